@@ -1,0 +1,64 @@
+// Port discovery and call box presence.
+#include "app/portlister.h"
+#include "app/programmingtool.h"
+#include "ui/home.h"
+#include "ui_programmingtool.h"
+
+#include <QDebug>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+constexpr quint16 CALL_BOX_USB_VID = 0x0483;
+constexpr quint16 CALL_BOX_USB_PID = 0x5710;
+
+bool isCallBox(const SerialPortEntry &port)
+{
+    return port.hasVendorIdentifier && port.hasProductIdentifier
+           && port.vendorIdentifier == CALL_BOX_USB_VID && port.productIdentifier == CALL_BOX_USB_PID;
+}
+}
+
+void ProgrammingTool::refreshPort()
+{
+    m_autoPortName.clear();
+    QStringList names;
+    const QList<SerialPortEntry> ports = PortLister::availablePorts();
+    for (const SerialPortEntry &port : ports) {
+        names.append(port.portName);
+        if (isCallBox(port))
+            m_autoPortName = port.portName;
+    }
+    m_home->setPortList(names);
+}
+
+void ProgrammingTool::setSerialPort(QString portName)
+{
+    m_portName = portName;
+    if (portName == tr("Auto Select Com")) {
+        if (!m_autoPortName.isEmpty())
+            m_portName = m_autoPortName;
+        else
+            QMessageBox::warning(this, tr("Warning"), tr("No Available COM Port"), QMessageBox::Ok);
+    }
+}
+
+void ProgrammingTool::checkTargetDevice()
+{
+    const QList<SerialPortEntry> ports = PortLister::availablePorts();
+    for (const SerialPortEntry &port : ports) {
+        if (isCallBox(port))
+            return;
+    }
+    qInfo() << "[监控] 目标设备已拔出！";
+    m_deviceCheckTimer->stop();
+    onTargetDeviceRemoved();
+}
+
+void ProgrammingTool::onTargetDeviceRemoved()
+{
+    m_home->setConnected(false);
+    QMessageBox::warning(this, tr("Warning"), tr("USB-C has been unplugged."), QMessageBox::Ok);
+    ui->pushButtonConfigure->hide();
+    switchPage(0);
+}

@@ -1,0 +1,194 @@
+#include "app/programmingtool.h"
+
+#include "app/toolssettings.h"
+#include "config/configurecallbox.h"
+#include "ui/home.h"
+#include "ui/snackbar.h"
+#include "ui/style.h"
+#include "ui/updated.h"
+#include "ui/updating.h"
+#include "ui_programmingtool.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstring>
+
+ProgrammingTool::ProgrammingTool(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::ProgrammingTool)
+{
+    ui->setupUi(this);
+    Style::applyRoles(this);
+
+    initWindowSize();
+
+    const QString windowIcon = Style::findIcon(QStringLiteral("/icons/icon_Zavrium.24.png"));
+    if (!windowIcon.isEmpty())
+        setWindowIcon(QIcon(windowIcon));
+
+    m_softUpdatedTimer = new QTimer(this);
+    m_cfgDeployedTimer = new QTimer(this);
+    m_deviceCheckTimer = new QTimer(this);
+
+    m_home = new Home(this);
+    m_configureCallbox = new ConfigureCallbox(this);
+    m_toolsSettings = new ToolsSettings(this);
+    m_updatingSoft = new Updating(this);
+    m_updatingCfg = new Updating(this);
+    m_updatedSoft = new Updated(this);
+    m_updatedCfg = new Updated(this);
+    m_snackBar = new SnackBar(this);
+
+    m_snackBar->move(200, 90);
+    m_snackBar->hide();
+    m_updatedSoft->hideProvisionAnotherButton();
+
+    ui->PageWidget->addWidget(m_home);
+    ui->PageWidget->addWidget(m_configureCallbox);
+    ui->PageWidget->addWidget(m_toolsSettings);
+    ui->PageWidget->addWidget(m_updatingSoft);
+    ui->PageWidget->addWidget(m_updatingCfg);
+    ui->PageWidget->addWidget(m_updatedSoft);
+    ui->PageWidget->addWidget(m_updatedCfg);
+
+    switchPage(0);
+    initMenuIcons();
+
+    m_rxBuffer.clear();
+    std::memset(&m_cfg, 0, sizeof m_cfg);
+    m_langID = 0;
+    m_defaultCfg = initDefaultCfg();
+
+    connect(m_configureCallbox, &ConfigureCallbox::requestPageSwitch, this, &ProgrammingTool::onPageSwitchRequested);
+    connect(m_updatedSoft, &Updated::requestPageSwitch, this, &ProgrammingTool::switchPage);
+    connect(m_updatedCfg, &Updated::requestPageSwitch, this, &ProgrammingTool::switchPage);
+    connect(m_softUpdatedTimer, &QTimer::timeout, this, &ProgrammingTool::onSoftUpdatedTimeout);
+    connect(m_cfgDeployedTimer, &QTimer::timeout, this, &ProgrammingTool::onCfgDeployedTimeout);
+    connect(m_configureCallbox, &ConfigureCallbox::requestSoftware, this, &ProgrammingTool::onSoftwareSelected);
+    connect(m_home, &Home::requestReadCfg, this, &ProgrammingTool::startReadCfg);
+    connect(m_home, &Home::requestRefreshPort, this, &ProgrammingTool::refreshPort);
+    connect(m_configureCallbox, &ConfigureCallbox::requestSetDefault, this, &ProgrammingTool::setDefaultCfg);
+    connect(m_configureCallbox, &ConfigureCallbox::requestUploadAudio, this, &ProgrammingTool::UploadAudio);
+    connect(m_toolsSettings, &ToolsSettings::languageSettingSaved, this, &ProgrammingTool::onLanguageChanged);
+    connect(m_deviceCheckTimer, &QTimer::timeout, this, &ProgrammingTool::checkTargetDevice);
+    connect(m_configureCallbox, &ConfigureCallbox::cfgContentsChanged, this, &ProgrammingTool::pageWidgetReize);
+}
+
+ProgrammingTool::~ProgrammingTool()
+{
+    delete ui;
+    delete m_softUpdatedTimer;
+    delete m_cfgDeployedTimer;
+    delete m_deviceCheckTimer;
+}
+
+QSize ProgrammingTool::windowSizeForScreen(const QSize &screen)
+{
+    return QSize(int(screen.width() * 0.6), int(screen.height() * 0.6));
+}
+
+void ProgrammingTool::initWindowSize()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    const QSize full = screen ? screen->geometry().size() : QSize(1016, 717);
+    const double width = full.width() * 0.6;
+    const double height = full.height() * 0.6;
+    resize(windowSizeForScreen(full));
+    qDebug() << "Resize Window Size to 60% of Screen Full Size ...";
+    qDebug() << "Window Logical Size:" << width << "x" << height;
+    qDebug() << "Window Physical Size:" << width * ratio << "x" << height * ratio;
+}
+
+void ProgrammingTool::initMenuIcons()
+{
+    struct MenuIcon {
+        QPushButton *button;
+        const char *file;
+    };
+    const MenuIcon icons[] = {
+        {ui->pushButtonHome, "/icons/icon_Home.24.png"},
+        {ui->pushButtonConfigure, "/icons/icon_Configure.24.png"},
+        {ui->pushButtonSettings, "/icons/icon_Settings.24.png"},
+    };
+    for (const MenuIcon &icon : icons) {
+        const QString path = Style::findIcon(QString::fromLatin1(icon.file));
+        if (!path.isEmpty()) {
+            icon.button->setIcon(QIcon(path));
+            icon.button->setIconSize(QSize(24, 24));
+        }
+    }
+    for (QPushButton *button : {ui->pushButtonHome, ui->pushButtonConfigure, ui->pushButtonSettings}) {
+        button->setCheckable(true);
+        button->setChecked(false);
+    }
+    ui->pushButtonConfigure->hide();
+    ui->pushButtonHome->setChecked(true);
+}
+
+void ProgrammingTool::setTitleIcon(const QString &file)
+{
+    const QString path = Style::findIcon(file);
+    if (!path.isEmpty())
+        ui->IconLabel->setPixmap(QPixmap(path));
+}
+
+void ProgrammingTool::showStackPage(int index)
+{
+    QWidget *page = ui->PageWidget->widget(index);
+    if (!page)
+        return;
+    ui->PageWidget->setCurrentWidget(page);
+    ui->PageWidget->setMinimumSize(page->minimumSizeHint());
+}
+
+void ProgrammingTool::switchPage(int index)
+{
+    struct MenuPage {
+        const char *icon;
+        const char *path;
+        const char *title;
+    };
+    static const MenuPage pages[] = {
+        {"/icons/icon_Home.32.png", QT_TR_NOOP("Home"), QT_TR_NOOP("Home")},
+        {"/icons/icon_Configure.32.png", QT_TR_NOOP("Home / Configure Call Box"), QT_TR_NOOP("Configure Call Box")},
+        {"/icons/icon_Settings.32.png", QT_TR_NOOP("Programming Tools Settings"), QT_TR_NOOP("Programming Tools Settings")},
+    };
+    if (index < 0 || index > 2)
+        return;
+
+    if (index == 0)
+        refreshPort();
+    ui->pushButtonHome->setChecked(index == 0);
+    ui->pushButtonConfigure->setChecked(index == 1);
+    ui->pushButtonSettings->setChecked(index == 2);
+    setTitleIcon(QString::fromLatin1(pages[index].icon));
+    ui->PathLabel->setText(tr(pages[index].path));
+    ui->TitleLabel->setText(tr(pages[index].title));
+    showStackPage(index);
+}
+
+void ProgrammingTool::on_pushButtonHome_clicked()
+{
+    qDebug() << "ProgrammingTool::on_pushButtonHome_clicked()";
+    switchPage(0);
+}
+
+void ProgrammingTool::on_pushButtonConfigure_clicked()
+{
+    qDebug() << "ProgrammingTool::on_pushButtonConfigure_clicked()";
+    switchPage(1);
+}
+
+void ProgrammingTool::on_pushButtonSettings_clicked()
+{
+    qDebug() << "ProgrammingTool::on_pushButtonSettings_clicked()";
+    switchPage(2);
+}
+
+void ProgrammingTool::pageWidgetReize()
+{
+    ui->PageWidget->setMinimumSize(m_configureCallbox->minimumSizeHint());
+}

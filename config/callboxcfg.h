@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The call box configuration record: 14 bytes of settings and a 32-byte name,
+// packed, little-endian. The same bytes are used in memory, on the wire and on
+// the configure page.
+#pragma pack(push, 1)
+struct CallboxCfg {
+    quint8 ucLangId;      // 0 English, 1 French, 2 Spanish, 3 Portuguese
+    quint8 ucMode;        // 0 1-Way Help Button, 1 2-Way Call Box, 2 Base Station
+    quint8 ucTopBtn;      // top programmable button
+    quint8 ucChannel;     // 0..9
+    quint8 ucVolume;      // 1..10
+    quint8 ucCallCycle;   // 1..30
+    quint8 ucBrightness;  // 0..10
+    quint8 ucContrast;    // 0..10
+    quint8 ucDefaultFlag;
+    quint8 ucChnRdyDelay; // seconds, 8..120
+    quint8 ucCycleDelay;  // seconds, 30..180
+    quint8 ucHoldOff;     // seconds, 30..180
+    quint16 usProfileId;  // 0..9999, little-endian on the wire
+    char ucName[32];      // UTF-8, NUL-terminated, zero-filled
+};
+#pragma pack(pop)
+
+static_assert(sizeof(CallboxCfg) == 46, "CallboxCfg must be exactly 46 bytes");
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "CallboxCfg is copied as bytes and assumes a little-endian host");
+
+constexpr int kCallboxCfgSize = int(sizeof(CallboxCfg));
+constexpr int kVersionSize = 8;
+constexpr int kSerialNumberSize = 16;

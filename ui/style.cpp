@@ -1,0 +1,151 @@
+#include "ui/style.h"
+
+#include "app/apppaths.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QVariant>
+#include <QWidget>
+
+namespace Style {
+
+QString primaryButton()
+{
+    return QStringLiteral("color: white;\nbackground-color: #007AAB;\nborder: none;");
+}
+
+QString primaryButtonRounded()
+{
+    return primaryButton() + QStringLiteral("\nborder-radius: 2px;");
+}
+
+QString deployButton()
+{
+    return QStringLiteral("\n#DeploySettingButton::enabled {\n\tcolor: white;\n\tbackground-color: #007AAB;\n"
+                          "\tborder: none;\n\tborder-radius: 2px;\n}\n\n#DeploySettingButton::disabled {\n"
+                          "\tcolor: white;\n\tbackground-color: #91C5DA;\n\tborder: none;\n\tborder-radius: 2px;\n}\n\n");
+}
+
+QString secondaryButton()
+{
+    return QStringLiteral("color: #007AAB;\nbackground-color: transparent;\nborder: 1px solid #007AAB;\nborder-radius: 2px;");
+}
+
+QString cardFrame(const QString &objectName, int radius)
+{
+    return QStringLiteral("#%1 {\n\tbackground-color: white;\n\tborder-radius: %2px;\n\tborder: 1px solid #CCCCCC;\n}")
+        .arg(objectName)
+        .arg(radius);
+}
+
+QString homeComboBox()
+{
+    return QStringLiteral("background-color: #FFFFFF;\nborder: 1px solid #C0C0C0;");
+}
+
+QString comboBox()
+{
+    return QStringLiteral("QComboBox {\n    background-color: #FFFFFF;\n    border: 1px solid #C0C0C0;\n}");
+}
+
+QString lineEdit()
+{
+    return QStringLiteral("border: 1px solid #C0C0C0;");
+}
+
+QString fileNameEmpty()
+{
+    return QStringLiteral("border: 1px solid #C0C0C0;\ncolor: #C0C0C0;");
+}
+
+QString fileNameChosen()
+{
+    return QStringLiteral("color: black;");
+}
+
+QString errorText()
+{
+    return QStringLiteral("color: rgb(255, 0, 0);");
+}
+
+QFont font(int pointSize, bool bold)
+{
+    QFont f(QString::fromLatin1(kFontFamily));
+    f.setPointSize(pointSize);
+    f.setBold(bold);
+    if (bold)
+        f.setWeight(QFont::Bold); // 75
+    return f;
+}
+
+QFont fontForRole(const QString &role)
+{
+    if (role == QLatin1String("title"))
+        return font(20);
+    if (role == QLatin1String("snid"))
+        return font(14, true);
+    if (role == QLatin1String("headline"))
+        return font(12, true);
+    if (role == QLatin1String("label"))
+        return font(10, true);
+    if (role == QLatin1String("body"))
+        return font(10);
+    return font(9); // "small"
+}
+
+static QString sheetForRole(const QString &role, const QString &objectName)
+{
+    if (role == QLatin1String("primary"))
+        return primaryButton();
+    if (role == QLatin1String("primaryRounded"))
+        return primaryButtonRounded();
+    if (role == QLatin1String("deploy"))
+        return deployButton();
+    if (role == QLatin1String("secondary"))
+        return secondaryButton();
+    if (role == QLatin1String("card"))
+        return cardFrame(objectName, 5);
+    if (role == QLatin1String("card3"))
+        return cardFrame(objectName, 3);
+    if (role == QLatin1String("inputHome"))
+        return homeComboBox();
+    if (role == QLatin1String("inputCombo"))
+        return comboBox();
+    if (role == QLatin1String("inputLine"))
+        return lineEdit();
+    if (role == QLatin1String("fileNameEmpty"))
+        return fileNameEmpty();
+    if (role == QLatin1String("error"))
+        return errorText();
+    qWarning() << "unknown style role" << role << "on" << objectName;
+    return QString();
+}
+
+static void applyTo(QWidget *w)
+{
+    const QVariant styleRole = w->property("styleRole");
+    if (styleRole.isValid())
+        w->setStyleSheet(sheetForRole(styleRole.toString(), w->objectName()));
+    const QVariant fontRole = w->property("fontRole");
+    if (fontRole.isValid())
+        w->setFont(fontForRole(fontRole.toString()));
+}
+
+void applyRoles(QWidget *root)
+{
+    applyTo(root);
+    const QList<QWidget *> children = root->findChildren<QWidget *>();
+    for (QWidget *w : children)
+        applyTo(w);
+}
+
+QString findIcon(const QString &file, const char *warningText)
+{
+    const QString path = AppPaths::baseDir() + file;
+    if (QFileInfo::exists(path))
+        return path;
+    qWarning() << warningText << path;
+    return QString();
+}
+
+} // namespace Style

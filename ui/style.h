@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+// The one look that every window, page and dialog shares: colours, Roboto
+// sizes, the style roles and the icon lookup. Forms name a role through the
+// dynamic properties "styleRole" and "fontRole"; applyRoles() turns the names
+// into the sheets and fonts defined here.
+namespace Style {
+
+// Colours
+inline constexpr const char *kAccent = "#007AAB";
+inline constexpr const char *kAccentDisabled = "#91C5DA";
+inline constexpr const char *kWhite = "#FFFFFF";
+inline constexpr const char *kBorder = "#CCCCCC";
+inline constexpr const char *kInputBorder = "#C0C0C0";
+inline constexpr const char *kSuccess = "#00CC00";
+
+inline constexpr const char *kFontFamily = "Roboto";
+
+// Style sheets of the roles
+QString primaryButton();          // "primary"
+QString primaryButtonRounded();   // "primaryRounded"
+QString deployButton();           // "deploy" (selector #DeploySettingButton)
+QString secondaryButton();        // "secondary"
+QString cardFrame(const QString &objectName, int radius); // "card" (5 px), "card3" (3 px)
+QString homeComboBox();           // "inputHome"
+QString comboBox();               // "inputCombo"
+QString lineEdit();               // "inputLine"
+QString fileNameEmpty();          // "fileNameEmpty"
+QString fileNameChosen();
+QString errorText();              // "error"
+
+// Fonts: "title" 20, "snid" 14 bold, "headline" 12 bold, "label" 10 bold,
+// "body" 10, "small" 9.
+QFont font(int pointSize, bool bold = false);
+QFont fontForRole(const QString &role);
+
+// Applies the styleRole / fontRole properties of root and all its children.
+void applyRoles(QWidget *root);
+
+// Full path of an icon file such as "/icons/icon_Home.24.png" when it exists
+// beside the executable; otherwise logs warningText followed by the path and
+// returns an empty string.
+QString findIcon(const QString &file, const char *warningText = "icon file do not exist: ");
+
+} // namespace Style
