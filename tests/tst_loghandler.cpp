@@ -1,0 +1,241 @@
+#include "app/loghandler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+
+namespace {
+// A clock the test moves by hand.
+struct FakeClock {
+    QDateTime now = QDateTime(QDate(2024, 5, 3), QTime(14, 7, 9, 42));
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+void writeBytes(const QString &path, qint64 size)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(f.write(QByteArray(int(size), 'x')) == size);
+}
+} // namespace
+
+class LogHandlerTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    FakeClock m_clock;
+    QByteArray m_stderr;
+    QString logDir() const { return m_dir.path() + QStringLiteral("/log"); }
+    QString filePath(const QString &date, int index) const
+    {
+        return logDir() + QStringLiteral("/app_%1_%2.log").arg(date).arg(index);
+    }
+    std::unique_ptr<LogWriter> makeWriter()
+    {
+        return std::make_unique<LogWriter>([this] { return logDir(); }, [this] { return m_clock.now; },
+                                           [this](const QByteArray &b) { m_stderr += b; });
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QDir(logDir()).removeRecursively();
+        m_clock = FakeClock();
+        m_stderr.clear();
+    }
+
+    void levels_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<bool>("inFile");
+        QTest::newRow("debug") << int(QtDebugMsg) << "DEBUG" << false;
+        QTest::newRow("info") << int(QtInfoMsg) << "INFO" << true;
+        QTest::newRow("warning") << int(QtWarningMsg) << "WARNING" << true;
+        QTest::newRow("critical") << int(QtCriticalMsg) << "CRITICAL" << true;
+        QTest::newRow("fatal") << int(QtFatalMsg) << "FATAL" << true;
+        QTest::newRow("unknown type") << 42 << "" << true;
+    }
+    void levels()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, level);
+        QFETCH(bool, inFile);
+        auto writer = makeWriter();
+        writer->write(QtMsgType(type), QStringLiteral("end read cfg success"));
+        const QByteArray line = QStringLiteral("[2024-05-03 14:07:09.042] [%1] end read cfg success\n").arg(level).toUtf8();
+        QCOMPARE(m_stderr, line);
+        const QString path = filePath(QStringLiteral("2024-05-03"), 0);
+        QCOMPARE(QFile::exists(path), inFile);
+        if (inFile)
+            QCOMPARE(readAll(path), line);
+    }
+
+    void multiLineMessageIsWrittenUnchanged()
+    {
+        auto writer = makeWriter();
+        writer->write(QtWarningMsg, QStringLiteral("first\nsecond"));
+        QCOMPARE(readAll(filePath(QStringLiteral("2024-05-03"), 0)),
+                 QByteArray("[2024-05-03 14:07:09.042] [WARNING] first\nsecond\n"));
+    }
+
+    void fileAtTheLimitIsAppendedThenRotates()
+    {
+        const QString first = filePath(QStringLiteral("2024-05-03"), 0);
+        QDir().mkpath(logDir());
+        writeBytes(first, LogWriter::kRotateSize);
+        auto writer = makeWriter();
+        writer->write(QtInfoMsg, QStringLiteral("one"));
+        QVERIFY(QFileInfo(first).size() > LogWriter::kRotateSize);
+        QVERIFY(readAll(first).endsWith("[INFO] one\n"));
+        QVERIFY(!QFile::exists(filePath(QStringLiteral("2024-05-03"), 1)));
+
+        writer->write(QtInfoMsg, QStringLiteral("two"));
+        QCOMPARE(readAll(filePath(QStringLiteral("2024-05-03"), 1)), QByteArray("[2024-05-03 14:07:09.042] [INFO] two\n"));
+        QVERIFY(!readAll(first).contains("two"));
+    }
+
+    void newRunResumesAtFirstFileNotOverLimit_data()
+    {
+        QTest::addColumn<QList<qint64>>("existing"); // sizes of index 0, 1, ...
+        QTest::addColumn<int>("expectedIndex");
+        const qint64 big = LogWriter::kRotateSize + 1;
+        QTest::newRow("no files") << QList<qint64>{} << 0;
+        QTest::newRow("small first") << QList<qint64>{100} << 0;
+        QTest::newRow("big then small") << QList<qint64>{big, 100} << 1;
+        QTest::newRow("big then exactly the limit") << QList<qint64>{big, LogWriter::kRotateSize} << 1;
+        QTest::newRow("two big, third missing") << QList<qint64>{big, big} << 2;
+    }
+    void newRunResumesAtFirstFileNotOverLimit()
+    {
+        QFETCH(QList<qint64>, existing);
+        QFETCH(int, expectedIndex);
+        QDir().mkpath(logDir());
+        for (int i = 0; i < existing.size(); ++i)
+            writeBytes(filePath(QStringLiteral("2024-05-03"), i), existing[i]);
+        auto writer = makeWriter();
+        writer->write(QtInfoMsg, QStringLiteral("resumed"));
+        const QString expected = filePath(QStringLiteral("2024-05-03"), expectedIndex);
+        QCOMPARE(writer->currentFilePath(), expected);
+        QVERIFY(readAll(expected).endsWith("[INFO] resumed\n"));
+    }
+
+    void firstLineAfterMidnightStartsIndexZero()
+    {
+        QDir().mkpath(logDir());
+        writeBytes(filePath(QStringLiteral("2024-05-03"), 0), LogWriter::kRotateSize + 1);
+        m_clock.now = QDateTime(QDate(2024, 5, 3), QTime(23, 59, 59, 999));
+        auto writer = makeWriter();
+        writer->write(QtInfoMsg, QStringLiteral("late"));
+        QCOMPARE(writer->currentFilePath(), filePath(QStringLiteral("2024-05-03"), 1));
+
+        m_clock.now = QDateTime(QDate(2024, 5, 4), QTime(0, 0, 0, 1));
+        writer->write(QtInfoMsg, QStringLiteral("early"));
+        QCOMPARE(writer->currentFilePath(), filePath(QStringLiteral("2024-05-04"), 0));
+        QCOMPARE(readAll(filePath(QStringLiteral("2024-05-04"), 0)),
+                 QByteArray("[2024-05-04 00:00:00.001] [INFO] early\n"));
+        QVERIFY(!readAll(filePath(QStringLiteral("2024-05-03"), 1)).contains("early"));
+    }
+
+    void cleanUpKeepsSevenDays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("7 days back") << "app_2024-05-03_0.log" << true;
+        QTest::newRow("8 days back") << "app_2024-05-02_0.log" << false;
+        QTest::newRow("8 days back, later index") << "app_2024-05-02_12.log" << false;
+        QTest::newRow("a year back") << "app_2023-05-10_3.log" << false;
+        QTest::newRow("impossible date") << "app_2024-02-30_0.log" << true;
+        QTest::newRow("other name") << "notes.txt" << true;
+        QTest::newRow("other log name") << "app_old.log" << true;
+        QTest::newRow("other extension") << "app_2024-05-02_0.txt" << true;
+    }
+    void cleanUpKeepsSevenDays()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, kept);
+        QDir().mkpath(logDir());
+        const QString path = logDir() + QLatin1Char('/') + name;
+        writeBytes(path, 10);
+        m_clock.now = QDateTime(QDate(2024, 5, 10), QTime(9, 0));
+        auto writer = makeWriter();
+        writer->write(QtDebugMsg, QStringLiteral("debug lines do no file work"));
+        QVERIFY(QFile::exists(path));
+        writer->write(QtInfoMsg, QStringLiteral("tidy"));
+        QCOMPARE(QFile::exists(path), kept);
+    }
+
+    void threadsNeverInterleaveLines()
+    {
+        auto writer = makeWriter();
+        const int threads = 4;
+        const int lines = 300;
+        QList<QThread *> workers;
+        for (int t = 0; t < threads; ++t) {
+            workers.append(QThread::create([&writer, t] {
+                for (int i = 0; i < lines; ++i)
+                    writer->write(QtInfoMsg, QStringLiteral("thread %1 line %2 %3").arg(t).arg(i).arg(QString(40, QLatin1Char('z'))));
+            }));
+        }
+        for (QThread *w : workers)
+            w->start();
+        for (QThread *w : workers) {
+            QVERIFY(w->wait(30000));
+            delete w;
+        }
+        const QList<QByteArray> fileLines = readAll(filePath(QStringLiteral("2024-05-03"), 0)).split('\n');
+        QCOMPARE(fileLines.size(), threads * lines + 1); // trailing empty piece
+        const QRegularExpression shape(QStringLiteral("^\\[2024-05-03 14:07:09\\.042\\] \\[INFO\\] thread \\d line \\d+ z{40}$"));
+        for (int i = 0; i < threads * lines; ++i)
+            QVERIFY2(shape.match(QString::fromUtf8(fileLines[i])).hasMatch(), fileLines[i].constData());
+        QCOMPARE(m_stderr.count('\n'), threads * lines);
+    }
+
+    void nestedMessageDoesNotBlock()
+    {
+        // A message raised while the handler runs (here: from the error sink)
+        // must not wait for the lock that its own thread holds.
+        std::unique_ptr<LogWriter> writer;
+        std::atomic<int> depth{0};
+        writer = std::make_unique<LogWriter>([this] { return logDir(); }, [this] { return m_clock.now; },
+                                             [&](const QByteArray &b) {
+                                                 m_stderr += b;
+                                                 if (depth++ == 0)
+                                                     writer->write(QtWarningMsg, QStringLiteral("nested"));
+                                             });
+        writer->write(QtInfoMsg, QStringLiteral("outer"));
+        QVERIFY(m_stderr.contains("[INFO] outer"));
+        QVERIFY(m_stderr.contains("[WARNING] nested"));
+        writer->write(QtInfoMsg, QStringLiteral("after"));
+        QVERIFY(readAll(filePath(QStringLiteral("2024-05-03"), 0)).contains("[INFO] after"));
+    }
+
+    void unwritableFolderStillReachesStderr()
+    {
+        QFile blocker(logDir());
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+        blocker.close();
+        auto writer = makeWriter();
+        writer->write(QtCriticalMsg, QStringLiteral("串口打开失败"));
+        QCOMPARE(QString::fromLocal8Bit(m_stderr), QStringLiteral("[2024-05-03 14:07:09.042] [CRITICAL] 串口打开失败\n"));
+        QFile::remove(logDir());
+    }
+};
+
+QTEST_GUILESS_MAIN(LogHandlerTest)
+#include "tst_loghandler.moc"

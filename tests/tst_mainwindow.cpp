@@ -1,0 +1,219 @@
+#include "app/apppaths.h"
+#include "app/portlister.h"
+#include "app/programmingtool.h"
+#include "app/startup.h"
+#include "app/toolssettings.h"
+#include "config/configurecallbox.h"
+#include "logcapture.h"
+#include "ui/home.h"
+#include "ui/snackbar.h"
+#include "ui/updated.h"
+#include "ui/updating.h"
+#include "ui_programmingtool.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+class ProgrammingToolTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static Ui::ProgrammingTool *form(ProgrammingTool &w) { return w.ui; }
+
+private slots:
+    void init()
+    {
+        AppPaths::setBaseDirOverride(QString());
+        PortLister::setOverride([] { return QList<SerialPortEntry>(); });
+    }
+    void cleanup()
+    {
+        AppPaths::setBaseDirOverride(QString());
+        PortLister::setOverride(PortLister::Function());
+    }
+
+    void constructionState()
+    {
+        ProgrammingTool w;
+        Ui::ProgrammingTool *ui = form(w);
+        QCOMPARE(ui->PageWidget->count(), 7);
+        const QList<QWidget *> order = {w.m_home, w.m_configureCallbox, w.m_toolsSettings, w.m_updatingSoft,
+                                        w.m_updatingCfg, w.m_updatedSoft, w.m_updatedCfg};
+        for (int i = 0; i < order.size(); ++i)
+            QCOMPARE(ui->PageWidget->widget(i), order[i]);
+        QCOMPARE(ui->PageWidget->currentWidget(), w.m_home);
+        QVERIFY(ui->pushButtonHome->isChecked());
+        QVERIFY(!ui->pushButtonConfigure->isChecked());
+        QVERIFY(!ui->pushButtonSettings->isChecked());
+        QVERIFY(ui->pushButtonConfigure->isHidden());
+        QCOMPARE(w.m_snackBar->parentWidget(), &w);
+        QCOMPARE(w.m_snackBar->pos(), QPoint(200, 90));
+        QVERIFY(w.m_snackBar->isHidden());
+        QVERIFY(!w.m_softUpdatedTimer->isActive());
+        QVERIFY(!w.m_cfgDeployedTimer->isActive());
+        QVERIFY(!w.m_deviceCheckTimer->isActive());
+        QCOMPARE(w.m_langID, quint8(0));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(&w.m_cfg), sizeof w.m_cfg), QByteArray(46, '\0'));
+        QVERIFY(w.m_rxBuffer.isEmpty());
+        QCOMPARE(w.windowTitle(), QStringLiteral(" | VR520X Programming Tool"));
+        QCOMPARE(ui->TitleLabel->text(), QStringLiteral("Home"));
+        QCOMPARE(ui->PathLabel->text(), QStringLiteral("Home"));
+        QCOMPARE(ui->TitleLabel->font().family(), QStringLiteral("Roboto"));
+        QCOMPARE(ui->TitleLabel->font().pointSize(), 20);
+        QCOMPARE(ui->pushButtonSettings->text(), QStringLiteral(" Programming \n Tools Settings"));
+        QVERIFY(ui->IconLabel->pixmap() && !ui->IconLabel->pixmap()->isNull());
+        QVERIFY(!ui->pushButtonHome->icon().isNull());
+        QVERIFY(!w.windowIcon().isNull());
+    }
+
+    void switchPage_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("checkedButton");
+        QTest::newRow("home") << 0 << "Home" << "Home" << 0;
+        QTest::newRow("configure") << 1 << "Home / Configure Call Box" << "Configure Call Box" << 1;
+        QTest::newRow("settings") << 2 << "Programming Tools Settings" << "Programming Tools Settings" << 2;
+    }
+    void switchPage()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QFETCH(int, checkedButton);
+        ProgrammingTool w;
+        Ui::ProgrammingTool *ui = form(w);
+        w.switchPage(2 - index == 0 ? 0 : 2); // start from another page
+        w.switchPage(index);
+        QCOMPARE(ui->PathLabel->text(), path);
+        QCOMPARE(ui->TitleLabel->text(), title);
+        QCOMPARE(ui->PageWidget->currentIndex(), index);
+        QCOMPARE(ui->pushButtonHome->isChecked(), checkedButton == 0);
+        QCOMPARE(ui->pushButtonConfigure->isChecked(), checkedButton == 1);
+        QCOMPARE(ui->pushButtonSettings->isChecked(), checkedButton == 2);
+        QCOMPARE(ui->PageWidget->minimumSize(), ui->PageWidget->currentWidget()->minimumSizeHint().expandedTo(QSize(0, 0)));
+    }
+
+    void switchPageIgnoresOtherIndices_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i : {-1, 3, 4, 5, 6, 7, 100})
+            QTest::addRow("%d", i) << i;
+    }
+    void switchPageIgnoresOtherIndices()
+    {
+        QFETCH(int, index);
+        ProgrammingTool w;
+        Ui::ProgrammingTool *ui = form(w);
+        w.switchPage(2);
+        LogCapture log;
+        w.switchPage(index);
+        QCOMPARE(ui->PageWidget->currentIndex(), 2);
+        QCOMPARE(ui->TitleLabel->text(), QStringLiteral("Programming Tools Settings"));
+        QVERIFY(ui->pushButtonSettings->isChecked());
+        QVERIFY(log.entries().isEmpty());
+    }
+
+    void menuClicksSwitchAndHomeRefreshesPorts()
+    {
+        int enumerations = 0;
+        PortLister::setOverride([&enumerations] {
+            ++enumerations;
+            return QList<SerialPortEntry>();
+        });
+        ProgrammingTool w;
+        Ui::ProgrammingTool *ui = form(w);
+        QCOMPARE(enumerations, 1); // the Home page shown at construction
+        LogCapture log;
+        ui->pushButtonSettings->click();
+        QCOMPARE(ui->PageWidget->currentIndex(), 2);
+        QVERIFY(log.contains(QtDebugMsg, QStringLiteral("ProgrammingTool::on_pushButtonSettings_clicked()")));
+        ui->pushButtonHome->click();
+        ui->pushButtonHome->click();
+        QCOMPARE(enumerations, 3);
+        QVERIFY(ui->pushButtonHome->isChecked());
+        QCOMPARE(log.count(QtDebugMsg, QStringLiteral("ProgrammingTool::on_pushButtonHome_clicked()")), 2);
+    }
+
+    void windowSizeIsSixtyPercentTruncated_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << QSize(1152, 648);
+        QTest::newRow("1366x768") << QSize(1366, 768) << QSize(819, 460);
+        QTest::newRow("1280x1024") << QSize(1280, 1024) << QSize(768, 614);
+    }
+    void windowSizeIsSixtyPercentTruncated()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, window);
+        QCOMPARE(ProgrammingTool::windowSizeForScreen(screen), window);
+    }
+
+    void missingIconsAreLoggedAndWindowStillOpens()
+    {
+        QTemporaryDir empty;
+        AppPaths::setBaseDirOverride(empty.path());
+        LogCapture log;
+        ProgrammingTool w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (const char *file : {"/icons/icon_Zavrium.24.png", "/icons/icon_Home.24.png", "/icons/icon_Configure.24.png",
+                                 "/icons/icon_Settings.24.png", "/icons/icon_Home.32.png"}) {
+            const QString expected = QStringLiteral("icon file do not exist:  \"%1%2\"").arg(empty.path(), QLatin1String(file));
+            QCOMPARE(log.count(QtWarningMsg, expected), 1);
+        }
+        Ui::ProgrammingTool *ui = form(w);
+        QVERIFY(ui->pushButtonHome->icon().isNull());
+        QCOMPARE(ui->pushButtonHome->text(), QStringLiteral(" Home"));
+        log.clear();
+        w.switchPage(2);
+        QCOMPARE(log.count(QtWarningMsg, QStringLiteral("icon file do not exist: ")), 1);
+        QVERIFY(log.contains(QtWarningMsg, QStringLiteral("/icons/icon_Settings.32.png")));
+        QCOMPARE(ui->PageWidget->currentIndex(), 2);
+    }
+
+    void fonts_data()
+    {
+        QTest::addColumn<QByteArray>("regularContent"); // empty: no file at all
+        QTest::addColumn<QString>("expectedWarning");
+        QTest::newRow("missing") << QByteArray() << "font file does not exist:";
+        QTest::newRow("not a font") << QByteArray("this is no font") << "font file exists but failed to load:";
+    }
+    void fonts()
+    {
+        QFETCH(QByteArray, regularContent);
+        QFETCH(QString, expectedWarning);
+        QTemporaryDir dir;
+        AppPaths::setBaseDirOverride(dir.path());
+        if (!regularContent.isEmpty()) {
+            QDir(dir.path()).mkpath(QStringLiteral("fonts"));
+            QFile f(dir.path() + QStringLiteral("/fonts/Roboto-Regular.ttf"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(regularContent);
+        }
+        LogCapture log;
+        registerFonts();
+        const QString regular = dir.path() + QStringLiteral("/fonts/Roboto-Regular.ttf");
+        const QString bold = dir.path() + QStringLiteral("/fonts/Roboto-Bold.ttf");
+        QCOMPARE(log.count(QtWarningMsg, expectedWarning + QStringLiteral(" \"") + regular + QLatin1Char('"')), 1);
+        QCOMPARE(log.count(QtWarningMsg, QStringLiteral("font file does not exist: \"") + bold + QLatin1Char('"')), 1);
+        ProgrammingTool w; // still opens with the system fonts
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+    }
+
+    void installedFontsLoad()
+    {
+        LogCapture log;
+        registerFonts();
+        QCOMPARE(log.count(QtInfoMsg, QStringLiteral("loaded font families: (\"Roboto\") font:")), 2);
+    }
+};
+
+QTEST_MAIN(ProgrammingToolTest)
+#include "tst_mainwindow.moc"
