@@ -1,6 +1,7 @@
 #include "app/loghandler.h"
 #include "app/programmingtool.h"
 #include "app/startup.h"
+#include "config/callboxname.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
 
     qDebug() << "scale is:" << QGuiApplication::primaryScreen()->devicePixelRatio();
     registerFonts();
+    CallboxName::charWidthTable();
 
     ProgrammingTool window;
     window.show();

@@ -38,8 +38,10 @@ void ProgrammingTool::setSerialPort(QString portName)
     if (portName == tr("Auto Select Com")) {
         if (!m_autoPortName.isEmpty())
             m_portName = m_autoPortName;
-        else
+        else {
+            m_noPortWarned = true;
             QMessageBox::warning(this, tr("Warning"), tr("No Available COM Port"), QMessageBox::Ok);
+        }
     }
 }
 

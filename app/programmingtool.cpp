@@ -78,6 +78,8 @@ ProgrammingTool::ProgrammingTool(QWidget *parent)
 
 ProgrammingTool::~ProgrammingTool()
 {
+    // No job may post to a window that is gone.
+    waitForJob();
     delete ui;
     delete m_softUpdatedTimer;
     delete m_cfgDeployedTimer;

@@ -5,8 +5,13 @@
 
 #include <QByteArray>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QTranslator>
+
+#include <atomic>
+#include <functional>
+#include <memory>
 
 namespace Ui {
 class ProgrammingTool;
@@ -20,6 +25,8 @@ class Updated;
 class SnackBar;
 class QTimer;
 class QThread;
+struct JobIo;
+struct JobSink;
 
 // The one main window: the left menu, the title strip and the page stack. It
 // owns every page, the configuration records and the timers, and wires the
@@ -36,6 +43,10 @@ public:
     static QSize windowSizeForScreen(const QSize &screen);
 
     void switchPage(int index);
+
+    // The limit of every serial wait of the transfer jobs (default 5 s).
+    static void setSerialTimeoutMs(int ms);
+    static int serialTimeoutMs();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -87,8 +98,16 @@ private:
     void onUpdateCfgFinished(bool ok, const QString &error);
     void onUpdateSoftFinished(bool ok, const QString &error);
     void onUploadAudioFinished(bool ok, const QString &error);
-    bool beginJob(const char *name);
-    void endJob();
+    bool claimJob(const char *name);
+    void runJob(std::function<void(const JobIo &)> body);
+    JobSink makeSink(void (ProgrammingTool::*finished)(bool, const QString &),
+                     void (ProgrammingTool::*progress)(int));
+    bool finishJob(bool ok, const QString &error, const char *failureSentence);
+    void waitForJob();
+    void showSoftProgress(int value);
+    void showCfgProgress(int value);
+    void showUploadProgress(int value);
+    void appendRxBytes(const QByteArray &bytes);
     QString serialNumberText() const;
 
     Ui::ProgrammingTool *ui = nullptr;
@@ -116,6 +135,9 @@ private:
     QString m_audioPath;
     E_VR520_MSG_TYPE m_audioType = ASSURANCE_MSG;
 
-    // The one transfer that may run at a time (null when none runs).
-    QThread *m_jobThread = nullptr;
+    // The one transfer that may run at a time.
+    bool m_jobRunning = false;
+    bool m_noPortWarned = false; // this job's port choice was already reported
+    QPointer<QThread> m_jobThread;
+    std::shared_ptr<std::atomic_bool> m_jobCancelled;
 };

@@ -1,13 +1,24 @@
 #pragma once
-// Placeholder until the settings page is built.
+
 #include <QWidget>
 
+namespace Ui {
+class ToolsSettings;
+}
+
+// The settings page: the interface language, applied with "Save Settings".
 class ToolsSettings : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ToolsSettings(QWidget *parent = nullptr) : QWidget(parent) {}
-    void retranslate() {}
+    explicit ToolsSettings(QWidget *parent = nullptr);
+    ~ToolsSettings() override;
+
+    void retranslate();
+
 signals:
     void languageSettingSaved(uchar langID);
+
+private:
+    Ui::ToolsSettings *ui;
 };

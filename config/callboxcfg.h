@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
+
 // The call box configuration record: 14 bytes of settings and a 32-byte name,
 // packed, little-endian. The same bytes are used in memory, on the wire and on
 // the configure page.
@@ -28,5 +30,8 @@ static_assert(sizeof(CallboxCfg) == 46, "CallboxCfg must be exactly 46 bytes");
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "CallboxCfg is copied as bytes and assumes a little-endian host");
 
 constexpr int kCallboxCfgSize = int(sizeof(CallboxCfg));
+// The settings block in front of the name; the short read form carries only this.
+constexpr int kCfgSettingsSize = int(offsetof(CallboxCfg, ucName));
+static_assert(kCfgSettingsSize == 14, "the settings block must be 14 bytes");
 constexpr int kVersionSize = 8;
 constexpr int kSerialNumberSize = 16;

@@ -1,21 +1,45 @@
 #pragma once
-// Placeholder until the configure page is built.
+
 #include "config/callboxcfg.h"
 #include "config/msgtype.h"
 
+#include <QString>
 #include <QWidget>
 
+#include <functional>
+
+namespace Ui {
+class ConfigureCallbox;
+}
+
+class QMediaPlayer;
+
+// The page on which the technician sees and edits the call box configuration,
+// starts a deploy or a software update, resets the settings to the defaults
+// and manages the three spoken messages. It never touches the serial port:
+// every action that needs the call box is a signal to the main window.
 class ConfigureCallbox : public QWidget
 {
     Q_OBJECT
+
 public:
-    explicit ConfigureCallbox(QWidget *parent = nullptr) : QWidget(parent) {}
-    void setCfg(const CallboxCfg &) {}
-    CallboxCfg getCfg() const { return CallboxCfg{}; }
-    void setDeviceInfo(const char *, const char *) {}
-    void retranslate() {}
-    void setUploadProgress(int value) { emit uploadProgress(value); }
-    void quitMsgDialog() { emit requestQuitMsgDialog(); }
+    explicit ConfigureCallbox(QWidget *parent = nullptr);
+    ~ConfigureCallbox() override;
+
+    // Record to page and page to record.
+    void setCfg(const CallboxCfg &cfg);
+    CallboxCfg getCfg() const;
+
+    // ver: the 8 version bytes, sn: the 16 serial-number bytes, as read.
+    void setDeviceInfo(const char *ver, const char *sn);
+    void retranslate();
+    void setUploadProgress(int value);
+    void quitMsgDialog();
+
+    // The standard open-file dialog, replaceable so that tests can answer it.
+    using OpenFileDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &filter)>;
+    static OpenFileDialog openFileDialog;
+
 signals:
     void requestPageSwitch(int index);
     void requestSoftware(QString filePath);
@@ -24,4 +48,39 @@ signals:
     void uploadProgress(int value);
     void requestQuitMsgDialog();
     void cfgContentsChanged();
+
+private slots:
+    void onUpdateSoftButtonClicked();
+    void onDeploySettingButtonClicked();
+    void onUploadAssurButtonClicked();
+    void onUploadRadioButtonClicked();
+    void onUploadBatteryButtonClicked();
+    void onSelectAssurClicked();
+    void onSelectRadioClicked();
+    void onSelectBatteryClicked();
+    void onPlayAssurClicked();
+    void onPlayRadioClicked();
+    void onPlayBatteryClicked();
+    void onSetDefaultsButtonClicked();
+    void onUploadConfirm();
+    void onCbModeBoxChanged(int index);
+
+private:
+    // Empties the top-button list and fills it for the mode: the four
+    // base-station buttons, or "Disable" and "End alert or call".
+    void fillTopButtonList(bool baseStation);
+    void setCallSettingsEnabled(bool on);
+    void updateDeployButton();
+    void updateAudioButtons();
+    void checkCallboxName();
+    void runUploadDialog(E_VR520_MSG_TYPE type);
+
+    Ui::ConfigureCallbox *ui = nullptr;
+    QMediaPlayer *m_player = nullptr;
+    QString m_assurPath;
+    QString m_radioPath;
+    QString m_batteryPath;
+    E_VR520_MSG_TYPE m_uploadType = ASSURANCE_MSG;
+    bool m_isPlaying = false;
+    int m_cbMode = -1;
 };

@@ -1,20 +1,42 @@
 #pragma once
-// Placeholder until the Home page is built.
+
 #include <QStringList>
 #include <QWidget>
 
+namespace Ui {
+class Home;
+}
+
+// The first page: the technician connects the call box, chooses its port (or
+// leaves the choice to the tool) and starts reading its configuration. The page
+// holds no device logic; it reports the two actions to the main window.
 class Home : public QWidget
 {
     Q_OBJECT
+
 public:
-    explicit Home(QWidget *parent = nullptr) : QWidget(parent) {}
-    QString currentPortName() const { return m_current; }
-    void setPortList(const QStringList &ports) { m_current = ports.isEmpty() ? QString() : ports.first(); }
-    void setConnected(bool) {}
-    void retranslate() {}
+    explicit Home(QWidget *parent = nullptr);
+    ~Home() override;
+
+    // Text of the current port entry, exactly as shown.
+    QString currentPortName() const;
+    // "Auto Select Com" first, then the given names; the first entry becomes current.
+    void setPortList(const QStringList &ports);
+    void setConnected(bool connected);
+    // Re-applies the translated texts; port names and the current entry stay.
+    void retranslate();
+
 signals:
     void requestReadCfg();
     void requestRefreshPort();
+
+private slots:
+    void onReadConfigureButtonClicked();
+    void onRefreshPortButtonClicked();
+
 private:
-    QString m_current;
+    void showRefreshFallbackText();
+
+    Ui::Home *ui;
+    bool m_connected = false;
 };

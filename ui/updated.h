@@ -1,15 +1,33 @@
 #pragma once
-// Placeholder until the Updated page is built.
+
 #include <QWidget>
 
+namespace Ui {
+class Updated;
+}
+
+// Shown once a transfer has succeeded: the headline, the instruction to reboot
+// the call box and the buttons that lead on.
 class Updated : public QWidget
 {
     Q_OBJECT
+
 public:
-    explicit Updated(QWidget *parent = nullptr) : QWidget(parent) {}
-    void setUpdatedText(const QString &) {}
-    void hideProvisionAnotherButton() {}
-    void retranslate() {}
+    explicit Updated(QWidget *parent = nullptr);
+    ~Updated() override;
+
+    void setUpdatedText(const QString &text);
+    void hideProvisionAnotherButton();
+    // Puts the translated form texts back, the headline placeholder included.
+    void retranslate();
+
 signals:
     void requestPageSwitch(int index);
+
+private slots:
+    void onConfirmButtonClicked();
+    void onProvisionAnotherButtonClicked();
+
+private:
+    Ui::Updated *ui;
 };

@@ -1,0 +1,24 @@
+#include "app/toolssettings.h"
+
+#include "ui/style.h"
+#include "ui_toolssettings.h"
+
+ToolsSettings::ToolsSettings(QWidget *parent) : QWidget(parent), ui(new Ui::ToolsSettings)
+{
+    ui->setupUi(this);
+    Style::applyRoles(this);
+    connect(ui->SaveSettingButton, &QPushButton::clicked, this,
+            [this] { emit languageSettingSaved(uchar(ui->LngBox->currentIndex())); });
+}
+
+ToolsSettings::~ToolsSettings()
+{
+    delete ui;
+}
+
+void ToolsSettings::retranslate()
+{
+    const int current = ui->LngBox->currentIndex();
+    ui->retranslateUi(this);
+    ui->LngBox->setCurrentIndex(current);
+}

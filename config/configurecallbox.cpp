@@ -1,0 +1,342 @@
+#include "config/configurecallbox.h"
+
+#include "config/callboxname.h"
+#include "ui/noticedialog.h"
+#include "ui/style.h"
+#include "ui_configurecallbox.h"
+
+#include <QDebug>
+#include <QFileDialog>
+#include <QMediaPlayer>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// A numeric field read as a decimal integer; 0 when it holds no number.
+qlonglong fieldNumber(const QLineEdit *edit)
+{
+    return edit->text().toLongLong();
+}
+
+// Writes the field's number back, limited to [low, high], and returns it.
+int clampField(QLineEdit *edit, int low, int high)
+{
+    const int value = int(std::clamp<qlonglong>(fieldNumber(edit), low, high));
+    edit->setText(QString::number(value));
+    return value;
+}
+
+// A numeric field as the record stores it: an unsigned 16-bit number, 0 when
+// the text is no such number.
+quint16 fieldWord(const QLineEdit *edit)
+{
+    return edit->text().toUShort();
+}
+
+} // namespace
+
+ConfigureCallbox::OpenFileDialog ConfigureCallbox::openFileDialog =
+    [](QWidget *parent, const QString &caption, const QString &filter) {
+        return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+    };
+
+ConfigureCallbox::ConfigureCallbox(QWidget *parent) : QWidget(parent), ui(new Ui::ConfigureCallbox)
+{
+    ui->setupUi(this);
+    Style::applyRoles(this);
+
+    updateAudioButtons();
+
+    ui->DeploySettingButton->setEnabled(true);
+    ui->frame_CallboxNameOverSize->hide();
+
+    m_player = new QMediaPlayer(this);
+
+    CallboxName::charWidthTable();
+    ui->CbNameLineEdit->setValidator(CallboxName::createValidator(this));
+    ui->CbNameLineEdit->setMaxLength(CallboxName::kMaxLength);
+
+    connect(ui->UpdateSoftButton, &QPushButton::clicked, this, &ConfigureCallbox::onUpdateSoftButtonClicked);
+    connect(ui->DeploySettingButton, &QPushButton::clicked, this, &ConfigureCallbox::onDeploySettingButtonClicked);
+    connect(ui->UploadAssurButton, &QPushButton::clicked, this, &ConfigureCallbox::onUploadAssurButtonClicked);
+    connect(ui->UploadRadioButton, &QPushButton::clicked, this, &ConfigureCallbox::onUploadRadioButtonClicked);
+    connect(ui->UploadBatteryButton, &QPushButton::clicked, this, &ConfigureCallbox::onUploadBatteryButtonClicked);
+    connect(ui->SelectAssurButton, &QPushButton::clicked, this, &ConfigureCallbox::onSelectAssurClicked);
+    connect(ui->SelectRadioButton, &QPushButton::clicked, this, &ConfigureCallbox::onSelectRadioClicked);
+    connect(ui->SlectBatteryButton, &QPushButton::clicked, this, &ConfigureCallbox::onSelectBatteryClicked);
+    connect(ui->PlayAssurButton, &QPushButton::clicked, this, &ConfigureCallbox::onPlayAssurClicked);
+    connect(ui->PlayRadioButton, &QPushButton::clicked, this, &ConfigureCallbox::onPlayRadioClicked);
+    connect(ui->PlayBatteryButton, &QPushButton::clicked, this, &ConfigureCallbox::onPlayBatteryClicked);
+    connect(ui->SetDefaultsButton, &QPushButton::clicked, this, &ConfigureCallbox::onSetDefaultsButtonClicked);
+    connect(ui->CbModeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ConfigureCallbox::onCbModeBoxChanged);
+
+    connect(ui->PidLineEdit, &QLineEdit::editingFinished, this, [this] { clampField(ui->PidLineEdit, 0, 9999); });
+    connect(ui->ChnRdyDelayLineEdit, &QLineEdit::editingFinished, this,
+            [this] { clampField(ui->ChnRdyDelayLineEdit, 8, 120); });
+    // The hold-off period never stays above the cycle delay.
+    connect(ui->CycleDelayLineEdit, &QLineEdit::editingFinished, this, [this] {
+        const int cycleDelay = clampField(ui->CycleDelayLineEdit, 30, 180);
+        if (fieldNumber(ui->HoldOffLineEdit) > cycleDelay)
+            ui->HoldOffLineEdit->setText(QString::number(cycleDelay));
+    });
+    connect(ui->HoldOffLineEdit, &QLineEdit::editingFinished, this, [this] {
+        const int holdOff = clampField(ui->HoldOffLineEdit, 30, 180);
+        if (fieldNumber(ui->CycleDelayLineEdit) < holdOff)
+            ui->CycleDelayLineEdit->setText(QString::number(holdOff));
+    });
+
+    for (QLineEdit *edit : {ui->PidLineEdit, ui->ChnRdyDelayLineEdit, ui->HoldOffLineEdit, ui->CycleDelayLineEdit})
+        connect(edit, &QLineEdit::textChanged, this, &ConfigureCallbox::updateDeployButton);
+    connect(ui->CbNameLineEdit, &QLineEdit::textChanged, this, &ConfigureCallbox::checkCallboxName);
+
+    updateDeployButton();
+}
+
+ConfigureCallbox::~ConfigureCallbox()
+{
+    delete ui;
+}
+
+void ConfigureCallbox::setCfg(const CallboxCfg &cfg)
+{
+    if (cfg.ucMode <= 2) {
+        ui->CbModeBox->setCurrentIndex(cfg.ucMode);
+        m_cbMode = cfg.ucMode;
+        fillTopButtonList(cfg.ucMode == 2);
+    }
+    const int topButton = ui->TpPrBtnBox->findData(int(cfg.ucTopBtn));
+    if (topButton >= 0)
+        ui->TpPrBtnBox->setCurrentIndex(topButton);
+
+    ui->ChnBox->setCurrentIndex(cfg.ucChannel);
+    ui->VolumeBox->setCurrentIndex(cfg.ucVolume - 1);
+    ui->CallCycleBox->setCurrentIndex(cfg.ucCallCycle - 1);
+    ui->BrightnessBox->setCurrentIndex(cfg.ucBrightness);
+    ui->ContrastBox->setCurrentIndex(cfg.ucContrast);
+
+    ui->ChnRdyDelayLineEdit->setText(QString::number(cfg.ucChnRdyDelay));
+    ui->CycleDelayLineEdit->setText(QString::number(cfg.ucCycleDelay));
+    ui->HoldOffLineEdit->setText(QString::number(cfg.ucHoldOff));
+    ui->PidLineEdit->setText(QString::number(cfg.usProfileId));
+
+    ui->CbNameLineEdit->setText(QString::fromUtf8(cfg.ucName, int(qstrnlen(cfg.ucName, sizeof cfg.ucName))));
+}
+
+CallboxCfg ConfigureCallbox::getCfg() const
+{
+    CallboxCfg cfg;
+    std::memset(&cfg, 0, sizeof cfg);
+    cfg.ucMode = quint8(ui->CbModeBox->currentIndex());
+    cfg.ucTopBtn = quint8(ui->TpPrBtnBox->currentData().toInt());
+    cfg.ucChannel = quint8(ui->ChnBox->currentIndex());
+    cfg.ucVolume = quint8(ui->VolumeBox->currentIndex() + 1);
+    cfg.ucCallCycle = quint8(ui->CallCycleBox->currentIndex() + 1);
+    cfg.ucBrightness = quint8(ui->BrightnessBox->currentIndex());
+    cfg.ucContrast = quint8(ui->ContrastBox->currentIndex());
+    cfg.ucDefaultFlag = 1;
+    cfg.ucChnRdyDelay = quint8(fieldWord(ui->ChnRdyDelayLineEdit));
+    cfg.ucCycleDelay = quint8(fieldWord(ui->CycleDelayLineEdit));
+    cfg.ucHoldOff = quint8(fieldWord(ui->HoldOffLineEdit));
+    cfg.usProfileId = fieldWord(ui->PidLineEdit);
+
+    // At most 31 bytes so that a NUL always follows, cut before a character
+    // that would not fit whole.
+    const QByteArray name = ui->CbNameLineEdit->text().toUtf8();
+    int length = std::min(name.size(), int(sizeof cfg.ucName) - 1);
+    while (length > 0 && length < name.size() && (uchar(name.at(length)) & 0xC0) == 0x80)
+        --length;
+    std::memcpy(cfg.ucName, name.constData(), size_t(length));
+
+    cfg.ucLangId = 0;
+    return cfg;
+}
+
+void ConfigureCallbox::setDeviceInfo(const char *ver, const char *sn)
+{
+    ui->CbSnidLabel->setText(tr("VR520X - ") + QString::fromLatin1(sn, kSerialNumberSize).trimmed());
+    ui->SoftwareLabel->setText(tr("Software Version") + QStringLiteral(" vr")
+                               + QString::fromLatin1(ver, kVersionSize).trimmed());
+}
+
+void ConfigureCallbox::retranslate()
+{
+    ui->retranslateUi(this);
+
+    const int selected = ui->TpPrBtnBox->currentIndex();
+    const int mode = ui->CbModeBox->currentIndex();
+    if (mode == 0 || mode == 1 || mode == 2)
+        fillTopButtonList(mode == 2);
+    else
+        ui->TpPrBtnBox->clear();
+    ui->TpPrBtnBox->setCurrentIndex(selected >= 0 && selected < ui->TpPrBtnBox->count() ? selected : 0);
+}
+
+void ConfigureCallbox::setUploadProgress(int value)
+{
+    emit uploadProgress(value);
+}
+
+void ConfigureCallbox::quitMsgDialog()
+{
+    emit requestQuitMsgDialog();
+}
+
+void ConfigureCallbox::fillTopButtonList(bool baseStation)
+{
+    ui->TpPrBtnBox->clear();
+    ui->TpPrBtnBox->addItem(tr("Disable"), 0);
+    if (baseStation) {
+        ui->TpPrBtnBox->addItem(tr("Call All Available"), 1);
+        ui->TpPrBtnBox->addItem(tr("Page All Available"), 2);
+        ui->TpPrBtnBox->addItem(tr("Private Reply"), 3);
+    } else {
+        ui->TpPrBtnBox->addItem(tr("End alert or call"), 4);
+    }
+}
+
+void ConfigureCallbox::onCbModeBoxChanged(int index)
+{
+    const bool wasCallBox = m_cbMode == 0 || m_cbMode == 1;
+    if (wasCallBox && (index == 0 || index == 1)) {
+        m_cbMode = index;
+        return;
+    }
+    if (m_cbMode == index)
+        return;
+    fillTopButtonList(index == 2);
+    setCallSettingsEnabled(index != 2);
+    ui->TpPrBtnBox->setCurrentIndex(0);
+    m_cbMode = index;
+}
+
+void ConfigureCallbox::setCallSettingsEnabled(bool on)
+{
+    qDebug() << ui->frame1_CallSettings->sizeHint();
+    for (QWidget *field : {static_cast<QWidget *>(ui->CallCycleBox), static_cast<QWidget *>(ui->CycleDelayLineEdit),
+                           static_cast<QWidget *>(ui->ChnRdyDelayLineEdit), static_cast<QWidget *>(ui->HoldOffLineEdit)})
+        field->setEnabled(on);
+    for (QWidget *card : {ui->frame2_AssuranceMsg, ui->frame3_RadioMsg, ui->frame4_BatteryMsg})
+        card->setVisible(on);
+    emit cfgContentsChanged();
+}
+
+void ConfigureCallbox::updateDeployButton()
+{
+    bool filled = true;
+    for (const QLineEdit *edit : {ui->PidLineEdit, ui->CbNameLineEdit, ui->ChnRdyDelayLineEdit, ui->HoldOffLineEdit,
+                                  ui->CycleDelayLineEdit})
+        filled = filled && !edit->text().isEmpty();
+    ui->DeploySettingButton->setEnabled(filled && ui->frame_CallboxNameOverSize->isHidden());
+}
+
+void ConfigureCallbox::checkCallboxName()
+{
+    const QString name = ui->CbNameLineEdit->text();
+    if (name.size() > CallboxName::kFitLength) {
+        ui->frame_CallboxNameOverSize->show();
+        updateDeployButton();
+        return;
+    }
+
+    const CallboxName::Fit fit = CallboxName::measure(name);
+    if (fit.length < name.size())
+        ui->CbNameLineEdit->setText(name.left(fit.length)); // runs this check again on the shorter text
+    qDebug() << "name width:" << fit.width;
+    ui->frame_CallboxNameOverSize->setHidden(fit.width <= CallboxName::kMaxWidth);
+    updateDeployButton();
+}
+
+void ConfigureCallbox::updateAudioButtons()
+{
+    const struct {
+        QPushButton *play;
+        QPushButton *upload;
+        const QString &path;
+    } kinds[] = {
+        {ui->PlayAssurButton, ui->UploadAssurButton, m_assurPath},
+        {ui->PlayRadioButton, ui->UploadRadioButton, m_radioPath},
+        {ui->PlayBatteryButton, ui->UploadBatteryButton, m_batteryPath},
+    };
+    for (const auto &kind : kinds) {
+        const bool ready = !m_isPlaying && !kind.path.isEmpty();
+        kind.play->setEnabled(ready);
+        kind.upload->setEnabled(ready);
+    }
+}
+
+void ConfigureCallbox::onSetDefaultsButtonClicked()
+{
+    emit requestSetDefault();
+}
+
+void ConfigureCallbox::onDeploySettingButtonClicked()
+{
+    ConfigureNotice notice(this);
+    connect(&notice, &ConfigureNotice::confirmClicked, this, [this] { emit requestPageSwitch(4); });
+    notice.exec();
+}
+
+void ConfigureCallbox::onUpdateSoftButtonClicked()
+{
+    const QString path = openFileDialog(this, tr("select update software"), tr("(*.bin)"));
+    if (path.isEmpty())
+        return;
+    emit requestSoftware(path);
+
+    UpdateNotice notice(this);
+    connect(&notice, &UpdateNotice::confirmClicked, this, [this] { emit requestPageSwitch(3); });
+    notice.exec();
+}
+
+void ConfigureCallbox::runUploadDialog(E_VR520_MSG_TYPE type)
+{
+    m_uploadType = type;
+    MessageNotice notice(this);
+    connect(&notice, &MessageNotice::confirmClicked, this, &ConfigureCallbox::onUploadConfirm);
+    connect(this, &ConfigureCallbox::uploadProgress, &notice, &MessageNotice::updateProgress);
+    connect(this, &ConfigureCallbox::requestQuitMsgDialog, &notice, &MessageNotice::quitAfterComplete);
+    notice.exec();
+}
+
+void ConfigureCallbox::onUploadAssurButtonClicked()
+{
+    runUploadDialog(ASSURANCE_MSG);
+}
+
+void ConfigureCallbox::onUploadRadioButtonClicked()
+{
+    runUploadDialog(RADIO_MSG);
+}
+
+void ConfigureCallbox::onUploadBatteryButtonClicked()
+{
+    runUploadDialog(BATTERY_MSG);
+}
+
+void ConfigureCallbox::onUploadConfirm()
+{
+    QString path;
+    switch (m_uploadType) {
+    case ASSURANCE_MSG:
+        path = m_assurPath;
+        break;
+    case RADIO_MSG:
+        path = m_radioPath;
+        break;
+    case BATTERY_MSG:
+        path = m_batteryPath;
+        break;
+    }
+    emit requestUploadAudio(path, m_uploadType);
+}
+
+// Selecting and previewing the spoken messages.
+void ConfigureCallbox::onSelectAssurClicked() {}
+void ConfigureCallbox::onSelectRadioClicked() {}
+void ConfigureCallbox::onSelectBatteryClicked() {}
+void ConfigureCallbox::onPlayAssurClicked() {}
+void ConfigureCallbox::onPlayRadioClicked() {}
+void ConfigureCallbox::onPlayBatteryClicked() {}

@@ -1,0 +1,96 @@
+#include "jobs/joblink.h"
+
+#include "protocol/frame.h"
+#include "protocol/seriallink.h"
+
+#include <QSerialPort>
+
+JobLink::JobLink(const JobIo &io) : m_io(io) {}
+
+JobLink::~JobLink() = default;
+
+bool JobLink::open()
+{
+    m_port = openCallboxPort(m_io.portName);
+    return m_port != nullptr;
+}
+
+void JobLink::close()
+{
+    if (m_port)
+        m_port->close();
+}
+
+bool JobLink::isOpen() const
+{
+    return m_port && m_port->isOpen();
+}
+
+bool JobLink::cancelled() const
+{
+    return m_io.cancelled && m_io.cancelled->load();
+}
+
+bool JobLink::send(const QByteArray &frame)
+{
+    if (!isOpen())
+        return false;
+    if (!sendFrame(*m_port, frame))
+        return false;
+    // Hand the bytes to the driver now: a frame that no read follows (the
+    // last ACK or the NACK of a read) must not stay behind in our buffer
+    // when the port is closed.
+    m_port->flush();
+    return true;
+}
+
+QByteArray JobLink::receive()
+{
+    if (!isOpen() || cancelled())
+        return QByteArray();
+    return readFrame(*m_port, m_io.readTimeoutMs);
+}
+
+Reply JobLink::classify(const QByteArray &frame)
+{
+    if (frame.size() < 4)
+        return Reply::None;
+    switch (Frame::type(frame)) {
+    case Frame::kAck:
+        return Reply::Ack;
+    case Frame::kNack:
+        return Reply::Nack;
+    default:
+        return Reply::Other;
+    }
+}
+
+Reply JobLink::exchange(const QByteArray &frame, QByteArray *reply)
+{
+    QByteArray answer;
+    if (!cancelled() && send(frame))
+        answer = receive();
+    if (reply)
+        *reply = answer;
+    return classify(answer);
+}
+
+QString JobText::packetNotAcked(int index)
+{
+    return QStringLiteral("第 %1 包未收到ACK").arg(index);
+}
+
+QString JobText::forReply(Reply reply, int packetIndex)
+{
+    switch (reply) {
+    case Reply::Nack:
+        return kRecvNack;
+    case Reply::Other:
+        return kRecvUnknown;
+    case Reply::None:
+        return packetIndex < 0 ? kNoReply : packetNotAcked(packetIndex);
+    case Reply::Ack:
+        break;
+    }
+    return QString();
+}

@@ -1,0 +1,600 @@
+// Transfer jobs end to end: the real window, offscreen, against the call box
+// simulator over a pseudo-terminal.
+#include "app/portlister.h"
+#include "app/programmingtool.h"
+#include "app/toolssettings.h"
+#include "callboxsim.h"
+#include "config/configurecallbox.h"
+#include "jobs/transferjobs.h"
+#include "logcapture.h"
+#include "modalcloser.h"
+#include "protocol/crc16.h"
+#include "protocol/frame.h"
+#include "ui/home.h"
+#include "ui/snackbar.h"
+#include "ui/updated.h"
+#include "ui/updating.h"
+#include "ui_programmingtool.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstring>
+#include <memory>
+
+using Fault = CallboxSim::Fault;
+Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(QList<Fault>)
+
+namespace {
+constexpr int kTimeoutMs = 400;   // shortened serial time limit
+constexpr int kWaitMs = 10000;    // upper bound for a whole job in a test
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+Fault fault(quint8 onType, int nth, Fault::Action action, int value = 0)
+{
+    Fault f;
+    f.onType = onType;
+    f.nth = nth;
+    f.action = action;
+    f.value = value;
+    return f;
+}
+
+QByteArray recordBytes(const CallboxCfg &cfg)
+{
+    return QByteArray(reinterpret_cast<const char *>(&cfg), sizeof cfg);
+}
+
+// A record that differs from the factory one in every settings byte.
+QByteArray sampleRecord()
+{
+    QByteArray r = CallboxSim::defaultRecord();
+    const quint8 settings[14] = {0x01, 0x01, 0x04, 0x03, 0x05, 0x07, 0x02, 0x09, 0x01, 0x0C, 0x3C, 0x28, 0x4C, 0x05};
+    std::memcpy(r.data(), settings, sizeof settings);
+    std::memset(r.data() + 14, 0, 32);
+    std::memcpy(r.data() + 14, "Box 7", 5);
+    return r;
+}
+
+QList<int> progressValues(QSignalSpy &spy)
+{
+    QList<int> values;
+    for (const QList<QVariant> &args : spy)
+        values.append(args.at(0).toInt());
+    return values;
+}
+} // namespace
+
+class ProgrammingToolTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CallboxSim> m_sim;
+    std::unique_ptr<ProgrammingTool> m_window;
+    std::unique_ptr<ModalCloser> m_modals;
+    QTemporaryDir m_files;
+
+    ProgrammingTool &w() { return *m_window; }
+    int currentPage() { return w().ui->PageWidget->currentIndex(); }
+    QProgressBar *bar(QWidget *page) { return page->findChild<QProgressBar *>(QStringLiteral("UpdatingProgressBar")); }
+
+    // The call box is listed under its pty path with the call box identifiers.
+    void plugIn()
+    {
+        const QString name = m_sim->portName();
+        PortLister::setOverride([name] {
+            SerialPortEntry e;
+            e.portName = name;
+            e.hasVendorIdentifier = e.hasProductIdentifier = true;
+            e.vendorIdentifier = 0x0483;
+            e.productIdentifier = 0x5710;
+            return QList<SerialPortEntry>{e};
+        });
+    }
+
+    void startWindow()
+    {
+        QVERIFY(m_sim->start());
+        plugIn();
+        m_window = std::make_unique<ProgrammingTool>();
+    }
+
+    bool waitForJobEnd() { return QTest::qWaitFor([this] { return !w().m_jobRunning; }, kWaitMs); }
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_files.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return QString();
+        f.write(bytes);
+        return path;
+    }
+
+    static QByteArray imageOf(int size)
+    {
+        QByteArray image(size, '\0');
+        for (int i = 0; i < size; ++i)
+            image[i] = char((i * 7 + 3) & 0xFF);
+        return image;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<E_VR520_MSG_TYPE>();
+        ProgrammingTool::setSerialTimeoutMs(kTimeoutMs);
+        QVERIFY(m_files.isValid());
+    }
+
+    void init()
+    {
+        m_sim = std::make_unique<CallboxSim>();
+        m_modals = std::make_unique<ModalCloser>();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_modals.reset();
+        m_sim.reset();
+        PortLister::setOverride(PortLister::Function());
+    }
+
+    // --- read -------------------------------------------------------------
+
+    void readConfiguration_data()
+    {
+        QTest::addColumn<bool>("shortForm");
+        QTest::addColumn<QList<int>>("packets");
+        QTest::newRow("70 bytes in one packet") << false << QList<int>{};
+        QTest::newRow("70 bytes in two packets of 35") << false << QList<int>{35, 35};
+        QTest::newRow("38-byte form") << true << QList<int>{};
+    }
+    void readConfiguration()
+    {
+        QFETCH(bool, shortForm);
+        QFETCH(QList<int>, packets);
+        m_sim->setRecord(sampleRecord());
+        m_sim->setCfgForm(shortForm ? CallboxSim::CfgForm::Short : CallboxSim::CfgForm::Full);
+        m_sim->setCfgPackets(packets);
+        startWindow();
+        LogCapture log;
+        emit w().m_home->requestReadCfg();
+        QVERIFY(waitForJobEnd());
+
+        QCOMPARE(m_modals->count(), 0);
+        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end read cfg success")));
+        const int dataPackets = packets.isEmpty() ? 1 : packets.size();
+        QList<QByteArray> expectedSent{hex("680300C086")};
+        for (int i = 0; i < dataPackets + 1; ++i)
+            expectedSent.append(hex("680300F086"));
+        QCOMPARE(m_sim->received(), expectedSent);
+
+        QByteArray expectedRecord = sampleRecord();
+        if (shortForm)
+            std::memset(expectedRecord.data() + 14, 0, 32);
+        QCOMPARE(recordBytes(w().m_cfg), expectedRecord);
+        QCOMPARE(QByteArray(w().m_ucVer, 8), CallboxSim::defaultVersion());
+        QCOMPARE(QByteArray(w().m_ucSNID, 16), CallboxSim::defaultSerial());
+        QVERIFY(w().m_rxBuffer.isEmpty());
+
+        // The page shows the record (the language and flag bytes are the page's own).
+        QByteArray shown = recordBytes(w().m_configureCallbox->getCfg());
+        QCOMPARE(shown.mid(1, 7), expectedRecord.mid(1, 7));
+        QCOMPARE(shown.mid(9), expectedRecord.mid(9));
+        QVERIFY(!w().ui->pushButtonConfigure->isHidden());
+        QCOMPARE(currentPage(), 1);
+        QVERIFY(w().ui->pushButtonConfigure->isChecked());
+        QVERIFY(w().m_deviceCheckTimer->isActive());
+        QCOMPARE(w().m_deviceCheckTimer->interval(), 500);
+        QCOMPARE(w().m_configureCallbox->findChild<QLabel *>(QStringLiteral("CbSnidLabel"))->text(),
+                 QStringLiteral("VR520X - VR520X2406000123"));
+        QCOMPARE(w().m_configureCallbox->findChild<QLabel *>(QStringLiteral("SoftwareLabel"))->text(),
+                 QStringLiteral("Software Version vr")
+                     + QString::fromLatin1(CallboxSim::defaultVersion().constData(), 8).trimmed());
+    }
+
+    void readFailures_data()
+    {
+        QTest::addColumn<QList<Fault>>("faults");
+        QTest::addColumn<QList<int>>("packets");
+        QTest::addColumn<int>("announcedSize");   // -1: the real size
+        QTest::addColumn<int>("announcedCount");  // -1: the real count
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("nacks");
+        QTest::addColumn<QString>("logged");      // a further line that must be there
+
+        const QList<int> whole;
+        QTest::newRow("first data packet with index 1")
+            << QList<Fault>{fault(Frame::kAck, 1, Fault::WrongIndex)} << whole << -1 << -1
+            << "read cfg size not right" << 1 << "index or crc wrong";
+        QTest::newRow("checksum with one bit flipped")
+            << QList<Fault>{fault(Frame::kAck, 1, Fault::BadCrc)} << whole << -1 << -1
+            << "read cfg size not right" << 1 << "index or crc wrong";
+        QTest::newRow("40 + 40 against 70")
+            << QList<Fault>{} << QList<int>{40, 40} << 70 << 2 << "read cfg size not right" << 1 << "recvCfgSize: 80";
+        QTest::newRow("data frame of another type")
+            << QList<Fault>{fault(Frame::kAck, 1, Fault::OtherType, Frame::kAppCfgInfo)} << whole << -1 << -1
+            << "read cfg size not right" << 1 << "recvCfgSize: 0";
+        QTest::newRow("silence in the data phase")
+            << QList<Fault>{fault(Frame::kAck, 1, Fault::Silence)} << whole << -1 << -1
+            << "read cfg size not right" << 0 << "recvCfgSize: 0";
+        QTest::newRow("silence after the request")
+            << QList<Fault>{fault(Frame::kAppCfg, 1, Fault::Silence)} << whole << -1 << -1
+            << "no reply from call box" << 0 << "frame is empty";
+        QTest::newRow("wrong start byte")
+            << QList<Fault>{fault(Frame::kAppCfg, 1, Fault::WrongStart)} << whole << -1 << -1
+            << "no reply from call box" << 0 << "头部错误";
+        QTest::newRow("reply of another type")
+            << QList<Fault>{fault(Frame::kAppCfg, 1, Fault::OtherType, Frame::kAck)} << whole << -1 << -1
+            << "recv unknown msg" << 1 << "error msg type 240";
+        QTest::newRow("announced size 0")
+            << QList<Fault>{} << whole << 0 << 1 << "read cfg size not right" << 1 << "send nack";
+        QTest::newRow("announced 0 packets")
+            << QList<Fault>{} << whole << 70 << 0 << "read cfg size not right" << 1 << "send nack";
+    }
+    void readFailures()
+    {
+        QFETCH(QList<Fault>, faults);
+        QFETCH(QList<int>, packets);
+        QFETCH(int, announcedSize);
+        QFETCH(int, announcedCount);
+        QFETCH(QString, failure);
+        QFETCH(int, nacks);
+        QFETCH(QString, logged);
+        for (const Fault &f : faults)
+            m_sim->addFault(f);
+        m_sim->setCfgPackets(packets);
+        m_sim->setAnnouncedCfg(announcedSize, announcedCount);
+        startWindow();
+        w().m_cfg = ProgrammingTool::initDefaultCfg();
+        const QByteArray before = recordBytes(w().m_cfg);
+        LogCapture log;
+        emit w().m_home->requestReadCfg();
+        QVERIFY(waitForJobEnd());
+
+        QCOMPARE(log.count(QtCriticalMsg, failure), 1);
+        QVERIFY2(log.countAny(logged) > 0, qPrintable(logged));
+        QVERIFY(!log.contains(QtInfoMsg, QStringLiteral("end read cfg success")));
+        QTRY_COMPARE(m_modals->count(), 1);
+        QCOMPARE(m_modals->seen().first(),
+                 QStringLiteral("Warning|Reading the call box configuration failed. Check the USB-C connection and try again."));
+        QTRY_COMPARE(m_sim->received(Frame::kNack).size(), nacks);
+        QCOMPARE(currentPage(), 0);
+        QVERIFY(w().ui->pushButtonConfigure->isHidden());
+        QVERIFY(!w().m_deviceCheckTimer->isActive());
+        QCOMPARE(recordBytes(w().m_cfg), before);
+
+        // The next read starts afresh and succeeds.
+        m_sim->clearFaults();
+        m_sim->setCfgPackets({});
+        m_sim->setAnnouncedCfg(-1, -1);
+        emit w().m_home->requestReadCfg();
+        QVERIFY(waitForJobEnd());
+        QCOMPARE(currentPage(), 1);
+        QCOMPARE(recordBytes(w().m_cfg), CallboxSim::defaultRecord());
+        QCOMPARE(m_modals->count(), 1);
+    }
+
+    void secondStartWhileRunningIsIgnored()
+    {
+        m_sim->addFault(fault(Frame::kAppCfg, 1, Fault::Dribble, 30)); // keep the first read busy
+        startWindow();
+        LogCapture log;
+        emit w().m_home->requestReadCfg();
+        emit w().m_home->requestReadCfg();
+        QVERIFY(log.contains(QtWarningMsg, QStringLiteral("a transfer is already running")));
+        QVERIFY(waitForJobEnd());
+        QCOMPARE(currentPage(), 1);
+        QCOMPARE(m_sim->received(Frame::kAppCfg).size(), 1);
+    }
+
+    void noCallBoxIsReportedOnce()
+    {
+        QVERIFY(m_sim->start());
+        PortLister::setOverride([] { return QList<SerialPortEntry>(); });
+        m_window = std::make_unique<ProgrammingTool>();
+        LogCapture log;
+        emit w().m_home->requestReadCfg();
+        QVERIFY(waitForJobEnd());
+        QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("串口打开失败")), 1);
+        QTest::qWait(50);
+        QCOMPARE(m_modals->seen(), QStringList{QStringLiteral("Warning|No Available COM Port")});
+    }
+
+    void closingWhileAJobRunsWaitsForIt()
+    {
+        m_sim->addFault(fault(Frame::kAppCfg, 1, Fault::Silence));
+        startWindow();
+        emit w().m_home->requestReadCfg();
+        QTRY_COMPARE(m_sim->received(Frame::kAppCfg).size(), 1);
+        QElapsedTimer timer;
+        timer.start();
+        m_window->close();
+        m_window.reset(); // must neither crash nor leave a post to a dead window
+        QVERIFY(timer.elapsed() < kTimeoutMs + 2000);
+        QTest::qWait(50); // let any stray queued call run (there must be none)
+    }
+
+    // --- deploy -----------------------------------------------------------
+
+    void deployDefaultRecord()
+    {
+        startWindow();
+        emit w().m_configureCallbox->requestSetDefault();
+        QSignalSpy progress(bar(w().m_updatingCfg), &QProgressBar::valueChanged);
+        LogCapture log;
+        emit w().m_configureCallbox->requestPageSwitch(4);
+        QCOMPARE(currentPage(), 4);
+        QVERIFY(waitForJobEnd());
+        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end update cfg success")));
+
+        // Settings and name as the defaults: the flag byte goes out as 0.
+        QByteArray record = recordBytes(ProgrammingTool::initDefaultCfg());
+        record[8] = 0;
+        const quint16 crc = calcCrc16(reinterpret_cast<const quint8 *>(record.constData()), 46);
+        const QByteArray dataFrame = hex("683600CA002E00") + record + char(crc & 0xFF) + char(crc >> 8) + char(0x86);
+        QCOMPARE(m_sim->received(), (QList<QByteArray>{hex("680800C82E0001000086"), dataFrame}));
+        QCOMPARE(m_sim->record(), record);
+        QCOMPARE(progressValues(progress), QList<int>{100});
+
+        // The result page comes 3 seconds after the success, not earlier.
+        QElapsedTimer sinceSuccess;
+        sinceSuccess.start();
+        QVERIFY(w().m_cfgDeployedTimer->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), 6, 5000);
+        QVERIFY(sinceSuccess.elapsed() >= 2800);
+        QVERIFY(!w().m_cfgDeployedTimer->isActive());
+        QVERIFY(w().m_snackBar->isVisible() || !w().m_snackBar->isHidden());
+        QCOMPARE(w().m_snackBar->findChild<QLabel *>(QStringLiteral("labelText"))->text(),
+                 QStringLiteral("Device settings have been deployed. Reboot your device now."));
+        QCOMPARE(w().ui->TitleLabel->text(), QStringLiteral("Deployment"));
+        QCOMPARE(w().ui->PathLabel->text(), QStringLiteral("Home / Configure Call Box / Deployment"));
+        QCOMPARE(bar(w().m_updatingCfg)->value(), 0);
+        QCOMPARE(w().m_updatedCfg->findChild<QLabel *>(QStringLiteral("UpdatedLabel"))->text(),
+                 QStringLiteral("VR520X - ") + QString(16, QChar(0))
+                     + QStringLiteral(" deployment successful"));
+        QCOMPARE(m_modals->count(), 0);
+    }
+
+    void deployFailures_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("dataFrames");
+        QTest::newRow("NACK on the announcement") << fault(Frame::kAppCfgUpdateInfo, 1, Fault::Nack) << "recv nack" << 0;
+        QTest::newRow("0xC1 on the data frame")
+            << fault(Frame::kAppCfgUpdateData, 1, Fault::OtherType, Frame::kAppCfgInfo) << "recv unknown msg" << 1;
+        QTest::newRow("silence on the announcement")
+            << fault(Frame::kAppCfgUpdateInfo, 1, Fault::Silence) << "no reply from call box" << 0;
+        QTest::newRow("silence on the data frame")
+            << fault(Frame::kAppCfgUpdateData, 1, Fault::Silence) << "第 0 包未收到ACK" << 1;
+    }
+    void deployFailures()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QString, failure);
+        QFETCH(int, dataFrames);
+        m_sim->addFault(fault);
+        startWindow();
+        emit w().m_configureCallbox->requestSetDefault();
+        QSignalSpy progress(bar(w().m_updatingCfg), &QProgressBar::valueChanged);
+        LogCapture log;
+        emit w().m_configureCallbox->requestPageSwitch(4);
+        QVERIFY(waitForJobEnd());
+        QCOMPARE(log.count(QtCriticalMsg, failure), 1);
+        QCOMPARE(m_sim->received(Frame::kAppCfgUpdateData).size(), dataFrames);
+        QTRY_COMPARE(m_modals->count(), 1);
+        QCOMPARE(m_modals->seen().first(),
+                 QStringLiteral("Warning|Deploying the settings failed. Check the USB-C connection and try again."));
+        QVERIFY(progress.isEmpty());
+        QVERIFY(!w().m_cfgDeployedTimer->isActive());
+        QTest::qWait(3300); // the result page never follows a failure
+        QCOMPARE(currentPage(), 4);
+        QVERIFY(w().m_snackBar->isHidden());
+    }
+
+    void deploySendsTheSavedLanguage()
+    {
+        startWindow();
+        emit w().m_configureCallbox->requestSetDefault();
+        { // no catalogue here: the interface stays, the language id is taken all the same
+            LogCapture log;
+            emit w().m_toolsSettings->languageSettingSaved(2);
+            QVERIFY(log.contains(QtCriticalMsg, QStringLiteral("Load language failed:")));
+        }
+        emit w().m_configureCallbox->requestPageSwitch(4);
+        QVERIFY(waitForJobEnd());
+        QCOMPARE(quint8(m_sim->record().at(0)), quint8(2));
+    }
+
+    // --- software update ----------------------------------------------------
+
+    void softwareUpdate_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QByteArray>("announcement");
+        QTest::addColumn<QList<int>>("packetSizes");
+        QTest::addColumn<QList<int>>("progress");
+        QTest::newRow("2049 bytes") << 2049 << hex("680B00C40108000003000000" "86") << QList<int>{1024, 1024, 1}
+                                    << QList<int>{49, 99, 100};
+        QTest::newRow("1024 bytes") << 1024 << hex("680B00C40004000001000000" "86") << QList<int>{1024}
+                                    << QList<int>{100};
+        QTest::newRow("empty image") << 0 << hex("680B00C40000000000000000" "86") << QList<int>{} << QList<int>{};
+    }
+    void softwareUpdate()
+    {
+        QFETCH(int, size);
+        QFETCH(QByteArray, announcement);
+        QFETCH(QList<int>, packetSizes);
+        QFETCH(QList<int>, progress);
+        const QByteArray image = imageOf(size);
+        startWindow();
+        emit w().m_configureCallbox->requestSoftware(writeFile(QStringLiteral("image.bin"), image));
+        QSignalSpy bars(bar(w().m_updatingSoft), &QProgressBar::valueChanged);
+        LogCapture log;
+        emit w().m_configureCallbox->requestPageSwitch(3);
+        QCOMPARE(currentPage(), 3);
+        QCOMPARE(w().ui->TitleLabel->text(), QStringLiteral("Updating Software"));
+        QVERIFY(waitForJobEnd());
+        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end update software success")));
+        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("耗时 0 分 0 秒")));
+
+        QCOMPARE(m_sim->received(Frame::kAppInfo), QList<QByteArray>{announcement});
+        const QList<QByteArray> packets = m_sim->received(Frame::kAppData);
+        QCOMPARE(packets.size(), packetSizes.size());
+        for (int i = 0; i < packets.size(); ++i) {
+            const QByteArray &p = packets[i];
+            QCOMPARE(p.size(), packetSizes[i] + 11);
+            QCOMPARE(int(Frame::lengthField(p)), packetSizes[i] + 9);
+            QCOMPARE(int(quint8(p[4]) | quint8(p[5]) << 8), i); // index
+        }
+        QCOMPARE(m_sim->image(), image);
+        QCOMPARE(progressValues(bars), progress);
+
+        QVERIFY(w().m_softUpdatedTimer->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), 5, 5000);
+        QCOMPARE(bar(w().m_updatingSoft)->value(), 0);
+        QVERIFY(!w().m_snackBar->isHidden());
+        QCOMPARE(w().m_snackBar->findChild<QLabel *>(QStringLiteral("labelText"))->text(),
+                 QStringLiteral("Software version is updated. Reboot your device now."));
+        QCOMPARE(w().ui->TitleLabel->text(), QStringLiteral("Updating Software"));
+        QCOMPARE(m_modals->count(), 0);
+    }
+
+    void softwareUpdateFailures_data()
+    {
+        QTest::addColumn<QList<Fault>>("faults");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QList<int>>("progress");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("NACK on packet 1") << QList<Fault>{fault(Frame::kAppData, 2, Fault::Nack)} << "recv nack"
+                                          << QList<int>{49} << "recv nack";
+        QTest::newRow("wrong start byte on packet 2")
+            << QList<Fault>{fault(Frame::kAppData, 3, Fault::WrongStart)} << "第 2 包未收到ACK" << QList<int>{49, 99}
+            << "头部错误";
+        QTest::newRow("another type on the announcement")
+            << QList<Fault>{fault(Frame::kAppInfo, 1, Fault::OtherType, Frame::kAppCfgInfo)} << "recv unknown msg"
+            << QList<int>{} << "recv unknown msg";
+        QTest::newRow("link dropped mid-transfer")
+            << QList<Fault>{fault(Frame::kAppData, 2, Fault::DropLink, 0)} << "第 1 包未收到ACK" << QList<int>{49}
+            << "第 1 包未收到ACK";
+    }
+    void softwareUpdateFailures()
+    {
+        QFETCH(QList<Fault>, faults);
+        QFETCH(QString, failure);
+        QFETCH(QList<int>, progress);
+        QFETCH(QString, logged);
+        for (const Fault &f : faults)
+            m_sim->addFault(f);
+        startWindow();
+        emit w().m_configureCallbox->requestSoftware(writeFile(QStringLiteral("image.bin"), imageOf(2049)));
+        QSignalSpy bars(bar(w().m_updatingSoft), &QProgressBar::valueChanged);
+        LogCapture log;
+        QElapsedTimer timer;
+        timer.start();
+        emit w().m_configureCallbox->requestPageSwitch(3);
+        QVERIFY(waitForJobEnd());
+        QVERIFY(timer.elapsed() < 3 * kTimeoutMs + 2000);
+        QCOMPARE(log.count(QtCriticalMsg, failure), 1);
+        QVERIFY(log.countAny(logged) > 0);
+        QCOMPARE(progressValues(bars), progress);
+        QTRY_COMPARE(m_modals->count(), 1);
+        QCOMPARE(m_modals->seen().first(),
+                 QStringLiteral("Warning|The software update failed. Check the USB-C connection and try again."));
+        QVERIFY(!w().m_softUpdatedTimer->isActive());
+        QCOMPARE(currentPage(), 3);
+    }
+
+    void softwareImageRefusedBeforeThePortOpens_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("missing file") << false << qint64(0) << "无法打开升级文件:";
+        QTest::newRow("more than 65535 packets") << true << kMaxImageSize + 1 << "67107841";
+    }
+    void softwareImageRefusedBeforeThePortOpens()
+    {
+        QFETCH(bool, exists);
+        QFETCH(qint64, size);
+        QFETCH(QString, warning);
+        QString path = m_files.filePath(QStringLiteral("absent.bin"));
+        if (exists) {
+            path = m_files.filePath(QStringLiteral("huge.bin"));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(size)); // sparse
+        }
+        startWindow();
+        emit w().m_configureCallbox->requestSoftware(path);
+        LogCapture log;
+        emit w().m_configureCallbox->requestPageSwitch(3);
+        QVERIFY(waitForJobEnd());
+        QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("打开文件失败")), 1);
+        QVERIFY(log.contains(QtWarningMsg, warning));
+        QVERIFY(m_sim->received().isEmpty());
+        QFile::remove(path);
+    }
+
+    void elapsedTimeText_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("125 s") << qint64(125000) << "耗时 2 分 5 秒";
+        QTest::newRow("999 ms") << qint64(999) << "耗时 0 分 0 秒";
+        QTest::newRow("an hour") << qint64(3600500) << "耗时 60 分 0 秒";
+    }
+    void elapsedTimeText()
+    {
+        QFETCH(qint64, ms);
+        QFETCH(QString, text);
+        QCOMPARE(updateElapsedText(ms), text);
+    }
+
+    // --- audio upload ---------------------------------------------------------
+
+    void audioUpload()
+    {
+        // A file as the converter writes it: 44-byte header, d = 30000.
+        QByteArray wav = QByteArray("RIFF") + QByteArray(4, '\0') + "WAVEfmt " + QByteArray(20, '\1') + "data";
+        const quint32 d = 30000;
+        for (int i = 0; i < 4; ++i)
+            wav.append(char((d >> (8 * i)) & 0xFF));
+        const QByteArray samples = imageOf(int(d));
+        wav.append(samples);
+        startWindow();
+        w().m_langID = 2; // Spanish: slots 6 to 8
+        QSignalSpy progress(w().m_configureCallbox, &ConfigureCallbox::uploadProgress);
+        QSignalSpy quit(w().m_configureCallbox, &ConfigureCallbox::requestQuitMsgDialog);
+        emit w().m_configureCallbox->requestUploadAudio(writeFile(QStringLiteral("hellofrommp3.wav"), wav), BATTERY_MSG);
+        QVERIFY(waitForJobEnd());
+        QCOMPARE(quit.size(), 1);
+        QCOMPARE(m_sim->received(Frame::kAudioInfo), QList<QByteArray>{hex("680C00CC08307600001F000000" "86")});
+        const QList<QByteArray> packets = m_sim->received(Frame::kAudioData);
+        QCOMPARE(packets.size(), 31);
+        QCOMPARE(packets.first().mid(8, 256), wav.left(44) + QByteArray(212, '\0'));
+        QCOMPARE(packets.last().size(), 304 + 11);
+        QCOMPARE(m_sim->audio(8), wav.left(44) + QByteArray(212, '\0') + samples);
+        const QList<int> values = progressValues(progress);
+        QCOMPARE(values.size(), 30);
+        QCOMPARE(values.first(), 4);
+        QCOMPARE(values.last(), 100);
+    }
+};
+
+QTEST_MAIN(ProgrammingToolTest)
+#include "tst_jobs.moc"

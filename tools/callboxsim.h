@@ -1,0 +1,209 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <map>
+#include <thread>
+
+// A stand-in for the call box. It opens a pseudo-terminal pair, serves the
+// master end on a thread of its own and answers every frame that arrives on
+// the slave end (portName(), which QSerialPort opens like a COM port):
+//
+//   AppCfgMsg            -> AppCfgInfoMsg (size, packet count, CRC-16 of the configuration)
+//   AckMsg during a read -> the next AppCfgDataMsg; after the last packet: nothing
+//   NackMsg              -> nothing; a read in progress stops
+//   AppCfgUpdateInfoMsg, AppInfoMsg, AudioInfoMsg -> AckMsg; a transfer starts
+//   AppCfgUpdateDataMsg, AppDataMsg, AudioDataMsg -> AckMsg when the index is the
+//                           next one, the CRC-16 matches and the data fit the
+//                           announced size; NackMsg otherwise
+//   anything else, or bytes that are no frame -> NackMsg
+//
+// It keeps its own state: the 46-byte record (replaced by a complete 46-byte
+// deployment), the 8-byte version, the 16-byte serial number, the software
+// image of the latest update and the data of the latest upload to each of
+// the twelve audio slots (the header packet included), each in index order.
+//
+// Configure it before start(); faults, state and traffic may be read or
+// changed at any time, from any thread.
+class CallboxSim
+{
+public:
+    static constexpr int kRecordSize = 46;
+    static constexpr int kVersionSize = 8;
+    static constexpr int kSerialSize = 16;
+    static constexpr int kSettingsSize = 14; // the part of the record the short form carries
+    static constexpr int kAudioSlots = 12;
+    static constexpr quint8 kAnyType = 0; // matches frames of every type in a Fault
+
+    // How a read sends the configuration: Full is the record, the version and
+    // the serial number (70 bytes); Short is the 14 settings bytes, the version
+    // and the serial number (38 bytes).
+    enum class CfgForm { Full, Short };
+
+    // A fault: what the simulator does to its reply when it receives the nth
+    // frame of type onType. Every matching fault applies, in the order added.
+    // A reply that a fault replaces, breaks or withholds counts as refused:
+    // the data of that frame are not stored.
+    struct Fault {
+        enum Action {
+            Nack,       // reply NackMsg (code 1) instead
+            OtherType,  // reply a frame of type `value` without payload instead
+            WrongStart, // the reply (AckMsg when there is none) starts with 0x5A
+            BadCrc,     // the configuration data packet's checksum has bit 0 flipped
+            WrongIndex, // the configuration data packet's index is one too high
+            Raw,        // send `raw` as it stands instead
+            Silence,    // send nothing
+            DropLink,   // send the first `value` bytes of the reply, then close the link
+            Dribble,    // send the reply one byte at a time, `value` ms apart (0: 2 ms)
+            Split,      // send the reply in pieces of `value` bytes (0: 1), 20 ms apart
+        };
+
+        Fault(quint8 onType = kAnyType, int nth = 1, Action action = Nack, int value = 0,
+              const QByteArray &raw = QByteArray())
+            : onType(onType), nth(nth), action(action), value(value), raw(raw)
+        {
+        }
+
+        quint8 onType; // type of the frame received; kAnyType: every frame
+        int nth;       // 1: the first such frame received, 2: the second...; 0: every one
+        Action action;
+        int value;
+        QByteArray raw;
+    };
+
+    enum class Direction { Received, Sent };
+    // Called on the simulator's thread for every frame received and every reply sent.
+    using Observer = std::function<void(Direction, const QByteArray &)>;
+
+    CallboxSim();
+    ~CallboxSim(); // stop()
+    CallboxSim(const CallboxSim &) = delete;
+    CallboxSim &operator=(const CallboxSim &) = delete;
+
+    // --- set-up ---------------------------------------------------------
+    void setCfgForm(CfgForm form);
+    // Sizes of the configuration data packets of a read. Empty (the default):
+    // one packet. Sizes beyond the configuration are filled with zero bytes.
+    void setCfgPackets(const QList<int> &sizes);
+    // Size and packet count announced by AppCfgInfoMsg; -1 (the default): the
+    // configuration's size and the number of packets.
+    void setAnnouncedCfg(int size, int packetCount);
+    void setRecord(const QByteArray &record);   // 46 bytes
+    void setVersion(const QByteArray &version); // 8 bytes
+    void setSerial(const QByteArray &serial);   // 16 bytes
+    void addFault(const Fault &fault);
+    void clearFaults();
+    void setObserver(Observer observer);
+
+    // --- running --------------------------------------------------------
+    // Opens the pseudo-terminal and starts serving. False when it cannot.
+    bool start();
+    // The path of the slave end, to be opened as the call box's port.
+    QString portName() const;
+    // Closes the master end, as when the cable is pulled, and stops serving.
+    void unplug();
+    // Stops serving and closes both ends.
+    void stop();
+    // True once the link was dropped by unplug() or a DropLink fault.
+    bool linkDropped() const;
+
+    // --- state and traffic ------------------------------------------------
+    QByteArray record() const;
+    QByteArray version() const;
+    QByteArray serial() const;
+    // The configuration a read sends, in the chosen form.
+    QByteArray cfgPayload() const;
+    QByteArray image() const;
+    QByteArray audio(int slot) const;
+    // Every whole frame received (also those the simulator refused), and
+    // every reply sent (as written: faults included), in order.
+    QList<QByteArray> received() const;
+    QList<QByteArray> sent() const;
+    // Received frames of one type.
+    QList<QByteArray> received(quint8 type) const;
+
+    // The default contents: the factory record named "CB Unnamed", version and serial number.
+    static QByteArray defaultRecord();
+    static QByteArray defaultVersion();
+    static QByteArray defaultSerial();
+
+private:
+    // A transfer from the tool in progress: announced size, next index, data so far.
+    struct Transfer {
+        bool active = false;
+        quint32 total = 0;
+        int nextIndex = 0;
+        QByteArray data;
+    };
+    enum class Target { None, Record, Image, Audio };
+    struct Reply {
+        QByteArray bytes;
+        bool dropAfter = false;
+        int dropKeep = 0;
+        int gapMs = 0;    // pause between pieces
+        int pieceSize = 0; // 0: all at once
+    };
+
+    void run();
+    void handleFrame(const QByteArray &frame);
+    Reply replyFor(const QByteArray &frame);
+    QByteArray answer(const QByteArray &frame, bool accept, bool badCrc, bool wrongIndex);
+    QByteArray nextCfgPacket(bool badCrc, bool wrongIndex);
+    QByteArray startTransfer(Target target, quint32 total, int slot, bool accept);
+    QByteArray receiveData(Target target, const QByteArray &frame, int indexWidth, bool accept);
+    void send(const Reply &reply);
+    bool writeAll(const char *data, int size);
+    bool pause(int ms); // false when asked to stop meanwhile
+    void closeMaster();
+    void wake();
+
+    static QByteArray ack();
+    static QByteArray nack();
+    static QByteArray shortFrame(quint8 type);
+
+    mutable QMutex m_lock;
+    // set-up
+    CfgForm m_form = CfgForm::Full;
+    QList<int> m_packets;
+    int m_announcedSize = -1;
+    int m_announcedCount = -1;
+    QList<Fault> m_faults;
+    Observer m_observer;
+    // state
+    QByteArray m_record;
+    QByteArray m_version;
+    QByteArray m_serial;
+    QByteArray m_image;
+    std::array<QByteArray, kAudioSlots> m_audio;
+    std::map<int, int> m_counts; // frames received per type, kAnyType: all
+    // configuration read in progress
+    bool m_reading = false;
+    QByteArray m_readPayload;
+    QList<int> m_readPlan;
+    int m_readNext = 0;
+    int m_readOffset = 0;
+    // transfer from the tool in progress
+    Target m_target = Target::None;
+    int m_slot = 0;
+    Transfer m_transfer;
+    // traffic
+    QList<QByteArray> m_received;
+    QList<QByteArray> m_sent;
+
+    // link
+    int m_master = -1;
+    int m_slave = -1;
+    int m_wake[2] = {-1, -1};
+    QString m_portName;
+    std::thread m_thread;
+    std::atomic_bool m_stopRequested{false};
+    std::atomic_bool m_unplugRequested{false};
+    std::atomic_bool m_linkDropped{false};
+};

@@ -1,0 +1,185 @@
+// callbox-sim: serves a simulated call box on a pseudo-terminal, prints the
+// path of the terminal to open as the call box's port, and logs every frame
+// received (<-) and sent (->) in hex until it is interrupted.
+
+#include "callboxsim.h"
+
+#include "protocol/frame.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+#include <QTime>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <pthread.h>
+
+namespace {
+
+bool parseNumber(const QString &text, int base, int *value)
+{
+    bool ok = false;
+    *value = text.toInt(&ok, base);
+    return ok;
+}
+
+// TYPE:NTH:ACTION[:VALUE], TYPE a type code in hex or "any".
+bool parseFault(const QString &spec, CallboxSim::Fault *fault)
+{
+    static const QList<QPair<QString, CallboxSim::Fault::Action>> actions = {
+        {"nack", CallboxSim::Fault::Nack},
+        {"other-type", CallboxSim::Fault::OtherType},
+        {"wrong-start", CallboxSim::Fault::WrongStart},
+        {"bad-crc", CallboxSim::Fault::BadCrc},
+        {"wrong-index", CallboxSim::Fault::WrongIndex},
+        {"raw", CallboxSim::Fault::Raw},
+        {"silence", CallboxSim::Fault::Silence},
+        {"drop", CallboxSim::Fault::DropLink},
+        {"dribble", CallboxSim::Fault::Dribble},
+        {"split", CallboxSim::Fault::Split},
+    };
+    const QStringList parts = spec.split(':');
+    if (parts.size() < 3 || parts.size() > 4)
+        return false;
+    int type = CallboxSim::kAnyType;
+    if (parts[0] != "any" && (!parseNumber(parts[0], 16, &type) || type < 1 || type > 0xFF))
+        return false;
+    fault->onType = quint8(type);
+    if (!parseNumber(parts[1], 10, &fault->nth) || fault->nth < 0)
+        return false;
+    auto found = std::find_if(actions.begin(), actions.end(), [&](const auto &a) { return a.first == parts[2]; });
+    if (found == actions.end())
+        return false;
+    fault->action = found->second;
+    if (parts.size() == 4) {
+        if (fault->action == CallboxSim::Fault::Raw) {
+            fault->raw = QByteArray::fromHex(parts[3].toLatin1());
+            return !fault->raw.isEmpty();
+        }
+        const int base = fault->action == CallboxSim::Fault::OtherType ? 16 : 10;
+        return parseNumber(parts[3], base, &fault->value);
+    }
+    return fault->action != CallboxSim::Fault::Raw;
+}
+
+QList<int> parseSizes(const QString &text, bool *ok)
+{
+    QList<int> sizes;
+    *ok = true;
+    for (const QString &part : text.split(',', Qt::SkipEmptyParts)) {
+        int size = 0;
+        if (!parseNumber(part, 10, &size) || size < 0 || size > 0xFFFF)
+            *ok = false;
+        sizes.append(size);
+    }
+    return sizes;
+}
+
+void logFrame(CallboxSim::Direction direction, const QByteArray &bytes)
+{
+    const char *name = bytes.size() > 3 && quint8(bytes.at(0)) == Frame::kStart ? Frame::typeName(Frame::type(bytes))
+                                                                                  : nullptr;
+    std::printf("%s %s %4d  %-20s %s\n", qPrintable(QTime::currentTime().toString("HH:mm:ss.zzz")),
+                direction == CallboxSim::Direction::Received ? "<-" : "->", bytes.size(),
+                name ? name : "?", bytes.toHex(' ').toUpper().constData());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("callbox-sim");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Simulated call box on a pseudo-terminal. Prints the terminal's path, then logs every frame\n"
+        "received (<-) and sent (->) until interrupted.\n\n"
+        "Fault: TYPE:NTH:ACTION[:VALUE]. TYPE is the type of the frame received, in hex, or 'any';\n"
+        "NTH counts those frames from 1 (0: every one). ACTION is nack, other-type (VALUE: type in hex),\n"
+        "wrong-start, bad-crc, wrong-index (on the data packet answering an ACK), raw (VALUE: hex bytes),\n"
+        "silence, drop (VALUE: reply bytes sent before the link drops), dribble (VALUE: ms between bytes),\n"
+        "split (VALUE: bytes per write). Example: --fault C6:2:nack --fault any:0:dribble");
+    parser.addHelpOption();
+    const QCommandLineOption shortForm("short", "Send the configuration in the short form (38 bytes, no name).");
+    const QCommandLineOption packets("packets", "Sizes of the configuration data packets, e.g. 35,35.", "sizes");
+    const QCommandLineOption announceSize("announce-size", "Configuration size to announce.", "bytes");
+    const QCommandLineOption announceCount("announce-count", "Packet count to announce.", "count");
+    const QCommandLineOption name("name", "Call box name in the record.", "text");
+    const QCommandLineOption version("sw-version", "Software version (8 bytes).", "text");
+    const QCommandLineOption serial("serial", "Serial number (16 bytes).", "text");
+    const QCommandLineOption fault("fault", "Add a fault (see above); may be repeated.", "spec");
+    parser.addOptions({shortForm, packets, announceSize, announceCount, name, version, serial, fault});
+    parser.process(app);
+
+    CallboxSim sim;
+    if (parser.isSet(shortForm))
+        sim.setCfgForm(CallboxSim::CfgForm::Short);
+    if (parser.isSet(packets)) {
+        bool ok = false;
+        sim.setCfgPackets(parseSizes(parser.value(packets), &ok));
+        if (!ok) {
+            std::fprintf(stderr, "callbox-sim: bad packet sizes '%s'\n", qPrintable(parser.value(packets)));
+            return 2;
+        }
+    }
+    if (parser.isSet(announceSize) || parser.isSet(announceCount)) {
+        int size = -1, count = -1;
+        if ((parser.isSet(announceSize) && !parseNumber(parser.value(announceSize), 10, &size))
+            || (parser.isSet(announceCount) && !parseNumber(parser.value(announceCount), 10, &count))) {
+            std::fprintf(stderr, "callbox-sim: bad announced size or count\n");
+            return 2;
+        }
+        sim.setAnnouncedCfg(size, count);
+    }
+    if (parser.isSet(name)) {
+        QByteArray record = sim.record();
+        const QByteArray text = parser.value(name).toUtf8().left(31);
+        record.replace(CallboxSim::kSettingsSize, 32, text + QByteArray(32 - text.size(), '\0'));
+        sim.setRecord(record);
+    }
+    if (parser.isSet(version))
+        sim.setVersion(parser.value(version).toLatin1());
+    if (parser.isSet(serial))
+        sim.setSerial(parser.value(serial).toLatin1());
+    for (const QString &spec : parser.values(fault)) {
+        CallboxSim::Fault f;
+        if (!parseFault(spec, &f)) {
+            std::fprintf(stderr, "callbox-sim: bad fault '%s'\n", qPrintable(spec));
+            return 2;
+        }
+        sim.addFault(f);
+    }
+    sim.setObserver(&logFrame);
+
+    // Interrupts are taken by sigtimedwait below, not by the serving thread.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    if (!sim.start()) {
+        std::fprintf(stderr, "callbox-sim: cannot open a pseudo-terminal\n");
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(sim.portName()));
+    std::fflush(stdout);
+    std::fprintf(stderr, "callbox-sim: serving %s with the %s configuration form; Ctrl+C stops\n",
+                 qPrintable(sim.portName()), parser.isSet(shortForm) ? "short (38-byte)" : "full (70-byte)");
+
+    const timespec tick{0, 200 * 1000 * 1000};
+    while (!sim.linkDropped()) {
+        if (sigtimedwait(&stopSignals, nullptr, &tick) > 0)
+            break;
+    }
+    if (sim.linkDropped())
+        std::printf("link dropped\n");
+    sim.stop();
+    return 0;
+}

@@ -1,0 +1,75 @@
+#include "ui/noticedialog.h"
+
+#include "ui/style.h"
+#include "ui_configurenotice.h"
+#include "ui_messagenotice.h"
+#include "ui_updatenotice.h"
+
+NoticeDialog::NoticeDialog(QWidget *parent) : QDialog(parent)
+{
+}
+
+void NoticeDialog::initNotice(QPushButton *backButton, QPushButton *confirmButton, QWidget *progressRow)
+{
+    Style::applyRoles(this);
+    setFixedSize(400, 200);
+
+    connect(backButton, &QPushButton::clicked, this, &QDialog::reject);
+    if (progressRow) {
+        progressRow->hide();
+        connect(confirmButton, &QPushButton::clicked, this, [this, backButton, confirmButton, progressRow] {
+            progressRow->show();
+            confirmButton->hide();
+            backButton->hide();
+            emit confirmClicked();
+        });
+    } else {
+        connect(confirmButton, &QPushButton::clicked, this, [this] {
+            emit confirmClicked();
+            accept();
+        });
+    }
+}
+
+UpdateNotice::UpdateNotice(QWidget *parent) : NoticeDialog(parent), ui(new Ui::UpdateNotice)
+{
+    ui->setupUi(this);
+    initNotice(ui->BackButton, ui->ConfirmButton);
+}
+
+UpdateNotice::~UpdateNotice()
+{
+    delete ui;
+}
+
+ConfigureNotice::ConfigureNotice(QWidget *parent) : NoticeDialog(parent), ui(new Ui::ConfigureNotice)
+{
+    ui->setupUi(this);
+    initNotice(ui->BackButton, ui->ConfirmButton);
+}
+
+ConfigureNotice::~ConfigureNotice()
+{
+    delete ui;
+}
+
+MessageNotice::MessageNotice(QWidget *parent) : NoticeDialog(parent), ui(new Ui::MessageNotice)
+{
+    ui->setupUi(this);
+    initNotice(ui->BackButton, ui->ConfirmButton, ui->widgetProgressBar);
+}
+
+MessageNotice::~MessageNotice()
+{
+    delete ui;
+}
+
+void MessageNotice::updateProgress(int value)
+{
+    ui->progressBar->setValue(value);
+}
+
+void MessageNotice::quitAfterComplete()
+{
+    accept();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace Ui {
+class UpdateNotice;
+class ConfigureNotice;
+class MessageNotice;
+}
+
+// The layout and behaviour that the three "Important Notice" dialogs share:
+// a title, a tip, "Go Back" and "I understand", fixed at 400 x 200. Each dialog
+// builds its own form and hands its buttons to initNotice().
+class NoticeDialog : public QDialog
+{
+    Q_OBJECT
+
+signals:
+    void confirmClicked();
+
+protected:
+    explicit NoticeDialog(QWidget *parent);
+
+    // "Go Back" rejects. Without a progress row "I understand" emits
+    // confirmClicked() and accepts; with one it swaps the buttons for the row,
+    // emits confirmClicked() and keeps the dialog open.
+    void initNotice(QPushButton *backButton, QPushButton *confirmButton, QWidget *progressRow = nullptr);
+};
+
+// Asked before a software update, once the image file was chosen.
+class UpdateNotice : public NoticeDialog
+{
+    Q_OBJECT
+
+public:
+    explicit UpdateNotice(QWidget *parent = nullptr);
+    ~UpdateNotice() override;
+
+private:
+    Ui::UpdateNotice *ui;
+};
+
+// Asked before the settings are deployed.
+class ConfigureNotice : public NoticeDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ConfigureNotice(QWidget *parent = nullptr);
+    ~ConfigureNotice() override;
+
+private:
+    Ui::ConfigureNotice *ui;
+};
+
+// Asked before an audio message is uploaded; after confirmation it shows the
+// upload progress and is closed by quitAfterComplete() once the upload succeeded.
+class MessageNotice : public NoticeDialog
+{
+    Q_OBJECT
+
+public:
+    explicit MessageNotice(QWidget *parent = nullptr);
+    ~MessageNotice() override;
+
+public slots:
+    void updateProgress(int value);
+    void quitAfterComplete();
+
+private:
+    Ui::MessageNotice *ui;
+};

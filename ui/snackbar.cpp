@@ -1,0 +1,52 @@
+#include "ui/snackbar.h"
+
+#include "ui/style.h"
+#include "ui_snackbar.h"
+
+#include <QDebug>
+
+SnackBar::SnackBar(QWidget *parent) : QWidget(parent), ui(new Ui::SnackBar)
+{
+    ui->setupUi(this);
+    Style::applyRoles(this);
+
+    // Frameless only, without a window type: the strip stays a child of the window.
+    setWindowFlags(Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+
+    const QString checkmark = Style::findIcon(QStringLiteral("/icons/icon_Checkmark.24.png"), "Label icon file do not exist: ");
+    if (!checkmark.isEmpty())
+        ui->labelIcon->setPixmap(QPixmap(checkmark));
+    else
+        ui->labelIcon->setText(tr("OK"));
+
+    const QString close = Style::findIcon(QStringLiteral("/icons/icon_Close.32.png"), "Button icon file do not exist: ");
+    if (!close.isEmpty()) {
+        ui->pushButtonExit->setIcon(QIcon(close));
+        ui->pushButtonExit->setIconSize(QSize(32, 32));
+    } else {
+        ui->pushButtonExit->setText(tr("X"));
+    }
+}
+
+SnackBar::~SnackBar()
+{
+    delete ui;
+}
+
+void SnackBar::setSoftwareUpdatedText()
+{
+    ui->labelText->setText(tr("Software version is updated. Reboot your device now."));
+}
+
+void SnackBar::setSettingsDeployedText()
+{
+    ui->labelText->setText(tr("Device settings have been deployed. Reboot your device now."));
+}
+
+void SnackBar::on_pushButtonExit_clicked()
+{
+    qDebug() << "SnackBar::on_pushButtonExit_clicked()";
+    hide();
+}
