@@ -12,6 +12,7 @@
 #include "ui_programmingtool.h"
 
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -137,6 +138,20 @@ private slots:
         QCOMPARE(enumerations, 3);
         QVERIFY(ui->pushButtonHome->isChecked());
         QCOMPARE(log.count(QtDebugMsg, QStringLiteral("ProgrammingTool::on_pushButtonHome_clicked()")), 2);
+    }
+
+    void onlyTheShownPageSizesThePageArea()
+    {
+        ProgrammingTool w;
+        w.resize(1152, 648);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QScrollBar *bar = form(w)->scrollArea->verticalScrollBar();
+        QTRY_VERIFY(!bar->isVisible());
+        w.switchPage(1); // the configure page is taller than the window
+        QTRY_VERIFY(bar->isVisible());
+        w.switchPage(2);
+        QTRY_VERIFY(!bar->isVisible());
     }
 
     void windowSizeIsSixtyPercentTruncated_data()
