@@ -36,24 +36,26 @@ void ProgrammingTool::setDefaultCfg()
 
 void ProgrammingTool::parseCfgPayload()
 {
-    const char *bytes = m_rxBuffer.constData();
+    // Both forms end in the version and the serial number; the full form
+    // carries the whole record in front of them, the short one only the
+    // settings block.
+    int recordSize = 0;
     if (m_rxBuffer.size() == kCallboxCfgSize + kVersionSize + kSerialNumberSize) {
         qDebug() << "receive cfg data with call Box name!";
-        std::memset(&m_cfg, 0, sizeof m_cfg);
-        std::memcpy(&m_cfg, bytes, kCallboxCfgSize);
-        std::memcpy(m_ucVer, bytes + kCallboxCfgSize, kVersionSize);
-        std::memcpy(m_ucSNID, bytes + kCallboxCfgSize + kVersionSize, kSerialNumberSize);
-        m_rxBuffer.clear();
-    } else if (m_rxBuffer.size() == 14 + kVersionSize + kSerialNumberSize) {
+        recordSize = kCallboxCfgSize;
+    } else if (m_rxBuffer.size() == kCfgSettingsSize + kVersionSize + kSerialNumberSize) {
         qDebug() << "receive cfg data without call Box name!";
-        std::memset(&m_cfg, 0, sizeof m_cfg);
-        std::memcpy(&m_cfg, bytes, 14);
-        std::memcpy(m_ucVer, bytes + 14, kVersionSize);
-        std::memcpy(m_ucSNID, bytes + 14 + kVersionSize, kSerialNumberSize);
-        m_rxBuffer.clear();
+        recordSize = kCfgSettingsSize;
     } else {
         qWarning() << "Wrong buffer size:" << m_rxBuffer.size();
+        return;
     }
+    const char *bytes = m_rxBuffer.constData();
+    std::memset(&m_cfg, 0, sizeof m_cfg);
+    std::memcpy(&m_cfg, bytes, size_t(recordSize));
+    std::memcpy(m_ucVer, bytes + recordSize, kVersionSize);
+    std::memcpy(m_ucSNID, bytes + recordSize + kVersionSize, kSerialNumberSize);
+    m_rxBuffer.clear();
 }
 
 void ProgrammingTool::updateCfgFromPage()
@@ -62,7 +64,7 @@ void ProgrammingTool::updateCfgFromPage()
     r.ucLangId = m_langID;
     // The flag is 1 exactly when every setting equals the default record and
     // only the name differs from the default name.
-    const bool settingsAreDefault = std::memcmp(&r, &m_defaultCfg, 14) == 0;
+    const bool settingsAreDefault = std::memcmp(&r, &m_defaultCfg, kCfgSettingsSize) == 0;
     const bool nameDiffers = std::memcmp(r.ucName, m_defaultCfg.ucName, sizeof r.ucName) != 0;
     r.ucDefaultFlag = (settingsAreDefault && nameDiffers) ? 1 : 0;
     m_cfg = r;

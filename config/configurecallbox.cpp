@@ -8,16 +8,28 @@
 #include <QDebug>
 #include <QFileDialog>
 #include <QMediaPlayer>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
 // A numeric field read as a decimal integer; 0 when it holds no number.
 qlonglong fieldNumber(const QLineEdit *edit)
 {
-    return edit->text().toLongLong();
+    bool ok = false;
+    const qlonglong value = edit->text().toLongLong(&ok);
+    if (ok)
+        return value;
+    // More digits than 64 bits hold is still a number, beyond every range.
+    static const QRegularExpression digits(QStringLiteral("^\\s*([+-]?)\\d+\\s*$"));
+    const QRegularExpressionMatch match = digits.match(edit->text());
+    if (!match.hasMatch())
+        return 0;
+    return match.captured(1) == QLatin1String("-") ? std::numeric_limits<qlonglong>::min()
+                                                   : std::numeric_limits<qlonglong>::max();
 }
 
 // Writes the field's number back, limited to [low, high], and returns it.
@@ -54,7 +66,7 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent) : QWidget(parent), ui(new Ui
 
     m_player = new QMediaPlayer(this);
 
-    CallboxName::charWidthTable();
+    CallboxName::charWidthTable(); // main has built it already; this only makes sure
     ui->CbNameLineEdit->setValidator(CallboxName::createValidator(this));
     ui->CbNameLineEdit->setMaxLength(CallboxName::kMaxLength);
 
@@ -215,8 +227,9 @@ void ConfigureCallbox::onCbModeBoxChanged(int index)
 void ConfigureCallbox::setCallSettingsEnabled(bool on)
 {
     qDebug() << ui->frame1_CallSettings->sizeHint();
-    for (QWidget *field : {static_cast<QWidget *>(ui->CallCycleBox), static_cast<QWidget *>(ui->CycleDelayLineEdit),
-                           static_cast<QWidget *>(ui->ChnRdyDelayLineEdit), static_cast<QWidget *>(ui->HoldOffLineEdit)})
+    const QList<QWidget *> fields = {ui->CallCycleBox, ui->CycleDelayLineEdit, ui->ChnRdyDelayLineEdit,
+                                     ui->HoldOffLineEdit};
+    for (QWidget *field : fields)
         field->setEnabled(on);
     for (QWidget *card : {ui->frame2_AssuranceMsg, ui->frame3_RadioMsg, ui->frame4_BatteryMsg})
         card->setVisible(on);

@@ -54,15 +54,19 @@ QVariantList itemData(const QComboBox *box)
 }
 
 // Clicks a button of the notice dialog that is open, once.
-ModalCloser::Action clickOnce(const char *buttonName, const std::function<void(QWidget *)> &then = {})
+// A dialog without that button is closed, so that the test fails instead of hanging.
+ModalCloser::Action clickOnce(const QString &buttonName, const std::function<void(QWidget *)> &then = {})
 {
     auto done = std::make_shared<bool>(false);
     return [=](QWidget *modal) {
         if (*done)
             return;
         *done = true;
-        auto *button = modal->findChild<QPushButton *>(QLatin1String(buttonName));
-        QVERIFY(button);
+        auto *button = modal->findChild<QPushButton *>(buttonName);
+        if (!button) {
+            modal->close();
+            QFAIL(qPrintable("no button " + buttonName));
+        }
         button->click();
         if (then)
             then(modal);
@@ -241,6 +245,9 @@ void TestConfigureCallbox::clamp_data()
     QTest::newRow("profile high") << "PidLineEdit" << "10000" << "" << "" << "9999" << "";
     QTest::newRow("profile negative") << "PidLineEdit" << "-3" << "" << "" << "0" << "";
     QTest::newRow("profile empty") << "PidLineEdit" << "" << "" << "" << "0" << "";
+    QTest::newRow("profile far too high") << "PidLineEdit" << "123456789012345678901234" << "" << "" << "9999" << "";
+    QTest::newRow("profile far too low") << "PidLineEdit" << "-123456789012345678901234" << "" << "" << "0" << "";
+    QTest::newRow("profile not a number") << "PidLineEdit" << "12a" << "" << "" << "0" << "";
     QTest::newRow("profile top") << "PidLineEdit" << "9999" << "" << "" << "9999" << "";
     QTest::newRow("hold-off raises cycle delay")
         << "HoldOffLineEdit" << "90" << "CycleDelayLineEdit" << "60" << "90" << "90";
@@ -460,7 +467,7 @@ void TestConfigureCallbox::deploy()
     page.setCfg(defaultRecord());
     QSignalSpy spy(&page, &ConfigureCallbox::requestPageSwitch);
     QString dialogClass;
-    ModalCloser closer(clickOnce(qPrintable(button), [&](QWidget *modal) {
+    ModalCloser closer(clickOnce(button, [&](QWidget *modal) {
         dialogClass = QString::fromLatin1(modal->metaObject()->className());
         QCOMPARE(modal->parentWidget(), &page);
     }));
@@ -506,7 +513,7 @@ void TestConfigureCallbox::updateSoftware()
     };
     int softwareBeforeDialog = -1;
     QString dialogClass;
-    ModalCloser closer(clickOnce(button.isEmpty() ? "ConfirmButton" : qPrintable(button), [&](QWidget *modal) {
+    ModalCloser closer(clickOnce(button, [&](QWidget *modal) {
         dialogClass = QString::fromLatin1(modal->metaObject()->className());
     }));
     // The path is handed over before the dialog asks.
@@ -553,7 +560,7 @@ void TestConfigureCallbox::upload()
     QString dialogClass;
     int shownProgress = -1;
     int requestedWhileOpen = -1;
-    ModalCloser closer(clickOnce("ConfirmButton", [&](QWidget *modal) {
+    ModalCloser closer(clickOnce(QStringLiteral("ConfirmButton"), [&](QWidget *modal) {
         dialogClass = QString::fromLatin1(modal->metaObject()->className());
         requestedWhileOpen = requested.count();
         page.setUploadProgress(37);
