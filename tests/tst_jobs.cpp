@@ -410,14 +410,12 @@ private slots:
     {
         startWindow();
         emit w().m_configureCallbox->requestSetDefault();
-        { // no catalogue here: the interface stays, the language id is taken all the same
-            LogCapture log;
-            emit w().m_toolsSettings->languageSettingSaved(2);
-            QVERIFY(log.contains(QtCriticalMsg, QStringLiteral("Load language failed:")));
-        }
+        emit w().m_toolsSettings->languageSettingSaved(2);
+        QCOMPARE(w().m_langID, quint8(2));
         emit w().m_configureCallbox->requestPageSwitch(4);
         QVERIFY(waitForJobEnd());
         QCOMPARE(quint8(m_sim->record().at(0)), quint8(2));
+        emit w().m_toolsSettings->languageSettingSaved(0);
     }
 
     // --- software update ----------------------------------------------------

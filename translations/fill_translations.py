@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""Fills the French, Spanish and Portuguese catalogues (and the English one,
+which repeats the source texts) after `lupdate` has collected the texts.
+
+Run from the project folder:
+  lupdate -no-obsolete -locations none app config jobs ui forms -ts translations/i18n_*.ts
+  python3 translations/fill_translations.py
+"""
+import html
+import re
+import sys
+
+T = {
+ " Configure Call Box": (" Configurer le boîtier", " Configurar caja de llamada", " Configurar caixa de chamada"),
+ " Home": (" Accueil", " Inicio", " Início"),
+ " Programming \n Tools Settings": (" Paramètres de l’outil \n de programmation", " Ajustes de la \n herramienta", " Definições da \n ferramenta"),
+ " configuration and settings": (" : configuration et paramètres", " : configuración y ajustes", " : configuração e definições"),
+ " deployment successful": (" : déploiement réussi", " : implementación correcta", " : implementação concluída"),
+ " is updated with latest software": (" est à jour avec le dernier logiciel", " está actualizada con el último software", " está atualizada com o software mais recente"),
+ " with latest software": (" avec le dernier logiciel", " con el último software", " com o software mais recente"),
+ " | VR520X Programming Tool": (" | Outil de programmation VR520X", " | Herramienta de programación VR520X", " | Ferramenta de programação VR520X"),
+ "(*.bin)": ("(*.bin)", "(*.bin)", "(*.bin)"),
+ "1-Way Help Button": ("Bouton d’aide unidirectionnel", "Botón de ayuda unidireccional", "Botão de ajuda unidirecional"),
+ "2-Way Call Box": ("Boîtier d’appel bidirectionnel", "Caja de llamada bidireccional", "Caixa de chamada bidirecional"),
+ "Assurance Message": ("Message de confirmation", "Mensaje de confirmación", "Mensagem de confirmação"),
+ "Auto Select Com": ("Sélection auto du port", "Selección automática de puerto", "Seleção automática de porta"),
+ "Base Station": ("Station de base", "Estación base", "Estação base"),
+ "Battery Message": ("Message de batterie", "Mensaje de batería", "Mensagem de bateria"),
+ "Brightness *": ("Luminosité *", "Brillo *", "Brilho *"),
+ "Call All Available": ("Appeler tous les disponibles", "Llamar a todos los disponibles", "Chamar todos os disponíveis"),
+ "Call Box Info & Settings": ("Infos et paramètres du boîtier", "Información y ajustes de la caja", "Informações e definições da caixa"),
+ "Call Box Mode *": ("Mode du boîtier *", "Modo de la caja *", "Modo da caixa *"),
+ "Call Box Name *": ("Nom du boîtier *", "Nombre de la caja *", "Nome da caixa *"),
+ "Call Cycle (1-30 times) *": ("Cycle d’appel (1 à 30 fois) *", "Ciclo de llamada (1-30 veces) *", "Ciclo de chamada (1-30 vezes) *"),
+ "Call Settings": ("Paramètres d’appel", "Ajustes de llamada", "Definições de chamada"),
+ "Channel Ready Delay (8-120 seconds) *": ("Délai canal prêt (8 à 120 secondes) *", "Retardo de canal listo (8-120 segundos) *", "Atraso de canal pronto (8-120 segundos) *"),
+ "Configure Call Box": ("Configurer le boîtier", "Configurar caja de llamada", "Configurar caixa de chamada"),
+ "Contrast *": ("Contraste *", "Contraste *", "Contraste *"),
+ "Cycle Delay (30-180 seconds) *": ("Délai de cycle (30 à 180 secondes) *", "Retardo de ciclo (30-180 segundos) *", "Atraso de ciclo (30-180 segundos) *"),
+ "Deploy Settings": ("Déployer", "Implementar ajustes", "Implementar definições"),
+ "Deploying": ("Déploiement de", "Implementando", "A implementar"),
+ "Deploying the settings failed. Check the USB-C connection and try again.": ("Le déploiement des paramètres a échoué. Vérifiez la connexion USB-C et réessayez.", "La implementación de los ajustes falló. Compruebe la conexión USB-C e inténtelo de nuevo.", "A implementação das definições falhou. Verifique a ligação USB-C e tente novamente."),
+ "Deployment": ("Déploiement", "Implementación", "Implementação"),
+ "Device settings have been deployed. Reboot your device now.": ("Les paramètres ont été déployés. Redémarrez l’appareil maintenant.", "Los ajustes se han implementado. Reinicie el dispositivo ahora.", "As definições foram implementadas. Reinicie o dispositivo agora."),
+ "Disable": ("Désactivé", "Desactivado", "Desativado"),
+ "Do not remove the USB-C connection": ("Ne débranchez pas le câble USB-C", "No desconecte el cable USB-C", "Não desligue o cabo USB-C"),
+ "End alert or call": ("Fin d’alerte ou d’appel", "Fin de alerta o llamada", "Fim de alerta ou chamada"),
+ "English": ("Anglais", "Inglés", "Inglês"),
+ "French": ("Français", "Francés", "Francês"),
+ "Go Back": ("Retour", "Volver", "Voltar"),
+ "Hold Off Period (30-180 seconds) *": ("Période d’attente (30 à 180 secondes) *", "Periodo de espera (30-180 segundos) *", "Período de espera (30-180 segundos) *"),
+ "Home": ("Accueil", "Inicio", "Início"),
+ "Home / Configure Call Box": ("Accueil / Configurer le boîtier", "Inicio / Configurar caja de llamada", "Início / Configurar caixa de chamada"),
+ "Home / Configure Call Box / Deployment": ("Accueil / Configurer le boîtier / Déploiement", "Inicio / Configurar caja de llamada / Implementación", "Início / Configurar caixa de chamada / Implementação"),
+ "Home / Updating Software": ("Accueil / Mise à jour du logiciel", "Inicio / Actualización del software", "Início / Atualização do software"),
+ "I understand": ("J’ai compris", "Entendido", "Compreendi"),
+ "Important Notice": ("Avis important", "Aviso importante", "Aviso importante"),
+ "Language Settings": ("Langue", "Idioma", "Idioma"),
+ "No Available COM Port": ("Aucun port COM disponible", "No hay ningún puerto COM disponible", "Nenhuma porta COM disponível"),
+ "OK": ("OK", "OK", "OK"),
+ "Page All Available": ("Appel général aux disponibles", "Aviso a todos los disponibles", "Aviso a todos os disponíveis"),
+ "Path / Page": ("Chemin / Page", "Ruta / Página", "Caminho / Página"),
+ "Play Message": ("Écouter", "Reproducir", "Reproduzir"),
+ "Please ensure that the file you select is correct.": ("Vérifiez que le fichier choisi est le bon.", "Asegúrese de que el archivo seleccionado es el correcto.", "Certifique-se de que o ficheiro selecionado é o correto."),
+ "Please ensure that the software version you select is correct.": ("Vérifiez que la version du logiciel choisie est la bonne.", "Asegúrese de que la versión de software seleccionada es la correcta.", "Certifique-se de que a versão de software selecionada é a correta."),
+ "Portuguese": ("Portugais", "Portugués", "Português"),
+ "Private Reply": ("Réponse privée", "Respuesta privada", "Resposta privada"),
+ "Profile ID *": ("ID de profil *", "ID de perfil *", "ID de perfil *"),
+ "Programming Tools Settings": ("Paramètres de l’outil de programmation", "Ajustes de la herramienta de programación", "Definições da ferramenta de programação"),
+ "Provision another Call Box": ("Configurer un autre boîtier", "Configurar otra caja de llamada", "Configurar outra caixa de chamada"),
+ "Radio Message": ("Message radio", "Mensaje de radio", "Mensagem de rádio"),
+ "Re": ("Ré", "Act", "At"),
+ "Read to Configure": ("Lire pour configurer", "Leer para configurar", "Ler para configurar"),
+ "Reading the call box configuration failed. Check the USB-C connection and try again.": ("La lecture de la configuration du boîtier a échoué. Vérifiez la connexion USB-C et réessayez.", "La lectura de la configuración de la caja falló. Compruebe la conexión USB-C e inténtelo de nuevo.", "A leitura da configuração da caixa falhou. Verifique a ligação USB-C e tente novamente."),
+ "Remember to use the matching faceplate and power source for the currently selected mode for optimal performance and safety.": ("Utilisez la façade et l’alimentation adaptées au mode choisi, pour des performances et une sécurité optimales.", "Utilice la placa frontal y la fuente de alimentación adecuadas al modo seleccionado para un rendimiento y una seguridad óptimos.", "Utilize a placa frontal e a fonte de alimentação adequadas ao modo selecionado para um desempenho e uma segurança ideais."),
+ "Save Settings": ("Enregistrer", "Guardar ajustes", "Guardar definições"),
+ "Select COM Port": ("Choisir le port COM", "Seleccionar puerto COM", "Selecionar porta COM"),
+ "Select Channel *": ("Canal *", "Canal *", "Canal *"),
+ "Select File": ("Choisir un fichier", "Seleccionar archivo", "Selecionar ficheiro"),
+ "Select Language *": ("Langue *", "Idioma *", "Idioma *"),
+ "Set Assurance Message *": ("Message de confirmation *", "Mensaje de confirmación *", "Mensagem de confirmação *"),
+ "Set Battery Message *": ("Message de batterie *", "Mensaje de batería *", "Mensagem de bateria *"),
+ "Set Defaults": ("Valeurs par défaut", "Valores predeterminados", "Valores predefinidos"),
+ "Set Radio Message *": ("Message radio *", "Mensaje de radio *", "Mensagem de rádio *"),
+ "Software Version": ("Version du logiciel", "Versión de software", "Versão do software"),
+ "Software Version vr5.01x": ("Version du logiciel vr5.01x", "Versión de software vr5.01x", "Versão do software vr5.01x"),
+ "Software version is updated. Reboot your device now.": ("Le logiciel est à jour. Redémarrez l’appareil maintenant.", "El software está actualizado. Reinicie el dispositivo ahora.", "O software está atualizado. Reinicie o dispositivo agora."),
+ "Spanish": ("Espagnol", "Español", "Espanhol"),
+ "Start device provisioning by connecting your call box and personal/portable computer with the USB-C cable.": ("Pour commencer, reliez le boîtier d’appel à l’ordinateur avec le câble USB-C.", "Para empezar, conecte la caja de llamada al ordenador con el cable USB-C.", "Para começar, ligue a caixa de chamada ao computador com o cabo USB-C."),
+ "Status: Connected": ("État : connecté", "Estado: conectado", "Estado: ligado"),
+ "Status: Not Connected": ("État : non connecté", "Estado: no conectado", "Estado: não ligado"),
+ "Status: Not Connected.": ("État : non connecté.", "Estado: no conectado.", "Estado: não ligado."),
+ "The call box name exceeds the display limit. Please re-enter.": ("Le nom est trop long pour l’écran du boîtier. Saisissez-le à nouveau.", "El nombre excede el límite de la pantalla. Vuelva a introducirlo.", "O nome excede o limite do ecrã. Introduza-o novamente."),
+ "The software update failed. Check the USB-C connection and try again.": ("La mise à jour du logiciel a échoué. Vérifiez la connexion USB-C et réessayez.", "La actualización del software falló. Compruebe la conexión USB-C e inténtelo de nuevo.", "A atualização do software falhou. Verifique a ligação USB-C e tente novamente."),
+ "To complete the process, reboot your device by unplugging the USB-C cable and the plugging the power supply back in": ("Pour terminer, redémarrez l’appareil : débranchez le câble USB-C, puis rebranchez l’alimentation", "Para terminar, reinicie el dispositivo: desconecte el cable USB-C y vuelva a conectar la alimentación", "Para terminar, reinicie o dispositivo: desligue o cabo USB-C e volte a ligar a alimentação"),
+ "Top Programmable Button *": ("Bouton programmable supérieur *", "Botón programable superior *", "Botão programável superior *"),
+ "USB-C has been unplugged.": ("Le câble USB-C a été débranché.", "Se ha desconectado el cable USB-C.", "O cabo USB-C foi desligado."),
+ "Update Software": ("Mettre à jour", "Actualizar software", "Atualizar software"),
+ "Updating": ("Mise à jour de", "Actualizando", "A atualizar"),
+ "Updating Software": ("Mise à jour du logiciel", "Actualización del software", "Atualização do software"),
+ "Updating VR520X - RID48023038jk with latest software": ("Mise à jour de VR520X - RID48023038jk avec le dernier logiciel", "Actualizando VR520X - RID48023038jk con el último software", "A atualizar VR520X - RID48023038jk com o software mais recente"),
+ "Upload Assurance Message": ("Envoyer le message de confirmation", "Cargar mensaje de confirmación", "Carregar mensagem de confirmação"),
+ "Upload Battery Message": ("Envoyer le message de batterie", "Cargar mensaje de batería", "Carregar mensagem de bateria"),
+ "Upload Message": ("Envoyer", "Cargar mensaje", "Carregar mensagem"),
+ "Upload Radio Message": ("Envoyer le message radio", "Cargar mensaje de radio", "Carregar mensagem de rádio"),
+ "Uploading Progress:": ("Progression de l’envoi :", "Progreso de carga:", "Progresso do carregamento:"),
+ "VR520X - ": ("VR520X - ", "VR520X - ", "VR520X - "),
+ "VR520X - RID48023038jk is updated with latest software": ("VR520X - RID48023038jk est à jour avec le dernier logiciel", "VR520X - RID48023038jk está actualizada con el último software", "VR520X - RID48023038jk está atualizada com o software mais recente"),
+ "VR520X - SN08722AAXXXX": ("VR520X - SN08722AAXXXX", "VR520X - SN08722AAXXXX", "VR520X - SN08722AAXXXX"),
+ "Volume *": ("Volume *", "Volumen *", "Volume *"),
+ "Warning": ("Avertissement", "Advertencia", "Aviso"),
+ "X": ("X", "X", "X"),
+ "select update software": ("Choisir le logiciel de mise à jour", "Seleccionar software de actualización", "Selecionar software de atualização"),
+ "Select Audio File": ("Choisir un fichier audio", "Seleccionar archivo de audio", "Selecionar ficheiro de áudio"),
+ "Audio file duration must not exceed 10 seconds. Please select another file.": ("Le fichier audio ne doit pas dépasser 10 secondes. Choisissez-en un autre.", "El archivo de audio no debe superar los 10 segundos. Seleccione otro archivo.", "O ficheiro de áudio não pode exceder 10 segundos. Selecione outro ficheiro."),
+}
+
+PATTERNS = [
+    (r"^1 time$", ("1 fois", "1 vez", "1 vez")),
+    (r"^(\d+) times$", ("{0} fois", "{0} veces", "{0} vezes")),
+    (r"^Level (\d+)$", ("Niveau {0}", "Nivel {0}", "Nível {0}")),
+    (r"^Channel (\d+)$", ("Canal {0}", "Canal {0}", "Canal {0}")),
+    (r"^Com (\d+)$", ("Com {0}", "Com {0}", "Com {0}")),
+]
+
+LANGS = {"en": None, "fr": 0, "es": 1, "pt": 2}
+
+
+def translate(source, column):
+    if column is None:
+        return source
+    if source in T:
+        return T[source][column]
+    for pattern, forms in PATTERNS:
+        m = re.match(pattern, source)
+        if m:
+            return forms[column].format(*m.groups())
+    return None
+
+
+def fill(code):
+    path = "translations/i18n_%s.ts" % code
+    text = open(path, encoding="utf-8").read()
+    missing = []
+
+    def replace(m):
+        source = html.unescape(m.group(1))
+        result = translate(source, LANGS[code])
+        if result is None:
+            missing.append(source)
+            return m.group(0)
+        return "<source>%s</source>\n        <translation>%s</translation>" % (
+            m.group(1), html.escape(result, quote=False))
+
+    text = re.sub(r"<source>(.*?)</source>\s*<translation[^>]*>.*?</translation>", replace, text, flags=re.S)
+    text = re.sub(r'<TS version="2.1"( language="[^"]*")?>', '<TS version="2.1" language="%s">' % code, text)
+    open(path, "w", encoding="utf-8").write(text)
+    return missing
+
+
+if __name__ == "__main__":
+    missing = set()
+    for code in LANGS:
+        missing.update(fill(code))
+    for m in sorted(missing):
+        print("no translation:", repr(m))
+    sys.exit(1 if missing else 0)

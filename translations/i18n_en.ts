@@ -1,0 +1,684 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>ConfigureCallbox</name>
+    <message>
+        <source>VR520X - SN08722AAXXXX</source>
+        <translation>VR520X - SN08722AAXXXX</translation>
+    </message>
+    <message>
+        <source>Deploy Settings</source>
+        <translation>Deploy Settings</translation>
+    </message>
+    <message>
+        <source>Software Version vr5.01x</source>
+        <translation>Software Version vr5.01x</translation>
+    </message>
+    <message>
+        <source>Update Software</source>
+        <translation>Update Software</translation>
+    </message>
+    <message>
+        <source>Call Box Info &amp; Settings</source>
+        <translation>Call Box Info &amp; Settings</translation>
+    </message>
+    <message>
+        <source>Profile ID *</source>
+        <translation>Profile ID *</translation>
+    </message>
+    <message>
+        <source>Call Box Name *</source>
+        <translation>Call Box Name *</translation>
+    </message>
+    <message>
+        <source>The call box name exceeds the display limit. Please re-enter.</source>
+        <translation>The call box name exceeds the display limit. Please re-enter.</translation>
+    </message>
+    <message>
+        <source>Call Box Mode *</source>
+        <translation>Call Box Mode *</translation>
+    </message>
+    <message>
+        <source>1-Way Help Button</source>
+        <translation>1-Way Help Button</translation>
+    </message>
+    <message>
+        <source>2-Way Call Box</source>
+        <translation>2-Way Call Box</translation>
+    </message>
+    <message>
+        <source>Base Station</source>
+        <translation>Base Station</translation>
+    </message>
+    <message>
+        <source>Top Programmable Button *</source>
+        <translation>Top Programmable Button *</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>End alert or call</source>
+        <translation>End alert or call</translation>
+    </message>
+    <message>
+        <source>Volume *</source>
+        <translation>Volume *</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation>Level 3</translation>
+    </message>
+    <message>
+        <source>Level 4</source>
+        <translation>Level 4</translation>
+    </message>
+    <message>
+        <source>Level 5</source>
+        <translation>Level 5</translation>
+    </message>
+    <message>
+        <source>Level 6</source>
+        <translation>Level 6</translation>
+    </message>
+    <message>
+        <source>Level 7</source>
+        <translation>Level 7</translation>
+    </message>
+    <message>
+        <source>Level 8</source>
+        <translation>Level 8</translation>
+    </message>
+    <message>
+        <source>Level 9</source>
+        <translation>Level 9</translation>
+    </message>
+    <message>
+        <source>Level 10</source>
+        <translation>Level 10</translation>
+    </message>
+    <message>
+        <source>Brightness *</source>
+        <translation>Brightness *</translation>
+    </message>
+    <message>
+        <source>Level 0</source>
+        <translation>Level 0</translation>
+    </message>
+    <message>
+        <source>Contrast *</source>
+        <translation>Contrast *</translation>
+    </message>
+    <message>
+        <source>Call Settings</source>
+        <translation>Call Settings</translation>
+    </message>
+    <message>
+        <source>Set Defaults</source>
+        <translation>Set Defaults</translation>
+    </message>
+    <message>
+        <source>Select Channel *</source>
+        <translation>Select Channel *</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Channel 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Channel 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Channel 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Channel 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Channel 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Channel 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Channel 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Channel 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Channel 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Channel 10</translation>
+    </message>
+    <message>
+        <source>Call Cycle (1-30 times) *</source>
+        <translation>Call Cycle (1-30 times) *</translation>
+    </message>
+    <message>
+        <source>1 time</source>
+        <translation>1 time</translation>
+    </message>
+    <message>
+        <source>2 times</source>
+        <translation>2 times</translation>
+    </message>
+    <message>
+        <source>3 times</source>
+        <translation>3 times</translation>
+    </message>
+    <message>
+        <source>4 times</source>
+        <translation>4 times</translation>
+    </message>
+    <message>
+        <source>5 times</source>
+        <translation>5 times</translation>
+    </message>
+    <message>
+        <source>6 times</source>
+        <translation>6 times</translation>
+    </message>
+    <message>
+        <source>7 times</source>
+        <translation>7 times</translation>
+    </message>
+    <message>
+        <source>8 times</source>
+        <translation>8 times</translation>
+    </message>
+    <message>
+        <source>9 times</source>
+        <translation>9 times</translation>
+    </message>
+    <message>
+        <source>10 times</source>
+        <translation>10 times</translation>
+    </message>
+    <message>
+        <source>11 times</source>
+        <translation>11 times</translation>
+    </message>
+    <message>
+        <source>12 times</source>
+        <translation>12 times</translation>
+    </message>
+    <message>
+        <source>13 times</source>
+        <translation>13 times</translation>
+    </message>
+    <message>
+        <source>14 times</source>
+        <translation>14 times</translation>
+    </message>
+    <message>
+        <source>15 times</source>
+        <translation>15 times</translation>
+    </message>
+    <message>
+        <source>16 times</source>
+        <translation>16 times</translation>
+    </message>
+    <message>
+        <source>17 times</source>
+        <translation>17 times</translation>
+    </message>
+    <message>
+        <source>18 times</source>
+        <translation>18 times</translation>
+    </message>
+    <message>
+        <source>19 times</source>
+        <translation>19 times</translation>
+    </message>
+    <message>
+        <source>20 times</source>
+        <translation>20 times</translation>
+    </message>
+    <message>
+        <source>21 times</source>
+        <translation>21 times</translation>
+    </message>
+    <message>
+        <source>22 times</source>
+        <translation>22 times</translation>
+    </message>
+    <message>
+        <source>23 times</source>
+        <translation>23 times</translation>
+    </message>
+    <message>
+        <source>24 times</source>
+        <translation>24 times</translation>
+    </message>
+    <message>
+        <source>25 times</source>
+        <translation>25 times</translation>
+    </message>
+    <message>
+        <source>26 times</source>
+        <translation>26 times</translation>
+    </message>
+    <message>
+        <source>27 times</source>
+        <translation>27 times</translation>
+    </message>
+    <message>
+        <source>28 times</source>
+        <translation>28 times</translation>
+    </message>
+    <message>
+        <source>29 times</source>
+        <translation>29 times</translation>
+    </message>
+    <message>
+        <source>30 times</source>
+        <translation>30 times</translation>
+    </message>
+    <message>
+        <source>Cycle Delay (30-180 seconds) *</source>
+        <translation>Cycle Delay (30-180 seconds) *</translation>
+    </message>
+    <message>
+        <source>Channel Ready Delay (8-120 seconds) *</source>
+        <translation>Channel Ready Delay (8-120 seconds) *</translation>
+    </message>
+    <message>
+        <source>Hold Off Period (30-180 seconds) *</source>
+        <translation>Hold Off Period (30-180 seconds) *</translation>
+    </message>
+    <message>
+        <source>Assurance Message</source>
+        <translation>Assurance Message</translation>
+    </message>
+    <message>
+        <source>Set Assurance Message *</source>
+        <translation>Set Assurance Message *</translation>
+    </message>
+    <message>
+        <source>Upload Assurance Message</source>
+        <translation>Upload Assurance Message</translation>
+    </message>
+    <message>
+        <source>Play Message</source>
+        <translation>Play Message</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Select File</translation>
+    </message>
+    <message>
+        <source>Upload Message</source>
+        <translation>Upload Message</translation>
+    </message>
+    <message>
+        <source>Radio Message</source>
+        <translation>Radio Message</translation>
+    </message>
+    <message>
+        <source>Set Radio Message *</source>
+        <translation>Set Radio Message *</translation>
+    </message>
+    <message>
+        <source>Upload Radio Message</source>
+        <translation>Upload Radio Message</translation>
+    </message>
+    <message>
+        <source>Battery Message</source>
+        <translation>Battery Message</translation>
+    </message>
+    <message>
+        <source>Set Battery Message *</source>
+        <translation>Set Battery Message *</translation>
+    </message>
+    <message>
+        <source>Upload Battery Message</source>
+        <translation>Upload Battery Message</translation>
+    </message>
+    <message>
+        <source>VR520X - </source>
+        <translation>VR520X - </translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Software Version</translation>
+    </message>
+    <message>
+        <source>Call All Available</source>
+        <translation>Call All Available</translation>
+    </message>
+    <message>
+        <source>Page All Available</source>
+        <translation>Page All Available</translation>
+    </message>
+    <message>
+        <source>Private Reply</source>
+        <translation>Private Reply</translation>
+    </message>
+    <message>
+        <source>select update software</source>
+        <translation>select update software</translation>
+    </message>
+    <message>
+        <source>(*.bin)</source>
+        <translation>(*.bin)</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureNotice</name>
+    <message>
+        <source>Important Notice</source>
+        <translation>Important Notice</translation>
+    </message>
+    <message>
+        <source>Remember to use the matching faceplate and power source for the currently selected mode for optimal performance and safety.</source>
+        <translation>Remember to use the matching faceplate and power source for the currently selected mode for optimal performance and safety.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Go Back</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>I understand</translation>
+    </message>
+</context>
+<context>
+    <name>Home</name>
+    <message>
+        <source>Start device provisioning by connecting your call box and personal/portable computer with the USB-C cable.</source>
+        <translation>Start device provisioning by connecting your call box and personal/portable computer with the USB-C cable.</translation>
+    </message>
+    <message>
+        <source>Select COM Port</source>
+        <translation>Select COM Port</translation>
+    </message>
+    <message>
+        <source>Auto Select Com</source>
+        <translation>Auto Select Com</translation>
+    </message>
+    <message>
+        <source>Com 1</source>
+        <translation>Com 1</translation>
+    </message>
+    <message>
+        <source>Com 2</source>
+        <translation>Com 2</translation>
+    </message>
+    <message>
+        <source>Com 3</source>
+        <translation>Com 3</translation>
+    </message>
+    <message>
+        <source>Status: Not Connected.</source>
+        <translation>Status: Not Connected.</translation>
+    </message>
+    <message>
+        <source>Read to Configure</source>
+        <translation>Read to Configure</translation>
+    </message>
+    <message>
+        <source>Status: Connected</source>
+        <translation>Status: Connected</translation>
+    </message>
+    <message>
+        <source>Status: Not Connected</source>
+        <translation>Status: Not Connected</translation>
+    </message>
+    <message>
+        <source>Re</source>
+        <translation>Re</translation>
+    </message>
+</context>
+<context>
+    <name>MessageNotice</name>
+    <message>
+        <source>Important Notice</source>
+        <translation>Important Notice</translation>
+    </message>
+    <message>
+        <source>Please ensure that the file you select is correct.</source>
+        <translation>Please ensure that the file you select is correct.</translation>
+    </message>
+    <message>
+        <source>Uploading Progress:</source>
+        <translation>Uploading Progress:</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Go Back</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>I understand</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammingTool</name>
+    <message>
+        <source> | VR520X Programming Tool</source>
+        <translation> | VR520X Programming Tool</translation>
+    </message>
+    <message>
+        <source> Home</source>
+        <translation> Home</translation>
+    </message>
+    <message>
+        <source> Configure Call Box</source>
+        <translation> Configure Call Box</translation>
+    </message>
+    <message>
+        <source> Programming 
+ Tools Settings</source>
+        <translation> Programming 
+ Tools Settings</translation>
+    </message>
+    <message>
+        <source>Path / Page</source>
+        <translation>Path / Page</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>Updating</translation>
+    </message>
+    <message>
+        <source> with latest software</source>
+        <translation> with latest software</translation>
+    </message>
+    <message>
+        <source>Home / Updating Software</source>
+        <translation>Home / Updating Software</translation>
+    </message>
+    <message>
+        <source>Updating Software</source>
+        <translation>Updating Software</translation>
+    </message>
+    <message>
+        <source>Deploying</source>
+        <translation>Deploying</translation>
+    </message>
+    <message>
+        <source> configuration and settings</source>
+        <translation> configuration and settings</translation>
+    </message>
+    <message>
+        <source> is updated with latest software</source>
+        <translation> is updated with latest software</translation>
+    </message>
+    <message>
+        <source>Home / Configure Call Box / Deployment</source>
+        <translation>Home / Configure Call Box / Deployment</translation>
+    </message>
+    <message>
+        <source>Deployment</source>
+        <translation>Deployment</translation>
+    </message>
+    <message>
+        <source> deployment successful</source>
+        <translation> deployment successful</translation>
+    </message>
+    <message>
+        <source>Programming Tools Settings</source>
+        <translation>Programming Tools Settings</translation>
+    </message>
+    <message>
+        <source>Auto Select Com</source>
+        <translation>Auto Select Com</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>No Available COM Port</source>
+        <translation>No Available COM Port</translation>
+    </message>
+    <message>
+        <source>USB-C has been unplugged.</source>
+        <translation>USB-C has been unplugged.</translation>
+    </message>
+    <message>
+        <source>Home / Configure Call Box</source>
+        <translation>Home / Configure Call Box</translation>
+    </message>
+    <message>
+        <source>Configure Call Box</source>
+        <translation>Configure Call Box</translation>
+    </message>
+    <message>
+        <source>Reading the call box configuration failed. Check the USB-C connection and try again.</source>
+        <translation>Reading the call box configuration failed. Check the USB-C connection and try again.</translation>
+    </message>
+    <message>
+        <source>Deploying the settings failed. Check the USB-C connection and try again.</source>
+        <translation>Deploying the settings failed. Check the USB-C connection and try again.</translation>
+    </message>
+    <message>
+        <source>The software update failed. Check the USB-C connection and try again.</source>
+        <translation>The software update failed. Check the USB-C connection and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>SnackBar</name>
+    <message>
+        <source>Software version is updated. Reboot your device now.</source>
+        <translation>Software version is updated. Reboot your device now.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Device settings have been deployed. Reboot your device now.</source>
+        <translation>Device settings have been deployed. Reboot your device now.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSettings</name>
+    <message>
+        <source>Language Settings</source>
+        <translation>Language Settings</translation>
+    </message>
+    <message>
+        <source>Select Language *</source>
+        <translation>Select Language *</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Save Settings</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Important Notice</source>
+        <translation>Important Notice</translation>
+    </message>
+    <message>
+        <source>Please ensure that the software version you select is correct.</source>
+        <translation>Please ensure that the software version you select is correct.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Go Back</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>I understand</translation>
+    </message>
+</context>
+<context>
+    <name>Updated</name>
+    <message>
+        <source>VR520X - RID48023038jk is updated with latest software</source>
+        <translation>VR520X - RID48023038jk is updated with latest software</translation>
+    </message>
+    <message>
+        <source>To complete the process, reboot your device by unplugging the USB-C cable and the plugging the power supply back in</source>
+        <translation>To complete the process, reboot your device by unplugging the USB-C cable and the plugging the power supply back in</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>I understand</translation>
+    </message>
+    <message>
+        <source>Provision another Call Box</source>
+        <translation>Provision another Call Box</translation>
+    </message>
+</context>
+<context>
+    <name>Updating</name>
+    <message>
+        <source>Updating VR520X - RID48023038jk with latest software</source>
+        <translation>Updating VR520X - RID48023038jk with latest software</translation>
+    </message>
+    <message>
+        <source>Do not remove the USB-C connection</source>
+        <translation>Do not remove the USB-C connection</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,684 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>ConfigureCallbox</name>
+    <message>
+        <source>VR520X - SN08722AAXXXX</source>
+        <translation>VR520X - SN08722AAXXXX</translation>
+    </message>
+    <message>
+        <source>Deploy Settings</source>
+        <translation>Implementar ajustes</translation>
+    </message>
+    <message>
+        <source>Software Version vr5.01x</source>
+        <translation>Versión de software vr5.01x</translation>
+    </message>
+    <message>
+        <source>Update Software</source>
+        <translation>Actualizar software</translation>
+    </message>
+    <message>
+        <source>Call Box Info &amp; Settings</source>
+        <translation>Información y ajustes de la caja</translation>
+    </message>
+    <message>
+        <source>Profile ID *</source>
+        <translation>ID de perfil *</translation>
+    </message>
+    <message>
+        <source>Call Box Name *</source>
+        <translation>Nombre de la caja *</translation>
+    </message>
+    <message>
+        <source>The call box name exceeds the display limit. Please re-enter.</source>
+        <translation>El nombre excede el límite de la pantalla. Vuelva a introducirlo.</translation>
+    </message>
+    <message>
+        <source>Call Box Mode *</source>
+        <translation>Modo de la caja *</translation>
+    </message>
+    <message>
+        <source>1-Way Help Button</source>
+        <translation>Botón de ayuda unidireccional</translation>
+    </message>
+    <message>
+        <source>2-Way Call Box</source>
+        <translation>Caja de llamada bidireccional</translation>
+    </message>
+    <message>
+        <source>Base Station</source>
+        <translation>Estación base</translation>
+    </message>
+    <message>
+        <source>Top Programmable Button *</source>
+        <translation>Botón programable superior *</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>End alert or call</source>
+        <translation>Fin de alerta o llamada</translation>
+    </message>
+    <message>
+        <source>Volume *</source>
+        <translation>Volumen *</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Nivel 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Nivel 2</translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation>Nivel 3</translation>
+    </message>
+    <message>
+        <source>Level 4</source>
+        <translation>Nivel 4</translation>
+    </message>
+    <message>
+        <source>Level 5</source>
+        <translation>Nivel 5</translation>
+    </message>
+    <message>
+        <source>Level 6</source>
+        <translation>Nivel 6</translation>
+    </message>
+    <message>
+        <source>Level 7</source>
+        <translation>Nivel 7</translation>
+    </message>
+    <message>
+        <source>Level 8</source>
+        <translation>Nivel 8</translation>
+    </message>
+    <message>
+        <source>Level 9</source>
+        <translation>Nivel 9</translation>
+    </message>
+    <message>
+        <source>Level 10</source>
+        <translation>Nivel 10</translation>
+    </message>
+    <message>
+        <source>Brightness *</source>
+        <translation>Brillo *</translation>
+    </message>
+    <message>
+        <source>Level 0</source>
+        <translation>Nivel 0</translation>
+    </message>
+    <message>
+        <source>Contrast *</source>
+        <translation>Contraste *</translation>
+    </message>
+    <message>
+        <source>Call Settings</source>
+        <translation>Ajustes de llamada</translation>
+    </message>
+    <message>
+        <source>Set Defaults</source>
+        <translation>Valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Select Channel *</source>
+        <translation>Canal *</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canal 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Canal 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Canal 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Canal 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Canal 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Canal 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Canal 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Canal 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Canal 10</translation>
+    </message>
+    <message>
+        <source>Call Cycle (1-30 times) *</source>
+        <translation>Ciclo de llamada (1-30 veces) *</translation>
+    </message>
+    <message>
+        <source>1 time</source>
+        <translation>1 vez</translation>
+    </message>
+    <message>
+        <source>2 times</source>
+        <translation>2 veces</translation>
+    </message>
+    <message>
+        <source>3 times</source>
+        <translation>3 veces</translation>
+    </message>
+    <message>
+        <source>4 times</source>
+        <translation>4 veces</translation>
+    </message>
+    <message>
+        <source>5 times</source>
+        <translation>5 veces</translation>
+    </message>
+    <message>
+        <source>6 times</source>
+        <translation>6 veces</translation>
+    </message>
+    <message>
+        <source>7 times</source>
+        <translation>7 veces</translation>
+    </message>
+    <message>
+        <source>8 times</source>
+        <translation>8 veces</translation>
+    </message>
+    <message>
+        <source>9 times</source>
+        <translation>9 veces</translation>
+    </message>
+    <message>
+        <source>10 times</source>
+        <translation>10 veces</translation>
+    </message>
+    <message>
+        <source>11 times</source>
+        <translation>11 veces</translation>
+    </message>
+    <message>
+        <source>12 times</source>
+        <translation>12 veces</translation>
+    </message>
+    <message>
+        <source>13 times</source>
+        <translation>13 veces</translation>
+    </message>
+    <message>
+        <source>14 times</source>
+        <translation>14 veces</translation>
+    </message>
+    <message>
+        <source>15 times</source>
+        <translation>15 veces</translation>
+    </message>
+    <message>
+        <source>16 times</source>
+        <translation>16 veces</translation>
+    </message>
+    <message>
+        <source>17 times</source>
+        <translation>17 veces</translation>
+    </message>
+    <message>
+        <source>18 times</source>
+        <translation>18 veces</translation>
+    </message>
+    <message>
+        <source>19 times</source>
+        <translation>19 veces</translation>
+    </message>
+    <message>
+        <source>20 times</source>
+        <translation>20 veces</translation>
+    </message>
+    <message>
+        <source>21 times</source>
+        <translation>21 veces</translation>
+    </message>
+    <message>
+        <source>22 times</source>
+        <translation>22 veces</translation>
+    </message>
+    <message>
+        <source>23 times</source>
+        <translation>23 veces</translation>
+    </message>
+    <message>
+        <source>24 times</source>
+        <translation>24 veces</translation>
+    </message>
+    <message>
+        <source>25 times</source>
+        <translation>25 veces</translation>
+    </message>
+    <message>
+        <source>26 times</source>
+        <translation>26 veces</translation>
+    </message>
+    <message>
+        <source>27 times</source>
+        <translation>27 veces</translation>
+    </message>
+    <message>
+        <source>28 times</source>
+        <translation>28 veces</translation>
+    </message>
+    <message>
+        <source>29 times</source>
+        <translation>29 veces</translation>
+    </message>
+    <message>
+        <source>30 times</source>
+        <translation>30 veces</translation>
+    </message>
+    <message>
+        <source>Cycle Delay (30-180 seconds) *</source>
+        <translation>Retardo de ciclo (30-180 segundos) *</translation>
+    </message>
+    <message>
+        <source>Channel Ready Delay (8-120 seconds) *</source>
+        <translation>Retardo de canal listo (8-120 segundos) *</translation>
+    </message>
+    <message>
+        <source>Hold Off Period (30-180 seconds) *</source>
+        <translation>Periodo de espera (30-180 segundos) *</translation>
+    </message>
+    <message>
+        <source>Assurance Message</source>
+        <translation>Mensaje de confirmación</translation>
+    </message>
+    <message>
+        <source>Set Assurance Message *</source>
+        <translation>Mensaje de confirmación *</translation>
+    </message>
+    <message>
+        <source>Upload Assurance Message</source>
+        <translation>Cargar mensaje de confirmación</translation>
+    </message>
+    <message>
+        <source>Play Message</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Seleccionar archivo</translation>
+    </message>
+    <message>
+        <source>Upload Message</source>
+        <translation>Cargar mensaje</translation>
+    </message>
+    <message>
+        <source>Radio Message</source>
+        <translation>Mensaje de radio</translation>
+    </message>
+    <message>
+        <source>Set Radio Message *</source>
+        <translation>Mensaje de radio *</translation>
+    </message>
+    <message>
+        <source>Upload Radio Message</source>
+        <translation>Cargar mensaje de radio</translation>
+    </message>
+    <message>
+        <source>Battery Message</source>
+        <translation>Mensaje de batería</translation>
+    </message>
+    <message>
+        <source>Set Battery Message *</source>
+        <translation>Mensaje de batería *</translation>
+    </message>
+    <message>
+        <source>Upload Battery Message</source>
+        <translation>Cargar mensaje de batería</translation>
+    </message>
+    <message>
+        <source>VR520X - </source>
+        <translation>VR520X - </translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Versión de software</translation>
+    </message>
+    <message>
+        <source>Call All Available</source>
+        <translation>Llamar a todos los disponibles</translation>
+    </message>
+    <message>
+        <source>Page All Available</source>
+        <translation>Aviso a todos los disponibles</translation>
+    </message>
+    <message>
+        <source>Private Reply</source>
+        <translation>Respuesta privada</translation>
+    </message>
+    <message>
+        <source>select update software</source>
+        <translation>Seleccionar software de actualización</translation>
+    </message>
+    <message>
+        <source>(*.bin)</source>
+        <translation>(*.bin)</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureNotice</name>
+    <message>
+        <source>Important Notice</source>
+        <translation>Aviso importante</translation>
+    </message>
+    <message>
+        <source>Remember to use the matching faceplate and power source for the currently selected mode for optimal performance and safety.</source>
+        <translation>Utilice la placa frontal y la fuente de alimentación adecuadas al modo seleccionado para un rendimiento y una seguridad óptimos.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>Entendido</translation>
+    </message>
+</context>
+<context>
+    <name>Home</name>
+    <message>
+        <source>Start device provisioning by connecting your call box and personal/portable computer with the USB-C cable.</source>
+        <translation>Para empezar, conecte la caja de llamada al ordenador con el cable USB-C.</translation>
+    </message>
+    <message>
+        <source>Select COM Port</source>
+        <translation>Seleccionar puerto COM</translation>
+    </message>
+    <message>
+        <source>Auto Select Com</source>
+        <translation>Selección automática de puerto</translation>
+    </message>
+    <message>
+        <source>Com 1</source>
+        <translation>Com 1</translation>
+    </message>
+    <message>
+        <source>Com 2</source>
+        <translation>Com 2</translation>
+    </message>
+    <message>
+        <source>Com 3</source>
+        <translation>Com 3</translation>
+    </message>
+    <message>
+        <source>Status: Not Connected.</source>
+        <translation>Estado: no conectado.</translation>
+    </message>
+    <message>
+        <source>Read to Configure</source>
+        <translation>Leer para configurar</translation>
+    </message>
+    <message>
+        <source>Status: Connected</source>
+        <translation>Estado: conectado</translation>
+    </message>
+    <message>
+        <source>Status: Not Connected</source>
+        <translation>Estado: no conectado</translation>
+    </message>
+    <message>
+        <source>Re</source>
+        <translation>Act</translation>
+    </message>
+</context>
+<context>
+    <name>MessageNotice</name>
+    <message>
+        <source>Important Notice</source>
+        <translation>Aviso importante</translation>
+    </message>
+    <message>
+        <source>Please ensure that the file you select is correct.</source>
+        <translation>Asegúrese de que el archivo seleccionado es el correcto.</translation>
+    </message>
+    <message>
+        <source>Uploading Progress:</source>
+        <translation>Progreso de carga:</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>Entendido</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammingTool</name>
+    <message>
+        <source> | VR520X Programming Tool</source>
+        <translation> | Herramienta de programación VR520X</translation>
+    </message>
+    <message>
+        <source> Home</source>
+        <translation> Inicio</translation>
+    </message>
+    <message>
+        <source> Configure Call Box</source>
+        <translation> Configurar caja de llamada</translation>
+    </message>
+    <message>
+        <source> Programming 
+ Tools Settings</source>
+        <translation> Ajustes de la 
+ herramienta</translation>
+    </message>
+    <message>
+        <source>Path / Page</source>
+        <translation>Ruta / Página</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>Actualizando</translation>
+    </message>
+    <message>
+        <source> with latest software</source>
+        <translation> con el último software</translation>
+    </message>
+    <message>
+        <source>Home / Updating Software</source>
+        <translation>Inicio / Actualización del software</translation>
+    </message>
+    <message>
+        <source>Updating Software</source>
+        <translation>Actualización del software</translation>
+    </message>
+    <message>
+        <source>Deploying</source>
+        <translation>Implementando</translation>
+    </message>
+    <message>
+        <source> configuration and settings</source>
+        <translation> : configuración y ajustes</translation>
+    </message>
+    <message>
+        <source> is updated with latest software</source>
+        <translation> está actualizada con el último software</translation>
+    </message>
+    <message>
+        <source>Home / Configure Call Box / Deployment</source>
+        <translation>Inicio / Configurar caja de llamada / Implementación</translation>
+    </message>
+    <message>
+        <source>Deployment</source>
+        <translation>Implementación</translation>
+    </message>
+    <message>
+        <source> deployment successful</source>
+        <translation> : implementación correcta</translation>
+    </message>
+    <message>
+        <source>Programming Tools Settings</source>
+        <translation>Ajustes de la herramienta de programación</translation>
+    </message>
+    <message>
+        <source>Auto Select Com</source>
+        <translation>Selección automática de puerto</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>No Available COM Port</source>
+        <translation>No hay ningún puerto COM disponible</translation>
+    </message>
+    <message>
+        <source>USB-C has been unplugged.</source>
+        <translation>Se ha desconectado el cable USB-C.</translation>
+    </message>
+    <message>
+        <source>Home / Configure Call Box</source>
+        <translation>Inicio / Configurar caja de llamada</translation>
+    </message>
+    <message>
+        <source>Configure Call Box</source>
+        <translation>Configurar caja de llamada</translation>
+    </message>
+    <message>
+        <source>Reading the call box configuration failed. Check the USB-C connection and try again.</source>
+        <translation>La lectura de la configuración de la caja falló. Compruebe la conexión USB-C e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Deploying the settings failed. Check the USB-C connection and try again.</source>
+        <translation>La implementación de los ajustes falló. Compruebe la conexión USB-C e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The software update failed. Check the USB-C connection and try again.</source>
+        <translation>La actualización del software falló. Compruebe la conexión USB-C e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>SnackBar</name>
+    <message>
+        <source>Software version is updated. Reboot your device now.</source>
+        <translation>El software está actualizado. Reinicie el dispositivo ahora.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Device settings have been deployed. Reboot your device now.</source>
+        <translation>Los ajustes se han implementado. Reinicie el dispositivo ahora.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSettings</name>
+    <message>
+        <source>Language Settings</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Select Language *</source>
+        <translation>Idioma *</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugués</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Guardar ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Important Notice</source>
+        <translation>Aviso importante</translation>
+    </message>
+    <message>
+        <source>Please ensure that the software version you select is correct.</source>
+        <translation>Asegúrese de que la versión de software seleccionada es la correcta.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>Entendido</translation>
+    </message>
+</context>
+<context>
+    <name>Updated</name>
+    <message>
+        <source>VR520X - RID48023038jk is updated with latest software</source>
+        <translation>VR520X - RID48023038jk está actualizada con el último software</translation>
+    </message>
+    <message>
+        <source>To complete the process, reboot your device by unplugging the USB-C cable and the plugging the power supply back in</source>
+        <translation>Para terminar, reinicie el dispositivo: desconecte el cable USB-C y vuelva a conectar la alimentación</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>Entendido</translation>
+    </message>
+    <message>
+        <source>Provision another Call Box</source>
+        <translation>Configurar otra caja de llamada</translation>
+    </message>
+</context>
+<context>
+    <name>Updating</name>
+    <message>
+        <source>Updating VR520X - RID48023038jk with latest software</source>
+        <translation>Actualizando VR520X - RID48023038jk con el último software</translation>
+    </message>
+    <message>
+        <source>Do not remove the USB-C connection</source>
+        <translation>No desconecte el cable USB-C</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,684 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ConfigureCallbox</name>
+    <message>
+        <source>VR520X - SN08722AAXXXX</source>
+        <translation>VR520X - SN08722AAXXXX</translation>
+    </message>
+    <message>
+        <source>Deploy Settings</source>
+        <translation>Déployer</translation>
+    </message>
+    <message>
+        <source>Software Version vr5.01x</source>
+        <translation>Version du logiciel vr5.01x</translation>
+    </message>
+    <message>
+        <source>Update Software</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Call Box Info &amp; Settings</source>
+        <translation>Infos et paramètres du boîtier</translation>
+    </message>
+    <message>
+        <source>Profile ID *</source>
+        <translation>ID de profil *</translation>
+    </message>
+    <message>
+        <source>Call Box Name *</source>
+        <translation>Nom du boîtier *</translation>
+    </message>
+    <message>
+        <source>The call box name exceeds the display limit. Please re-enter.</source>
+        <translation>Le nom est trop long pour l’écran du boîtier. Saisissez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>Call Box Mode *</source>
+        <translation>Mode du boîtier *</translation>
+    </message>
+    <message>
+        <source>1-Way Help Button</source>
+        <translation>Bouton d’aide unidirectionnel</translation>
+    </message>
+    <message>
+        <source>2-Way Call Box</source>
+        <translation>Boîtier d’appel bidirectionnel</translation>
+    </message>
+    <message>
+        <source>Base Station</source>
+        <translation>Station de base</translation>
+    </message>
+    <message>
+        <source>Top Programmable Button *</source>
+        <translation>Bouton programmable supérieur *</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>End alert or call</source>
+        <translation>Fin d’alerte ou d’appel</translation>
+    </message>
+    <message>
+        <source>Volume *</source>
+        <translation>Volume *</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Niveau 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Niveau 2</translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation>Niveau 3</translation>
+    </message>
+    <message>
+        <source>Level 4</source>
+        <translation>Niveau 4</translation>
+    </message>
+    <message>
+        <source>Level 5</source>
+        <translation>Niveau 5</translation>
+    </message>
+    <message>
+        <source>Level 6</source>
+        <translation>Niveau 6</translation>
+    </message>
+    <message>
+        <source>Level 7</source>
+        <translation>Niveau 7</translation>
+    </message>
+    <message>
+        <source>Level 8</source>
+        <translation>Niveau 8</translation>
+    </message>
+    <message>
+        <source>Level 9</source>
+        <translation>Niveau 9</translation>
+    </message>
+    <message>
+        <source>Level 10</source>
+        <translation>Niveau 10</translation>
+    </message>
+    <message>
+        <source>Brightness *</source>
+        <translation>Luminosité *</translation>
+    </message>
+    <message>
+        <source>Level 0</source>
+        <translation>Niveau 0</translation>
+    </message>
+    <message>
+        <source>Contrast *</source>
+        <translation>Contraste *</translation>
+    </message>
+    <message>
+        <source>Call Settings</source>
+        <translation>Paramètres d’appel</translation>
+    </message>
+    <message>
+        <source>Set Defaults</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Select Channel *</source>
+        <translation>Canal *</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canal 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Canal 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Canal 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Canal 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Canal 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Canal 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Canal 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Canal 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Canal 10</translation>
+    </message>
+    <message>
+        <source>Call Cycle (1-30 times) *</source>
+        <translation>Cycle d’appel (1 à 30 fois) *</translation>
+    </message>
+    <message>
+        <source>1 time</source>
+        <translation>1 fois</translation>
+    </message>
+    <message>
+        <source>2 times</source>
+        <translation>2 fois</translation>
+    </message>
+    <message>
+        <source>3 times</source>
+        <translation>3 fois</translation>
+    </message>
+    <message>
+        <source>4 times</source>
+        <translation>4 fois</translation>
+    </message>
+    <message>
+        <source>5 times</source>
+        <translation>5 fois</translation>
+    </message>
+    <message>
+        <source>6 times</source>
+        <translation>6 fois</translation>
+    </message>
+    <message>
+        <source>7 times</source>
+        <translation>7 fois</translation>
+    </message>
+    <message>
+        <source>8 times</source>
+        <translation>8 fois</translation>
+    </message>
+    <message>
+        <source>9 times</source>
+        <translation>9 fois</translation>
+    </message>
+    <message>
+        <source>10 times</source>
+        <translation>10 fois</translation>
+    </message>
+    <message>
+        <source>11 times</source>
+        <translation>11 fois</translation>
+    </message>
+    <message>
+        <source>12 times</source>
+        <translation>12 fois</translation>
+    </message>
+    <message>
+        <source>13 times</source>
+        <translation>13 fois</translation>
+    </message>
+    <message>
+        <source>14 times</source>
+        <translation>14 fois</translation>
+    </message>
+    <message>
+        <source>15 times</source>
+        <translation>15 fois</translation>
+    </message>
+    <message>
+        <source>16 times</source>
+        <translation>16 fois</translation>
+    </message>
+    <message>
+        <source>17 times</source>
+        <translation>17 fois</translation>
+    </message>
+    <message>
+        <source>18 times</source>
+        <translation>18 fois</translation>
+    </message>
+    <message>
+        <source>19 times</source>
+        <translation>19 fois</translation>
+    </message>
+    <message>
+        <source>20 times</source>
+        <translation>20 fois</translation>
+    </message>
+    <message>
+        <source>21 times</source>
+        <translation>21 fois</translation>
+    </message>
+    <message>
+        <source>22 times</source>
+        <translation>22 fois</translation>
+    </message>
+    <message>
+        <source>23 times</source>
+        <translation>23 fois</translation>
+    </message>
+    <message>
+        <source>24 times</source>
+        <translation>24 fois</translation>
+    </message>
+    <message>
+        <source>25 times</source>
+        <translation>25 fois</translation>
+    </message>
+    <message>
+        <source>26 times</source>
+        <translation>26 fois</translation>
+    </message>
+    <message>
+        <source>27 times</source>
+        <translation>27 fois</translation>
+    </message>
+    <message>
+        <source>28 times</source>
+        <translation>28 fois</translation>
+    </message>
+    <message>
+        <source>29 times</source>
+        <translation>29 fois</translation>
+    </message>
+    <message>
+        <source>30 times</source>
+        <translation>30 fois</translation>
+    </message>
+    <message>
+        <source>Cycle Delay (30-180 seconds) *</source>
+        <translation>Délai de cycle (30 à 180 secondes) *</translation>
+    </message>
+    <message>
+        <source>Channel Ready Delay (8-120 seconds) *</source>
+        <translation>Délai canal prêt (8 à 120 secondes) *</translation>
+    </message>
+    <message>
+        <source>Hold Off Period (30-180 seconds) *</source>
+        <translation>Période d’attente (30 à 180 secondes) *</translation>
+    </message>
+    <message>
+        <source>Assurance Message</source>
+        <translation>Message de confirmation</translation>
+    </message>
+    <message>
+        <source>Set Assurance Message *</source>
+        <translation>Message de confirmation *</translation>
+    </message>
+    <message>
+        <source>Upload Assurance Message</source>
+        <translation>Envoyer le message de confirmation</translation>
+    </message>
+    <message>
+        <source>Play Message</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>Upload Message</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Radio Message</source>
+        <translation>Message radio</translation>
+    </message>
+    <message>
+        <source>Set Radio Message *</source>
+        <translation>Message radio *</translation>
+    </message>
+    <message>
+        <source>Upload Radio Message</source>
+        <translation>Envoyer le message radio</translation>
+    </message>
+    <message>
+        <source>Battery Message</source>
+        <translation>Message de batterie</translation>
+    </message>
+    <message>
+        <source>Set Battery Message *</source>
+        <translation>Message de batterie *</translation>
+    </message>
+    <message>
+        <source>Upload Battery Message</source>
+        <translation>Envoyer le message de batterie</translation>
+    </message>
+    <message>
+        <source>VR520X - </source>
+        <translation>VR520X - </translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Version du logiciel</translation>
+    </message>
+    <message>
+        <source>Call All Available</source>
+        <translation>Appeler tous les disponibles</translation>
+    </message>
+    <message>
+        <source>Page All Available</source>
+        <translation>Appel général aux disponibles</translation>
+    </message>
+    <message>
+        <source>Private Reply</source>
+        <translation>Réponse privée</translation>
+    </message>
+    <message>
+        <source>select update software</source>
+        <translation>Choisir le logiciel de mise à jour</translation>
+    </message>
+    <message>
+        <source>(*.bin)</source>
+        <translation>(*.bin)</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureNotice</name>
+    <message>
+        <source>Important Notice</source>
+        <translation>Avis important</translation>
+    </message>
+    <message>
+        <source>Remember to use the matching faceplate and power source for the currently selected mode for optimal performance and safety.</source>
+        <translation>Utilisez la façade et l’alimentation adaptées au mode choisi, pour des performances et une sécurité optimales.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>J’ai compris</translation>
+    </message>
+</context>
+<context>
+    <name>Home</name>
+    <message>
+        <source>Start device provisioning by connecting your call box and personal/portable computer with the USB-C cable.</source>
+        <translation>Pour commencer, reliez le boîtier d’appel à l’ordinateur avec le câble USB-C.</translation>
+    </message>
+    <message>
+        <source>Select COM Port</source>
+        <translation>Choisir le port COM</translation>
+    </message>
+    <message>
+        <source>Auto Select Com</source>
+        <translation>Sélection auto du port</translation>
+    </message>
+    <message>
+        <source>Com 1</source>
+        <translation>Com 1</translation>
+    </message>
+    <message>
+        <source>Com 2</source>
+        <translation>Com 2</translation>
+    </message>
+    <message>
+        <source>Com 3</source>
+        <translation>Com 3</translation>
+    </message>
+    <message>
+        <source>Status: Not Connected.</source>
+        <translation>État : non connecté.</translation>
+    </message>
+    <message>
+        <source>Read to Configure</source>
+        <translation>Lire pour configurer</translation>
+    </message>
+    <message>
+        <source>Status: Connected</source>
+        <translation>État : connecté</translation>
+    </message>
+    <message>
+        <source>Status: Not Connected</source>
+        <translation>État : non connecté</translation>
+    </message>
+    <message>
+        <source>Re</source>
+        <translation>Ré</translation>
+    </message>
+</context>
+<context>
+    <name>MessageNotice</name>
+    <message>
+        <source>Important Notice</source>
+        <translation>Avis important</translation>
+    </message>
+    <message>
+        <source>Please ensure that the file you select is correct.</source>
+        <translation>Vérifiez que le fichier choisi est le bon.</translation>
+    </message>
+    <message>
+        <source>Uploading Progress:</source>
+        <translation>Progression de l’envoi :</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>J’ai compris</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammingTool</name>
+    <message>
+        <source> | VR520X Programming Tool</source>
+        <translation> | Outil de programmation VR520X</translation>
+    </message>
+    <message>
+        <source> Home</source>
+        <translation> Accueil</translation>
+    </message>
+    <message>
+        <source> Configure Call Box</source>
+        <translation> Configurer le boîtier</translation>
+    </message>
+    <message>
+        <source> Programming 
+ Tools Settings</source>
+        <translation> Paramètres de l’outil 
+ de programmation</translation>
+    </message>
+    <message>
+        <source>Path / Page</source>
+        <translation>Chemin / Page</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>Mise à jour de</translation>
+    </message>
+    <message>
+        <source> with latest software</source>
+        <translation> avec le dernier logiciel</translation>
+    </message>
+    <message>
+        <source>Home / Updating Software</source>
+        <translation>Accueil / Mise à jour du logiciel</translation>
+    </message>
+    <message>
+        <source>Updating Software</source>
+        <translation>Mise à jour du logiciel</translation>
+    </message>
+    <message>
+        <source>Deploying</source>
+        <translation>Déploiement de</translation>
+    </message>
+    <message>
+        <source> configuration and settings</source>
+        <translation> : configuration et paramètres</translation>
+    </message>
+    <message>
+        <source> is updated with latest software</source>
+        <translation> est à jour avec le dernier logiciel</translation>
+    </message>
+    <message>
+        <source>Home / Configure Call Box / Deployment</source>
+        <translation>Accueil / Configurer le boîtier / Déploiement</translation>
+    </message>
+    <message>
+        <source>Deployment</source>
+        <translation>Déploiement</translation>
+    </message>
+    <message>
+        <source> deployment successful</source>
+        <translation> : déploiement réussi</translation>
+    </message>
+    <message>
+        <source>Programming Tools Settings</source>
+        <translation>Paramètres de l’outil de programmation</translation>
+    </message>
+    <message>
+        <source>Auto Select Com</source>
+        <translation>Sélection auto du port</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>No Available COM Port</source>
+        <translation>Aucun port COM disponible</translation>
+    </message>
+    <message>
+        <source>USB-C has been unplugged.</source>
+        <translation>Le câble USB-C a été débranché.</translation>
+    </message>
+    <message>
+        <source>Home / Configure Call Box</source>
+        <translation>Accueil / Configurer le boîtier</translation>
+    </message>
+    <message>
+        <source>Configure Call Box</source>
+        <translation>Configurer le boîtier</translation>
+    </message>
+    <message>
+        <source>Reading the call box configuration failed. Check the USB-C connection and try again.</source>
+        <translation>La lecture de la configuration du boîtier a échoué. Vérifiez la connexion USB-C et réessayez.</translation>
+    </message>
+    <message>
+        <source>Deploying the settings failed. Check the USB-C connection and try again.</source>
+        <translation>Le déploiement des paramètres a échoué. Vérifiez la connexion USB-C et réessayez.</translation>
+    </message>
+    <message>
+        <source>The software update failed. Check the USB-C connection and try again.</source>
+        <translation>La mise à jour du logiciel a échoué. Vérifiez la connexion USB-C et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>SnackBar</name>
+    <message>
+        <source>Software version is updated. Reboot your device now.</source>
+        <translation>Le logiciel est à jour. Redémarrez l’appareil maintenant.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Device settings have been deployed. Reboot your device now.</source>
+        <translation>Les paramètres ont été déployés. Redémarrez l’appareil maintenant.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSettings</name>
+    <message>
+        <source>Language Settings</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Select Language *</source>
+        <translation>Langue *</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugais</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Important Notice</source>
+        <translation>Avis important</translation>
+    </message>
+    <message>
+        <source>Please ensure that the software version you select is correct.</source>
+        <translation>Vérifiez que la version du logiciel choisie est la bonne.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>J’ai compris</translation>
+    </message>
+</context>
+<context>
+    <name>Updated</name>
+    <message>
+        <source>VR520X - RID48023038jk is updated with latest software</source>
+        <translation>VR520X - RID48023038jk est à jour avec le dernier logiciel</translation>
+    </message>
+    <message>
+        <source>To complete the process, reboot your device by unplugging the USB-C cable and the plugging the power supply back in</source>
+        <translation>Pour terminer, redémarrez l’appareil : débranchez le câble USB-C, puis rebranchez l’alimentation</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>J’ai compris</translation>
+    </message>
+    <message>
+        <source>Provision another Call Box</source>
+        <translation>Configurer un autre boîtier</translation>
+    </message>
+</context>
+<context>
+    <name>Updating</name>
+    <message>
+        <source>Updating VR520X - RID48023038jk with latest software</source>
+        <translation>Mise à jour de VR520X - RID48023038jk avec le dernier logiciel</translation>
+    </message>
+    <message>
+        <source>Do not remove the USB-C connection</source>
+        <translation>Ne débranchez pas le câble USB-C</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,684 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>ConfigureCallbox</name>
+    <message>
+        <source>VR520X - SN08722AAXXXX</source>
+        <translation>VR520X - SN08722AAXXXX</translation>
+    </message>
+    <message>
+        <source>Deploy Settings</source>
+        <translation>Implementar definições</translation>
+    </message>
+    <message>
+        <source>Software Version vr5.01x</source>
+        <translation>Versão do software vr5.01x</translation>
+    </message>
+    <message>
+        <source>Update Software</source>
+        <translation>Atualizar software</translation>
+    </message>
+    <message>
+        <source>Call Box Info &amp; Settings</source>
+        <translation>Informações e definições da caixa</translation>
+    </message>
+    <message>
+        <source>Profile ID *</source>
+        <translation>ID de perfil *</translation>
+    </message>
+    <message>
+        <source>Call Box Name *</source>
+        <translation>Nome da caixa *</translation>
+    </message>
+    <message>
+        <source>The call box name exceeds the display limit. Please re-enter.</source>
+        <translation>O nome excede o limite do ecrã. Introduza-o novamente.</translation>
+    </message>
+    <message>
+        <source>Call Box Mode *</source>
+        <translation>Modo da caixa *</translation>
+    </message>
+    <message>
+        <source>1-Way Help Button</source>
+        <translation>Botão de ajuda unidirecional</translation>
+    </message>
+    <message>
+        <source>2-Way Call Box</source>
+        <translation>Caixa de chamada bidirecional</translation>
+    </message>
+    <message>
+        <source>Base Station</source>
+        <translation>Estação base</translation>
+    </message>
+    <message>
+        <source>Top Programmable Button *</source>
+        <translation>Botão programável superior *</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desativado</translation>
+    </message>
+    <message>
+        <source>End alert or call</source>
+        <translation>Fim de alerta ou chamada</translation>
+    </message>
+    <message>
+        <source>Volume *</source>
+        <translation>Volume *</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>Nível 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>Nível 2</translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation>Nível 3</translation>
+    </message>
+    <message>
+        <source>Level 4</source>
+        <translation>Nível 4</translation>
+    </message>
+    <message>
+        <source>Level 5</source>
+        <translation>Nível 5</translation>
+    </message>
+    <message>
+        <source>Level 6</source>
+        <translation>Nível 6</translation>
+    </message>
+    <message>
+        <source>Level 7</source>
+        <translation>Nível 7</translation>
+    </message>
+    <message>
+        <source>Level 8</source>
+        <translation>Nível 8</translation>
+    </message>
+    <message>
+        <source>Level 9</source>
+        <translation>Nível 9</translation>
+    </message>
+    <message>
+        <source>Level 10</source>
+        <translation>Nível 10</translation>
+    </message>
+    <message>
+        <source>Brightness *</source>
+        <translation>Brilho *</translation>
+    </message>
+    <message>
+        <source>Level 0</source>
+        <translation>Nível 0</translation>
+    </message>
+    <message>
+        <source>Contrast *</source>
+        <translation>Contraste *</translation>
+    </message>
+    <message>
+        <source>Call Settings</source>
+        <translation>Definições de chamada</translation>
+    </message>
+    <message>
+        <source>Set Defaults</source>
+        <translation>Valores predefinidos</translation>
+    </message>
+    <message>
+        <source>Select Channel *</source>
+        <translation>Canal *</translation>
+    </message>
+    <message>
+        <source>Channel 1</source>
+        <translation>Canal 1</translation>
+    </message>
+    <message>
+        <source>Channel 2</source>
+        <translation>Canal 2</translation>
+    </message>
+    <message>
+        <source>Channel 3</source>
+        <translation>Canal 3</translation>
+    </message>
+    <message>
+        <source>Channel 4</source>
+        <translation>Canal 4</translation>
+    </message>
+    <message>
+        <source>Channel 5</source>
+        <translation>Canal 5</translation>
+    </message>
+    <message>
+        <source>Channel 6</source>
+        <translation>Canal 6</translation>
+    </message>
+    <message>
+        <source>Channel 7</source>
+        <translation>Canal 7</translation>
+    </message>
+    <message>
+        <source>Channel 8</source>
+        <translation>Canal 8</translation>
+    </message>
+    <message>
+        <source>Channel 9</source>
+        <translation>Canal 9</translation>
+    </message>
+    <message>
+        <source>Channel 10</source>
+        <translation>Canal 10</translation>
+    </message>
+    <message>
+        <source>Call Cycle (1-30 times) *</source>
+        <translation>Ciclo de chamada (1-30 vezes) *</translation>
+    </message>
+    <message>
+        <source>1 time</source>
+        <translation>1 vez</translation>
+    </message>
+    <message>
+        <source>2 times</source>
+        <translation>2 vezes</translation>
+    </message>
+    <message>
+        <source>3 times</source>
+        <translation>3 vezes</translation>
+    </message>
+    <message>
+        <source>4 times</source>
+        <translation>4 vezes</translation>
+    </message>
+    <message>
+        <source>5 times</source>
+        <translation>5 vezes</translation>
+    </message>
+    <message>
+        <source>6 times</source>
+        <translation>6 vezes</translation>
+    </message>
+    <message>
+        <source>7 times</source>
+        <translation>7 vezes</translation>
+    </message>
+    <message>
+        <source>8 times</source>
+        <translation>8 vezes</translation>
+    </message>
+    <message>
+        <source>9 times</source>
+        <translation>9 vezes</translation>
+    </message>
+    <message>
+        <source>10 times</source>
+        <translation>10 vezes</translation>
+    </message>
+    <message>
+        <source>11 times</source>
+        <translation>11 vezes</translation>
+    </message>
+    <message>
+        <source>12 times</source>
+        <translation>12 vezes</translation>
+    </message>
+    <message>
+        <source>13 times</source>
+        <translation>13 vezes</translation>
+    </message>
+    <message>
+        <source>14 times</source>
+        <translation>14 vezes</translation>
+    </message>
+    <message>
+        <source>15 times</source>
+        <translation>15 vezes</translation>
+    </message>
+    <message>
+        <source>16 times</source>
+        <translation>16 vezes</translation>
+    </message>
+    <message>
+        <source>17 times</source>
+        <translation>17 vezes</translation>
+    </message>
+    <message>
+        <source>18 times</source>
+        <translation>18 vezes</translation>
+    </message>
+    <message>
+        <source>19 times</source>
+        <translation>19 vezes</translation>
+    </message>
+    <message>
+        <source>20 times</source>
+        <translation>20 vezes</translation>
+    </message>
+    <message>
+        <source>21 times</source>
+        <translation>21 vezes</translation>
+    </message>
+    <message>
+        <source>22 times</source>
+        <translation>22 vezes</translation>
+    </message>
+    <message>
+        <source>23 times</source>
+        <translation>23 vezes</translation>
+    </message>
+    <message>
+        <source>24 times</source>
+        <translation>24 vezes</translation>
+    </message>
+    <message>
+        <source>25 times</source>
+        <translation>25 vezes</translation>
+    </message>
+    <message>
+        <source>26 times</source>
+        <translation>26 vezes</translation>
+    </message>
+    <message>
+        <source>27 times</source>
+        <translation>27 vezes</translation>
+    </message>
+    <message>
+        <source>28 times</source>
+        <translation>28 vezes</translation>
+    </message>
+    <message>
+        <source>29 times</source>
+        <translation>29 vezes</translation>
+    </message>
+    <message>
+        <source>30 times</source>
+        <translation>30 vezes</translation>
+    </message>
+    <message>
+        <source>Cycle Delay (30-180 seconds) *</source>
+        <translation>Atraso de ciclo (30-180 segundos) *</translation>
+    </message>
+    <message>
+        <source>Channel Ready Delay (8-120 seconds) *</source>
+        <translation>Atraso de canal pronto (8-120 segundos) *</translation>
+    </message>
+    <message>
+        <source>Hold Off Period (30-180 seconds) *</source>
+        <translation>Período de espera (30-180 segundos) *</translation>
+    </message>
+    <message>
+        <source>Assurance Message</source>
+        <translation>Mensagem de confirmação</translation>
+    </message>
+    <message>
+        <source>Set Assurance Message *</source>
+        <translation>Mensagem de confirmação *</translation>
+    </message>
+    <message>
+        <source>Upload Assurance Message</source>
+        <translation>Carregar mensagem de confirmação</translation>
+    </message>
+    <message>
+        <source>Play Message</source>
+        <translation>Reproduzir</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>Selecionar ficheiro</translation>
+    </message>
+    <message>
+        <source>Upload Message</source>
+        <translation>Carregar mensagem</translation>
+    </message>
+    <message>
+        <source>Radio Message</source>
+        <translation>Mensagem de rádio</translation>
+    </message>
+    <message>
+        <source>Set Radio Message *</source>
+        <translation>Mensagem de rádio *</translation>
+    </message>
+    <message>
+        <source>Upload Radio Message</source>
+        <translation>Carregar mensagem de rádio</translation>
+    </message>
+    <message>
+        <source>Battery Message</source>
+        <translation>Mensagem de bateria</translation>
+    </message>
+    <message>
+        <source>Set Battery Message *</source>
+        <translation>Mensagem de bateria *</translation>
+    </message>
+    <message>
+        <source>Upload Battery Message</source>
+        <translation>Carregar mensagem de bateria</translation>
+    </message>
+    <message>
+        <source>VR520X - </source>
+        <translation>VR520X - </translation>
+    </message>
+    <message>
+        <source>Software Version</source>
+        <translation>Versão do software</translation>
+    </message>
+    <message>
+        <source>Call All Available</source>
+        <translation>Chamar todos os disponíveis</translation>
+    </message>
+    <message>
+        <source>Page All Available</source>
+        <translation>Aviso a todos os disponíveis</translation>
+    </message>
+    <message>
+        <source>Private Reply</source>
+        <translation>Resposta privada</translation>
+    </message>
+    <message>
+        <source>select update software</source>
+        <translation>Selecionar software de atualização</translation>
+    </message>
+    <message>
+        <source>(*.bin)</source>
+        <translation>(*.bin)</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigureNotice</name>
+    <message>
+        <source>Important Notice</source>
+        <translation>Aviso importante</translation>
+    </message>
+    <message>
+        <source>Remember to use the matching faceplate and power source for the currently selected mode for optimal performance and safety.</source>
+        <translation>Utilize a placa frontal e a fonte de alimentação adequadas ao modo selecionado para um desempenho e uma segurança ideais.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>Compreendi</translation>
+    </message>
+</context>
+<context>
+    <name>Home</name>
+    <message>
+        <source>Start device provisioning by connecting your call box and personal/portable computer with the USB-C cable.</source>
+        <translation>Para começar, ligue a caixa de chamada ao computador com o cabo USB-C.</translation>
+    </message>
+    <message>
+        <source>Select COM Port</source>
+        <translation>Selecionar porta COM</translation>
+    </message>
+    <message>
+        <source>Auto Select Com</source>
+        <translation>Seleção automática de porta</translation>
+    </message>
+    <message>
+        <source>Com 1</source>
+        <translation>Com 1</translation>
+    </message>
+    <message>
+        <source>Com 2</source>
+        <translation>Com 2</translation>
+    </message>
+    <message>
+        <source>Com 3</source>
+        <translation>Com 3</translation>
+    </message>
+    <message>
+        <source>Status: Not Connected.</source>
+        <translation>Estado: não ligado.</translation>
+    </message>
+    <message>
+        <source>Read to Configure</source>
+        <translation>Ler para configurar</translation>
+    </message>
+    <message>
+        <source>Status: Connected</source>
+        <translation>Estado: ligado</translation>
+    </message>
+    <message>
+        <source>Status: Not Connected</source>
+        <translation>Estado: não ligado</translation>
+    </message>
+    <message>
+        <source>Re</source>
+        <translation>At</translation>
+    </message>
+</context>
+<context>
+    <name>MessageNotice</name>
+    <message>
+        <source>Important Notice</source>
+        <translation>Aviso importante</translation>
+    </message>
+    <message>
+        <source>Please ensure that the file you select is correct.</source>
+        <translation>Certifique-se de que o ficheiro selecionado é o correto.</translation>
+    </message>
+    <message>
+        <source>Uploading Progress:</source>
+        <translation>Progresso do carregamento:</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>Compreendi</translation>
+    </message>
+</context>
+<context>
+    <name>ProgrammingTool</name>
+    <message>
+        <source> | VR520X Programming Tool</source>
+        <translation> | Ferramenta de programação VR520X</translation>
+    </message>
+    <message>
+        <source> Home</source>
+        <translation> Início</translation>
+    </message>
+    <message>
+        <source> Configure Call Box</source>
+        <translation> Configurar caixa de chamada</translation>
+    </message>
+    <message>
+        <source> Programming 
+ Tools Settings</source>
+        <translation> Definições da 
+ ferramenta</translation>
+    </message>
+    <message>
+        <source>Path / Page</source>
+        <translation>Caminho / Página</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>A atualizar</translation>
+    </message>
+    <message>
+        <source> with latest software</source>
+        <translation> com o software mais recente</translation>
+    </message>
+    <message>
+        <source>Home / Updating Software</source>
+        <translation>Início / Atualização do software</translation>
+    </message>
+    <message>
+        <source>Updating Software</source>
+        <translation>Atualização do software</translation>
+    </message>
+    <message>
+        <source>Deploying</source>
+        <translation>A implementar</translation>
+    </message>
+    <message>
+        <source> configuration and settings</source>
+        <translation> : configuração e definições</translation>
+    </message>
+    <message>
+        <source> is updated with latest software</source>
+        <translation> está atualizada com o software mais recente</translation>
+    </message>
+    <message>
+        <source>Home / Configure Call Box / Deployment</source>
+        <translation>Início / Configurar caixa de chamada / Implementação</translation>
+    </message>
+    <message>
+        <source>Deployment</source>
+        <translation>Implementação</translation>
+    </message>
+    <message>
+        <source> deployment successful</source>
+        <translation> : implementação concluída</translation>
+    </message>
+    <message>
+        <source>Programming Tools Settings</source>
+        <translation>Definições da ferramenta de programação</translation>
+    </message>
+    <message>
+        <source>Auto Select Com</source>
+        <translation>Seleção automática de porta</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>No Available COM Port</source>
+        <translation>Nenhuma porta COM disponível</translation>
+    </message>
+    <message>
+        <source>USB-C has been unplugged.</source>
+        <translation>O cabo USB-C foi desligado.</translation>
+    </message>
+    <message>
+        <source>Home / Configure Call Box</source>
+        <translation>Início / Configurar caixa de chamada</translation>
+    </message>
+    <message>
+        <source>Configure Call Box</source>
+        <translation>Configurar caixa de chamada</translation>
+    </message>
+    <message>
+        <source>Reading the call box configuration failed. Check the USB-C connection and try again.</source>
+        <translation>A leitura da configuração da caixa falhou. Verifique a ligação USB-C e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Deploying the settings failed. Check the USB-C connection and try again.</source>
+        <translation>A implementação das definições falhou. Verifique a ligação USB-C e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The software update failed. Check the USB-C connection and try again.</source>
+        <translation>A atualização do software falhou. Verifique a ligação USB-C e tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>SnackBar</name>
+    <message>
+        <source>Software version is updated. Reboot your device now.</source>
+        <translation>O software está atualizado. Reinicie o dispositivo agora.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Device settings have been deployed. Reboot your device now.</source>
+        <translation>As definições foram implementadas. Reinicie o dispositivo agora.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsSettings</name>
+    <message>
+        <source>Language Settings</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Select Language *</source>
+        <translation>Idioma *</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Guardar definições</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotice</name>
+    <message>
+        <source>Important Notice</source>
+        <translation>Aviso importante</translation>
+    </message>
+    <message>
+        <source>Please ensure that the software version you select is correct.</source>
+        <translation>Certifique-se de que a versão de software selecionada é a correta.</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>Compreendi</translation>
+    </message>
+</context>
+<context>
+    <name>Updated</name>
+    <message>
+        <source>VR520X - RID48023038jk is updated with latest software</source>
+        <translation>VR520X - RID48023038jk está atualizada com o software mais recente</translation>
+    </message>
+    <message>
+        <source>To complete the process, reboot your device by unplugging the USB-C cable and the plugging the power supply back in</source>
+        <translation>Para terminar, reinicie o dispositivo: desligue o cabo USB-C e volte a ligar a alimentação</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>Compreendi</translation>
+    </message>
+    <message>
+        <source>Provision another Call Box</source>
+        <translation>Configurar outra caixa de chamada</translation>
+    </message>
+</context>
+<context>
+    <name>Updating</name>
+    <message>
+        <source>Updating VR520X - RID48023038jk with latest software</source>
+        <translation>A atualizar VR520X - RID48023038jk com o software mais recente</translation>
+    </message>
+    <message>
+        <source>Do not remove the USB-C connection</source>
+        <translation>Não desligue o cabo USB-C</translation>
+    </message>
+</context>
+</TS>
