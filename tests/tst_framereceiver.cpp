@@ -94,7 +94,8 @@ void FrameReceiverTest::refusesBadHeader_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("warning");
 
-    QTest::newRow("start byte 0x5A") << QByteArray::fromHex("5A0300F086") << QStringLiteral("头部错误，期望: 68 实际: 5a");
+    QTest::newRow("start byte 0x5A") << QByteArray::fromHex("5A0300F086")
+                                     << QStringLiteral("头部错误，期望: 68 实际: 5a");
     QTest::newRow("length field 2") << QByteArray::fromHex("680200F086") << QStringLiteral("非法长度字段: 4");
     QTest::newRow("length field 1036") << frameOfSize(1038) << QStringLiteral("非法长度字段: 1038");
     QTest::newRow("length field 65535") << QByteArray::fromHex("68FFFFF0") << QStringLiteral("非法长度字段: 1");
@@ -151,16 +152,15 @@ void FrameReceiverTest::givesUpAfterIdleLimit()
 
 void FrameReceiverTest::idleLimitCountsFromLastByte()
 {
-    // Ten bytes 80 ms apart take 720 ms, well past a 300 ms limit that
-    // counted from the start of the read.
+    // Thirty bytes 40 ms apart take more than a second, well past a 400 ms
+    // limit that counted from the start of the read.
+    const QByteArray reply = frameOfSize(30);
     SimLink link;
-    link.sim.addFault({Frame::kAppCfg, 1, Fault::Dribble, 80});
+    link.sim.addFault(raw(reply));
+    link.sim.addFault({Frame::kAppCfg, 1, Fault::Dribble, 40});
     QVERIFY(link.open());
 
-    const QByteArray frame = link.exchange(kRequest, 300);
-
-    QCOMPARE(frame.size(), AppCfgInfoMsg::kSize);
-    QCOMPARE(Frame::type(frame), Frame::kAppCfgInfo);
+    QCOMPARE(link.exchange(kRequest, 400), reply);
 }
 
 void FrameReceiverTest::endsAtOnceWhenPeerCloses_data()

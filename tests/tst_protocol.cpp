@@ -22,8 +22,10 @@ const quint8 *bytesOf(const QByteArray &data)
 // Encodes into a buffer one byte larger than the frame, so that a write past
 // the frame shows up in the last byte.
 using Encoder = std::function<int(quint8 *)>;
+using DataEncoder = std::function<int(quint8 *, quint16, const quint8 *)>;
 } // namespace
 Q_DECLARE_METATYPE(Encoder)
+Q_DECLARE_METATYPE(DataEncoder)
 namespace {
 QByteArray encodeGuarded(int frameSize, const Encoder &encode, int *written = nullptr)
 {
@@ -142,42 +144,44 @@ void ProtocolTest::dataFrameLength_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("indexWidth");
+    QTest::addColumn<DataEncoder>("encode");
+    QTest::addColumn<int>("classFrameSize");
     QTest::addColumn<int>("frameSize");
     QTest::addColumn<int>("lengthField");
 
-    QTest::newRow("46 bytes, one-byte index") << 46 << 1 << 56 << 54;
-    QTest::newRow("1024 bytes, two-byte index") << 1024 << 2 << 1035 << 1033;
-    QTest::newRow("no data, two-byte index") << 0 << 2 << 11 << 9;
+    const DataEncoder cfgUpdate = [](quint8 *b, quint16 n, const quint8 *d) {
+        return AppCfgUpdateDataMsg().encode(b, 0, n, d);
+    };
+    const DataEncoder app = [](quint8 *b, quint16 n, const quint8 *d) { return AppDataMsg().encode(b, 0, n, d); };
+    const DataEncoder audio = [](quint8 *b, quint16 n, const quint8 *d) { return AudioDataMsg().encode(b, 0, n, d); };
+
+    QTest::newRow("AppCfgUpdateDataMsg, 46 bytes")
+        << 46 << 1 << cfgUpdate << AppCfgUpdateDataMsg::frameSize(46) << 56 << 54;
+    QTest::newRow("AppCfgDataMsg size, 46 bytes") << 46 << 1 << cfgUpdate << AppCfgDataMsg::frameSize(46) << 56 << 54;
+    QTest::newRow("AppDataMsg, 1024 bytes") << 1024 << 2 << app << AppDataMsg::frameSize(1024) << 1035 << 1033;
+    QTest::newRow("AudioDataMsg, 1024 bytes") << 1024 << 2 << audio << AudioDataMsg::frameSize(1024) << 1035 << 1033;
+    QTest::newRow("AppDataMsg, no data") << 0 << 2 << app << AppDataMsg::frameSize(0) << 11 << 9;
 }
 
 void ProtocolTest::dataFrameLength()
 {
     QFETCH(int, n);
     QFETCH(int, indexWidth);
+    QFETCH(DataEncoder, encode);
+    QFETCH(int, classFrameSize);
     QFETCH(int, frameSize);
     QFETCH(int, lengthField);
 
+    QCOMPARE(classFrameSize, frameSize);
     const QByteArray data = dataBytes(n);
-    const quint8 *p = bytesOf(data);
-    const quint16 size = quint16(n);
-    QList<QPair<int, Encoder>> encoders;
-    if (indexWidth == 1) {
-        encoders = {{AppCfgUpdateDataMsg::frameSize(n), [=](quint8 *b) { return AppCfgUpdateDataMsg().encode(b, 0, size, p); }}};
-        QCOMPARE(AppCfgDataMsg::frameSize(n), frameSize);
-    } else {
-        encoders = {{AppDataMsg::frameSize(n), [=](quint8 *b) { return AppDataMsg().encode(b, 0, size, p); }},
-                    {AudioDataMsg::frameSize(n), [=](quint8 *b) { return AudioDataMsg().encode(b, 0, size, p); }}};
-    }
-    for (const auto &encoder : encoders) {
-        QCOMPARE(encoder.first, frameSize);
-        int written = 0;
-        const QByteArray frame = encodeGuarded(frameSize, encoder.second, &written);
-        QCOMPARE(frame.size(), frameSize);
-        QCOMPARE(written, frameSize);
-        QCOMPARE(int(Frame::lengthField(frame)), lengthField);
-        QCOMPARE(frame.mid(Frame::kHeaderSize + indexWidth + 2, n), data);
-        QCOMPARE(quint8(frame.back()), Frame::kEnd);
-    }
+    int written = 0;
+    const QByteArray frame = encodeGuarded(
+        frameSize, [&](quint8 *b) { return encode(b, quint16(n), bytesOf(data)); }, &written);
+    QCOMPARE(frame.size(), frameSize);
+    QCOMPARE(written, frameSize);
+    QCOMPARE(int(Frame::lengthField(frame)), lengthField);
+    QCOMPARE(frame.mid(Frame::kHeaderSize + indexWidth + 2, n), data);
+    QCOMPARE(quint8(frame.back()), Frame::kEnd);
 }
 
 void ProtocolTest::checksumCoversDataOnly()
@@ -192,8 +196,7 @@ void ProtocolTest::checksumCoversDataOnly()
 
     const QByteArray frame = encode(0, data);
     const quint16 crc = calcCrc16(bytesOf(data), quint32(data.size()));
-    QCOMPARE(crcBytes(frame), QByteArray::fromHex(QByteArray::number(crc & 0xFF, 16).rightJustified(2, '0')
-                                                  + QByteArray::number(crc >> 8, 16).rightJustified(2, '0')));
+    QCOMPARE(crcBytes(frame), QByteArray().append(char(crc & 0xFF)).append(char(crc >> 8)));
     QCOMPARE(crcBytes(encode(513, data)), crcBytes(frame));
 
     QByteArray changed = data;
@@ -278,10 +281,10 @@ void ProtocolTest::decodesCfgData()
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(msg.m_aucData), size), bytes.mid(3, size));
     const quint8 crcLow = quint8(bytes.at(3 + size)), crcHigh = quint8(bytes.at(4 + size));
     QCOMPARE(msg.m_usCrc, quint16(crcLow | crcHigh << 8));
-    QCOMPARE(log.texts(QtDebugMsg),
-             (QStringList{QStringLiteral("pContext[3 + m_ucCurPackageSize] = 0x%1").arg(crcLow, 2, 16, QLatin1Char('0')),
-                          QStringLiteral("pContext[4 + m_ucCurPackageSize] = 0x%1").arg(crcHigh, 2, 16, QLatin1Char('0')),
-                          QStringLiteral("CRC = 0x%1").arg(msg.m_usCrc, 4, 16, QLatin1Char('0'))}));
+    auto hex = [](int value, int digits) { return QStringLiteral("0x%1").arg(value, digits, 16, QLatin1Char('0')); };
+    QCOMPARE(log.texts(QtDebugMsg), (QStringList{"pContext[3 + m_ucCurPackageSize] = " + hex(crcLow, 2),
+                                                 "pContext[4 + m_ucCurPackageSize] = " + hex(crcHigh, 2),
+                                                 "CRC = " + hex(msg.m_usCrc, 4)}));
 }
 
 void ProtocolTest::cfgDataClearsOldData()

@@ -38,6 +38,11 @@ QByteArray cfgRequest()
     return encodeFrame<AppCfgMsg>(AppCfgMsg::kSize);
 }
 
+QByteArray cfgUpdateInfo(quint16 size, quint8 count)
+{
+    return encodeFrame<AppCfgUpdateInfoMsg>(AppCfgUpdateInfoMsg::kSize, size, count);
+}
+
 QByteArray cfgUpdateData(quint8 index, const QByteArray &data)
 {
     return encodeFrame<AppCfgUpdateDataMsg>(AppCfgUpdateDataMsg::frameSize(data.size()), index,
@@ -196,7 +201,7 @@ void SimulatorTest::deployReplacesRecord()
 
     SimLink link;
     QVERIFY(link.open());
-    QCOMPARE(link.exchange(encodeFrame<AppCfgUpdateInfoMsg>(AppCfgUpdateInfoMsg::kSize, quint16(46), quint8(1))), kAck);
+    QCOMPARE(link.exchange(cfgUpdateInfo(46, 1)), kAck);
     QCOMPARE(link.sim.record(), CallboxSim::defaultRecord());
     QCOMPARE(link.exchange(cfgUpdateData(0, record)), kAck);
     QCOMPARE(link.sim.record(), record);
@@ -235,7 +240,7 @@ void SimulatorTest::refusesBadConfigurationData()
     SimLink link;
     QVERIFY(link.open());
     if (announce)
-        QCOMPARE(link.exchange(encodeFrame<AppCfgUpdateInfoMsg>(AppCfgUpdateInfoMsg::kSize, quint16(46), quint8(1))), kAck);
+        QCOMPARE(link.exchange(cfgUpdateInfo(46, 1)), kAck);
     QCOMPARE(link.exchange(frame), kNack);
     QCOMPARE(link.sim.record(), CallboxSim::defaultRecord());
 }
