@@ -69,7 +69,7 @@ private slots:
         QTest::newRow("warning") << int(QtWarningMsg) << "WARNING" << true;
         QTest::newRow("critical") << int(QtCriticalMsg) << "CRITICAL" << true;
         QTest::newRow("fatal") << int(QtFatalMsg) << "FATAL" << true;
-        QTest::newRow("unknown type") << 42 << "" << true;
+        QTest::newRow("unknown type") << 5 << "" << true; // inside the enum's range, named by no level
     }
     void levels()
     {
