@@ -4,6 +4,7 @@
 #include "app/programmingtool.h"
 #include "app/toolssettings.h"
 #include "callboxsim.h"
+#include "fakeports.h"
 #include "config/configurecallbox.h"
 #include "jobs/transferjobs.h"
 #include "logcapture.h"
@@ -93,14 +94,7 @@ private:
     void plugIn()
     {
         const QString name = m_sim->portName();
-        PortLister::setOverride([name] {
-            SerialPortEntry e;
-            e.portName = name;
-            e.hasVendorIdentifier = e.hasProductIdentifier = true;
-            e.vendorIdentifier = 0x0483;
-            e.productIdentifier = 0x5710;
-            return QList<SerialPortEntry>{e};
-        });
+        PortLister::setOverride([name] { return QList<SerialPortEntry>{callBoxPort(name)}; });
     }
 
     void startWindow()

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "app/toolssettings.h"
 #include "config/configurecallbox.h"
+#include "fakeports.h"
 #include "logcapture.h"
 #include "ui/home.h"
 #include "ui/snackbar.h"
@@ -238,14 +239,7 @@ private slots:
         QVERIFY(ui->IconLabel->pixmap() && !ui->IconLabel->pixmap()->isNull());
 
         // "Auto Select Com" reads the same in the list and in the port choice.
-        PortLister::setOverride([] {
-            SerialPortEntry box;
-            box.portName = QStringLiteral("ttyACM0");
-            box.hasVendorIdentifier = box.hasProductIdentifier = true;
-            box.vendorIdentifier = 0x0483;
-            box.productIdentifier = 0x5710;
-            return QList<SerialPortEntry>{box};
-        });
+        PortLister::setOverride([] { return QList<SerialPortEntry>{callBoxPort(QStringLiteral("ttyACM0"))}; });
         w.switchPage(0);
         QCOMPARE(w.m_home->currentPortName(), QStringLiteral("Sélection auto du port"));
         w.setSerialPort(w.m_home->currentPortName());

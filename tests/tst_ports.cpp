@@ -1,5 +1,6 @@
 #include "app/portlister.h"
 #include "app/programmingtool.h"
+#include "fakeports.h"
 #include "logcapture.h"
 #include "modalcloser.h"
 #include "ui/home.h"
@@ -14,27 +15,6 @@
 Q_DECLARE_METATYPE(QList<SerialPortEntry>)
 
 namespace {
-SerialPortEntry port(const QString &name, quint16 vid, quint16 pid, bool hasIds = true)
-{
-    SerialPortEntry entry;
-    entry.portName = name;
-    entry.hasVendorIdentifier = hasIds;
-    entry.hasProductIdentifier = hasIds;
-    entry.vendorIdentifier = vid;
-    entry.productIdentifier = pid;
-    return entry;
-}
-
-SerialPortEntry callBox(const QString &name)
-{
-    return port(name, 0x0483, 0x5710);
-}
-
-SerialPortEntry builtIn(const QString &name)
-{
-    return port(name, 0, 0, false);
-}
-
 // The ports the system reports; tests change the list while the window runs.
 struct FakePorts {
     QList<SerialPortEntry> ports;
@@ -81,20 +61,20 @@ private slots:
         QTest::addColumn<QString>("autoPort");
         QTest::newRow("none") << QList<SerialPortEntry>() << QString();
         QTest::newRow("call box beside a built-in port")
-            << QList<SerialPortEntry>{builtIn("COM1"), callBox("COM5")} << "COM5";
+            << QList<SerialPortEntry>{builtInPort("COM1"), callBoxPort("COM5")} << "COM5";
         QTest::newRow("two call boxes: the last wins")
-            << QList<SerialPortEntry>{callBox("COM5"), builtIn("COM1"), callBox("COM9")} << "COM9";
+            << QList<SerialPortEntry>{callBoxPort("COM5"), builtInPort("COM1"), callBoxPort("COM9")} << "COM9";
         QTest::newRow("matching numbers without identifiers")
-            << QList<SerialPortEntry>{port("COM2", 0x0483, 0x5710, false)} << QString();
-        QTest::newRow("other product") << QList<SerialPortEntry>{port("COM3", 0x0483, 0x5740)} << QString();
-        QTest::newRow("other vendor") << QList<SerialPortEntry>{port("COM4", 0x1234, 0x5710)} << QString();
+            << QList<SerialPortEntry>{fakePort("COM2", 0x0483, 0x5710, false)} << QString();
+        QTest::newRow("other product") << QList<SerialPortEntry>{fakePort("COM3", 0x0483, 0x5740)} << QString();
+        QTest::newRow("other vendor") << QList<SerialPortEntry>{fakePort("COM4", 0x1234, 0x5710)} << QString();
     }
     void refreshPort()
     {
         QFETCH(QList<SerialPortEntry>, ports);
         QFETCH(QString, autoPort);
         FakePorts fake;
-        fake.ports = {callBox("COM8")};
+        fake.ports = {callBoxPort("COM8")};
         ProgrammingTool w;
         QCOMPARE(w.m_autoPortName, QStringLiteral("COM8"));
 
@@ -113,13 +93,13 @@ private slots:
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("portName");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("auto, call box known") << QList<SerialPortEntry>{builtIn("COM1"), callBox("COM5")}
+        QTest::newRow("auto, call box known") << QList<SerialPortEntry>{builtInPort("COM1"), callBoxPort("COM5")}
                                               << "Auto Select Com" << "COM5" << QStringList();
-        QTest::newRow("auto, no call box") << QList<SerialPortEntry>{builtIn("COM1")} << "Auto Select Com"
+        QTest::newRow("auto, no call box") << QList<SerialPortEntry>{builtInPort("COM1")} << "Auto Select Com"
                                            << "Auto Select Com" << QStringList{kNoPort};
-        QTest::newRow("named built-in port") << QList<SerialPortEntry>{builtIn("COM1")} << "COM1" << "COM1"
+        QTest::newRow("named built-in port") << QList<SerialPortEntry>{builtInPort("COM1")} << "COM1" << "COM1"
                                              << QStringList();
-        QTest::newRow("named call box port") << QList<SerialPortEntry>{callBox("COM5"), callBox("COM9")} << "COM5"
+        QTest::newRow("named call box port") << QList<SerialPortEntry>{callBoxPort("COM5"), callBoxPort("COM9")} << "COM5"
                                              << "COM5" << QStringList();
     }
     void setSerialPort()
@@ -146,7 +126,7 @@ private slots:
         FakePorts fake;
         ProgrammingTool w;
         ModalCloser closer;
-        fake.ports = {callBox("COM5")};
+        fake.ports = {callBoxPort("COM5")};
         w.setSerialPort(w.m_home->currentPortName());
         QCOMPARE(closer.seen(), QStringList{kNoPort});
         closer.clear();
@@ -159,7 +139,7 @@ private slots:
     void removalWhileWatching()
     {
         FakePorts fake;
-        fake.ports = {builtIn("COM1"), callBox("COM5")};
+        fake.ports = {builtInPort("COM1"), callBoxPort("COM5")};
         ProgrammingTool w;
         w.ui->pushButtonConfigure->show();
         w.switchPage(1);
@@ -173,7 +153,7 @@ private slots:
             ModalCloser::acceptModal(modal);
         });
         LogCapture log;
-        fake.ports = {builtIn("COM1"), builtIn("COM2")};
+        fake.ports = {builtInPort("COM1"), builtInPort("COM2")};
         QTRY_COMPARE(closer.count(), 1);
         QTRY_COMPARE(w.ui->PageWidget->currentWidget(), w.m_home);
 
@@ -193,11 +173,11 @@ private slots:
     void removingOneOfTwoCallBoxes()
     {
         FakePorts fake;
-        fake.ports = {callBox("COM5"), callBox("COM9")};
+        fake.ports = {callBoxPort("COM5"), callBoxPort("COM9")};
         ProgrammingTool w;
         startWatching(w);
         ModalCloser closer;
-        fake.ports = {callBox("COM5")};
+        fake.ports = {callBoxPort("COM5")};
         w.checkTargetDevice();
         QVERIFY(w.m_deviceCheckTimer->isActive());
         QCOMPARE(closer.count(), 0);
@@ -207,7 +187,7 @@ private slots:
     void secondReadRestartsInterval()
     {
         FakePorts fake;
-        fake.ports = {callBox("COM5")};
+        fake.ports = {callBoxPort("COM5")};
         ProgrammingTool w;
         startWatching(w);
         startWatching(w);
