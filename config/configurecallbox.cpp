@@ -1,20 +1,30 @@
 #include "config/configurecallbox.h"
 
+#include "config/audioconverter.h"
 #include "config/callboxname.h"
 #include "ui/noticedialog.h"
 #include "ui/style.h"
 #include "ui_configurecallbox.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMediaPlayer>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
 
 namespace {
+
+// Converted messages live here, relative to the current directory.
+const QString kConvertedAudioFolder = QStringLiteral("converted_audio");
+// Sound plus the silent tail: a little over 10 seconds at 22050 bytes a second.
+constexpr int kMaxAudioDataSize = 228864;
 
 // A numeric field read as a decimal integer; 0 when it holds no number.
 qlonglong fieldNumber(const QLineEdit *edit)
@@ -69,6 +79,8 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent) : QWidget(parent), ui(new Ui
     CallboxName::charWidthTable(); // main has built it already; this only makes sure
     ui->CbNameLineEdit->setValidator(CallboxName::createValidator(this));
     ui->CbNameLineEdit->setMaxLength(CallboxName::kMaxLength);
+
+    clearConvertedAudio(kConvertedAudioFolder); // files left from an earlier run
 
     connect(ui->UpdateSoftButton, &QPushButton::clicked, this, &ConfigureCallbox::onUpdateSoftButtonClicked);
     connect(ui->DeploySettingButton, &QPushButton::clicked, this, &ConfigureCallbox::onDeploySettingButtonClicked);
@@ -346,10 +358,111 @@ void ConfigureCallbox::onUploadConfirm()
     emit requestUploadAudio(path, m_uploadType);
 }
 
-// Selecting and previewing the spoken messages.
-void ConfigureCallbox::onSelectAssurClicked() {}
-void ConfigureCallbox::onSelectRadioClicked() {}
-void ConfigureCallbox::onSelectBatteryClicked() {}
-void ConfigureCallbox::onPlayAssurClicked() {}
-void ConfigureCallbox::onPlayRadioClicked() {}
-void ConfigureCallbox::onPlayBatteryClicked() {}
+bool ConfigureCallbox::clearConvertedAudio(const QString &folder)
+{
+    const QDir dir(folder);
+    if (!dir.exists())
+        return true;
+    bool allDeleted = true;
+    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo &file : files) {
+        if (!QFile::remove(file.absoluteFilePath())) {
+            qDebug() << "删除失败:" << file.absoluteFilePath();
+            allDeleted = false;
+        }
+    }
+    return allDeleted;
+}
+
+void ConfigureCallbox::selectAudioFile(QString &path, QLineEdit *nameField)
+{
+    const QString chosen = openFileDialog(this, tr("Select Audio File"), QStringLiteral("*.wav *.mp3 *.m4a"));
+    if (chosen.isEmpty())
+        return;
+
+    const QFileInfo source(chosen);
+    const QString suffix = source.suffix().toLower();
+    // The upload sends the file as it stands, so only a converted file will do;
+    // a name typed past the filter is refused like a failed conversion.
+    if (suffix != QLatin1String("mp3") && suffix != QLatin1String("m4a") && suffix != QLatin1String("wav")) {
+        qCritical() << "Failed to convert to WAV.";
+        return;
+    }
+
+    QDir().mkpath(kConvertedAudioFolder);
+    // Base name up to the first full stop, suffix after the last one:
+    // Intro.Final.MP3 becomes converted_audio/Introfrommp3.wav.
+    const QString output = kConvertedAudioFolder + QLatin1Char('/') + source.baseName() + QLatin1String("from")
+                           + suffix + QLatin1String(".wav");
+    int dataSize = 0;
+    convertToWav(chosen, output, &dataSize);
+    if (dataSize < 1) {
+        qCritical() << "Failed to convert to WAV.";
+        return;
+    }
+    qInfo() << "audio file data size:" << dataSize;
+
+    if (dataSize <= kMaxAudioDataSize) {
+        path = output;
+        nameField->setText(source.fileName());
+        nameField->setStyleSheet(Style::fileNameChosen());
+        updateAudioButtons();
+        return;
+    }
+    QMessageBox::warning(this, QStringLiteral("Warning"),
+                         tr("Audio file duration must not exceed 10 seconds. Please select another file."),
+                         QMessageBox::Ok);
+}
+
+void ConfigureCallbox::playAudio(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    m_isPlaying = true;
+    updateAudioButtons();
+    m_player->setMedia(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    m_player->play();
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &ConfigureCallbox::onPreviewStatusChanged);
+}
+
+// Some players report LoadedMedia rather than EndOfMedia when a preview
+// ends; either one ends it.
+void ConfigureCallbox::onPreviewStatusChanged(QMediaPlayer::MediaStatus status)
+{
+    if (status != QMediaPlayer::LoadedMedia && status != QMediaPlayer::EndOfMedia)
+        return;
+    m_player->stop();
+    m_player->setMedia(QMediaContent());
+    m_isPlaying = false;
+    updateAudioButtons();
+}
+
+void ConfigureCallbox::onSelectAssurClicked()
+{
+    selectAudioFile(m_assurPath, ui->AssurNameLineEdit);
+}
+
+void ConfigureCallbox::onSelectRadioClicked()
+{
+    selectAudioFile(m_radioPath, ui->RadioLineEdit);
+}
+
+void ConfigureCallbox::onSelectBatteryClicked()
+{
+    selectAudioFile(m_batteryPath, ui->BatteryLineEdit);
+}
+
+void ConfigureCallbox::onPlayAssurClicked()
+{
+    playAudio(m_assurPath);
+}
+
+void ConfigureCallbox::onPlayRadioClicked()
+{
+    playAudio(m_radioPath);
+}
+
+void ConfigureCallbox::onPlayBatteryClicked()
+{
+    playAudio(m_batteryPath);
+}

@@ -3,6 +3,7 @@
 #include "config/callboxcfg.h"
 #include "config/msgtype.h"
 
+#include <QMediaPlayer>
 #include <QString>
 #include <QWidget>
 
@@ -12,7 +13,7 @@ namespace Ui {
 class ConfigureCallbox;
 }
 
-class QMediaPlayer;
+class QLineEdit;
 
 // The page on which the technician sees and edits the call box configuration,
 // starts a deploy or a software update, resets the settings to the defaults
@@ -39,6 +40,10 @@ public:
     // The standard open-file dialog, replaceable so that tests can answer it.
     using OpenFileDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &filter)>;
     static OpenFileDialog openFileDialog;
+
+    // Deletes every file in the folder of converted messages. True when all
+    // of them went or the folder does not exist.
+    static bool clearConvertedAudio(const QString &folder);
 
 signals:
     void requestPageSwitch(int index);
@@ -74,6 +79,11 @@ private:
     void updateAudioButtons();
     void checkCallboxName();
     void runUploadDialog(E_VR520_MSG_TYPE type);
+    // Asks for an audio file, converts it into the folder of converted
+    // messages and, when it is short enough, makes it the kind's message.
+    void selectAudioFile(QString &path, QLineEdit *nameField);
+    void playAudio(const QString &path);
+    void onPreviewStatusChanged(QMediaPlayer::MediaStatus status);
 
     Ui::ConfigureCallbox *ui = nullptr;
     QMediaPlayer *m_player = nullptr;

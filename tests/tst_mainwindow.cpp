@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(ui->TitleLabel->font().family(), QStringLiteral("Roboto"));
         QCOMPARE(ui->TitleLabel->font().pointSize(), 20);
         QCOMPARE(ui->pushButtonSettings->text(), QStringLiteral(" Programming \n Tools Settings"));
-        QVERIFY(ui->IconLabel->pixmap() && !ui->IconLabel->pixmap()->isNull());
+        QVERIFY(!ui->IconLabel->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(!ui->pushButtonHome->icon().isNull());
         QVERIFY(!w.windowIcon().isNull());
     }
@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(ui->pushButtonHome->text(), QStringLiteral(" Accueil"));
         QCOMPARE(ui->TitleLabel->text(), QStringLiteral("Paramètres de l’outil de programmation"));
         QCOMPARE(ui->PathLabel->text(), ui->TitleLabel->text());
-        QVERIFY(ui->IconLabel->pixmap() && !ui->IconLabel->pixmap()->isNull());
+        QVERIFY(!ui->IconLabel->pixmap(Qt::ReturnByValue).isNull());
 
         // "Auto Select Com" reads the same in the list and in the port choice.
         PortLister::setOverride([] { return QList<SerialPortEntry>{callBoxPort(QStringLiteral("ttyACM0"))}; });

@@ -383,6 +383,14 @@
         <source>(*.bin)</source>
         <translation>(*.bin)</translation>
     </message>
+    <message>
+        <source>Select Audio File</source>
+        <translation>Select Audio File</translation>
+    </message>
+    <message>
+        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
+        <translation>Audio file duration must not exceed 10 seconds. Please select another file.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>

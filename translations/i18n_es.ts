@@ -383,6 +383,14 @@
         <source>(*.bin)</source>
         <translation>(*.bin)</translation>
     </message>
+    <message>
+        <source>Select Audio File</source>
+        <translation>Seleccionar archivo de audio</translation>
+    </message>
+    <message>
+        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
+        <translation>El archivo de audio no debe superar los 10 segundos. Seleccione otro archivo.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>

@@ -383,6 +383,14 @@
         <source>(*.bin)</source>
         <translation>(*.bin)</translation>
     </message>
+    <message>
+        <source>Select Audio File</source>
+        <translation>Choisir un fichier audio</translation>
+    </message>
+    <message>
+        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
+        <translation>Le fichier audio ne doit pas dépasser 10 secondes. Choisissez-en un autre.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>

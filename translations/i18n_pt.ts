@@ -383,6 +383,14 @@
         <source>(*.bin)</source>
         <translation>(*.bin)</translation>
     </message>
+    <message>
+        <source>Select Audio File</source>
+        <translation>Selecionar ficheiro de áudio</translation>
+    </message>
+    <message>
+        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
+        <translation>O ficheiro de áudio não pode exceder 10 segundos. Selecione outro ficheiro.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>

@@ -1,0 +1,16 @@
+#pragma once
+
+class QIODevice;
+class QString;
+
+// Converts any audio file that FFmpeg can read into the one sound form the
+// call box plays: a WAV file of 16-bit PCM, mono, 11025 samples per second,
+// with a 44-byte header and 8192 bytes of silence at the end.
+//
+// On success writes the number of data bytes (sound plus the silent tail) to
+// *dataSize; on failure leaves *dataSize untouched and writes no file.
+// Runs to completion on the calling thread.
+void convertToWav(const QString &inputPath, const QString &outputPath, int *dataSize);
+
+// Writes the 44-byte PCM WAV header at the device's current position.
+void writeWavHeader(QIODevice *device, int sampleRate, int channels, int bitsPerSample, int dataSize);

@@ -1,0 +1,800 @@
+// Audio messages: the conversion to the call box's WAV form, and choosing,
+// checking and previewing a message on the configure page.
+#include "config/audioconverter.h"
+#include "config/configurecallbox.h"
+#include "logcapture.h"
+#include "modalcloser.h"
+#include "ui/style.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMediaPlayer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+}
+
+namespace {
+
+constexpr int kTail = 8192;            // the silence that closes every converted file
+constexpr int kBytesPerSecond = 22050; // 11025 samples of 16 bits
+constexpr double kPi = 3.14159265358979323846;
+
+QByteArray le32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray le16(quint16 value)
+{
+    QByteArray bytes(2, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray expectedHeader(quint32 rate, quint16 channels, quint16 bits, quint32 dataSize)
+{
+    return "RIFF" + le32(dataSize + 36) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(channels) + le32(rate)
+           + le32(rate * channels * bits / 8) + le16(quint16(channels * bits / 8)) + le16(bits) + "data"
+           + le32(dataSize);
+}
+
+// A sample of channel c at frame i: a tone on the channels that sound.
+using Signal = std::function<qint16(int frame, int channel)>;
+
+Signal tone(bool left = true, bool right = true)
+{
+    return [=](int i, int c) -> qint16 {
+        if ((c == 0 && !left) || (c == 1 && !right))
+            return 0;
+        return qint16(12000 * std::sin(2 * kPi * (440 + 220 * c) * i / 44100.0));
+    };
+}
+
+// A plain PCM WAV file of 16-bit samples, written without the code under test.
+void writePcmWav(const QString &path, int rate, int channels, int frames, const Signal &signal = tone(),
+                 quint16 formatTag = 1)
+{
+    QByteArray samples;
+    samples.reserve(frames * channels * 2);
+    for (int i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c)
+            samples += le16(quint16(signal(i, c)));
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QByteArray header = expectedHeader(quint32(rate), quint16(channels), 16, quint32(samples.size()));
+    header.replace(20, 2, le16(formatTag));
+    file.write(header + samples);
+}
+
+void writeSeconds(const QString &path, double seconds, int rate = 22050, int channels = 1)
+{
+    writePcmWav(path, rate, channels, int(std::lround(seconds * rate)));
+}
+
+// Encodes a tone with one of the libavcodec encoders into a file of the
+// given container. Returns an empty string on success, else the reason.
+QString encodeTone(const QString &path, AVCodecID codecId, const char *muxer, int rate, int channels, double seconds)
+{
+    const AVCodec *codec = avcodec_find_encoder(codecId);
+    if (!codec)
+        return QStringLiteral("no encoder for %1 in this libavcodec").arg(avcodec_get_name(codecId));
+
+    struct Encoding {
+        AVFormatContext *out = nullptr;
+        AVCodecContext *encoder = nullptr;
+        AVFrame *frame = nullptr;
+        AVPacket *packet = nullptr;
+        ~Encoding()
+        {
+            av_packet_free(&packet);
+            av_frame_free(&frame);
+            avcodec_free_context(&encoder);
+            if (out) {
+                avio_closep(&out->pb);
+                avformat_free_context(out);
+            }
+        }
+    } e;
+
+    if (avformat_alloc_output_context2(&e.out, nullptr, muxer, path.toUtf8().constData()) < 0)
+        return QStringLiteral("no muxer %1").arg(muxer);
+    e.encoder = avcodec_alloc_context3(codec);
+    e.encoder->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    e.encoder->sample_rate = rate;
+    e.encoder->bit_rate = 128000;
+    e.encoder->time_base = AVRational{1, rate};
+    av_channel_layout_default(&e.encoder->ch_layout, channels);
+    if (e.out->oformat->flags & AVFMT_GLOBALHEADER)
+        e.encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    if (avcodec_open2(e.encoder, codec, nullptr) < 0)
+        return QStringLiteral("encoder %1 does not open").arg(codec->name);
+
+    AVStream *stream = avformat_new_stream(e.out, nullptr);
+    avcodec_parameters_from_context(stream->codecpar, e.encoder);
+    stream->time_base = e.encoder->time_base;
+    if (avio_open(&e.out->pb, path.toUtf8().constData(), AVIO_FLAG_WRITE) < 0
+        || avformat_write_header(e.out, nullptr) < 0)
+        return QStringLiteral("cannot write %1").arg(path);
+
+    e.frame = av_frame_alloc();
+    e.packet = av_packet_alloc();
+    const auto drain = [&]() {
+        while (avcodec_receive_packet(e.encoder, e.packet) >= 0) {
+            av_packet_rescale_ts(e.packet, e.encoder->time_base, stream->time_base);
+            e.packet->stream_index = stream->index;
+            av_interleaved_write_frame(e.out, e.packet);
+        }
+    };
+
+    const int total = int(std::lround(seconds * rate));
+    const int frameSize = e.encoder->frame_size > 0 ? e.encoder->frame_size : 1024;
+    for (int start = 0; start < total; start += frameSize) {
+        av_frame_unref(e.frame);
+        e.frame->format = AV_SAMPLE_FMT_FLTP;
+        e.frame->sample_rate = rate;
+        e.frame->nb_samples = std::min(frameSize, total - start);
+        av_channel_layout_copy(&e.frame->ch_layout, &e.encoder->ch_layout);
+        if (av_frame_get_buffer(e.frame, 0) < 0)
+            return QStringLiteral("no frame buffer");
+        for (int c = 0; c < channels; ++c) {
+            auto *plane = reinterpret_cast<float *>(e.frame->data[c]);
+            for (int i = 0; i < e.frame->nb_samples; ++i)
+                plane[i] = 0.4f * float(std::sin(2 * kPi * (440 + 220 * c) * (start + i) / rate));
+        }
+        e.frame->pts = start;
+        if (avcodec_send_frame(e.encoder, e.frame) < 0)
+            return QStringLiteral("encoder refused a frame");
+        drain();
+    }
+    avcodec_send_frame(e.encoder, nullptr);
+    drain();
+    if (av_write_trailer(e.out) < 0)
+        return QStringLiteral("cannot finish %1").arg(path);
+    return QString();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The largest sample magnitude in the sound part (before the silent tail).
+int loudest(const QByteArray &wav)
+{
+    int peak = 0;
+    for (int pos = 44; pos + 2 <= wav.size() - kTail; pos += 2)
+        peak = std::max(peak, std::abs(int(qFromLittleEndian<qint16>(wav.constData() + pos))));
+    return peak;
+}
+
+template <typename T>
+T *child(const QWidget &page, const char *name)
+{
+    T *widget = page.findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("no child %s", name);
+    return widget;
+}
+
+// The widgets of one message kind on the page.
+struct Kind {
+    const char *select;
+    const char *name;
+    const char *play;
+    const char *upload;
+    const char *formText;
+};
+
+const Kind kKinds[] = {
+    {"SelectAssurButton", "AssurNameLineEdit", "PlayAssurButton", "UploadAssurButton", "Upload Assurance Message"},
+    {"SelectRadioButton", "RadioLineEdit", "PlayRadioButton", "UploadRadioButton", "Upload Radio Message"},
+    {"SlectBatteryButton", "BatteryLineEdit", "PlayBatteryButton", "UploadBatteryButton", "Upload Battery Message"},
+};
+
+// One flag per kind for its Play and Upload buttons: 1 when both are
+// enabled, 0 when both are disabled, ? when they differ.
+QString readyKinds(const QWidget &page)
+{
+    QString flags;
+    for (const Kind &kind : kKinds) {
+        const bool play = child<QPushButton>(page, kind.play)->isEnabled();
+        const bool upload = child<QPushButton>(page, kind.upload)->isEnabled();
+        flags += play != upload ? QLatin1Char('?') : play ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    return flags;
+}
+
+// Clicks the Select button of a kind, answers the file dialog with `answer`
+// and closes any message box that follows.
+struct DialogCall {
+    QWidget *parent = nullptr;
+    QString caption;
+    QString filter;
+    QStringList boxes; // "title|text" of each message box shown
+};
+
+DialogCall choose(const QWidget &page, const Kind &kind, const QString &answer)
+{
+    DialogCall call;
+    const ConfigureCallbox::OpenFileDialog original = ConfigureCallbox::openFileDialog;
+    ConfigureCallbox::openFileDialog = [&](QWidget *parent, const QString &caption, const QString &filter) {
+        call.parent = parent;
+        call.caption = caption;
+        call.filter = filter;
+        return answer;
+    };
+    ModalCloser closer;
+    child<QPushButton>(page, kind.select)->click();
+    ConfigureCallbox::openFileDialog = original;
+    call.boxes = closer.seen();
+    return call;
+}
+
+// The file the page hands to the upload for a kind (empty when none is chosen).
+QString uploadPath(ConfigureCallbox &page, int kindIndex)
+{
+    static const char *const uploadSlots[] = {"onUploadAssurButtonClicked", "onUploadRadioButtonClicked",
+                                              "onUploadBatteryButtonClicked"};
+    QSignalSpy requested(&page, &ConfigureCallbox::requestUploadAudio);
+    auto done = std::make_shared<bool>(false);
+    ModalCloser closer([&page, done](QWidget *modal) {
+        if (*done)
+            return;
+        *done = true;
+        if (auto *confirm = modal->findChild<QPushButton *>(QStringLiteral("ConfirmButton")))
+            confirm->click();
+        page.quitMsgDialog();
+        modal->close();
+    });
+    QMetaObject::invokeMethod(&page, uploadSlots[kindIndex]);
+    return requested.isEmpty() ? QStringLiteral("<no request>") : requested.first().first().toString();
+}
+
+QStringList convertedFiles()
+{
+    return QDir(QStringLiteral("converted_audio")).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class TestAudio : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    // Conversion
+    void wavHeader_data();
+    void wavHeader();
+    void convert_data();
+    void convert();
+    void stereoMixedDown_data();
+    void stereoMixedDown();
+    void convertFails_data();
+    void convertFails();
+    void overwritesOutput();
+
+    // The configure page
+    void clearConvertedAudio();
+    void namingRule_data();
+    void namingRule();
+    void accepted_data();
+    void accepted();
+    void sizeLimit_data();
+    void sizeLimit();
+    void refused_data();
+    void refused();
+    void preview_data();
+    void preview();
+    void languageChange();
+
+private:
+    QString input(const QString &name) const { return m_dir.filePath(QStringLiteral("in/") + name); }
+
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+};
+
+void TestAudio::initTestCase()
+{
+    qRegisterMetaType<E_VR520_MSG_TYPE>();
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("in")));
+    // The converted files go to converted_audio in the current directory.
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+}
+
+void TestAudio::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousDir);
+}
+
+void TestAudio::init()
+{
+    QDir(QStringLiteral("converted_audio")).removeRecursively();
+    QDir(QStringLiteral("out")).removeRecursively();
+    QDir().mkpath(QStringLiteral("out"));
+}
+
+// --- conversion -------------------------------------------------------------
+
+void TestAudio::wavHeader_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("dataSize");
+    QTest::addColumn<QByteArray>("rates"); // byte rate and block align
+
+    QTest::newRow("call box form") << 11025 << 1 << 16 << 228692 << (le32(22050) + le16(2));
+    QTest::newRow("CD stereo") << 44100 << 2 << 16 << 0 << (le32(176400) + le16(4));
+    QTest::newRow("8-bit, 3 channels") << 8000 << 3 << 8 << 17 << (le32(24000) + le16(3));
+    QTest::newRow("12-bit, odd division") << 11025 << 1 << 12 << 100 << (le32(16537) + le16(1));
+}
+
+void TestAudio::wavHeader()
+{
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    QFETCH(int, bits);
+    QFETCH(int, dataSize);
+    QFETCH(QByteArray, rates);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    buffer.write("xyz");
+    writeWavHeader(&buffer, rate, channels, bits, dataSize);
+
+    const QByteArray expected = "xyz" + QByteArray("RIFF") + le32(quint32(dataSize) + 36) + "WAVEfmt " + le32(16)
+                                + le16(1) + le16(quint16(channels)) + le32(quint32(rate)) + rates
+                                + le16(quint16(bits)) + "data" + le32(quint32(dataSize));
+    QCOMPARE(buffer.data().toHex(), expected.toHex());
+    QCOMPARE(buffer.pos(), qint64(3 + 44));
+}
+
+void TestAudio::convert_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("encoder"); // "" for a PCM WAV written here
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<int>("tolerance"); // bytes of sound either way
+
+    QTest::newRow("10 s mono WAV at 44100 Hz") << "ten.wav" << "" << 44100 << 1 << 10.0 << 200;
+    QTest::newRow("WAV already in the call box form") << "same.wav" << "" << 11025 << 1 << 3.0 << 200;
+    QTest::newRow("stereo WAV at 48000 Hz") << "stereo48.wav" << "" << 48000 << 2 << 2.5 << 200;
+    QTest::newRow("stereo MP3") << "stereo.mp3" << "mp3" << 44100 << 2 << 4.0 << 4000;
+    QTest::newRow("stereo M4A") << "stereo.m4a" << "ipod" << 44100 << 2 << 4.0 << 4000;
+    QTest::newRow("mono MP3 at 22050 Hz") << "mono.mp3" << "mp3" << 22050 << 1 << 9.0 << 4000;
+}
+
+void TestAudio::convert()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, encoder);
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+    QFETCH(double, seconds);
+    QFETCH(int, tolerance);
+
+    const QString source = input(file);
+    if (encoder.isEmpty()) {
+        writeSeconds(source, seconds, rate, channels);
+    } else {
+        const AVCodecID codec = encoder == QLatin1String("mp3") ? AV_CODEC_ID_MP3 : AV_CODEC_ID_AAC;
+        const QString failure = encodeTone(source, codec, qPrintable(encoder), rate, channels, seconds);
+        if (failure.startsWith(QLatin1String("no encoder")))
+            QSKIP(qPrintable(failure));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    LogCapture log;
+    int dataSize = -5;
+    convertToWav(source, QStringLiteral("out/result.wav"), &dataSize);
+
+    const QByteArray wav = readAll(QStringLiteral("out/result.wav"));
+    QCOMPARE(wav.size(), 44 + dataSize);
+    QCOMPARE(wav.left(44).toHex(), expectedHeader(11025, 1, 16, quint32(dataSize)).toHex());
+    QCOMPARE(wav.right(kTail), QByteArray(kTail, '\0'));
+    const int sound = dataSize - kTail;
+    QVERIFY2(std::abs(sound - int(seconds * kBytesPerSecond)) <= tolerance, qPrintable(QString::number(sound)));
+    QVERIFY(loudest(wav) > 2000);
+    QCOMPARE(log.texts(QtDebugMsg).filter(QStringLiteral("Done. Wrote")),
+             QStringList(QStringLiteral("Done. Wrote %1 bytes").arg(dataSize)));
+}
+
+void TestAudio::stereoMixedDown_data()
+{
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<bool>("right");
+
+    QTest::newRow("sound on the left only") << true << false;
+    QTest::newRow("sound on the right only") << false << true;
+}
+
+// Both channels end up in the one channel of the converted file.
+void TestAudio::stereoMixedDown()
+{
+    QFETCH(bool, left);
+    QFETCH(bool, right);
+
+    writePcmWav(input(QStringLiteral("half.wav")), 44100, 2, 44100, tone(left, right));
+    int dataSize = 0;
+    convertToWav(input(QStringLiteral("half.wav")), QStringLiteral("out/half.wav"), &dataSize);
+
+    const QByteArray wav = readAll(QStringLiteral("out/half.wav"));
+    QCOMPARE(qFromLittleEndian<quint16>(wav.constData() + 22), quint16(1));
+    QVERIFY(std::abs(dataSize - kTail - kBytesPerSecond) <= 200);
+    QVERIFY(loudest(wav) > 2000);
+}
+
+void TestAudio::convertFails_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("cause"); // the last debug line, as a pattern
+
+    QTest::newRow("missing file") << "missing.wav" << "Failed to open input file";
+    QTest::newRow("text named .mp3") << "notes.mp3" << "Failed to open input file|Failed to get stream info";
+    QTest::newRow("picture without sound") << "picture.png" << "No audio stream found";
+    QTest::newRow("WAV of an unknown coding") << "unknown.wav" << "Failed to open decoder";
+    QTest::newRow("more channels than the resampler takes") << "channels80.wav" << "swr_alloc_set_opts2 failed";
+}
+
+// A failed conversion logs its cause, writes no file and leaves the size alone.
+void TestAudio::convertFails()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, cause);
+
+    const QString source = input(file);
+    if (file == QLatin1String("notes.mp3")) {
+        QFile text(source);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 200; ++i)
+            text.write("This is a plain text file, not a recording.\n");
+    } else if (file == QLatin1String("picture.png")) {
+        QImage image(32, 32, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QVERIFY(image.save(source));
+    } else if (file == QLatin1String("unknown.wav")) {
+        writePcmWav(source, 22050, 1, 22050, tone(), 0x4D3C);
+    } else if (file == QLatin1String("channels80.wav")) {
+        writePcmWav(source, 22050, 80, 2000);
+    }
+
+    LogCapture log;
+    int dataSize = -5;
+    convertToWav(source, QStringLiteral("out/failed.wav"), &dataSize);
+
+    QCOMPARE(dataSize, -5);
+    QVERIFY(!QFile::exists(QStringLiteral("out/failed.wav")));
+    QCOMPARE(log.countAny(QStringLiteral("Done. Wrote")), 0);
+    const QStringList lines = log.texts(QtDebugMsg);
+    QVERIFY2(!lines.isEmpty(), "no cause logged");
+    const QRegularExpression expected(QStringLiteral("^(%1)$").arg(cause));
+    QVERIFY2(expected.match(lines.last()).hasMatch(), qPrintable(lines.last()));
+}
+
+void TestAudio::overwritesOutput()
+{
+    QFile old(QStringLiteral("out/result.wav"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(400000, 'x'));
+    old.close();
+
+    // Five samples: hardly any sound, yet a whole file.
+    writePcmWav(input(QStringLiteral("tiny.wav")), 44100, 1, 5);
+    int dataSize = 0;
+    convertToWav(input(QStringLiteral("tiny.wav")), QStringLiteral("out/result.wav"), &dataSize);
+
+    QVERIFY(dataSize >= kTail);
+    QVERIFY(dataSize < kTail + 100);
+    const QByteArray wav = readAll(QStringLiteral("out/result.wav"));
+    QCOMPARE(wav.size(), 44 + dataSize);
+    QCOMPARE(wav.left(44).toHex(), expectedHeader(11025, 1, 16, quint32(dataSize)).toHex());
+    QVERIFY(!wav.contains('x'));
+}
+
+// --- the configure page ----------------------------------------------------------
+
+void TestAudio::clearConvertedAudio()
+{
+    QVERIFY(ConfigureCallbox::clearConvertedAudio(QStringLiteral("no_such_folder")));
+
+    QDir().mkpath(QStringLiteral("converted_audio/kept"));
+    for (const char *name : {"a.wav", "b.wav", "c.txt"}) {
+        QFile file(QStringLiteral("converted_audio/") + QLatin1String(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(ConfigureCallbox::clearConvertedAudio(QStringLiteral("converted_audio")));
+    QCOMPARE(convertedFiles(), QStringList());
+    QVERIFY(QDir(QStringLiteral("converted_audio/kept")).exists()); // files only
+
+    // The page empties the folder of an earlier run when it is built.
+    QFile earlier(QStringLiteral("converted_audio/hellofrommp3.wav"));
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.close();
+    ConfigureCallbox page;
+    QCOMPARE(convertedFiles(), QStringList());
+}
+
+void TestAudio::namingRule_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("converted");
+
+    QTest::newRow("several full stops") << "Intro.Final.MP3" << "Introfrommp3.wav";
+    QTest::newRow("upper-case suffix") << "SONG.WAV" << "SONGfromwav.wav";
+    QTest::newRow("m4a") << "voice.m4a" << "voicefromm4a.wav";
+    QTest::newRow("mixed-case suffix") << "Help me.Mp3" << "Help mefrommp3.wav";
+}
+
+// The converted file's name, and the file that the upload is then given.
+void TestAudio::namingRule()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, converted);
+
+    // FFmpeg goes by the content, so a PCM WAV will do under every name.
+    writeSeconds(input(file), 1.0);
+    ConfigureCallbox page;
+    choose(page, kKinds[1], input(file));
+
+    QCOMPARE(convertedFiles(), QStringList(converted));
+    QCOMPARE(uploadPath(page, 1), QStringLiteral("converted_audio/") + converted);
+    QCOMPARE(child<QLineEdit>(page, kKinds[1].name)->text(), file);
+}
+
+void TestAudio::accepted_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("ready");
+
+    QTest::newRow("assurance, WAV") << 0 << "welcome.wav" << "100";
+    QTest::newRow("radio, MP3") << 1 << "radio.mp3" << "010";
+    QTest::newRow("battery, M4A") << 2 << "battery.m4a" << "001";
+}
+
+void TestAudio::accepted()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, file);
+    QFETCH(QString, ready);
+
+    const QString source = input(file);
+    if (file.endsWith(QLatin1String(".wav"))) {
+        writeSeconds(source, 9.0, 44100);
+    } else {
+        const bool mp3 = file.endsWith(QLatin1String(".mp3"));
+        const QString failure =
+            encodeTone(source, mp3 ? AV_CODEC_ID_MP3 : AV_CODEC_ID_AAC, mp3 ? "mp3" : "ipod", 44100, 2, 9.0);
+        if (failure.startsWith(QLatin1String("no encoder")))
+            QSKIP(qPrintable(failure));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    ConfigureCallbox page;
+    LogCapture log;
+    const DialogCall call = choose(page, kKinds[kind], source);
+
+    QCOMPARE(call.parent, &page);
+    QCOMPARE(call.caption, QStringLiteral("Select Audio File"));
+    QCOMPARE(call.filter, QStringLiteral("*.wav *.mp3 *.m4a"));
+
+    auto *name = child<QLineEdit>(page, kKinds[kind].name);
+    QCOMPARE(name->text(), file);
+    QCOMPARE(name->styleSheet(), Style::fileNameChosen());
+    QCOMPARE(readyKinds(page), ready);
+    for (const Kind &other : kKinds)
+        QVERIFY(child<QPushButton>(page, other.select)->isEnabled());
+    QCOMPARE(log.count(QtInfoMsg, QStringLiteral("audio file data size:")), 1);
+    QCOMPARE(log.count(QtCriticalMsg, QString()), 0);
+    QCOMPARE(call.boxes, QStringList());
+    const QString converted = QFileInfo(file).baseName() + "from" + QFileInfo(file).suffix() + ".wav";
+    QCOMPARE(convertedFiles(), QStringList(converted));
+    QCOMPARE(uploadPath(page, kind), QStringLiteral("converted_audio/") + converted);
+}
+
+void TestAudio::sizeLimit_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<bool>("hadFile");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("10 s, first file") << 10.0 << false << true;
+    QTest::newRow("10.1 s, first file") << 10.1 << false << false;
+    QTest::newRow("12 s, first file") << 12.0 << false << false;
+    QTest::newRow("12 s after a 9 s file") << 12.0 << true << false;
+    QTest::newRow("10 s after a 9 s file") << 10.0 << true << true;
+}
+
+// Up to 228864 data bytes (a little over 10 seconds) are accepted; a longer
+// file is refused with a warning and the kind keeps what it had.
+void TestAudio::sizeLimit()
+{
+    QFETCH(double, seconds);
+    QFETCH(bool, hadFile);
+    QFETCH(bool, accepted);
+
+    const Kind &kind = kKinds[2];
+    ConfigureCallbox page;
+    auto *name = child<QLineEdit>(page, kind.name);
+    if (hadFile) {
+        writeSeconds(input(QStringLiteral("earlier.wav")), 9.0);
+        choose(page, kind, input(QStringLiteral("earlier.wav")));
+        QCOMPARE(name->text(), QStringLiteral("earlier.wav"));
+    }
+    const QString before = name->text();
+    const QString beforeStyle = name->styleSheet();
+    const QString beforeReady = readyKinds(page);
+    const QString beforeUpload = uploadPath(page, 2);
+
+    writeSeconds(input(QStringLiteral("next.wav")), seconds);
+    LogCapture log;
+    const DialogCall call = choose(page, kind, input(QStringLiteral("next.wav")));
+
+    QCOMPARE(log.count(QtInfoMsg, QStringLiteral("audio file data size:")), 1);
+    QVERIFY(convertedFiles().contains(QStringLiteral("nextfromwav.wav"))); // also when refused
+    if (accepted) {
+        QCOMPARE(call.boxes, QStringList());
+        QCOMPARE(name->text(), QStringLiteral("next.wav"));
+        QCOMPARE(readyKinds(page), QStringLiteral("001"));
+        QCOMPARE(uploadPath(page, 2), QStringLiteral("converted_audio/nextfromwav.wav"));
+    } else {
+        QCOMPARE(call.boxes,
+                 QStringList("Warning|Audio file duration must not exceed 10 seconds. Please select another file."));
+        QCOMPARE(name->text(), before);
+        QCOMPARE(name->styleSheet(), beforeStyle);
+        QCOMPARE(readyKinds(page), beforeReady);
+        QCOMPARE(uploadPath(page, 2), beforeUpload);
+    }
+}
+
+void TestAudio::refused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("criticals");
+
+    QTest::newRow("dialog cancelled") << "" << 0;
+    QTest::newRow("unsupported suffix") << "message.ogg" << 1;
+    QTest::newRow("no suffix") << "message" << 1;
+    QTest::newRow("text named .mp3") << "notes.mp3" << 1;
+    QTest::newRow("missing file") << "gone.wav" << 1;
+}
+
+// A selection that is cancelled or fails changes nothing, and shows no box.
+void TestAudio::refused()
+{
+    QFETCH(QString, file);
+    QFETCH(int, criticals);
+
+    // Every file here except the text one holds good sound: refusing the
+    // wrong suffixes is the page's decision, not a conversion failure.
+    if (file == QLatin1String("notes.mp3")) {
+        QFile text(input(file));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a recording\n");
+    } else if (!file.isEmpty() && file != QLatin1String("gone.wav")) {
+        writeSeconds(input(file), 2.0);
+    }
+
+    for (const bool hadFile : {false, true}) {
+        init();
+        ConfigureCallbox page;
+        auto *name = child<QLineEdit>(page, kKinds[0].name);
+        if (hadFile) {
+            writeSeconds(input(QStringLiteral("earlier.wav")), 2.0);
+            choose(page, kKinds[0], input(QStringLiteral("earlier.wav")));
+        }
+        const QString before = name->text();
+        const QString beforeStyle = name->styleSheet();
+        const QString beforeReady = readyKinds(page);
+        const QStringList beforeFiles = convertedFiles();
+
+        LogCapture log;
+        const DialogCall call = choose(page, kKinds[0], file.isEmpty() ? QString() : input(file));
+
+        QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("Failed to convert to WAV.")), criticals);
+        QCOMPARE(log.count(QtInfoMsg, QStringLiteral("audio file data size:")), 0);
+        QCOMPARE(call.boxes, QStringList());
+        QCOMPARE(name->text(), before);
+        QCOMPARE(name->styleSheet(), beforeStyle);
+        QCOMPARE(readyKinds(page), beforeReady);
+        QCOMPARE(convertedFiles(), beforeFiles);
+        QCOMPARE(uploadPath(page, 0),
+                 hadFile ? QStringLiteral("converted_audio/earlierfromwav.wav") : QString());
+    }
+}
+
+void TestAudio::preview_data()
+{
+    QTest::addColumn<int>("endStatus");
+
+    QTest::newRow("end of media") << int(QMediaPlayer::EndOfMedia);
+    QTest::newRow("loaded media") << int(QMediaPlayer::LoadedMedia);
+}
+
+// A preview disables every Play and Upload button until the player reports its end.
+void TestAudio::preview()
+{
+    QFETCH(int, endStatus);
+
+    writeSeconds(input(QStringLiteral("a.wav")), 1.0);
+    writeSeconds(input(QStringLiteral("b.wav")), 1.0);
+    ConfigureCallbox page;
+    choose(page, kKinds[0], input(QStringLiteral("a.wav")));
+    choose(page, kKinds[2], input(QStringLiteral("b.wav")));
+    QCOMPARE(readyKinds(page), QStringLiteral("101"));
+
+    auto *player = page.findChild<QMediaPlayer *>();
+    QVERIFY(player);
+    child<QPushButton>(page, kKinds[2].play)->click();
+
+    QCOMPARE(readyKinds(page), QStringLiteral("000"));
+    for (const Kind &kind : kKinds)
+        QVERIFY(child<QPushButton>(page, kind.select)->isEnabled());
+    QCOMPARE(player->media().request().url(),
+             QUrl::fromLocalFile(QFileInfo(QStringLiteral("converted_audio/bfromwav.wav")).absoluteFilePath()));
+
+    // Other reports of the player leave the preview running.
+    for (const QMediaPlayer::MediaStatus status :
+         {QMediaPlayer::LoadingMedia, QMediaPlayer::BufferingMedia, QMediaPlayer::BufferedMedia,
+          QMediaPlayer::InvalidMedia, QMediaPlayer::NoMedia})
+        emit player->mediaStatusChanged(status);
+    QCOMPARE(readyKinds(page), QStringLiteral("000"));
+
+    emit player->mediaStatusChanged(QMediaPlayer::MediaStatus(endStatus));
+    QCOMPARE(readyKinds(page), QStringLiteral("101"));
+    QVERIFY(player->media().isNull());
+
+    // A second preview ends the same way.
+    child<QPushButton>(page, kKinds[0].play)->click();
+    QCOMPARE(readyKinds(page), QStringLiteral("000"));
+    emit player->mediaStatusChanged(QMediaPlayer::EndOfMedia);
+    QCOMPARE(readyKinds(page), QStringLiteral("101"));
+}
+
+// A language change puts the form texts back into the name fields; the
+// chosen files stay chosen.
+void TestAudio::languageChange()
+{
+    writeSeconds(input(QStringLiteral("a.wav")), 1.0);
+    ConfigureCallbox page;
+    choose(page, kKinds[0], input(QStringLiteral("a.wav")));
+    QCOMPARE(child<QLineEdit>(page, kKinds[0].name)->text(), QStringLiteral("a.wav"));
+
+    page.retranslate();
+
+    for (const Kind &kind : kKinds)
+        QCOMPARE(child<QLineEdit>(page, kind.name)->text(), QString::fromLatin1(kind.formText));
+    QCOMPARE(child<QLineEdit>(page, kKinds[0].name)->styleSheet(), Style::fileNameChosen());
+    QCOMPARE(readyKinds(page), QStringLiteral("100"));
+    QCOMPARE(uploadPath(page, 0), QStringLiteral("converted_audio/afromwav.wav"));
+}
+
+QTEST_MAIN(TestAudio)
+#include "tst_audio.moc"
