@@ -27,7 +27,7 @@ bool parseNumber(const QString &text, int base, int *value)
 }
 
 // TYPE:NTH:ACTION[:VALUE], TYPE a type code in hex or "any".
-bool parseFault(const QString &spec, CallboxSim::Fault *fault)
+bool parseFault(const QString &faultText, CallboxSim::Fault *fault)
 {
     static const QList<QPair<QString, CallboxSim::Fault::Action>> actions = {
         {"nack", CallboxSim::Fault::Nack},
@@ -41,7 +41,7 @@ bool parseFault(const QString &spec, CallboxSim::Fault *fault)
         {"dribble", CallboxSim::Fault::Dribble},
         {"split", CallboxSim::Fault::Split},
     };
-    const QStringList parts = spec.split(':');
+    const QStringList parts = faultText.split(':');
     if (parts.size() < 3 || parts.size() > 4)
         return false;
     int type = CallboxSim::kAnyType;
@@ -112,7 +112,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption name("name", "Call box name in the record.", "text");
     const QCommandLineOption version("sw-version", "Software version (8 bytes).", "text");
     const QCommandLineOption serial("serial", "Serial number (16 bytes).", "text");
-    const QCommandLineOption fault("fault", "Add a fault (see above); may be repeated.", "spec");
+    const QCommandLineOption fault("fault", "Add a fault (see above); may be repeated.", "fault");
     parser.addOptions({shortForm, packets, announceSize, announceCount, name, version, serial, fault});
     parser.process(app);
 
@@ -146,10 +146,10 @@ int main(int argc, char *argv[])
         sim.setVersion(parser.value(version).toLatin1());
     if (parser.isSet(serial))
         sim.setSerial(parser.value(serial).toLatin1());
-    for (const QString &spec : parser.values(fault)) {
+    for (const QString &faultText : parser.values(fault)) {
         CallboxSim::Fault f;
-        if (!parseFault(spec, &f)) {
-            std::fprintf(stderr, "callbox-sim: bad fault '%s'\n", qPrintable(spec));
+        if (!parseFault(faultText, &f)) {
+            std::fprintf(stderr, "callbox-sim: bad fault '%s'\n", qPrintable(faultText));
             return 2;
         }
         sim.addFault(f);
