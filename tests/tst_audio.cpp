@@ -1,5 +1,6 @@
 // Audio messages: the conversion to the call box's WAV form, and choosing,
 // checking and previewing a message on the configure page.
+#include "findchild.h"
 #include "config/audioconverter.h"
 #include "config/configurecallbox.h"
 #include "logcapture.h"
@@ -183,15 +184,6 @@ int loudest(const QByteArray &wav)
     for (int pos = 44; pos + 2 <= wav.size() - kTail; pos += 2)
         peak = std::max(peak, std::abs(int(qFromLittleEndian<qint16>(wav.constData() + pos))));
     return peak;
-}
-
-template <typename T>
-T *child(const QWidget &page, const char *name)
-{
-    T *widget = page.findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
 }
 
 // The widgets of one message kind on the page.

@@ -1,5 +1,6 @@
 // The configure page: its form, the clamps, the Deploy rule, the mode rules,
 // the language change and the three confirmation flows.
+#include "findchild.h"
 #include "config/callboxcfg.h"
 #include "config/configurecallbox.h"
 #include "modalcloser.h"
@@ -26,15 +27,6 @@ CallboxCfg defaultRecord()
     std::memcpy(&cfg, settings, sizeof settings);
     std::memcpy(cfg.ucName, "CB Unnamed", 10);
     return cfg;
-}
-
-template <typename T>
-T *child(const QWidget &page, const char *name)
-{
-    T *widget = page.findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
 }
 
 QStringList itemTexts(const QComboBox *box)
