@@ -1,19 +1,25 @@
 // The call box simulator, driven from the tool's side of the link.
 
+#include "callboxsim_frame.h"
 #include "callboxsim_link.h"
 
 #include "protocol/crc16.h"
 #include "protocol/messages.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 using Fault = CallboxSim::Fault;
 
 Q_DECLARE_METATYPE(CallboxSim::Fault)
 Q_DECLARE_METATYPE(CallboxSim::CfgForm)
+Q_DECLARE_METATYPE(QList<CallboxSim::Fault>)
 
 namespace {
 
@@ -47,6 +53,60 @@ QByteArray cfgUpdateData(quint8 index, const QByteArray &data)
 {
     return encodeFrame<AppCfgUpdateDataMsg>(AppCfgUpdateDataMsg::frameSize(data.size()), index,
                                             quint16(data.size()), bytesOf(data));
+}
+
+// The frame with one byte more (a zero before the end byte) or one byte
+// less (the one before the end byte), its length field following.
+QByteArray resized(QByteArray frame, int delta)
+{
+    if (delta > 0)
+        frame.insert(frame.size() - 1, '\0');
+    else
+        frame.remove(frame.size() - 2, 1);
+    frame[1] = char((frame.size() - 2) & 0xFF);
+    frame[2] = char((frame.size() - 2) >> 8);
+    return frame;
+}
+
+QByteArray withByte(QByteArray frame, int offset, quint8 value)
+{
+    frame[offset < 0 ? frame.size() + offset : offset] = char(value);
+    return frame;
+}
+
+QByteArray appData(quint16 index, const QByteArray &data)
+{
+    return encodeFrame<AppDataMsg>(AppDataMsg::frameSize(data.size()), index, quint16(data.size()), bytesOf(data));
+}
+
+QByteArray appInfo(quint32 size, quint16 count)
+{
+    return encodeFrame<AppInfoMsg>(AppInfoMsg::kSize, size, count);
+}
+
+QByteArray audioInfo(quint8 slot, quint32 size, quint16 count)
+{
+    return encodeFrame<AudioInfoMsg>(AudioInfoMsg::kSize, slot, size, count);
+}
+
+QByteArray audioData(quint16 index, const QByteArray &data)
+{
+    return encodeFrame<AudioDataMsg>(AudioDataMsg::frameSize(data.size()), index, quint16(data.size()),
+                                     bytesOf(data));
+}
+
+// Reads until `count` bytes are there or `timeoutMs` has passed.
+QByteArray readBytes(QSerialPort &port, int count, int timeoutMs)
+{
+    QByteArray bytes;
+    QElapsedTimer timer;
+    timer.start();
+    while (bytes.size() < count && timer.elapsed() < timeoutMs) {
+        if (port.bytesAvailable() == 0)
+            port.waitForReadyRead(int(qMax<qint64>(1, timeoutMs - timer.elapsed())));
+        bytes += port.read(count - bytes.size());
+    }
+    return bytes;
 }
 
 // The frames of a software update of `image` in packets of 1024 bytes.
@@ -96,10 +156,18 @@ private slots:
     void deployReplacesRecord();
     void refusesBadConfigurationData_data();
     void refusesBadConfigurationData();
+    void refusesMalformedFrames_data();
+    void refusesMalformedFrames();
+    void checksumOfItsOwn_data();
+    void checksumOfItsOwn();
     void keepsSoftwareImage();
     void keepsAudioPerSlot();
     void appliesFaults_data();
     void appliesFaults();
+    void tricklesAfterTheHeader();
+    void injectsNoise();
+    void stopsPromptly_data();
+    void stopsPromptly();
     void commandLineProgramServesPty();
 };
 
@@ -245,6 +313,114 @@ void SimulatorTest::refusesBadConfigurationData()
     QCOMPARE(link.sim.record(), CallboxSim::defaultRecord());
 }
 
+void SimulatorTest::refusesMalformedFrames_data()
+{
+    // `before` are well-formed frames the simulator acknowledges; `frame` is
+    // refused; `after`, when there is one, is then acknowledged, showing that
+    // the refused frame moved no index and counted no bytes.
+    QTest::addColumn<QList<QByteArray>>("before");
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray record = pattern(46, 1);
+    const QByteArray deployInfo = cfgUpdateInfo(46, 1);
+    const QByteArray deploy = cfgUpdateData(0, record);
+    const QByteArray image = pattern(10, 2);
+    const QByteArray audio = pattern(256, 3);
+    const QList<QByteArray> none;
+
+    QTest::newRow("AckMsg, end byte 0x87") << none << withByte(kAck, -1, 0x87) << QByteArray();
+    QTest::newRow("AppCfgMsg, end byte 0x00") << none << withByte(cfgRequest(), -1, 0x00) << QByteArray();
+    QTest::newRow("AppCfgUpdateDataMsg, end byte 0x68")
+        << QList<QByteArray>{deployInfo} << withByte(deploy, -1, 0x68) << deploy;
+    QTest::newRow("AppDataMsg, end byte 0x00")
+        << QList<QByteArray>{appInfo(10, 1)} << withByte(appData(0, image), -1, 0x00) << appData(0, image);
+
+    const QList<QPair<const char *, QByteArray>> fixedSize = {
+        {"AppCfgMsg", cfgRequest()},
+        {"AckMsg", kAck},
+        {"NackMsg", encodeFrame<NackMsg>(NackMsg::kSize, quint8(0))},
+        {"AppInfoMsg", appInfo(10, 1)},
+        {"AppCfgUpdateInfoMsg", deployInfo},
+        {"AudioInfoMsg", audioInfo(0, 256, 1)},
+    };
+    for (const auto &message : fixedSize) {
+        for (int delta : {1, -1}) {
+            QTest::addRow("%s, one byte %s", message.first, delta > 0 ? "long" : "short")
+                << none << resized(message.second, delta) << QByteArray();
+        }
+    }
+
+    // Size fields that disagree with the frame (offset 5 or 6: the low byte).
+    const QByteArray packet = appData(0, image);
+    QTest::newRow("AppDataMsg, size field one above the data")
+        << QList<QByteArray>{appInfo(10, 1)} << withByte(packet, 6, 11) << packet;
+    QTest::newRow("AppDataMsg, size field one below the data")
+        << QList<QByteArray>{appInfo(10, 1)} << withByte(packet, 6, 9) << packet;
+    QTest::newRow("AppCfgUpdateDataMsg, size field one below the data")
+        << QList<QByteArray>{deployInfo} << withByte(deploy, 5, 45) << deploy;
+    QTest::newRow("AudioDataMsg, size field one above the data")
+        << QList<QByteArray>{audioInfo(0, 256, 1)} << withByte(audioData(0, audio), 6, 1) << audioData(0, audio);
+    QTest::newRow("AppDataMsg, size 0") << QList<QByteArray>{appInfo(10, 1)} << appData(0, QByteArray()) << packet;
+    QTest::newRow("AppDataMsg, 1025 bytes")
+        << QList<QByteArray>{appInfo(2049, 3)} << appData(0, pattern(1025, 4)) << appData(0, pattern(1024, 4));
+    QTest::newRow("AudioDataMsg, CRC one bit off")
+        << QList<QByteArray>{audioInfo(0, 256, 1)}
+        << withByte(audioData(0, audio), -3, quint8(audioData(0, audio).at(256 + 8) ^ 0x01)) << audioData(0, audio);
+
+    // What a deployment and the announcements must be.
+    QTest::newRow("deployment of 45 bytes") << QList<QByteArray>{deployInfo} << cfgUpdateData(0, pattern(45, 1))
+                                             << deploy;
+    QTest::newRow("deployment announced as 45 bytes") << none << cfgUpdateInfo(45, 1) << QByteArray();
+    QTest::newRow("deployment announced in two packets") << none << cfgUpdateInfo(46, 2) << QByteArray();
+    QTest::newRow("AppInfoMsg, 2049 bytes in 2 packets") << none << appInfo(2049, 2) << QByteArray();
+    QTest::newRow("AudioInfoMsg, less than the header packet") << none << audioInfo(0, 255, 1) << QByteArray();
+    QTest::newRow("AudioInfoMsg, 1281 bytes in 2 packets") << none << audioInfo(0, 1281, 2) << QByteArray();
+}
+
+void SimulatorTest::refusesMalformedFrames()
+{
+    QFETCH(QList<QByteArray>, before);
+    QFETCH(QByteArray, frame);
+    QFETCH(QByteArray, after);
+
+    SimLink link;
+    QVERIFY(link.open());
+    for (const QByteArray &ok : before)
+        QCOMPARE(link.exchange(ok), kAck);
+
+    QCOMPARE(link.exchange(frame), kNack);
+    QCOMPARE(link.sim.received().constLast(), frame);
+    QCOMPARE(link.sim.record(), CallboxSim::defaultRecord());
+    QCOMPARE(link.sim.image(), QByteArray());
+    for (int slot = 0; slot < CallboxSim::kAudioSlots; ++slot)
+        QCOMPARE(link.sim.audio(slot), QByteArray());
+
+    if (!after.isEmpty())
+        QCOMPARE(link.exchange(after), kAck);
+}
+
+void SimulatorTest::checksumOfItsOwn_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("crc");
+
+    QTest::newRow("empty") << QByteArray() << 0xFFFF;
+    QTest::newRow("one zero byte") << QByteArray(1, '\0') << 0xE1F0;
+    QTest::newRow("check string") << QByteArray("123456789") << 0x29B1;
+    // Both ends agree on a whole packet.
+    const QByteArray packet = pattern(1024, 11);
+    QTest::newRow("1024 bytes") << packet << int(calcCrc16(bytesOf(packet), quint32(packet.size())));
+}
+
+void SimulatorTest::checksumOfItsOwn()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(int, crc);
+
+    QCOMPARE(int(SimFrame::crc16(data)), crc);
+}
+
 void SimulatorTest::keepsSoftwareImage()
 {
     SimLink link;
@@ -329,6 +505,112 @@ void SimulatorTest::appliesFaults()
 
     QCOMPARE(link.sim.sent().mid(sentBefore), reply.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{reply});
     QCOMPARE(link.sim.image(), pattern(2049, 7).left(imageSize));
+}
+
+void SimulatorTest::tricklesAfterTheHeader()
+{
+    constexpr int kGapMs = 300;
+    SimLink link;
+    link.sim.addFault({Frame::kAppCfg, 1, Fault::Trickle, kGapMs});
+    QVERIFY(link.open());
+
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(sendFrame(*link.port, cfgRequest()));
+    // Start byte, length and type at once, then nothing for a while.
+    QByteArray bytes = readBytes(*link.port, AppCfgInfoMsg::kSize, kGapMs / 2);
+    QCOMPARE(bytes.size(), 4);
+    bytes += readBytes(*link.port, AppCfgInfoMsg::kSize - 4, 10 * kGapMs);
+    QVERIFY2(timer.elapsed() >= 5 * kGapMs, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(bytes, link.sim.sent().value(0));
+    QCOMPARE(Frame::type(bytes), Frame::kAppCfgInfo);
+}
+
+void SimulatorTest::injectsNoise()
+{
+    const QByteArray noise = QByteArray::fromHex("5A00FF6803");
+    SimLink link;
+    QVERIFY(!link.sim.injectNoise(noise)); // not serving yet
+    QVERIFY(link.open());
+
+    // No frame needed: the bytes are in the port when the call returns.
+    QVERIFY(link.sim.injectNoise(noise));
+    QCOMPARE(readBytes(*link.port, noise.size(), 1000), noise);
+    QCOMPARE(link.sim.sent(), QList<QByteArray>{noise});
+    QVERIFY(link.sim.received().isEmpty());
+
+    // Noise falls between the bytes of a slow reply, without waiting for it.
+    constexpr int kGapMs = 400;
+    link.sim.addFault({Frame::kAppCfg, 1, Fault::Trickle, kGapMs});
+    QVERIFY(sendFrame(*link.port, cfgRequest()));
+    QByteArray bytes = readBytes(*link.port, 4, 1000);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(link.sim.injectNoise("NOISE"));
+    QVERIFY2(timer.elapsed() < kGapMs, qPrintable(QString::number(timer.elapsed())));
+    bytes += readBytes(*link.port, AppCfgInfoMsg::kSize - 4 + 5, 10 * kGapMs);
+    QVERIFY(bytes.indexOf("NOISE") >= 4);
+    QCOMPARE(QByteArray(bytes).replace("NOISE", ""), link.sim.sent().value(1));
+
+    // From the observer, on the simulator's own thread: it follows the reply.
+    CallboxSim *sim = &link.sim;
+    std::atomic_bool queued{false};
+    link.sim.setObserver([sim, &queued](CallboxSim::Direction direction, const QByteArray &) {
+        if (direction == CallboxSim::Direction::Received)
+            queued = sim->injectNoise("AFTER");
+    });
+    QVERIFY(sendFrame(*link.port, kAck)); // the read goes on: the data packet
+    bytes = readBytes(*link.port, AppCfgDataMsg::frameSize(70) + 5, 2000);
+    QVERIFY(queued);
+    QCOMPARE(bytes, link.sim.sent().value(3) + "AFTER");
+    link.sim.setObserver(nullptr);
+}
+
+void SimulatorTest::stopsPromptly_data()
+{
+    QTest::addColumn<QList<Fault>>("faults");
+    QTest::addColumn<QString>("how");
+
+    const QList<QPair<const char *, QList<Fault>>> states = {
+        {"idle", {{Frame::kAppCfg, 1, Fault::Silence}}},
+        {"trickling a byte a minute", {{Frame::kAppCfg, 1, Fault::Trickle, 60000}}},
+        {"dribbling a byte a minute", {{Frame::kAppCfg, 1, Fault::Dribble, 60000}}},
+        {"writing into a full port", {{Frame::kAppCfg, 1, Fault::Raw, 0, QByteArray(1 << 20, 'x')}}},
+    };
+    for (const auto &state : states) {
+        for (const char *how : {"stop", "unplug", "destroy"})
+            QTest::addRow("%s, %s", state.first, how) << state.second << QString::fromLatin1(how);
+    }
+}
+
+void SimulatorTest::stopsPromptly()
+{
+    QFETCH(QList<Fault>, faults);
+    QFETCH(QString, how);
+
+    auto sim = std::make_unique<CallboxSim>();
+    for (const Fault &fault : faults)
+        sim->addFault(fault);
+    QVERIFY(sim->start());
+    const auto port = openCallboxPort(sim->portName());
+    QVERIFY(port);
+    QVERIFY(sendFrame(*port, cfgRequest()));
+    QTRY_COMPARE(sim->received().size(), 1);
+    QTest::qWait(100); // into the reply
+
+    QElapsedTimer timer;
+    timer.start();
+    if (how == QLatin1String("stop"))
+        sim->stop();
+    else if (how == QLatin1String("unplug"))
+        sim->unplug();
+    else
+        sim.reset();
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+    if (sim) {
+        QVERIFY(!sim->injectNoise("late"));
+        QCOMPARE(sim->linkDropped(), how == QLatin1String("unplug"));
+    }
 }
 
 void SimulatorTest::commandLineProgramServesPty()

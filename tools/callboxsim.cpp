@@ -1,14 +1,12 @@
 #include "callboxsim.h"
 
-#include "protocol/crc16.h"
-#include "protocol/frame.h"
-#include "protocol/frameassembler.h"
-#include "protocol/messages.h"
+#include "callboxsim_frame.h"
+#include "callboxsim_reader.h"
 
 #include <QMutexLocker>
-#include <QtEndian>
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -22,15 +20,13 @@ constexpr quint8 kNackCode = 1;
 constexpr quint8 kBadStart = 0x5A;
 constexpr int kDribbleGapMs = 2;
 constexpr int kSplitGapMs = 20;
+constexpr int kTrickleGapMs = 1000;
+constexpr int kAudioHeaderSize = 256; // packet 0 of an audio upload
 
-const quint8 *bytesOf(const QByteArray &data)
+// Packets of at most 1024 bytes that `total` bytes need.
+quint32 packetsFor(quint32 total)
 {
-    return reinterpret_cast<const quint8 *>(data.constData());
-}
-
-quint8 *bytesOf(QByteArray &data)
-{
-    return reinterpret_cast<quint8 *>(data.data());
+    return total / SimFrame::kMaxData + (total % SimFrame::kMaxData != 0 ? 1 : 0);
 }
 
 QByteArray fixedSize(const QByteArray &data, int size)
@@ -182,7 +178,7 @@ QList<QByteArray> CallboxSim::received(quint8 type) const
     QMutexLocker locker(&m_lock);
     QList<QByteArray> result;
     for (const QByteArray &frame : m_received) {
-        if (frame.size() > 3 && Frame::type(frame) == type)
+        if (frame.size() >= SimFrame::kHeaderSize && SimFrame::type(frame) == type)
             result.append(frame);
     }
     return result;
@@ -210,6 +206,7 @@ bool CallboxSim::start()
 {
     if (m_thread.joinable() || m_master >= 0)
         return false;
+    stop(); // descriptors left by an earlier unplug()
     if (::openpty(&m_master, &m_slave, nullptr, nullptr, nullptr) != 0)
         return false;
     // The simulator keeps its own slave descriptor open, so the master end
@@ -231,6 +228,10 @@ bool CallboxSim::start()
     m_stopRequested = false;
     m_unplugRequested = false;
     m_linkDropped = false;
+    {
+        QMutexLocker locker(&m_lock);
+        m_serving = true;
+    }
     m_thread = std::thread([this] { run(); });
     return true;
 }
@@ -241,6 +242,18 @@ void CallboxSim::wake()
         const char byte = 1;
         (void)!::write(m_wake[1], &byte, 1);
     }
+}
+
+void CallboxSim::drainWake()
+{
+    char bytes[64];
+    while (m_wake[0] >= 0 && ::read(m_wake[0], bytes, sizeof bytes) > 0) {
+    }
+}
+
+bool CallboxSim::stopping() const
+{
+    return m_stopRequested || m_unplugRequested;
 }
 
 void CallboxSim::unplug()
@@ -277,11 +290,72 @@ void CallboxSim::closeMaster()
     }
 }
 
+void CallboxSim::finishServing()
+{
+    QMutexLocker locker(&m_lock);
+    m_serving = false;
+    m_noise.clear();
+    m_noiseDone.wakeAll();
+}
+
+bool CallboxSim::injectNoise(const QByteArray &bytes)
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_serving)
+        return false;
+    const bool fromServer = std::this_thread::get_id() == m_serverId;
+    const quint64 ticket = ++m_noiseQueued;
+    m_noise.append(Noise{ticket, bytes, !fromServer});
+    if (fromServer)
+        return true; // written after the current reply
+    wake(); // the descriptor stays open while m_serving holds
+    while (m_serving && m_noiseResults.count(ticket) == 0)
+        m_noiseDone.wait(&m_lock);
+    const auto result = m_noiseResults.find(ticket);
+    const bool written = result != m_noiseResults.end() && result->second;
+    if (result != m_noiseResults.end())
+        m_noiseResults.erase(result);
+    return written;
+}
+
+void CallboxSim::writeNoise()
+{
+    for (;;) {
+        Noise noise;
+        {
+            QMutexLocker locker(&m_lock);
+            if (m_noise.isEmpty())
+                return;
+            noise = m_noise.takeFirst();
+        }
+        if (!noise.bytes.isEmpty())
+            logTraffic(Direction::Sent, noise.bytes);
+        const bool written = m_master >= 0 && writeAll(noise.bytes.constData(), noise.bytes.size());
+        QMutexLocker locker(&m_lock);
+        if (noise.awaited) {
+            m_noiseResults[noise.ticket] = written;
+            m_noiseDone.wakeAll();
+        }
+    }
+}
+
 bool CallboxSim::pause(int ms)
 {
-    pollfd wakeFd{m_wake[0], POLLIN, 0};
-    ::poll(&wakeFd, 1, ms);
-    return !m_stopRequested && !m_unplugRequested;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        if (left > 0) {
+            pollfd wakeFd{m_wake[0], POLLIN, 0};
+            ::poll(&wakeFd, 1, int(left));
+        }
+        drainWake();
+        if (stopping())
+            return false;
+        writeNoise(); // noise may fall between the pieces of a slow reply
+        if (Clock::now() >= until)
+            return true;
+    }
 }
 
 bool CallboxSim::writeAll(const char *data, int size)
@@ -297,7 +371,9 @@ bool CallboxSim::writeAll(const char *data, int size)
             return false;
         pollfd fds[2] = {{m_master, POLLOUT, 0}, {m_wake[0], POLLIN, 0}};
         ::poll(fds, 2, -1);
-        if (m_stopRequested || m_unplugRequested)
+        if (fds[1].revents != 0)
+            drainWake();
+        if (stopping())
             return false;
     }
     return true;
@@ -305,17 +381,26 @@ bool CallboxSim::writeAll(const char *data, int size)
 
 void CallboxSim::run()
 {
-    FrameAssembler input;
+    {
+        QMutexLocker locker(&m_lock);
+        m_serverId = std::this_thread::get_id();
+    }
+    SimFrameReader input;
     char buffer[4096];
-    while (!m_stopRequested && !m_unplugRequested && m_master >= 0) {
+    while (!stopping() && m_master >= 0) {
+        writeNoise();
+        if (m_master < 0)
+            break;
         pollfd fds[2] = {{m_master, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0) {
             if (errno == EINTR)
                 continue;
             break;
         }
-        if (fds[1].revents != 0)
-            continue; // the flags above say why
+        if (fds[1].revents != 0) {
+            drainWake();
+            continue; // the flags and the noise queue say why
+        }
         if (fds[0].revents == 0)
             continue;
         const ssize_t n = ::read(m_master, buffer, sizeof buffer);
@@ -325,39 +410,43 @@ void CallboxSim::run()
             continue;
         }
         input.append(buffer, int(n));
-        while (input.state() != FrameAssembler::State::NeedMore && m_master >= 0) {
-            if (input.state() == FrameAssembler::State::Complete) {
-                handleFrame(input.takeFrame());
-            } else {
-                // Bytes that are no frame: refuse them.
-                const QByteArray junk = input.bytes();
-                input.clear();
-                Observer observer;
-                {
-                    QMutexLocker locker(&m_lock);
-                    m_received.append(junk);
-                    observer = m_observer;
-                }
-                if (observer)
-                    observer(Direction::Received, junk);
-                send(Reply{nack()});
-            }
+        QByteArray taken;
+        while (m_master >= 0 && !stopping()) {
+            const SimFrameReader::Result result = input.take(&taken);
+            if (result == SimFrameReader::Result::NeedMore)
+                break;
+            if (result == SimFrameReader::Result::Frame)
+                handleFrame(taken);
+            else
+                refuseJunk(taken);
         }
     }
     if (m_unplugRequested)
         closeMaster();
+    finishServing();
 }
 
-void CallboxSim::handleFrame(const QByteArray &frame)
+void CallboxSim::logTraffic(Direction direction, const QByteArray &bytes)
 {
     Observer observer;
     {
         QMutexLocker locker(&m_lock);
-        m_received.append(frame);
+        (direction == Direction::Received ? m_received : m_sent).append(bytes);
         observer = m_observer;
     }
     if (observer)
-        observer(Direction::Received, frame);
+        observer(direction, bytes);
+}
+
+void CallboxSim::refuseJunk(const QByteArray &junk)
+{
+    logTraffic(Direction::Received, junk);
+    send(Reply{nack()});
+}
+
+void CallboxSim::handleFrame(const QByteArray &frame)
+{
+    logTraffic(Direction::Received, frame);
     send(replyFor(frame));
 }
 
@@ -365,20 +454,16 @@ void CallboxSim::send(const Reply &reply)
 {
     const QByteArray bytes = reply.dropAfter ? reply.bytes.left(reply.dropKeep) : reply.bytes;
     if (!bytes.isEmpty()) {
-        Observer observer;
-        {
-            QMutexLocker locker(&m_lock);
-            m_sent.append(bytes);
-            observer = m_observer;
-        }
-        if (observer)
-            observer(Direction::Sent, bytes);
+        logTraffic(Direction::Sent, bytes);
         const int piece = reply.pieceSize > 0 ? reply.pieceSize : bytes.size();
-        for (int offset = 0; offset < bytes.size(); offset += piece) {
+        int offset = 0;
+        while (offset < bytes.size()) {
             if (offset > 0 && !pause(reply.gapMs))
                 return;
-            if (!writeAll(bytes.constData() + offset, qMin(piece, bytes.size() - offset)))
+            const int size = offset == 0 && reply.headSize > 0 ? reply.headSize : piece;
+            if (!writeAll(bytes.constData() + offset, qMin(size, bytes.size() - offset)))
                 return;
+            offset += size;
         }
     }
     if (reply.dropAfter)
@@ -389,29 +474,23 @@ void CallboxSim::send(const Reply &reply)
 
 QByteArray CallboxSim::ack()
 {
-    QByteArray frame(AckMsg::kSize, '\0');
-    AckMsg().encode(bytesOf(frame));
-    return frame;
+    return SimFrame::build(SimFrame::Ack);
 }
 
 QByteArray CallboxSim::nack()
 {
-    QByteArray frame(NackMsg::kSize, '\0');
-    NackMsg().encode(bytesOf(frame), kNackCode);
-    return frame;
+    return SimFrame::build(SimFrame::Nack, QByteArray(1, char(kNackCode)));
 }
 
 QByteArray CallboxSim::shortFrame(quint8 type)
 {
-    QByteArray frame(Frame::kMinFrameSize, '\0');
-    Frame::Writer(bytesOf(frame), frame.size(), type).finish();
-    return frame;
+    return SimFrame::build(type);
 }
 
 CallboxSim::Reply CallboxSim::replyFor(const QByteArray &frame)
 {
     QMutexLocker locker(&m_lock);
-    const quint8 type = Frame::type(frame);
+    const quint8 type = SimFrame::type(frame);
     const int countOfType = ++m_counts[type];
     const int countOfAll = type == kAnyType ? countOfType : ++m_counts[kAnyType];
 
@@ -427,7 +506,8 @@ CallboxSim::Reply CallboxSim::replyFor(const QByteArray &frame)
         case Fault::BadCrc: badCrc = true; break;
         case Fault::WrongIndex: wrongIndex = true; break;
         case Fault::Dribble:
-        case Fault::Split: break;
+        case Fault::Split:
+        case Fault::Trickle: break;
         default: refused = true; break;
         }
     }
@@ -451,12 +531,19 @@ CallboxSim::Reply CallboxSim::replyFor(const QByteArray &frame)
             reply.dropKeep = fault.value;
             break;
         case Fault::Dribble:
+            reply.headSize = 0;
             reply.pieceSize = 1;
             reply.gapMs = fault.value > 0 ? fault.value : kDribbleGapMs;
             break;
         case Fault::Split:
+            reply.headSize = 0;
             reply.pieceSize = fault.value > 0 ? fault.value : 1;
             reply.gapMs = kSplitGapMs;
+            break;
+        case Fault::Trickle:
+            reply.headSize = SimFrame::kHeaderSize;
+            reply.pieceSize = 1;
+            reply.gapMs = fault.value > 0 ? fault.value : kTrickleGapMs;
             break;
         case Fault::BadCrc:
         case Fault::WrongIndex: break;
@@ -469,10 +556,15 @@ CallboxSim::Reply CallboxSim::replyFor(const QByteArray &frame)
 
 QByteArray CallboxSim::answer(const QByteArray &frame, bool accept, bool badCrc, bool wrongIndex)
 {
-    const quint8 *payload = Frame::payload(frame);
-    const int length = Frame::lengthField(frame) - 3;
-    switch (Frame::type(frame)) {
-    case Frame::kAppCfg: {
+    // What the call box checks before it looks at a frame's meaning.
+    const quint8 type = SimFrame::type(frame);
+    const int fixedSize = SimFrame::fixedSize(type);
+    if (!SimFrame::endsRight(frame) || (fixedSize > 0 && frame.size() != fixedSize))
+        return nack();
+
+    const QByteArray body = SimFrame::body(frame);
+    switch (type) {
+    case SimFrame::AppCfg: {
         m_readPayload = (m_form == CfgForm::Full ? m_record : m_record.left(kSettingsSize)) + m_version + m_serial;
         m_readPlan = m_packets.isEmpty() ? QList<int>{m_readPayload.size()} : m_packets;
         m_readNext = 0;
@@ -480,39 +572,45 @@ QByteArray CallboxSim::answer(const QByteArray &frame, bool accept, bool badCrc,
         m_reading = true;
         const int size = m_announcedSize >= 0 ? m_announcedSize : m_readPayload.size();
         const int count = m_announcedCount >= 0 ? m_announcedCount : m_readPlan.size();
-        QByteArray info(AppCfgInfoMsg::kSize, '\0');
-        Frame::Writer(bytesOf(info), info.size(), Frame::kAppCfgInfo)
-            .u16(quint16(size))
-            .u8(quint8(count))
-            .u16(calcCrc16(bytesOf(m_readPayload), quint32(m_readPayload.size())))
-            .finish();
-        return info;
+        QByteArray info;
+        SimFrame::appendU16(info, quint16(size));
+        info.append(char(quint8(count)));
+        SimFrame::appendU16(info, SimFrame::crc16(m_readPayload));
+        return SimFrame::build(SimFrame::AppCfgInfo, info);
     }
-    case Frame::kAck:
+    case SimFrame::Ack:
         if (m_reading && m_readNext < m_readPlan.size())
             return nextCfgPacket(badCrc, wrongIndex);
         m_reading = false; // the acknowledgement of the last packet needs no answer
         return QByteArray();
-    case Frame::kNack:
+    case SimFrame::Nack:
         m_reading = false;
         return QByteArray();
-    case Frame::kAppCfgUpdateInfo:
-        if (length < 5)
+    case SimFrame::AppCfgUpdateInfo:
+        // A deployment is always the whole record in one packet.
+        if (SimFrame::u16(body, 0) != kRecordSize || SimFrame::u8(body, 2) != 1)
             return nack();
-        return startTransfer(Target::Record, qFromLittleEndian<quint16>(payload), 0, accept);
-    case Frame::kAppInfo:
-        if (length < 8)
+        return startTransfer(Target::Record, kRecordSize, 0, accept);
+    case SimFrame::AppInfo: {
+        const quint32 total = SimFrame::u32(body, 0);
+        if (SimFrame::u16(body, 4) != packetsFor(total))
             return nack();
-        return startTransfer(Target::Image, qFromLittleEndian<quint32>(payload), 0, accept);
-    case Frame::kAudioInfo:
-        if (length < 9 || payload[0] >= kAudioSlots)
+        return startTransfer(Target::Image, total, 0, accept);
+    }
+    case SimFrame::AudioInfo: {
+        // The header packet, then the samples in packets of up to 1024 bytes.
+        const quint8 slot = SimFrame::u8(body, 0);
+        const quint32 total = SimFrame::u32(body, 1);
+        if (slot >= kAudioSlots || total < quint32(kAudioHeaderSize)
+            || SimFrame::u16(body, 5) != 1 + packetsFor(total - kAudioHeaderSize))
             return nack();
-        return startTransfer(Target::Audio, qFromLittleEndian<quint32>(payload + 1), payload[0], accept);
-    case Frame::kAppCfgUpdateData:
+        return startTransfer(Target::Audio, total, slot, accept);
+    }
+    case SimFrame::AppCfgUpdateData:
         return receiveData(Target::Record, frame, 1, accept);
-    case Frame::kAppData:
+    case SimFrame::AppData:
         return receiveData(Target::Image, frame, 2, accept);
-    case Frame::kAudioData:
+    case SimFrame::AudioData:
         return receiveData(Target::Audio, frame, 2, accept);
     default:
         return nack();
@@ -523,9 +621,8 @@ QByteArray CallboxSim::nextCfgPacket(bool badCrc, bool wrongIndex)
 {
     const int size = m_readPlan.at(m_readNext);
     const QByteArray data = fixedSize(m_readPayload.mid(m_readOffset), size);
-    QByteArray packet(AppCfgDataMsg::frameSize(size), '\0');
-    Frame::writeDataFrame(bytesOf(packet), Frame::kAppCfgData, 1, quint16(m_readNext + (wrongIndex ? 1 : 0)),
-                          quint16(size), bytesOf(data));
+    QByteArray packet =
+        SimFrame::buildData(SimFrame::AppCfgData, 1, m_readNext + (wrongIndex ? 1 : 0), data);
     if (badCrc)
         packet[packet.size() - 3] = char(packet.at(packet.size() - 3) ^ 0x01);
     ++m_readNext;
@@ -549,24 +646,24 @@ QByteArray CallboxSim::startTransfer(Target target, quint32 total, int slot, boo
 
 QByteArray CallboxSim::receiveData(Target target, const QByteArray &frame, int indexWidth, bool accept)
 {
-    Frame::DataFields fields;
-    if (!Frame::readDataPayload(Frame::payload(frame), quint16(Frame::lengthField(frame) - 3), indexWidth, &fields))
+    SimFrame::Packet packet;
+    if (!SimFrame::readPacket(frame, indexWidth, &packet) || SimFrame::crc16(packet.data) != packet.crc)
         return nack();
-    const bool fits = quint32(m_transfer.data.size()) + fields.size <= m_transfer.total;
-    if (!m_transfer.active || m_target != target || fields.index != m_transfer.nextIndex || !fits
-        || calcCrc16(fields.data, fields.size) != fields.crc)
+    if (target == Target::Record && packet.data.size() != kRecordSize)
+        return nack();
+    const bool fits = quint32(m_transfer.data.size()) + quint32(packet.data.size()) <= m_transfer.total;
+    if (!m_transfer.active || m_target != target || packet.index != m_transfer.nextIndex || !fits)
         return nack();
     if (accept) {
-        const QByteArray data(reinterpret_cast<const char *>(fields.data), fields.size);
-        m_transfer.data.append(data);
+        m_transfer.data.append(packet.data);
         ++m_transfer.nextIndex;
         if (target == Target::Image)
-            m_image.append(data);
+            m_image.append(packet.data);
         else if (target == Target::Audio)
-            m_audio[size_t(m_slot)].append(data);
+            m_audio[size_t(m_slot)].append(packet.data);
         if (quint32(m_transfer.data.size()) == m_transfer.total) {
             m_transfer.active = false;
-            if (target == Target::Record && m_transfer.data.size() == kRecordSize)
+            if (target == Target::Record)
                 m_record = m_transfer.data;
         }
     }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMutex>
 #include <QString>
+#include <QWaitCondition>
 #include <QtGlobal>
 
 #include <array>
@@ -25,13 +26,25 @@
 //                           announced size; NackMsg otherwise
 //   anything else, or bytes that are no frame -> NackMsg
 //
+// Like the call box it refuses, with NackMsg, every frame that is not well
+// formed: an end byte other than 0x86; a fixed-size message (AppCfgMsg,
+// AckMsg, NackMsg and the three announcements) that is not exactly its size;
+// a data packet whose size field does not account for the frame's bytes or
+// lies outside 1..1024, or whose CRC-16 does not match; a deployment other
+// than one packet of 46 bytes; an announcement whose packet count does not
+// fit its size. A refused frame stores nothing and changes no state.
+// Framing, parsing and the CRC-16 are the simulator's own (callboxsim_frame.h,
+// callboxsim_reader.h), not the tool's.
+//
 // It keeps its own state: the 46-byte record (replaced by a complete 46-byte
 // deployment), the 8-byte version, the 16-byte serial number, the software
 // image of the latest update and the data of the latest upload to each of
 // the twelve audio slots (the header packet included), each in index order.
 //
 // Configure it before start(); faults, state and traffic may be read or
-// changed at any time, from any thread.
+// changed at any time, from any thread. stop(), unplug() and the destructor
+// return promptly whatever the simulator is doing, even in the middle of a
+// slow reply.
 class CallboxSim
 {
 public:
@@ -63,6 +76,9 @@ public:
             DropLink,   // send the first `value` bytes of the reply, then close the link
             Dribble,    // send the reply one byte at a time, `value` ms apart (0: 2 ms)
             Split,      // send the reply in pieces of `value` bytes (0: 1), 20 ms apart
+            Trickle,    // send the reply's first four bytes (start, length, type) at once,
+                        // then the rest one byte every `value` ms (0: 1000 ms); with Raw,
+                        // the raw bytes trickle
         };
 
         Fault(quint8 onType = kAnyType, int nth = 1, Action action = Nack, int value = 0,
@@ -113,6 +129,12 @@ public:
     void stop();
     // True once the link was dropped by unplug() or a DropLink fault.
     bool linkDropped() const;
+    // Writes `bytes` into the link as they stand, without any frame received,
+    // as line noise would. The bytes go out between replies or between the
+    // pieces of a slow reply. From any thread: returns once they are written
+    // (true), or false when the simulator is not serving. Called from the
+    // observer, it returns at once and the bytes follow the current reply.
+    bool injectNoise(const QByteArray &bytes);
 
     // --- state and traffic ------------------------------------------------
     QByteArray record() const;
@@ -123,7 +145,8 @@ public:
     QByteArray image() const;
     QByteArray audio(int slot) const;
     // Every whole frame received (also those the simulator refused), and
-    // every reply sent (as written: faults included), in order.
+    // every reply sent (as written: faults included) and every noise
+    // injected, in order.
     QList<QByteArray> received() const;
     QList<QByteArray> sent() const;
     // Received frames of one type.
@@ -143,11 +166,17 @@ private:
         QByteArray data;
     };
     enum class Target { None, Record, Image, Audio };
+    struct Noise {
+        quint64 ticket = 0;
+        QByteArray bytes;
+        bool awaited = false; // a caller waits for the result
+    };
     struct Reply {
         QByteArray bytes;
         bool dropAfter = false;
         int dropKeep = 0;
-        int gapMs = 0;    // pause between pieces
+        int gapMs = 0;     // pause between pieces
+        int headSize = 0;  // bytes of the first piece; 0: pieceSize
         int pieceSize = 0; // 0: all at once
     };
 
@@ -158,11 +187,17 @@ private:
     QByteArray nextCfgPacket(bool badCrc, bool wrongIndex);
     QByteArray startTransfer(Target target, quint32 total, int slot, bool accept);
     QByteArray receiveData(Target target, const QByteArray &frame, int indexWidth, bool accept);
+    void refuseJunk(const QByteArray &junk);
     void send(const Reply &reply);
     bool writeAll(const char *data, int size);
     bool pause(int ms); // false when asked to stop meanwhile
+    bool stopping() const;
+    void writeNoise();
+    void drainWake();
     void closeMaster();
+    void finishServing();
     void wake();
+    void logTraffic(Direction direction, const QByteArray &bytes);
 
     static QByteArray ack();
     static QByteArray nack();
@@ -196,6 +231,13 @@ private:
     // traffic
     QList<QByteArray> m_received;
     QList<QByteArray> m_sent;
+    // noise waiting for the simulator's thread
+    bool m_serving = false; // the thread runs and takes noise
+    std::thread::id m_serverId;
+    QList<Noise> m_noise;
+    quint64 m_noiseQueued = 0;
+    std::map<quint64, bool> m_noiseResults; // ticket -> written, for callers waiting
+    QWaitCondition m_noiseDone;
 
     // link
     int m_master = -1;

@@ -4,7 +4,7 @@
 
 #include "callboxsim.h"
 
-#include "protocol/frame.h"
+#include "callboxsim_frame.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,22 +30,23 @@ bool parseNumber(const QString &text, int base, int *value)
 bool parseFault(const QString &faultText, CallboxSim::Fault *fault)
 {
     static const QList<QPair<QString, CallboxSim::Fault::Action>> actions = {
-        {"nack", CallboxSim::Fault::Nack},
-        {"other-type", CallboxSim::Fault::OtherType},
-        {"wrong-start", CallboxSim::Fault::WrongStart},
-        {"bad-crc", CallboxSim::Fault::BadCrc},
-        {"wrong-index", CallboxSim::Fault::WrongIndex},
-        {"raw", CallboxSim::Fault::Raw},
-        {"silence", CallboxSim::Fault::Silence},
-        {"drop", CallboxSim::Fault::DropLink},
-        {"dribble", CallboxSim::Fault::Dribble},
-        {"split", CallboxSim::Fault::Split},
+        {QStringLiteral("nack"), CallboxSim::Fault::Nack},
+        {QStringLiteral("other-type"), CallboxSim::Fault::OtherType},
+        {QStringLiteral("wrong-start"), CallboxSim::Fault::WrongStart},
+        {QStringLiteral("bad-crc"), CallboxSim::Fault::BadCrc},
+        {QStringLiteral("wrong-index"), CallboxSim::Fault::WrongIndex},
+        {QStringLiteral("raw"), CallboxSim::Fault::Raw},
+        {QStringLiteral("silence"), CallboxSim::Fault::Silence},
+        {QStringLiteral("drop"), CallboxSim::Fault::DropLink},
+        {QStringLiteral("dribble"), CallboxSim::Fault::Dribble},
+        {QStringLiteral("split"), CallboxSim::Fault::Split},
+        {QStringLiteral("trickle"), CallboxSim::Fault::Trickle},
     };
-    const QStringList parts = faultText.split(':');
+    const QStringList parts = faultText.split(QLatin1Char(':'));
     if (parts.size() < 3 || parts.size() > 4)
         return false;
     int type = CallboxSim::kAnyType;
-    if (parts[0] != "any" && (!parseNumber(parts[0], 16, &type) || type < 1 || type > 0xFF))
+    if (parts[0] != QLatin1String("any") && (!parseNumber(parts[0], 16, &type) || type < 1 || type > 0xFF))
         return false;
     fault->onType = quint8(type);
     if (!parseNumber(parts[1], 10, &fault->nth) || fault->nth < 0)
@@ -69,7 +70,7 @@ QList<int> parseSizes(const QString &text, bool *ok)
 {
     QList<int> sizes;
     *ok = true;
-    for (const QString &part : text.split(',', Qt::SkipEmptyParts)) {
+    for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         int size = 0;
         if (!parseNumber(part, 10, &size) || size < 0 || size > 0xFFFF)
             *ok = false;
@@ -80,9 +81,10 @@ QList<int> parseSizes(const QString &text, bool *ok)
 
 void logFrame(CallboxSim::Direction direction, const QByteArray &bytes)
 {
-    const char *name = bytes.size() > 3 && quint8(bytes.at(0)) == Frame::kStart ? Frame::typeName(Frame::type(bytes))
-                                                                                  : nullptr;
-    std::printf("%s %s %4d  %-20s %s\n", qPrintable(QTime::currentTime().toString("HH:mm:ss.zzz")),
+    const char *name = bytes.size() >= SimFrame::kHeaderSize && quint8(bytes.at(0)) == SimFrame::kStart
+                           ? SimFrame::typeName(SimFrame::type(bytes))
+                           : nullptr;
+    std::printf("%s %s %4d  %-20s %s\n", qPrintable(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))),
                 direction == CallboxSim::Direction::Received ? "<-" : "->", bytes.size(),
                 name ? name : "?", bytes.toHex(' ').toUpper().constData());
     std::fflush(stdout);
@@ -93,26 +95,38 @@ void logFrame(CallboxSim::Direction direction, const QByteArray &bytes)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName("callbox-sim");
+    QCoreApplication::setApplicationName(QStringLiteral("callbox-sim"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
+    parser.setApplicationDescription(QStringLiteral(
         "Simulated call box on a pseudo-terminal. Prints the terminal's path, then logs every frame\n"
         "received (<-) and sent (->) until interrupted.\n\n"
         "Fault: TYPE:NTH:ACTION[:VALUE]. TYPE is the type of the frame received, in hex, or 'any';\n"
         "NTH counts those frames from 1 (0: every one). ACTION is nack, other-type (VALUE: type in hex),\n"
         "wrong-start, bad-crc, wrong-index (on the data packet answering an ACK), raw (VALUE: hex bytes),\n"
         "silence, drop (VALUE: reply bytes sent before the link drops), dribble (VALUE: ms between bytes),\n"
-        "split (VALUE: bytes per write). Example: --fault C6:2:nack --fault any:0:dribble");
+        "split (VALUE: bytes per write), trickle (the first four bytes at once, then VALUE ms between\n"
+        "bytes). Example: --fault C6:2:nack --fault any:0:dribble\n\n"
+        "Frames that are not well formed (end byte, size of fixed-size messages, packet sizes, CRC-16)\n"
+        "are refused with a NACK and store nothing."));
     parser.addHelpOption();
-    const QCommandLineOption shortForm("short", "Send the configuration in the short form (38 bytes, no name).");
-    const QCommandLineOption packets("packets", "Sizes of the configuration data packets, e.g. 35,35.", "sizes");
-    const QCommandLineOption announceSize("announce-size", "Configuration size to announce.", "bytes");
-    const QCommandLineOption announceCount("announce-count", "Packet count to announce.", "count");
-    const QCommandLineOption name("name", "Call box name in the record.", "text");
-    const QCommandLineOption version("sw-version", "Software version (8 bytes).", "text");
-    const QCommandLineOption serial("serial", "Serial number (16 bytes).", "text");
-    const QCommandLineOption fault("fault", "Add a fault (see above); may be repeated.", "fault");
+    const QCommandLineOption shortForm(QStringLiteral("short"),
+                                       QStringLiteral("Send the configuration in the short form (38 bytes, no name)."));
+    const QCommandLineOption packets(QStringLiteral("packets"),
+                                     QStringLiteral("Sizes of the configuration data packets, e.g. 35,35."),
+                                     QStringLiteral("sizes"));
+    const QCommandLineOption announceSize(QStringLiteral("announce-size"),
+                                          QStringLiteral("Configuration size to announce."), QStringLiteral("bytes"));
+    const QCommandLineOption announceCount(QStringLiteral("announce-count"), QStringLiteral("Packet count to announce."),
+                                           QStringLiteral("count"));
+    const QCommandLineOption name(QStringLiteral("name"), QStringLiteral("Call box name in the record."),
+                                  QStringLiteral("text"));
+    const QCommandLineOption version(QStringLiteral("sw-version"), QStringLiteral("Software version (8 bytes)."),
+                                     QStringLiteral("text"));
+    const QCommandLineOption serial(QStringLiteral("serial"), QStringLiteral("Serial number (16 bytes)."),
+                                    QStringLiteral("text"));
+    const QCommandLineOption fault(QStringLiteral("fault"), QStringLiteral("Add a fault (see above); may be repeated."),
+                                   QStringLiteral("fault"));
     parser.addOptions({shortForm, packets, announceSize, announceCount, name, version, serial, fault});
     parser.process(app);
 
