@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 constexpr quint16 CALL_BOX_USB_VID = 0x0483;
 constexpr quint16 CALL_BOX_USB_PID = 0x5710;
@@ -35,7 +37,10 @@ void ProgrammingTool::refreshPort()
 void ProgrammingTool::setSerialPort(QString portName)
 {
     m_portName = portName;
-    if (portName == tr("Auto Select Com")) {
+    // The automatic entry is known by its place at the top of the Home list: its
+    // text is in whatever language the list was filled in, which after a failed
+    // language load is not the language tr() answers in.
+    if (m_home->isAutoPortSelected()) {
         if (!m_autoPortName.isEmpty())
             m_portName = m_autoPortName;
         else {
@@ -45,20 +50,27 @@ void ProgrammingTool::setSerialPort(QString portName)
     }
 }
 
-void ProgrammingTool::checkTargetDevice()
+bool ProgrammingTool::callBoxConnected() const
 {
     const QList<SerialPortEntry> ports = PortLister::availablePorts();
-    for (const SerialPortEntry &port : ports) {
-        if (isCallBox(port))
-            return;
-    }
+    return std::any_of(ports.cbegin(), ports.cend(), isCallBox);
+}
+
+void ProgrammingTool::checkTargetDevice()
+{
+    if (callBoxConnected())
+        return;
     qInfo() << "[监控] 目标设备已拔出！";
-    m_deviceCheckTimer->stop();
     onTargetDeviceRemoved();
 }
 
 void ProgrammingTool::onTargetDeviceRemoved()
 {
+    // Told once: no further check runs, and a transfer that is running ends
+    // as "device removed" without a box of its own.
+    m_deviceCheckTimer->stop();
+    m_removalReported = true;
+    m_runner->deviceRemoved();
     m_home->setConnected(false);
     QMessageBox::warning(this, tr("Warning"), tr("USB-C has been unplugged."), QMessageBox::Ok);
     ui->pushButtonConfigure->hide();

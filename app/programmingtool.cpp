@@ -28,6 +28,7 @@ ProgrammingTool::ProgrammingTool(QWidget *parent)
     if (!windowIcon.isEmpty())
         setWindowIcon(QIcon(windowIcon));
 
+    initTransfers();
     m_softUpdatedTimer = new QTimer(this);
     m_cfgDeployedTimer = new QTimer(this);
     m_deviceCheckTimer = new QTimer(this);
@@ -78,8 +79,9 @@ ProgrammingTool::ProgrammingTool(QWidget *parent)
 
 ProgrammingTool::~ProgrammingTool()
 {
-    // No job may post to a window that is gone.
-    waitForJob();
+    // A transfer still running stops before anything it reports to is gone.
+    delete m_runner;
+    m_runner = nullptr;
     delete ui;
     delete m_softUpdatedTimer;
     delete m_cfgDeployedTimer;

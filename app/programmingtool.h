@@ -2,16 +2,12 @@
 
 #include "config/callboxcfg.h"
 #include "config/msgtype.h"
+#include "jobs/transferrunner.h"
 
 #include <QByteArray>
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 #include <QTranslator>
-
-#include <atomic>
-#include <functional>
-#include <memory>
 
 namespace Ui {
 class ProgrammingTool;
@@ -24,9 +20,6 @@ class Updating;
 class Updated;
 class SnackBar;
 class QTimer;
-class QThread;
-struct JobIo;
-struct JobSink;
 
 // The one main window: the left menu, the title strip and the page stack. It
 // owns every page, the configuration records and the timers, and wires the
@@ -43,10 +36,6 @@ public:
     static QSize windowSizeForScreen(const QSize &screen);
 
     void switchPage(int index);
-
-    // The limit of every serial wait of the transfer jobs (default 5 s).
-    static void setSerialTimeoutMs(int ms);
-    static int serialTimeoutMs();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -79,6 +68,7 @@ private:
 
     // Port discovery and presence
     void refreshPort();
+    bool callBoxConnected() const;
 
     // Language
     bool loadLanguage(QString code);
@@ -86,27 +76,24 @@ private:
 
     // Configuration record
     static CallboxCfg initDefaultCfg();
-    void parseCfgPayload();
+    bool parseCfgPayload();
     void updateCfgFromPage();
 
     // Transfer jobs
+    void initTransfers();
+    void beginTransfer();
     void startUpdateSoft();
     void startReadCfg();
     void startUpdateCfg();
     void startUploadAudio();
-    void onReadCfgFinished(bool ok, const QString &error);
-    void onUpdateCfgFinished(bool ok, const QString &error);
-    void onUpdateSoftFinished(bool ok, const QString &error);
-    void onUploadAudioFinished(bool ok, const QString &error);
-    bool claimJob(const char *name);
-    void runJob(std::function<void(const JobIo &)> body);
-    JobSink makeSink(void (ProgrammingTool::*finished)(bool, const QString &),
-                     void (ProgrammingTool::*progress)(int));
-    bool finishJob(bool ok, const QString &error, const char *failureSentence);
-    void waitForJob();
-    void showSoftProgress(int value);
-    void showCfgProgress(int value);
-    void showUploadProgress(int value);
+    void onTransferProgress(TransferRunner::Kind kind, int value);
+    void onTransferFinished(TransferRunner::Kind kind, const TransferOutcome &outcome);
+    void onReadCfgFinished(const TransferOutcome &outcome);
+    void onUpdateCfgFinished(const TransferOutcome &outcome);
+    void onUpdateSoftFinished(const TransferOutcome &outcome);
+    void onUploadAudioFinished(const TransferOutcome &outcome);
+    // Shows a failure as the one box it deserves; true on success.
+    bool finishJob(const TransferOutcome &outcome, const char *linkSentence);
     void appendRxBytes(const QByteArray &bytes);
     QString serialNumberText() const;
 
@@ -135,9 +122,9 @@ private:
     QString m_audioPath;
     E_VR520_MSG_TYPE m_audioType = ASSURANCE_MSG;
 
-    // The one transfer that may run at a time.
-    bool m_jobRunning = false;
-    bool m_noPortWarned = false; // this job's port choice was already reported
-    QPointer<QThread> m_jobThread;
-    std::shared_ptr<std::atomic_bool> m_jobCancelled;
+    // The one owner of every transfer with the call box.
+    TransferRunner *m_runner = nullptr;
+    bool m_noPortWarned = false;     // this transfer's port choice was already reported
+    bool m_removalReported = false;  // the unplug box was shown during this transfer
+    bool m_cfgParsed = false;        // the read's bytes made a record
 };

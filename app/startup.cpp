@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "app/apppaths.h"
+#include "ui/apppaths.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -72,7 +72,7 @@ Result runTool(const QString &path, const QByteArray &image)
     };
     sink.data = [](const QByteArray &) {};
     sink.endOfData = [] {};
-    sink.finished = [&](bool success, const QString &) { ok = success; };
+    sink.finished = [&](const TransferOutcome &outcome) { ok = outcome.ok(); };
 
     clock.start();
     QElapsedTimer total;

@@ -13,6 +13,7 @@
 #include <QMediaPlayer>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -25,6 +26,8 @@ namespace {
 const QString kConvertedAudioFolder = QStringLiteral("converted_audio");
 // Sound plus the silent tail: a little over 10 seconds at 22050 bytes a second.
 constexpr int kMaxAudioDataSize = 228864;
+// The silence that closes every converted file: a file of no more holds no sound.
+constexpr int kSilentTail = 8192;
 
 // A numeric field read as a decimal integer; 0 when it holds no number.
 qlonglong fieldNumber(const QLineEdit *edit)
@@ -208,6 +211,11 @@ void ConfigureCallbox::quitMsgDialog()
     emit requestQuitMsgDialog();
 }
 
+void ConfigureCallbox::resetMsgDialog()
+{
+    emit requestResetMsgDialog();
+}
+
 void ConfigureCallbox::fillTopButtonList(bool baseStation)
 {
     ui->TpPrBtnBox->clear();
@@ -323,6 +331,7 @@ void ConfigureCallbox::runUploadDialog(E_VR520_MSG_TYPE type)
     connect(&notice, &MessageNotice::confirmClicked, this, &ConfigureCallbox::onUploadConfirm);
     connect(this, &ConfigureCallbox::uploadProgress, &notice, &MessageNotice::updateProgress);
     connect(this, &ConfigureCallbox::requestQuitMsgDialog, &notice, &MessageNotice::quitAfterComplete);
+    connect(this, &ConfigureCallbox::requestResetMsgDialog, &notice, &MessageNotice::restart);
     notice.exec();
 }
 
@@ -386,32 +395,80 @@ void ConfigureCallbox::selectAudioFile(QString &path, QLineEdit *nameField)
     // a name typed past the filter is refused like a failed conversion.
     if (suffix != QLatin1String("mp3") && suffix != QLatin1String("m4a") && suffix != QLatin1String("wav")) {
         qCritical() << "Failed to convert to WAV.";
+        warnAboutAudio(tr("The file could not be read as audio. Choose another file."));
         return;
     }
 
+    // The conversion goes to a file of its own: the kind's message changes
+    // only once the new one is accepted, and a refused file vanishes.
     QDir().mkpath(kConvertedAudioFolder);
-    // Base name up to the first full stop, suffix after the last one:
-    // Intro.Final.MP3 becomes converted_audio/Introfrommp3.wav.
-    const QString output = kConvertedAudioFolder + QLatin1Char('/') + source.baseName() + QLatin1String("from")
-                           + suffix + QLatin1String(".wav");
+    QTemporaryFile converted(kConvertedAudioFolder + QLatin1String("/converting-XXXXXX.wav"));
     int dataSize = 0;
-    convertToWav(chosen, output, &dataSize);
+    if (converted.open()) {
+        converted.close();
+        convertToWav(chosen, converted.fileName(), &dataSize, kMaxAudioDataSize);
+    }
     if (dataSize < 1) {
         qCritical() << "Failed to convert to WAV.";
+        warnAboutAudio(tr("The file could not be read as audio. Choose another file."));
         return;
     }
     qInfo() << "audio file data size:" << dataSize;
 
-    if (dataSize <= kMaxAudioDataSize) {
-        path = output;
-        nameField->setText(source.fileName());
-        nameField->setStyleSheet(Style::fileNameChosen());
-        updateAudioButtons();
+    if (dataSize > kMaxAudioDataSize) {
+        warnAboutAudio(tr("Audio file duration must not exceed 10 seconds. Please select another file."));
         return;
     }
-    QMessageBox::warning(this, QStringLiteral("Warning"),
-                         tr("Audio file duration must not exceed 10 seconds. Please select another file."),
-                         QMessageBox::Ok);
+    if (dataSize <= kSilentTail) {
+        warnAboutAudio(tr("The audio file holds no sound. Choose another file."));
+        return;
+    }
+
+    const QString output = convertedAudioPath(source, path);
+    QFile::remove(output);
+    if (!converted.rename(output)) {
+        qCritical() << "Failed to convert to WAV.";
+        warnAboutAudio(tr("The file could not be read as audio. Choose another file."));
+        return;
+    }
+    converted.setAutoRemove(false);
+    path = output;
+    nameField->setText(source.fileName());
+    nameField->setStyleSheet(Style::fileNameChosen());
+    updateAudioButtons();
+}
+
+QString ConfigureCallbox::convertedAudioPath(const QFileInfo &source, const QString &path) const
+{
+    // Base name up to the first full stop, suffix after the last one:
+    // Intro.Final.MP3 becomes converted_audio/Introfrommp3.wav.
+    const QString name = kConvertedAudioFolder + QLatin1Char('/') + source.baseName() + QLatin1String("from")
+                         + source.suffix().toLower();
+    const QString usual = name + QLatin1String(".wav");
+    // Two sources of the same name, from two folders, chosen for two kinds:
+    // the second kind gets a name of its own rather than the first one's file.
+    const struct {
+        const QString &path;
+        QLatin1String tag;
+    } kinds[] = {
+        {m_assurPath, QLatin1String("assurance")},
+        {m_radioPath, QLatin1String("radio")},
+        {m_batteryPath, QLatin1String("battery")},
+    };
+    QLatin1String ownTag;
+    bool takenByOther = false;
+    for (const auto &kind : kinds) {
+        if (&kind.path == &path)
+            ownTag = kind.tag;
+        else if (kind.path == usual)
+            takenByOther = true;
+    }
+    return takenByOther ? name + QLatin1Char('_') + ownTag + QLatin1String(".wav") : usual;
+}
+
+void ConfigureCallbox::warnAboutAudio(const QString &text)
+{
+    QMessageBox::warning(this, QStringLiteral("Warning"), text, QMessageBox::Ok);
 }
 
 void ConfigureCallbox::playAudio(const QString &path)
@@ -422,14 +479,34 @@ void ConfigureCallbox::playAudio(const QString &path)
     updateAudioButtons();
     m_player->setMedia(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
     m_player->play();
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &ConfigureCallbox::onPreviewStatusChanged);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &ConfigureCallbox::onPreviewStatusChanged,
+            Qt::UniqueConnection);
+    connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
+            &ConfigureCallbox::onPreviewError, Qt::UniqueConnection);
 }
 
 // Some players report LoadedMedia rather than EndOfMedia when a preview
-// ends; either one ends it.
+// ends; either one ends it. So does a file the player cannot play: Play and
+// Upload must come back, also on a computer without working sound.
 void ConfigureCallbox::onPreviewStatusChanged(QMediaPlayer::MediaStatus status)
 {
-    if (status != QMediaPlayer::LoadedMedia && status != QMediaPlayer::EndOfMedia)
+    if (status != QMediaPlayer::LoadedMedia && status != QMediaPlayer::EndOfMedia
+        && status != QMediaPlayer::InvalidMedia)
+        return;
+    endPreview();
+}
+
+void ConfigureCallbox::onPreviewError(QMediaPlayer::Error error)
+{
+    if (error == QMediaPlayer::NoError)
+        return;
+    qWarning() << "preview failed:" << m_player->errorString();
+    endPreview();
+}
+
+void ConfigureCallbox::endPreview()
+{
+    if (!m_isPlaying)
         return;
     m_player->stop();
     m_player->setMedia(QMediaContent());

@@ -13,6 +13,7 @@ namespace Ui {
 class ConfigureCallbox;
 }
 
+class QFileInfo;
 class QLineEdit;
 
 // The page on which the technician sees and edits the call box configuration,
@@ -36,6 +37,8 @@ public:
     void retranslate();
     void setUploadProgress(int value);
     void quitMsgDialog();
+    // A failed upload: the open message dialog asks its question again.
+    void resetMsgDialog();
 
     // The standard open-file dialog, replaceable so that tests can answer it.
     using OpenFileDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &filter)>;
@@ -52,6 +55,7 @@ signals:
     void requestUploadAudio(QString filePath, E_VR520_MSG_TYPE type);
     void uploadProgress(int value);
     void requestQuitMsgDialog();
+    void requestResetMsgDialog();
     void cfgContentsChanged();
 
 private slots:
@@ -82,8 +86,14 @@ private:
     // Asks for an audio file, converts it into the folder of converted
     // messages and, when it is short enough, makes it the kind's message.
     void selectAudioFile(QString &path, QLineEdit *nameField);
+    // Where a kind's converted message lives: the usual name for its source,
+    // unless another kind's message already lives there.
+    QString convertedAudioPath(const QFileInfo &source, const QString &path) const;
+    void warnAboutAudio(const QString &text);
     void playAudio(const QString &path);
     void onPreviewStatusChanged(QMediaPlayer::MediaStatus status);
+    void onPreviewError(QMediaPlayer::Error error);
+    void endPreview();
 
     Ui::ConfigureCallbox *ui = nullptr;
     QMediaPlayer *m_player = nullptr;

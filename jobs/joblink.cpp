@@ -1,9 +1,8 @@
 #include "jobs/joblink.h"
 
 #include "protocol/frame.h"
-#include "protocol/seriallink.h"
 
-#include <QSerialPort>
+#include <QDebug>
 
 JobLink::JobLink(const JobIo &io) : m_io(io) {}
 
@@ -11,8 +10,13 @@ JobLink::~JobLink() = default;
 
 bool JobLink::open()
 {
-    m_port = openCallboxPort(m_io.portName);
-    return m_port != nullptr;
+    m_port = openCallboxPort(m_io.portName, &m_openError);
+    if (!m_port)
+        return false;
+    const qint64 stale = discardPendingInput(*m_port);
+    if (stale > 0)
+        qDebug() << "discarded" << stale << "bytes waiting in the port";
+    return true;
 }
 
 void JobLink::close()
@@ -33,7 +37,7 @@ bool JobLink::cancelled() const
 
 bool JobLink::send(const QByteArray &frame)
 {
-    if (!isOpen())
+    if (!isOpen() || cancelled())
         return false;
     if (!sendFrame(*m_port, frame))
         return false;
@@ -48,7 +52,22 @@ QByteArray JobLink::receive()
 {
     if (!isOpen() || cancelled())
         return QByteArray();
-    return readFrame(*m_port, m_io.readTimeoutMs);
+    ReadLimits limits;
+    limits.idleTimeoutMs = m_io.readTimeoutMs;
+    limits.frameDeadlineMs = m_io.frameDeadlineMs;
+    limits.cancelled = m_io.cancelled.get();
+    const QByteArray frame = readFrame(*m_port, limits);
+    if (frame.isEmpty() && portFailed(*m_port))
+        m_portLost = true;
+    return frame;
+}
+
+TransferOutcome JobLink::failure(const QString &text) const
+{
+    using Cause = TransferOutcome::Cause;
+    if (!m_port && m_openError == QSerialPort::PermissionError)
+        return TransferOutcome::failure(text, Cause::PortBusy);
+    return TransferOutcome::failure(text, Cause::Link, m_portLost);
 }
 
 Reply JobLink::classify(const QByteArray &frame)
@@ -68,7 +87,7 @@ Reply JobLink::classify(const QByteArray &frame)
 Reply JobLink::exchange(const QByteArray &frame, QByteArray *reply)
 {
     QByteArray answer;
-    if (!cancelled() && send(frame))
+    if (send(frame))
         answer = receive();
     if (reply)
         *reply = answer;

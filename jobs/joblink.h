@@ -1,5 +1,8 @@
 #pragma once
 
+#include "jobs/transferoutcome.h"
+#include "protocol/seriallink.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -7,22 +10,21 @@
 #include <functional>
 #include <memory>
 
-class QSerialPort;
-
 // What a transfer job is given when it starts. Everything is copied on the
 // GUI thread; the worker never reads a member of the window.
 struct JobIo {
     QString portName;
-    int readTimeoutMs = 5000;                      // serial wait limit
-    std::shared_ptr<std::atomic_bool> cancelled;   // set when the window closes
+    int readTimeoutMs = kDefaultReadTimeoutMs;       // no byte for this long ends a read
+    int frameDeadlineMs = kDefaultFrameDeadlineMs;   // a frame's bytes must all be there by then
+    std::shared_ptr<std::atomic_bool> cancelled;     // set when the transfer is to stop
 };
 
-// How a job reports back. Each function posts to the GUI thread.
+// How a job reports back. Each function hands its values to the GUI thread.
 struct JobSink {
     std::function<void(int)> progress;
     std::function<void(const QByteArray &)> data;   // configuration read: bytes of one packet
     std::function<void()> endOfData;                 // configuration read: parse the payload
-    std::function<void(bool, const QString &)> finished;
+    std::function<void(const TransferOutcome &)> finished;
 };
 
 // The reply to one frame the tool sent.
@@ -36,6 +38,7 @@ public:
     explicit JobLink(const JobIo &io);
     ~JobLink();
 
+    // Opens the port and drops whatever was already waiting in it.
     bool open();
     void close();
     bool isOpen() const;
@@ -48,11 +51,18 @@ public:
     // (empty when none). This is the one exchange step of every job.
     Reply exchange(const QByteArray &frame, QByteArray *reply = nullptr);
 
+    // The outcome for a failure with `text`: what the user can do about it
+    // (port held by another program, or the link), and whether the port
+    // itself failed.
+    TransferOutcome failure(const QString &text) const;
+
     static Reply classify(const QByteArray &frame);
 
 private:
     JobIo m_io;
     std::unique_ptr<QSerialPort> m_port;
+    QSerialPort::SerialPortError m_openError = QSerialPort::NoError;
+    bool m_portLost = false; // a read ended on a port error
 };
 
 // The fixed failure texts.
@@ -66,7 +76,7 @@ inline const QString kRecvNack = QStringLiteral("recv nack");
 inline const QString kRecvUnknown = QStringLiteral("recv unknown msg");
 inline const QString kNoReply = QStringLiteral("no reply from call box");
 inline const QString kCfgSizeWrong = QStringLiteral("read cfg size not right");
-inline const QString kCancelled = QStringLiteral("cancelled");
+inline const QString kBusy = QStringLiteral("a transfer is already running");
 QString packetNotAcked(int index); // "第 %1 包未收到ACK"
 // The failure text for a reply that is not an ACK; packetIndex < 0 stands
 // for a frame that announces a transfer.

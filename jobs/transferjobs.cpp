@@ -44,17 +44,30 @@ std::pair<const quint8 *, quint16> payloadOf(const QByteArray &frame)
 
 void fail(JobLink &link, const JobSink &sink, const QString &text)
 {
+    const TransferOutcome outcome = link.failure(text);
     link.close();
-    sink.finished(false, text);
+    sink.finished(outcome);
+}
+
+void failFile(const JobSink &sink, const QString &text)
+{
+    sink.finished(TransferOutcome::failure(text, TransferOutcome::Cause::File));
 }
 } // namespace
+
+QString updateElapsedText(qint64 elapsedMs)
+{
+    const qint64 seconds = elapsedMs / 1000;
+    const qint64 minutes = seconds / 60;
+    return QStringLiteral("耗时 %1 分 %2 秒").arg(minutes).arg(seconds - 60 * minutes);
+}
 
 void readCfgJob(const JobIo &io, const JobSink &sink)
 {
     qInfo() << "start read cfg";
     JobLink link(io);
     if (!link.open()) {
-        sink.finished(false, JobText::kPortOpenFailed);
+        sink.finished(link.failure(JobText::kPortOpenFailed));
         return;
     }
 
@@ -126,7 +139,7 @@ void readCfgJob(const JobIo &io, const JobSink &sink)
     if (received == totalSize) {
         sink.endOfData();
         link.close();
-        sink.finished(true, QString());
+        sink.finished(TransferOutcome::success());
         return;
     }
     qDebug() << "recvCfgSize:" << received << "totalCfgSize:" << totalSize;
@@ -139,7 +152,7 @@ void updateCfgJob(const JobIo &io, const QByteArray &record, const JobSink &sink
     qInfo() << "start update cfg";
     JobLink link(io);
     if (!link.open()) {
-        sink.finished(false, JobText::kPortOpenFailed);
+        sink.finished(link.failure(JobText::kPortOpenFailed));
         return;
     }
 
@@ -162,7 +175,24 @@ void updateCfgJob(const JobIo &io, const QByteArray &record, const JobSink &sink
     qDebug() << "recv ack";
     sink.progress(100);
     link.close();
-    sink.finished(true, QString());
+    sink.finished(TransferOutcome::success());
+}
+
+TransferOutcome checkSoftwareImage(const QString &imagePath)
+{
+    // Only a regular file with something in it is an image: a directory, a
+    // pipe or a device would block or send nothing.
+    const QFileInfo info(imagePath);
+    if (!info.isFile() || info.size() <= 0 || !info.isReadable()) {
+        qWarning() << "无法打开升级文件:" << imagePath;
+        return TransferOutcome::failure(JobText::kFileOpenFailed, TransferOutcome::Cause::File);
+    }
+    if (info.size() > kMaxImageSize) {
+        // The announcement has room for 65535 packets only.
+        qWarning() << "升级文件过大:" << info.size() << "字节";
+        return TransferOutcome::failure(JobText::kFileOpenFailed, TransferOutcome::Cause::FileTooLarge);
+    }
+    return TransferOutcome::success();
 }
 
 void updateSoftJob(const JobIo &io, const QString &imagePath, const JobSink &sink)
@@ -171,20 +201,19 @@ void updateSoftJob(const JobIo &io, const QString &imagePath, const JobSink &sin
     QFile file(imagePath);
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning() << "无法打开升级文件:" << imagePath;
-        sink.finished(false, JobText::kFileOpenFailed);
+        failFile(sink, JobText::kFileOpenFailed);
         return;
     }
     const qint64 imageSize = file.size();
-    if (imageSize > kMaxImageSize) {
-        // The announcement has room for 65535 packets only.
-        qWarning() << "升级文件过大:" << imageSize << "字节";
-        sink.finished(false, JobText::kFileOpenFailed);
+    if (imageSize <= 0 || imageSize > kMaxImageSize) {
+        // Checked before the job started; the file changed since.
+        failFile(sink, JobText::kFileOpenFailed);
         return;
     }
 
     JobLink link(io);
     if (!link.open()) {
-        sink.finished(false, JobText::kPortOpenFailed);
+        sink.finished(link.failure(JobText::kPortOpenFailed));
         return;
     }
     qInfo() << "升级文件总大小:" << imageSize << "字节";
@@ -202,7 +231,8 @@ void updateSoftJob(const JobIo &io, const QString &imagePath, const JobSink &sin
     while (!file.atEnd()) {
         const QByteArray chunk = file.read(kPacketSize);
         if (chunk.isEmpty()) {
-            fail(link, sink, JobText::kFileReadFailed);
+            link.close();
+            failFile(sink, JobText::kFileReadFailed);
             return;
         }
         const quint16 n = quint16(chunk.size());
@@ -219,7 +249,7 @@ void updateSoftJob(const JobIo &io, const QString &imagePath, const JobSink &sin
         sink.progress(int(sent * 100 / imageSize));
     }
     link.close();
-    sink.finished(true, QString());
+    sink.finished(TransferOutcome::success());
 }
 
 void uploadAudioJob(const JobIo &io, const QString &wavPath, quint8 slot, const JobSink &sink)
@@ -227,7 +257,7 @@ void uploadAudioJob(const JobIo &io, const QString &wavPath, quint8 slot, const 
     qInfo() << "start upload audio";
     QFile file(wavPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        sink.finished(false, JobText::kWavOpenFailed);
+        failFile(sink, JobText::kWavOpenFailed);
         return;
     }
     const QByteArray wav = file.readAll();
@@ -235,7 +265,7 @@ void uploadAudioJob(const JobIo &io, const QString &wavPath, quint8 slot, const 
 
     const int p = wav.indexOf("data");
     if (p < 0 || wav.size() <= p + 7) {
-        sink.finished(false, JobText::kNoDataChunk);
+        failFile(sink, JobText::kNoDataChunk);
         return;
     }
     const quint32 d = quint32(quint8(wav.at(p + 4))) | (quint32(quint8(wav.at(p + 5))) << 8)
@@ -251,7 +281,7 @@ void uploadAudioJob(const JobIo &io, const QString &wavPath, quint8 slot, const 
 
     JobLink link(io);
     if (!link.open()) {
-        sink.finished(false, JobText::kPortOpenFailed);
+        sink.finished(link.failure(JobText::kPortOpenFailed));
         return;
     }
 
@@ -293,5 +323,5 @@ void uploadAudioJob(const JobIo &io, const QString &wavPath, quint8 slot, const 
         sink.progress(int(quint64(offset) * 100 / total));
     }
     link.close();
-    sink.finished(true, QString());
+    sink.finished(TransferOutcome::success());
 }

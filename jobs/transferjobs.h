@@ -4,9 +4,13 @@
 
 // The four transfers with the call box. Each runs from start to end on the
 // calling (worker) thread and reports through the sink, ending with exactly
-// one call of sink.finished.
+// one call of sink.finished. They stop early once io.cancelled is set.
 void readCfgJob(const JobIo &io, const JobSink &sink);
 void updateCfgJob(const JobIo &io, const QByteArray &record, const JobSink &sink);
+// Whether `imagePath` can be sent as a software image: a readable, non-empty
+// regular file of at most kMaxImageSize bytes. Checked before the job starts,
+// so that nothing blocks on a pipe or a device and nothing empty is "updated".
+TransferOutcome checkSoftwareImage(const QString &imagePath);
 void updateSoftJob(const JobIo &io, const QString &imagePath, const JobSink &sink);
 void uploadAudioJob(const JobIo &io, const QString &wavPath, quint8 slot, const JobSink &sink);
 

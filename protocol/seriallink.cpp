@@ -4,23 +4,8 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QSerialPort>
 
-namespace {
-
-// A wait for bytes lasts at most this long, so that a port error is noticed
-// between waits even where the platform does not end a wait on it.
-constexpr int kWaitSliceMs = 1000;
-
-bool portFailed(const QSerialPort &port)
-{
-    const QSerialPort::SerialPortError error = port.error();
-    return !port.isOpen() || (error != QSerialPort::NoError && error != QSerialPort::TimeoutError);
-}
-
-} // namespace
-
-std::unique_ptr<QSerialPort> openCallboxPort(const QString &portName)
+std::unique_ptr<QSerialPort> openCallboxPort(const QString &portName, QSerialPort::SerialPortError *error)
 {
     auto port = std::make_unique<QSerialPort>();
     port->setPortName(portName);
@@ -29,9 +14,24 @@ std::unique_ptr<QSerialPort> openCallboxPort(const QString &portName)
     port->setParity(QSerialPort::NoParity);
     port->setStopBits(QSerialPort::OneStop);
     port->setFlowControl(QSerialPort::NoFlowControl);
-    if (!port->open(QIODevice::ReadWrite))
+    const bool opened = port->open(QIODevice::ReadWrite);
+    if (error)
+        *error = opened ? QSerialPort::NoError : port->error();
+    if (!opened)
         return nullptr;
     return port;
+}
+
+qint64 discardPendingInput(QSerialPort &port)
+{
+    // Pull what the driver holds into the port's buffer so it can be counted,
+    // then drop both.
+    while (port.waitForReadyRead(0)) {
+    }
+    const qint64 count = port.bytesAvailable();
+    port.readAll();
+    port.clear(QSerialPort::Input);
+    return count;
 }
 
 bool sendFrame(QSerialPort &port, const QByteArray &frame)
@@ -44,26 +44,50 @@ bool sendFrame(QSerialPort &port, const quint8 *frame, int size)
     return port.write(reinterpret_cast<const char *>(frame), size) == size;
 }
 
+bool portFailed(const QSerialPort &port)
+{
+    const QSerialPort::SerialPortError error = port.error();
+    return !port.isOpen() || (error != QSerialPort::NoError && error != QSerialPort::TimeoutError);
+}
+
 QByteArray readFrame(QSerialPort &port, int idleTimeoutMs)
 {
+    ReadLimits limits;
+    limits.idleTimeoutMs = idleTimeoutMs;
+    return readFrame(port, limits);
+}
+
+QByteArray readFrame(QSerialPort &port, const ReadLimits &limits)
+{
+    const auto cancelled = [&limits] { return limits.cancelled && limits.cancelled->load(); };
     FrameAssembler frame;
     QElapsedTimer sinceLastByte;
     sinceLastByte.start();
+    QElapsedTimer sinceFirstByte;
     while (frame.state() == FrameAssembler::State::NeedMore) {
-        if (portFailed(port))
+        if (portFailed(port) || cancelled())
             return QByteArray();
         if (port.bytesAvailable() == 0) {
-            const qint64 left = idleTimeoutMs - sinceLastByte.elapsed();
-            if (left <= 0)
+            const qint64 idleLeft = limits.idleTimeoutMs - sinceLastByte.elapsed();
+            const qint64 frameLeft = sinceFirstByte.isValid() ? limits.frameDeadlineMs - sinceFirstByte.elapsed()
+                                                              : idleLeft;
+            if (frameLeft <= 0 && frameLeft < idleLeft) {
+                qWarning() << "frame incomplete after" << sinceFirstByte.elapsed() << "ms:" << frame.bytes().size()
+                           << "bytes";
                 return QByteArray();
-            if (!port.waitForReadyRead(int(qMin<qint64>(left, kWaitSliceMs)))) {
-                if (!frame.hasHeader() && !portFailed(port))
-                    qDebug() << "timeout";
-                continue;
             }
+            if (idleLeft <= 0) {
+                if (!frame.hasHeader())
+                    qDebug() << "timeout";
+                return QByteArray();
+            }
+            if (!port.waitForReadyRead(int(qMin<qint64>(qMin(idleLeft, frameLeft), kWaitSliceMs))))
+                continue;
         }
         const QByteArray chunk = port.readAll();
         if (!chunk.isEmpty()) {
+            if (!sinceFirstByte.isValid())
+                sinceFirstByte.start();
             sinceLastByte.restart();
             frame.append(chunk);
         }

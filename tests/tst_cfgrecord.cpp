@@ -2,6 +2,7 @@
 // Defaults", the page's conversions both ways and the deploy preparation.
 #include "app/portlister.h"
 #include "app/programmingtool.h"
+#include "config/cfgpayload.h"
 #include "config/callboxcfg.h"
 #include "config/configurecallbox.h"
 #include "logcapture.h"
@@ -130,12 +131,21 @@ void ProgrammingToolTest::parsePayload()
     QFETCH(QString, name);
     QFETCH(bool, deploy);
 
+    // The split itself, on the bytes alone.
+    const std::optional<CfgPayload> split = splitCfgPayload(payload);
+    QCOMPARE(split.has_value(), left == 0);
+    if (split) {
+        QCOMPARE(bytesOf(split->cfg).toHex(' '), cfg.toHex(' '));
+        QCOMPARE(QByteArray(split->version, kVersionSize), ver);
+        QCOMPARE(QByteArray(split->serialNumber, kSerialNumberSize), sn);
+    }
+
     ProgrammingTool w;
     w.m_cfg = w.m_defaultCfg;
     w.m_rxBuffer = payload;
 
     LogCapture log;
-    w.parseCfgPayload();
+    QCOMPARE(w.parseCfgPayload(), left == 0);
     QVERIFY2(log.countAny(logged) == 1, qPrintable(logged));
     if (left)
         QVERIFY(log.contains(QtWarningMsg, logged));

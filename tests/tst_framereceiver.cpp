@@ -6,7 +6,11 @@
 #include "protocol/messages.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
 
 using Fault = CallboxSim::Fault;
 
@@ -47,6 +51,7 @@ private slots:
     void givesUpAfterIdleLimit_data();
     void givesUpAfterIdleLimit();
     void idleLimitCountsFromLastByte();
+    void cancelEndsTheWaitAtOnce();
     void endsAtOnceWhenPeerCloses_data();
     void endsAtOnceWhenPeerCloses();
 };
@@ -189,6 +194,30 @@ void FrameReceiverTest::endsAtOnceWhenPeerCloses()
     timer.restart();
     QCOMPARE(readFrame(*link.port), QByteArray());
     QVERIFY(timer.elapsed() < 1000);
+}
+
+void FrameReceiverTest::cancelEndsTheWaitAtOnce()
+{
+    // A silent call box and a long limit: only the cancel flag ends the read.
+    SimLink link;
+    link.sim.addFault({Frame::kAppCfg, 1, Fault::Silence});
+    QVERIFY(link.open());
+    QVERIFY(sendFrame(*link.port, kRequest));
+    std::atomic_bool cancelled{false};
+    ReadLimits limits;
+    limits.idleTimeoutMs = 10000;
+    limits.cancelled = &cancelled;
+    QElapsedTimer sinceCancel;
+    std::thread canceller([&] {
+        QThread::msleep(200);
+        sinceCancel.start();
+        cancelled = true;
+    });
+    const QByteArray frame = readFrame(*link.port, limits);
+    const qint64 late = sinceCancel.elapsed();
+    canceller.join();
+    QVERIFY(frame.isEmpty());
+    QVERIFY2(late < 100, qPrintable(QString::number(late)));
 }
 
 QTEST_GUILESS_MAIN(FrameReceiverTest)

@@ -1,4 +1,4 @@
-#include "app/apppaths.h"
+#include "ui/apppaths.h"
 #include "logcapture.h"
 #include "ui/home.h"
 

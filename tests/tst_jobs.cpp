@@ -11,13 +11,19 @@
 #include "modalcloser.h"
 #include "protocol/crc16.h"
 #include "protocol/frame.h"
+#include "protocol/seriallink.h"
 #include "ui/home.h"
 #include "ui/snackbar.h"
 #include "ui/updated.h"
 #include "ui/updating.h"
 #include "ui_programmingtool.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -28,12 +34,15 @@
 #include <cstring>
 #include <memory>
 
+#include <sys/stat.h>
+
 using Fault = CallboxSim::Fault;
 Q_DECLARE_METATYPE(Fault)
 Q_DECLARE_METATYPE(QList<Fault>)
 
 namespace {
-constexpr int kTimeoutMs = 400;   // shortened serial time limit
+constexpr int kTimeoutMs = 400;   // shortened serial time limit: no byte for this long
+constexpr int kFrameDeadlineMs = 1200; // shortened: a frame's bytes all there by then
 constexpr int kWaitMs = 10000;    // upper bound for a whole job in a test
 
 QByteArray hex(const char *text)
@@ -104,7 +113,7 @@ private:
         m_window = std::make_unique<ProgrammingTool>();
     }
 
-    bool waitForJobEnd() { return QTest::qWaitFor([this] { return !w().m_jobRunning; }, kWaitMs); }
+    bool waitForJobEnd() { return QTest::qWaitFor([this] { return !w().m_runner->isRunning(); }, kWaitMs); }
 
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
@@ -128,7 +137,7 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<E_VR520_MSG_TYPE>();
-        ProgrammingTool::setSerialTimeoutMs(kTimeoutMs);
+        TransferRunner::setTimeLimits(kTimeoutMs, kFrameDeadlineMs);
         QVERIFY(m_files.isValid());
     }
 
@@ -238,6 +247,8 @@ private slots:
             << QList<Fault>{} << whole << 0 << 1 << "read cfg size not right" << 1 << "send nack";
         QTest::newRow("announced 0 packets")
             << QList<Fault>{} << whole << 70 << 0 << "read cfg size not right" << 1 << "send nack";
+        QTest::newRow("50 bytes, neither form")
+            << QList<Fault>{} << QList<int>{50} << 50 << 1 << "read cfg size not right" << 0 << "Wrong buffer size: 50";
     }
     void readFailures()
     {
@@ -282,7 +293,7 @@ private slots:
         QCOMPARE(m_modals->count(), 1);
     }
 
-    void secondStartWhileRunningIsIgnored()
+    void secondStartWhileRunningIsRefused()
     {
         m_sim->addFault(fault(Frame::kAppCfg, 1, Fault::Dribble, 30)); // keep the first read busy
         startWindow();
@@ -293,6 +304,8 @@ private slots:
         QVERIFY(waitForJobEnd());
         QCOMPARE(currentPage(), 1);
         QCOMPARE(m_sim->received(Frame::kAppCfg).size(), 1);
+        QCOMPARE(m_modals->seen(), QStringList{QStringLiteral("Warning|Another transfer to the call box is still "
+                                                              "running. Wait until it ends and try again.")});
     }
 
     void noCallBoxIsReportedOnce()
@@ -308,18 +321,155 @@ private slots:
         QCOMPARE(m_modals->seen(), QStringList{QStringLiteral("Warning|No Available COM Port")});
     }
 
-    void closingWhileAJobRunsWaitsForIt()
+    void closeDuringUpdate_data()
     {
-        m_sim->addFault(fault(Frame::kAppCfg, 1, Fault::Silence));
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("keep running") << "Keep Running";
+        QTest::newRow("stop and close") << "Stop and Close";
+    }
+    void closeDuringUpdate()
+    {
+        QFETCH(QString, answer);
+        m_sim->addFault(fault(Frame::kAppData, 0, Fault::Dribble, 20)); // about 100 ms per packet
+        QStringList asked;
+        m_modals = std::make_unique<ModalCloser>([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            asked.append(box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|')
+                         + box->defaultButton()->text() + QLatin1Char('|') + box->escapeButton()->text());
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == answer)
+                    button->click();
+            }
+        });
         startWindow();
-        emit w().m_home->requestReadCfg();
-        QTRY_COMPARE(m_sim->received(Frame::kAppCfg).size(), 1);
+        w().show();
+        const QByteArray image = imageOf(12 * 1024);
+        emit w().m_configureCallbox->requestSoftware(writeFile(QStringLiteral("image.bin"), image));
+        LogCapture log;
+        emit w().m_configureCallbox->requestPageSwitch(3);
+        QTRY_VERIFY(bar(w().m_updatingSoft)->value() > 0);
+
         QElapsedTimer timer;
         timer.start();
-        m_window->close();
-        m_window.reset(); // must neither crash nor leave a post to a dead window
-        QVERIFY(timer.elapsed() < kTimeoutMs + 2000);
-        QTest::qWait(50); // let any stray queued call run (there must be none)
+        const bool closed = w().close();
+        const qint64 closeMs = timer.elapsed();
+        QCOMPARE(asked, QStringList{QStringLiteral("Warning|A transfer to the call box is running. Closing now stops "
+                                                   "it and can leave the call box without working software."
+                                                   "|Keep Running|Keep Running")});
+        if (answer == QLatin1String("Keep Running")) {
+            QVERIFY(!closed);
+            QVERIFY(w().isVisible());
+            QVERIFY(waitForJobEnd());
+            QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end update software success")));
+            QCOMPARE(m_sim->image(), image);
+            QCOMPARE(asked.size(), 1);
+            return;
+        }
+        QVERIFY(closed);
+        QVERIFY(!w().isVisible());
+        QVERIFY2(closeMs < 1000, qPrintable(QString::number(closeMs)));
+        QVERIFY(!w().m_runner->isRunning());
+        QCOMPARE(log.count(QtWarningMsg, QStringLiteral("transfer cancelled")), 1);
+        QTest::qWait(300); // nothing may follow: no outcome, no box
+        QCOMPARE(log.texts(QtCriticalMsg).size(), 0);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(m_sim->image().size() < image.size());
+    }
+
+    void closeWithoutTransferAsksNothing()
+    {
+        startWindow();
+        w().show();
+        QVERIFY(w().close());
+        QCOMPARE(m_modals->count(), 0);
+    }
+
+    void tricklingDeviceEndsAtTheFrameDeadline()
+    {
+        // The reply's header at once, then a byte every 300 ms: never idle
+        // long enough for the no-byte limit, so only the frame deadline ends it.
+        m_sim->addFault(fault(Frame::kAppCfg, 1, Fault::Trickle, 300));
+        startWindow();
+        LogCapture log;
+        QElapsedTimer timer;
+        timer.start();
+        emit w().m_home->requestReadCfg();
+        QVERIFY(waitForJobEnd());
+        QVERIFY2(timer.elapsed() < kFrameDeadlineMs + 800, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(log.contains(QtWarningMsg, QStringLiteral("frame incomplete after")));
+        QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("no reply from call box")), 1);
+        QTRY_COMPARE(m_modals->count(), 1);
+        QCOMPARE(currentPage(), 0);
+        w().show();
+        QVERIFY(w().close());
+        QCOMPARE(m_modals->count(), 1);
+    }
+
+    void readAfterNoise()
+    {
+        // Line noise waiting in the port is not taken for the reply.
+        startWindow();
+        QByteArray noise;
+        for (int i = 0; i < 700; ++i)
+            noise.append(char((i * 37 + 0x68) & 0xFF));
+        QVERIFY(m_sim->injectNoise(noise));
+        LogCapture log;
+        emit w().m_home->requestReadCfg();
+        QVERIFY(waitForJobEnd());
+        QCOMPARE(currentPage(), 1);
+        QCOMPARE(m_modals->count(), 0);
+        QVERIFY(log.contains(QtDebugMsg, QStringLiteral("discarded 700 bytes")));
+        QCOMPARE(m_sim->received().first(), hex("680300C086"));
+    }
+
+    void portHeldByAnotherProgram()
+    {
+        startWindow();
+        QSerialPort::SerialPortError error = QSerialPort::UnknownError;
+        const std::unique_ptr<QSerialPort> other = openCallboxPort(m_sim->portName(), &error);
+        QVERIFY(other);
+        LogCapture log;
+        emit w().m_home->requestReadCfg();
+        QVERIFY(waitForJobEnd());
+        QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("串口打开失败")), 1);
+        QTRY_COMPARE(m_modals->count(), 1);
+        QCOMPARE(m_modals->seen().first(), QStringLiteral("Warning|The call box port is in use by another program. "
+                                                          "Close that program and try again."));
+    }
+
+    void unplugDuringUpdate_data()
+    {
+        QTest::addColumn<bool>("presenceCheckFirst");
+        QTest::newRow("port error first") << false;
+        QTest::newRow("presence check first") << true;
+    }
+    void unplugDuringUpdate()
+    {
+        QFETCH(bool, presenceCheckFirst);
+        m_sim->addFault(fault(Frame::kAppData, 0, Fault::Dribble, 20));
+        startWindow();
+        if (presenceCheckFirst)
+            w().m_deviceCheckTimer->start(500);
+        emit w().m_configureCallbox->requestSoftware(writeFile(QStringLiteral("image.bin"), imageOf(12 * 1024)));
+        LogCapture log;
+        emit w().m_configureCallbox->requestPageSwitch(3);
+        QTRY_VERIFY(bar(w().m_updatingSoft)->value() > 0);
+
+        PortLister::setOverride([] { return QList<SerialPortEntry>(); });
+        if (presenceCheckFirst)
+            QTRY_COMPARE(m_modals->count(), 1); // the check saw it go; the link still answers
+        m_sim->unplug();
+        QVERIFY(waitForJobEnd());
+        QTest::qWait(4000); // no Updated page, no second box
+        QCOMPARE(m_modals->seen(), QStringList{QStringLiteral("Warning|USB-C has been unplugged.")});
+        QCOMPARE(currentPage(), 0);
+        QCOMPARE(w().ui->TitleLabel->text(), QStringLiteral("Home"));
+        QVERIFY(w().ui->pushButtonConfigure->isHidden());
+        QVERIFY(!w().m_softUpdatedTimer->isActive());
+        QVERIFY(!w().m_deviceCheckTimer->isActive());
+        QCOMPARE(log.texts(QtCriticalMsg).size(), 1);
+        QVERIFY(!log.contains(QtInfoMsg, QStringLiteral("end update software success")));
     }
 
     // --- deploy -----------------------------------------------------------
@@ -424,7 +574,6 @@ private slots:
                                     << QList<int>{49, 99, 100};
         QTest::newRow("1024 bytes") << 1024 << hex("680B00C40004000001000000" "86") << QList<int>{1024}
                                     << QList<int>{100};
-        QTest::newRow("empty image") << 0 << hex("680B00C40000000000000000" "86") << QList<int>{} << QList<int>{};
     }
     void softwareUpdate()
     {
@@ -513,33 +662,50 @@ private slots:
 
     void softwareImageRefusedBeforeThePortOpens_data()
     {
-        QTest::addColumn<bool>("exists");
-        QTest::addColumn<qint64>("size");
-        QTest::addColumn<QString>("warning");
-        QTest::newRow("missing file") << false << qint64(0) << "无法打开升级文件:";
-        QTest::newRow("more than 65535 packets") << true << kMaxImageSize + 1 << "67107841";
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("box");
+        const QString cannotOpen = QStringLiteral("The software file could not be opened. Choose another file and try again.");
+        QTest::newRow("missing file") << "missing" << cannotOpen;
+        QTest::newRow("empty file") << "empty" << cannotOpen;
+        QTest::newRow("directory") << "directory" << cannotOpen;
+        QTest::newRow("FIFO") << "fifo" << cannotOpen;
+        QTest::newRow("device that reads as empty") << "device" << cannotOpen;
+        QTest::newRow("more than 65535 packets") << "huge" << "The software file is too large for the call box.";
     }
     void softwareImageRefusedBeforeThePortOpens()
     {
-        QFETCH(bool, exists);
-        QFETCH(qint64, size);
-        QFETCH(QString, warning);
-        QString path = m_files.filePath(QStringLiteral("absent.bin"));
-        if (exists) {
-            path = m_files.filePath(QStringLiteral("huge.bin"));
+        QFETCH(QString, kind);
+        QFETCH(QString, box);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("image.bin"));
+        if (kind == QLatin1String("empty")) {
+            path = writeFile(QStringLiteral("empty.bin"), QByteArray());
+        } else if (kind == QLatin1String("directory")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("image.bin")));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == QLatin1String("device")) {
+            path = QStringLiteral("/dev/zero");
+        } else if (kind == QLatin1String("huge")) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            QVERIFY(f.resize(size)); // sparse
+            QVERIFY(f.resize(kMaxImageSize + 1)); // sparse
         }
         startWindow();
         emit w().m_configureCallbox->requestSoftware(path);
         LogCapture log;
+        QElapsedTimer timer;
+        timer.start();
         emit w().m_configureCallbox->requestPageSwitch(3);
-        QVERIFY(waitForJobEnd());
+        QTRY_COMPARE(m_modals->count(), 1);
+        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY(!w().m_runner->isRunning());
+        QCOMPARE(m_modals->seen().first(), QStringLiteral("Warning|") + box);
         QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("打开文件失败")), 1);
-        QVERIFY(log.contains(QtWarningMsg, warning));
+        QVERIFY(log.countAny(kind == QLatin1String("huge") ? QStringLiteral("67107841") : path) > 0);
         QVERIFY(m_sim->received().isEmpty());
-        QFile::remove(path);
+        QVERIFY(!w().m_softUpdatedTimer->isActive());
+        QCOMPARE(currentPage(), 3);
     }
 
     void elapsedTimeText_data()
@@ -585,6 +751,56 @@ private slots:
         QCOMPARE(values.size(), 30);
         QCOMPARE(values.first(), 4);
         QCOMPARE(values.last(), 100);
+    }
+
+    void audioUploadFailureAndRetry()
+    {
+        // Through the upload dialog: the call box refuses the first sample
+        // packet, the dialog asks again, the retry goes through.
+        QByteArray wav = QByteArray("RIFF") + QByteArray(4, '\0') + "WAVEfmt " + QByteArray(20, '\1') + "data";
+        const QByteArray samples = imageOf(3000);
+        for (int i = 0; i < 4; ++i)
+            wav.append(char((samples.size() >> (8 * i)) & 0xFF));
+        wav.append(samples);
+        const QString wavPath = writeFile(QStringLiteral("assurance.wav"), wav);
+        m_sim->addFault(fault(Frame::kAudioData, 2, Fault::Nack));
+        startWindow();
+        ConfigureCallbox *page = w().m_configureCallbox;
+        disconnect(page, &ConfigureCallbox::requestUploadAudio, &w(), nullptr);
+        connect(page, &ConfigureCallbox::requestUploadAudio, &w(),
+                [&](QString, E_VR520_MSG_TYPE type) { w().UploadAudio(wavPath, type); });
+
+        int step = 0;
+        QStringList boxes;
+        bool questionAgain = false;
+        m_modals = std::make_unique<ModalCloser>([&](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                boxes.append(box->windowTitle() + QLatin1Char('|') + box->text());
+                box->buttons().first()->click();
+                return;
+            }
+            auto *confirm = modal->findChild<QPushButton *>(QStringLiteral("ConfirmButton"));
+            if (step == 0 || (step == 1 && !boxes.isEmpty())) {
+                if (step == 1) {
+                    questionAgain = confirm->isVisible()
+                                    && modal->findChild<QPushButton *>(QStringLiteral("BackButton"))->isVisible()
+                                    && !modal->findChild<QWidget *>(QStringLiteral("widgetProgressBar"))->isVisible();
+                }
+                ++step;
+                confirm->click();
+            }
+        });
+        LogCapture log;
+        QVERIFY(QMetaObject::invokeMethod(page, "onUploadAssurButtonClicked"));
+
+        QCOMPARE(step, 2);
+        QCOMPARE(boxes, QStringList{QStringLiteral("Warning|Uploading the message failed. Check the USB-C connection "
+                                                   "and try again.")});
+        QVERIFY(questionAgain);
+        QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("recv nack")), 1);
+        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end upload audio success")));
+        QCOMPARE(m_sim->audio(0), wav.left(44) + QByteArray(212, '\0') + samples);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

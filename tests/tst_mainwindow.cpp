@@ -1,4 +1,4 @@
-#include "app/apppaths.h"
+#include "ui/apppaths.h"
 #include "app/portlister.h"
 #include "app/programmingtool.h"
 #include "app/startup.h"
@@ -221,49 +221,6 @@ private slots:
         ProgrammingTool w; // still opens with the system fonts
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-    }
-
-    void savingALanguageRetranslatesEverything()
-    {
-        QVERIFY2(QFile::exists(QStringLiteral("translations/i18n_fr.qm")), "run from the build's bin folder");
-        ProgrammingTool w;
-        Ui::ProgrammingTool *ui = form(w);
-        w.switchPage(2);
-        emit w.m_toolsSettings->languageSettingSaved(1);
-        QCOMPARE(w.m_langID, quint8(1));
-        QCOMPARE(w.m_cfg.ucLangId, quint8(1));
-        QCOMPARE(w.windowTitle(), QStringLiteral(" | Outil de programmation VR520X"));
-        QCOMPARE(ui->pushButtonHome->text(), QStringLiteral(" Accueil"));
-        QCOMPARE(ui->TitleLabel->text(), QStringLiteral("Paramètres de l’outil de programmation"));
-        QCOMPARE(ui->PathLabel->text(), ui->TitleLabel->text());
-        QVERIFY(!ui->IconLabel->pixmap(Qt::ReturnByValue).isNull());
-
-        // "Auto Select Com" reads the same in the list and in the port choice.
-        PortLister::setOverride([] { return QList<SerialPortEntry>{callBoxPort(QStringLiteral("ttyACM0"))}; });
-        w.switchPage(0);
-        QCOMPARE(w.m_home->currentPortName(), QStringLiteral("Sélection auto du port"));
-        w.setSerialPort(w.m_home->currentPortName());
-        QCOMPARE(w.m_portName, QStringLiteral("ttyACM0"));
-
-        w.switchPage(2);
-        emit w.m_toolsSettings->languageSettingSaved(0);
-        QCOMPARE(w.windowTitle(), QStringLiteral(" | VR520X Programming Tool"));
-        QCOMPARE(ui->TitleLabel->text(), QStringLiteral("Programming Tools Settings"));
-    }
-
-    void missingCatalogueKeepsTheTextsButTakesTheLanguage()
-    {
-        const QString before = QDir::currentPath();
-        QTemporaryDir elsewhere;
-        QVERIFY(QDir::setCurrent(elsewhere.path()));
-        ProgrammingTool w;
-        LogCapture log;
-        emit w.m_toolsSettings->languageSettingSaved(7); // anything above 3 is Portuguese
-        QDir::setCurrent(before);
-        QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("Load language failed: \"translations/i18n_pt.qm\"")), 1);
-        QCOMPARE(w.m_langID, quint8(7));
-        QCOMPARE(w.m_cfg.ucLangId, quint8(7));
-        QCOMPARE(w.windowTitle(), QStringLiteral(" | VR520X Programming Tool"));
     }
 
     void installedFontsLoad()

@@ -1,11 +1,13 @@
-#include "app/apppaths.h"
+#include "ui/apppaths.h"
 #include "logcapture.h"
+#include "textfit.h"
 #include "ui/snackbar.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 class SnackBarTest : public QObject
 {
@@ -51,6 +53,74 @@ private slots:
         bar.findChild<QPushButton *>(QStringLiteral("pushButtonExit"))->click();
         QVERIFY(bar.isHidden());
         QCOMPARE(log.texts(QtDebugMsg), QStringList{QStringLiteral("SnackBar::on_pushButtonExit_clicked()")});
+    }
+
+    // On a window narrower than the strip's x position plus 500 px the strip
+    // narrows, so its close button stays inside the window.
+    void staysInsideTheWindow_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<int>("barWidth");
+        QTest::newRow("wide window") << 1152 << 500;
+        QTest::newRow("just wide enough") << 700 << 500;
+        QTest::newRow("1024x768 screen") << 614 << 414;
+        QTest::newRow("room for the icons only") << 250 << 84;
+    }
+    void staysInsideTheWindow()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(int, barWidth);
+        QWidget window;
+        window.resize(819, 460);
+        SnackBar bar(&window);
+        bar.move(200, 90);
+        window.show();
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(windowWidth, 460);
+        QCOMPARE(bar.width(), barWidth);
+        QCOMPARE(bar.height(), 32);
+        auto *exit = bar.findChild<QPushButton *>(QStringLiteral("pushButtonExit"));
+        QTRY_COMPARE(exit->mapTo(&window, QPoint(exit->width(), 0)).x(), 200 + barWidth);
+        QCOMPARE(exit->size(), QSize(32, 32));
+
+        window.resize(1152, 460); // and back to full width
+        QCOMPARE(bar.width(), 500);
+    }
+
+    // The reminder fits the narrowed strip in every language: it breaks over
+    // two lines where one is too short.
+    void textFitsOnANarrowWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("deployed");
+        for (const char *language : {"en", "fr", "es", "pt"}) {
+            QTest::addRow("%s, software updated", language) << QString::fromLatin1(language) << false;
+            QTest::addRow("%s, settings deployed", language) << QString::fromLatin1(language) << true;
+        }
+    }
+    void textFitsOnANarrowWindow()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, deployed);
+        QTranslator translator;
+        QVERIFY2(translator.load(QStringLiteral("translations/i18n_%1.qm").arg(language)),
+                 "run from the build's bin folder");
+        QCoreApplication::installTranslator(&translator);
+        QWidget window;
+        window.resize(614, 460);
+        SnackBar bar(&window);
+        bar.move(200, 90);
+        if (deployed)
+            bar.setSettingsDeployedText();
+        else
+            bar.setSoftwareUpdatedText();
+        window.show();
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList faults = cutOffTexts(&bar);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void missingIcons()

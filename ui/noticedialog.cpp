@@ -14,13 +14,16 @@ void NoticeDialog::initNotice(QPushButton *backButton, QPushButton *confirmButto
     Style::applyRoles(this);
     setFixedSize(400, 200);
 
+    m_backButton = backButton;
+    m_confirmButton = confirmButton;
+    m_progressRow = progressRow;
     connect(backButton, &QPushButton::clicked, this, &QDialog::reject);
     if (progressRow) {
         progressRow->hide();
-        connect(confirmButton, &QPushButton::clicked, this, [this, backButton, confirmButton, progressRow] {
-            progressRow->show();
-            confirmButton->hide();
-            backButton->hide();
+        connect(confirmButton, &QPushButton::clicked, this, [this] {
+            m_progressRow->show();
+            m_confirmButton->hide();
+            m_backButton->hide();
             emit confirmClicked();
         });
     } else {
@@ -29,6 +32,14 @@ void NoticeDialog::initNotice(QPushButton *backButton, QPushButton *confirmButto
             accept();
         });
     }
+}
+
+void NoticeDialog::showQuestion()
+{
+    if (m_progressRow)
+        m_progressRow->hide();
+    m_confirmButton->show();
+    m_backButton->show();
 }
 
 UpdateNotice::UpdateNotice(QWidget *parent) : NoticeDialog(parent), ui(new Ui::UpdateNotice)
@@ -72,4 +83,10 @@ void MessageNotice::updateProgress(int value)
 void MessageNotice::quitAfterComplete()
 {
     accept();
+}
+
+void MessageNotice::restart()
+{
+    ui->progressBar->setValue(0);
+    showQuestion();
 }

@@ -27,6 +27,13 @@ protected:
     // confirmClicked() and accepts; with one it swaps the buttons for the row,
     // emits confirmClicked() and keeps the dialog open.
     void initNotice(QPushButton *backButton, QPushButton *confirmButton, QWidget *progressRow = nullptr);
+    // Back to the question: buttons shown, the progress row hidden.
+    void showQuestion();
+
+private:
+    QPushButton *m_backButton = nullptr;
+    QPushButton *m_confirmButton = nullptr;
+    QWidget *m_progressRow = nullptr;
 };
 
 // Asked before a software update, once the image file was chosen.
@@ -56,7 +63,8 @@ private:
 };
 
 // Asked before an audio message is uploaded; after confirmation it shows the
-// upload progress and is closed by quitAfterComplete() once the upload succeeded.
+// upload progress and is closed by quitAfterComplete() once the upload
+// succeeded, or set back by restart() when it failed.
 class MessageNotice : public NoticeDialog
 {
     Q_OBJECT
@@ -68,6 +76,8 @@ public:
 public slots:
     void updateProgress(int value);
     void quitAfterComplete();
+    // After a failed upload: the question again, so the user can retry or go back.
+    void restart();
 
 private:
     Ui::MessageNotice *ui;

@@ -1,32 +1,44 @@
 #include "ui/style.h"
 
-#include "app/apppaths.h"
+#include "ui/apppaths.h"
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QVariant>
 #include <QWidget>
 
 namespace Style {
 
+// A few pixels between the text of a button and its edges; the layouts widen
+// the button by as much, so no text is drawn against the border.
+static const char *const kTextPadding = "padding: 0px 6px;";
+
 QString primaryButton()
 {
-    return QStringLiteral("color: white;\nbackground-color: #007AAB;\nborder: none;");
+    return QStringLiteral("color: white;\nbackground-color: #007AAB;\nborder: none;\n%1").arg(QLatin1String(kTextPadding));
 }
 
 QString primaryButtonRounded()
 {
-    return primaryButton() + QStringLiteral("\nborder-radius: 2px;");
+    return QStringLiteral("color: white;\nbackground-color: #007AAB;\nborder: none;\nborder-radius: 2px;\n%1")
+        .arg(QLatin1String(kTextPadding));
 }
 
 QString deployButton()
 {
     return QStringLiteral("\n#DeploySettingButton::enabled {\n\tcolor: white;\n\tbackground-color: #007AAB;\n"
-                          "\tborder: none;\n\tborder-radius: 2px;\n}\n\n#DeploySettingButton::disabled {\n"
-                          "\tcolor: white;\n\tbackground-color: #91C5DA;\n\tborder: none;\n\tborder-radius: 2px;\n}\n\n");
+                          "\tborder: none;\n\tborder-radius: 2px;\n\t%1\n}\n\n#DeploySettingButton::disabled {\n"
+                          "\tcolor: white;\n\tbackground-color: #91C5DA;\n\tborder: none;\n\tborder-radius: 2px;\n\t%1\n}\n\n")
+        .arg(QLatin1String(kTextPadding));
 }
 
 QString secondaryButton()
+{
+    return iconButton() + QStringLiteral("\n%1").arg(QLatin1String(kTextPadding));
+}
+
+QString iconButton()
 {
     return QStringLiteral("color: #007AAB;\nbackground-color: transparent;\nborder: 1px solid #007AAB;\nborder-radius: 2px;");
 }
@@ -103,6 +115,8 @@ static QString sheetForRole(const QString &role, const QString &objectName)
         return deployButton();
     if (role == QLatin1String("secondary"))
         return secondaryButton();
+    if (role == QLatin1String("secondaryIcon"))
+        return iconButton();
     if (role == QLatin1String("card"))
         return cardFrame(objectName, 5);
     if (role == QLatin1String("card3"))
@@ -137,6 +151,25 @@ void applyRoles(QWidget *root)
     const QList<QWidget *> children = root->findChildren<QWidget *>();
     for (QWidget *w : children)
         applyTo(w);
+    widenButtonsToText(root);
+}
+
+void widenButtonsToText(QWidget *root)
+{
+    static const char *const formMinimum = "formMinimumWidth";
+    const QList<QPushButton *> buttons = root->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (button->minimumWidth() == button->maximumWidth())
+            continue; // a fixed size is the form's own choice
+        QVariant own = button->property(formMinimum);
+        if (!own.isValid()) {
+            own = button->minimumWidth();
+            button->setProperty(formMinimum, own);
+        }
+        // Without a minimum of its own the layout already keeps the text's width.
+        if (own.toInt() > 0)
+            button->setMinimumWidth(qMax(own.toInt(), button->sizeHint().width()));
+    }
 }
 
 QString findIcon(const QString &file, const char *warningText)

@@ -1,4 +1,4 @@
-#include "app/apppaths.h"
+#include "ui/apppaths.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,6 @@
 // The configuration records held by the main window.
 #include "app/programmingtool.h"
+#include "config/cfgpayload.h"
 #include "config/configurecallbox.h"
 
 #include <QDebug>
@@ -34,28 +35,24 @@ void ProgrammingTool::setDefaultCfg()
     m_configureCallbox->setCfg(m_cfg);
 }
 
-void ProgrammingTool::parseCfgPayload()
+bool ProgrammingTool::parseCfgPayload()
 {
-    // Both forms end in the version and the serial number; the full form
-    // carries the whole record in front of them, the short one only the
-    // settings block.
-    int recordSize = 0;
-    if (m_rxBuffer.size() == kCallboxCfgSize + kVersionSize + kSerialNumberSize) {
-        qDebug() << "receive cfg data with call Box name!";
-        recordSize = kCallboxCfgSize;
-    } else if (m_rxBuffer.size() == kCfgSettingsSize + kVersionSize + kSerialNumberSize) {
-        qDebug() << "receive cfg data without call Box name!";
-        recordSize = kCfgSettingsSize;
-    } else {
+    const std::optional<CfgPayload> payload = splitCfgPayload(m_rxBuffer);
+    if (!payload) {
         qWarning() << "Wrong buffer size:" << m_rxBuffer.size();
-        return;
+        m_cfgParsed = false;
+        return false;
     }
-    const char *bytes = m_rxBuffer.constData();
-    std::memset(&m_cfg, 0, sizeof m_cfg);
-    std::memcpy(&m_cfg, bytes, size_t(recordSize));
-    std::memcpy(m_ucVer, bytes + recordSize, kVersionSize);
-    std::memcpy(m_ucSNID, bytes + recordSize + kVersionSize, kSerialNumberSize);
+    if (payload->withName)
+        qDebug() << "receive cfg data with call Box name!";
+    else
+        qDebug() << "receive cfg data without call Box name!";
+    m_cfg = payload->cfg;
+    std::memcpy(m_ucVer, payload->version, kVersionSize);
+    std::memcpy(m_ucSNID, payload->serialNumber, kSerialNumberSize);
     m_rxBuffer.clear();
+    m_cfgParsed = true;
+    return true;
 }
 
 void ProgrammingTool::updateCfgFromPage()

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+// How one transfer with the call box ended. Every transfer has exactly one.
+struct TransferOutcome {
+    enum class Status {
+        Succeeded,
+        Failed,        // `text` is the fixed failure text, `cause` says what to fix
+        Cancelled,     // stopped on request (the window closed); nothing more is told
+        DeviceRemoved, // the call box went away during the transfer
+    };
+    enum class Cause {
+        None,
+        Link,         // the call box did not answer as it should: cable, call box
+        File,         // the file to send could not be opened, is no regular file or is empty
+        FileTooLarge, // the software image does not fit into the announcement
+        PortBusy,     // another program holds the port
+        Busy,         // another transfer is still running
+    };
+
+    Status status = Status::Succeeded;
+    Cause cause = Cause::None;
+    QString text;
+    // The link failed because the port reported an error (for example the
+    // device went away), not because of what the call box sent.
+    bool portLost = false;
+
+    bool ok() const { return status == Status::Succeeded; }
+
+    static TransferOutcome success() { return TransferOutcome(); }
+    static TransferOutcome failure(const QString &text, Cause cause, bool portLost = false)
+    {
+        TransferOutcome outcome;
+        outcome.status = Status::Failed;
+        outcome.cause = cause;
+        outcome.text = text;
+        outcome.portLost = portLost;
+        return outcome;
+    }
+};
+
+Q_DECLARE_METATYPE(TransferOutcome)

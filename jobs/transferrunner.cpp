@@ -1,0 +1,197 @@
+#include "jobs/transferrunner.h"
+
+#include <QDebug>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
+
+namespace {
+int s_idleTimeoutMs = kDefaultReadTimeoutMs;
+int s_frameDeadlineMs = kDefaultFrameDeadlineMs;
+// How long cancel() waits for a worker; every wait of a job ends within one
+// wait slice, so this is only reached by a worker stuck outside our waits.
+constexpr unsigned long kCancelWaitMs = 1000;
+} // namespace
+
+// The worker's way back to the runner. A worker that outlives its runner
+// (one that did not stop within the cancel wait) finds the way closed.
+class JobChannel
+{
+public:
+    explicit JobChannel(TransferRunner *runner) : m_runner(runner) {}
+
+    template <typename F>
+    void post(F functor)
+    {
+        QMutexLocker lock(&m_lock);
+        if (m_runner)
+            QMetaObject::invokeMethod(m_runner, std::move(functor), Qt::QueuedConnection);
+    }
+
+    void close()
+    {
+        QMutexLocker lock(&m_lock);
+        m_runner = nullptr;
+    }
+
+private:
+    QMutex m_lock;
+    TransferRunner *m_runner;
+};
+
+TransferRunner::TransferRunner(QObject *parent) : QObject(parent)
+{
+    qRegisterMetaType<TransferOutcome>();
+    qRegisterMetaType<TransferRunner::Kind>();
+}
+
+TransferRunner::~TransferRunner()
+{
+    // Whoever listened may be half gone already: stop without a word.
+    stop();
+}
+
+void TransferRunner::setTimeLimits(int idleTimeoutMs, int frameDeadlineMs)
+{
+    s_idleTimeoutMs = idleTimeoutMs;
+    s_frameDeadlineMs = frameDeadlineMs;
+}
+
+int TransferRunner::idleTimeoutMs()
+{
+    return s_idleTimeoutMs;
+}
+
+int TransferRunner::frameDeadlineMs()
+{
+    return s_frameDeadlineMs;
+}
+
+void TransferRunner::postOutcome(Kind kind, const TransferOutcome &outcome)
+{
+    QMetaObject::invokeMethod(
+        this, [this, kind, outcome] { emit finished(kind, outcome); }, Qt::QueuedConnection);
+}
+
+void TransferRunner::refuse(Kind kind, const TransferOutcome &outcome)
+{
+    postOutcome(kind, outcome);
+}
+
+bool TransferRunner::refuseIfBusy(Kind kind)
+{
+    if (!m_running)
+        return false;
+    qWarning() << "a transfer is already running, ignored:" << kind;
+    postOutcome(kind, TransferOutcome::failure(JobText::kBusy, TransferOutcome::Cause::Busy));
+    return true;
+}
+
+void TransferRunner::start(Kind kind, const QString &portName, Body body)
+{
+    if (refuseIfBusy(kind))
+        return;
+    m_running = true;
+    m_kind = kind;
+    m_removed = false;
+    const quint64 id = ++m_id;
+    m_cancel = std::make_shared<std::atomic_bool>(false);
+    m_channel = std::make_shared<JobChannel>(this);
+
+    JobIo io;
+    io.portName = portName;
+    io.readTimeoutMs = s_idleTimeoutMs;
+    io.frameDeadlineMs = s_frameDeadlineMs;
+    io.cancelled = m_cancel;
+
+    const std::shared_ptr<JobChannel> channel = m_channel;
+    m_thread = QThread::create([this, id, io, body, channel, kind] {
+        // Posts run on the GUI thread in the order the job made them; each
+        // one checks that its transfer is still the current one.
+        JobSink sink;
+        sink.progress = [this, id, channel, kind](int value) {
+            channel->post([this, id, kind, value] {
+                if (isCurrent(id))
+                    emit progress(kind, value);
+            });
+        };
+        sink.data = [this, id, channel](const QByteArray &bytes) {
+            channel->post([this, id, bytes] {
+                if (isCurrent(id))
+                    emit cfgBytes(bytes);
+            });
+        };
+        sink.endOfData = [this, id, channel] {
+            channel->post([this, id] {
+                if (isCurrent(id))
+                    emit cfgComplete();
+            });
+        };
+        bool reported = false;
+        TransferOutcome outcome;
+        sink.finished = [&reported, &outcome](const TransferOutcome &result) {
+            if (!reported)
+                outcome = result;
+            reported = true;
+        };
+        body(io, sink);
+        if (!reported)
+            outcome = TransferOutcome::failure(JobText::kNoReply, TransferOutcome::Cause::Link);
+        // The job has closed its port and file: the outcome is the last word.
+        channel->post([this, id, outcome] { onJobFinished(id, outcome); });
+    });
+    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+    m_thread->start();
+}
+
+void TransferRunner::onJobFinished(quint64 id, TransferOutcome outcome)
+{
+    if (!isCurrent(id))
+        return;
+    // The worker posted this as its last act; it is returning now.
+    if (m_thread)
+        m_thread->wait(kCancelWaitMs);
+    m_thread = nullptr;
+    m_channel.reset();
+    m_running = false;
+
+    if (!outcome.ok() && outcome.portLost && !m_removed && m_presence && !m_presence())
+        m_removed = true;
+    if (m_removed)
+        outcome.status = TransferOutcome::Status::DeviceRemoved;
+    emit finished(m_kind, outcome);
+}
+
+void TransferRunner::cancel()
+{
+    if (!m_running)
+        return;
+    qWarning() << "transfer cancelled";
+    stop();
+    TransferOutcome cancelled;
+    cancelled.status = TransferOutcome::Status::Cancelled;
+    emit finished(m_kind, cancelled);
+}
+
+void TransferRunner::stop()
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    m_cancel->store(true);
+    if (m_thread && !m_thread->wait(kCancelWaitMs)) {
+        // A worker stuck outside our waits: let it run out on its own; it
+        // can no longer reach us.
+        qWarning() << "the transfer did not stop in time";
+    }
+    m_thread = nullptr;
+    if (m_channel)
+        m_channel->close();
+    m_channel.reset();
+}
+
+void TransferRunner::deviceRemoved()
+{
+    if (m_running)
+        m_removed = true;
+}

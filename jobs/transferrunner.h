@@ -1,0 +1,83 @@
+#pragma once
+
+#include "jobs/joblink.h"
+#include "jobs/transferoutcome.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QThread;
+class JobChannel;
+
+// The one owner of a transfer's life. It runs one transfer at a time on a
+// worker thread of its own, hands the job its inputs (copied when it starts),
+// relays progress to the GUI thread and reports exactly one outcome per
+// transfer: succeeded, failed, cancelled or device removed. It knows nothing
+// of windows or pages.
+class TransferRunner : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Kind { ReadCfg, DeployCfg, UpdateSoftware, UploadAudio };
+    Q_ENUM(Kind)
+
+    using Body = std::function<void(const JobIo &, const JobSink &)>;
+    // Asked, on the GUI thread, when a transfer failed on a port error: is
+    // the call box still connected?
+    using PresenceCheck = std::function<bool()>;
+
+    explicit TransferRunner(QObject *parent = nullptr);
+    ~TransferRunner() override; // cancels a running transfer
+
+    bool isRunning() const { return m_running; }
+    Kind kind() const { return m_kind; }
+
+    // While a transfer runs, a new request is refused: it gets a failed
+    // outcome (cause Busy) of its own, the running one goes on, and this
+    // returns true. Ask before preparing the request's inputs.
+    bool refuseIfBusy(Kind kind);
+    // Starts `body` on a new worker thread (refused as above while busy).
+    void start(Kind kind, const QString &portName, Body body);
+    // Reports a request refused before anything started (a file that can't
+    // be sent), as its one failed outcome.
+    void refuse(Kind kind, const TransferOutcome &outcome);
+    // Stops the running transfer and waits the moment the worker takes to
+    // notice. Logs "transfer cancelled"; nothing more is reported for it.
+    void cancel();
+    // The call box was found gone while a transfer runs: that transfer ends
+    // as "device removed", whatever the worker reports.
+    void deviceRemoved();
+    void setPresenceCheck(PresenceCheck check) { m_presence = std::move(check); }
+
+    // Limits of every serial wait (tests shorten them).
+    static void setTimeLimits(int idleTimeoutMs, int frameDeadlineMs);
+    static int idleTimeoutMs();
+    static int frameDeadlineMs();
+
+signals:
+    void progress(TransferRunner::Kind kind, int value);
+    void cfgBytes(const QByteArray &bytes); // configuration read: one packet's data
+    void cfgComplete();                     // configuration read: all data are there
+    void finished(TransferRunner::Kind kind, const TransferOutcome &outcome);
+
+private:
+    friend class JobChannel;
+    void onJobFinished(quint64 id, TransferOutcome outcome);
+    void stop(); // ends the running transfer without reporting it
+    void postOutcome(Kind kind, const TransferOutcome &outcome);
+    bool isCurrent(quint64 id) const { return m_running && id == m_id; }
+
+    bool m_running = false;
+    Kind m_kind = Kind::ReadCfg;
+    quint64 m_id = 0;
+    bool m_removed = false;
+    QPointer<QThread> m_thread;
+    std::shared_ptr<std::atomic_bool> m_cancel;
+    std::shared_ptr<JobChannel> m_channel;
+    PresenceCheck m_presence;
+};
