@@ -294,6 +294,7 @@ void CallboxSim::finishServing()
 {
     QMutexLocker locker(&m_lock);
     m_serving = false;
+    m_serverId = std::thread::id();
     m_noise.clear();
     m_noiseDone.wakeAll();
 }
@@ -558,8 +559,8 @@ QByteArray CallboxSim::answer(const QByteArray &frame, bool accept, bool badCrc,
 {
     // What the call box checks before it looks at a frame's meaning.
     const quint8 type = SimFrame::type(frame);
-    const int fixedSize = SimFrame::fixedSize(type);
-    if (!SimFrame::endsRight(frame) || (fixedSize > 0 && frame.size() != fixedSize))
+    const int exactSize = SimFrame::fixedSize(type);
+    if (!SimFrame::endsRight(frame) || (exactSize > 0 && frame.size() != exactSize))
         return nack();
 
     const QByteArray body = SimFrame::body(frame);
