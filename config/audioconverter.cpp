@@ -6,11 +6,14 @@
 #include <QIODevice>
 #include <QString>
 
+#include <algorithm>
+#include <limits>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
-#include <libavutil/mem.h>
+#include <libavutil/frame.h>
 #include <libavutil/samplefmt.h>
 #include <libswresample/swresample.h>
 }
@@ -20,34 +23,173 @@ namespace {
 constexpr int kOutRate = 11025;
 constexpr int kOutChannels = 1;
 constexpr int kOutBits = 16;
+constexpr int kOutSampleBytes = kOutChannels * kOutBits / 8;
 constexpr int kHeaderSize = 44;
 constexpr int kSilentTail = 8192;
+// The header's size fields are 32 bits and the caller's size an int.
+constexpr qint64 kLargestDataSize = std::numeric_limits<int>::max() - 36;
+
+// Channels that carry no names (a plain WAV of six channels, for one) are
+// taken in the usual order for their count, so that the resampler knows
+// how to mix them down.
+void nameChannels(AVChannelLayout *layout)
+{
+    if (layout->order != AV_CHANNEL_ORDER_UNSPEC)
+        return;
+    const int channels = layout->nb_channels;
+    av_channel_layout_uninit(layout);
+    av_channel_layout_default(layout, channels);
+}
 
 // Everything one conversion acquires from FFmpeg, released in reverse order
-// whichever way the conversion ends.
+// whichever way the conversion ends, and the resampling of decoded frames
+// into the output file.
 struct Conversion {
+    enum Stop { Going, TooLong, WriteFailed, ResampleFailed };
+
     AVFormatContext *input = nullptr;
     AVCodecContext *decoder = nullptr;
     SwrContext *resampler = nullptr;
     AVPacket *packet = nullptr;
     AVFrame *frame = nullptr;
+    AVFrame *resampled = nullptr; // reused output buffer, grown when a frame needs more
+    int capacity = 0;             // samples the output buffer holds
+
+    QFile *output = nullptr;
+    qint64 total = 0;          // sound bytes written
+    qint64 limit = 0;          // largest data size (sound and tail) allowed
+    Stop stop = Going;
 
     Conversion() = default;
     Conversion(const Conversion &) = delete;
     Conversion &operator=(const Conversion &) = delete;
     ~Conversion()
     {
+        av_frame_free(&resampled);
         av_frame_free(&frame);
         av_packet_free(&packet);
         swr_free(&resampler);
         avcodec_free_context(&decoder);
         avformat_close_input(&input);
     }
+
+    // Room in the output buffer for at least `samples` samples.
+    bool reserve(int samples)
+    {
+        if (capacity >= samples)
+            return true;
+        capacity = 0;
+        av_frame_unref(resampled);
+        resampled->format = AV_SAMPLE_FMT_S16;
+        resampled->sample_rate = kOutRate;
+        av_channel_layout_default(&resampled->ch_layout, kOutChannels);
+        resampled->nb_samples = samples;
+        if (av_frame_get_buffer(resampled, 0) < 0)
+            return false;
+        capacity = samples;
+        return true;
+    }
+
+    // Resamples one frame (nullptr: some of what the resampler still holds)
+    // and writes the samples it gives. Returns the number of samples, or -1
+    // when the conversion has to stop.
+    int convertOnce(const AVFrame *in)
+    {
+        const int needed = swr_get_out_samples(resampler, in ? in->nb_samples : 0);
+        if (needed < 0 || !reserve(std::max(needed, 1))) {
+            qDebug() << "Failed to allocate samples";
+            stop = ResampleFailed;
+            return -1;
+        }
+        resampled->nb_samples = capacity;
+        const int result = swr_convert_frame(resampler, resampled, in);
+        if (result == AVERROR_INPUT_CHANGED)
+            return result;
+        const int produced = resampled->nb_samples;
+        if (result < 0) {
+            qDebug() << "Failed to resample";
+            stop = ResampleFailed;
+            return -1;
+        }
+        if (produced > 0 && !write(reinterpret_cast<const char *>(resampled->data[0]), produced * kOutSampleBytes))
+            return -1;
+        return produced;
+    }
+
+    // Empties the resampler into the output.
+    bool drainResampler()
+    {
+        int produced = 0;
+        do {
+            produced = convertOnce(nullptr);
+        } while (produced > 0);
+        return produced == 0;
+    }
+
+    // Every frame goes through the resampler as it comes: a file whose rate,
+    // channels or sample format change part-way sets the resampler up again,
+    // after what it holds from the earlier part has been written.
+    bool resample(AVFrame *in)
+    {
+        nameChannels(&in->ch_layout);
+        int produced = convertOnce(in);
+        if (produced == AVERROR_INPUT_CHANGED) {
+            if (!drainResampler())
+                return false;
+            if (swr_config_frame(resampler, resampled, in) < 0 || swr_init(resampler) < 0) {
+                qDebug() << "swr_init failed";
+                stop = ResampleFailed;
+                return false;
+            }
+            produced = convertOnce(in);
+        }
+        if (produced < 0 && stop == Going) {
+            qDebug() << "Failed to resample";
+            stop = ResampleFailed;
+        }
+        return produced >= 0;
+    }
+
+    // Writes sound bytes, unless they would take the data size past the limit.
+    bool write(const char *bytes, int count)
+    {
+        total += count;
+        if (total + kSilentTail > limit) {
+            stop = TooLong;
+            return false;
+        }
+        if (output->write(bytes, count) != count) {
+            stop = WriteFailed;
+            return false;
+        }
+        return true;
+    }
+
+    // Sends a packet (nullptr: the end of the input) to the decoder and
+    // resamples every frame it gives back.
+    bool decode(const AVPacket *sent)
+    {
+        // A damaged packet is left out; the decoder goes on with the next.
+        avcodec_send_packet(decoder, sent);
+        while (avcodec_receive_frame(decoder, frame) >= 0) {
+            if (!resample(frame))
+                return false;
+        }
+        return true;
+    }
 };
+
+// Closes and deletes an output that is not to be kept. QFile::remove() on
+// the open file would give up when closing fails to write what it holds.
+void discard(QFile &output)
+{
+    output.close();
+    QFile::remove(output.fileName());
+}
 
 } // namespace
 
-void writeWavHeader(QIODevice *device, int sampleRate, int channels, int bitsPerSample, int dataSize)
+bool writeWavHeader(QIODevice *device, int sampleRate, int channels, int bitsPerSample, int dataSize)
 {
     QDataStream out(device);
     out.setByteOrder(QDataStream::LittleEndian);
@@ -63,9 +205,10 @@ void writeWavHeader(QIODevice *device, int sampleRate, int channels, int bitsPer
         << quint16(bitsPerSample);
     out.writeRawData("data", 4);
     out << quint32(dataSize);
+    return out.status() == QDataStream::Ok;
 }
 
-void convertToWav(const QString &inputPath, const QString &outputPath, int *dataSize)
+void convertToWav(const QString &inputPath, const QString &outputPath, int *dataSize, int maxDataSize)
 {
     Conversion c;
 
@@ -102,12 +245,18 @@ void convertToWav(const QString &inputPath, const QString &outputPath, int *data
         return;
     }
 
+    // Set up for what the stream announces; the frames themselves have the
+    // last word (Conversion::resample).
     AVChannelLayout outLayout;
     av_channel_layout_default(&outLayout, kOutChannels);
+    AVChannelLayout inLayout;
+    av_channel_layout_copy(&inLayout, &c.decoder->ch_layout);
+    nameChannels(&inLayout);
     c.resampler = swr_alloc();
-    if (swr_alloc_set_opts2(&c.resampler, &outLayout, AV_SAMPLE_FMT_S16, kOutRate, &c.decoder->ch_layout,
-                            c.decoder->sample_fmt, c.decoder->sample_rate, 0, nullptr)
-        < 0) {
+    const int setUp = swr_alloc_set_opts2(&c.resampler, &outLayout, AV_SAMPLE_FMT_S16, kOutRate, &inLayout,
+                                          c.decoder->sample_fmt, c.decoder->sample_rate, 0, nullptr);
+    av_channel_layout_uninit(&inLayout);
+    if (setUp < 0) {
         qDebug() << "swr_alloc_set_opts2 failed";
         return;
     }
@@ -120,7 +269,8 @@ void convertToWav(const QString &inputPath, const QString &outputPath, int *data
     // truncating the output and converting into it.
     c.packet = av_packet_alloc();
     c.frame = av_frame_alloc();
-    if (!c.packet || !c.frame) {
+    c.resampled = av_frame_alloc();
+    if (!c.packet || !c.frame || !c.resampled || !c.reserve(4096)) {
         qDebug() << "Failed to allocate packet or frame";
         return;
     }
@@ -133,41 +283,52 @@ void convertToWav(const QString &inputPath, const QString &outputPath, int *data
     // The header goes in last, once the data size is known.
     if (!output.seek(kHeaderSize)) {
         qDebug() << "Cannot open output file";
-        output.remove();
+        discard(output);
+        return;
+    }
+    c.output = &output;
+    c.limit = maxDataSize > 0 ? maxDataSize : kLargestDataSize;
+
+    bool going = true;
+    while (going && av_read_frame(c.input, c.packet) >= 0) {
+        if (c.packet->stream_index == audioIndex)
+            going = c.decode(c.packet);
+        av_packet_unref(c.packet);
+    }
+    // What the decoder and the resampler still hold belongs to the message.
+    going = going && c.decode(nullptr) && c.drainResampler();
+
+    if (going) {
+        going = output.write(QByteArray(kSilentTail, '\0')) == kSilentTail && output.seek(0)
+                && writeWavHeader(&output, kOutRate, kOutChannels, kOutBits, int(c.total + kSilentTail))
+                && output.flush();
+        output.close();
+        if (!going || output.error() != QFileDevice::NoError)
+            c.stop = Conversion::WriteFailed;
+    }
+
+    switch (c.stop) {
+    case Conversion::Going:
+        break;
+    case Conversion::TooLong:
+        discard(output);
+        if (maxDataSize > 0) {
+            qDebug() << "Stopped: more than" << maxDataSize << "bytes";
+            *dataSize = int(c.total + kSilentTail);
+        } else {
+            qDebug() << "Too long for a WAV file";
+        }
+        return;
+    case Conversion::WriteFailed:
+        qDebug() << "Cannot write output file";
+        discard(output);
+        return;
+    case Conversion::ResampleFailed:
+        discard(output);
         return;
     }
 
-    int total = 0;
-    while (av_read_frame(c.input, c.packet) >= 0) {
-        if (c.packet->stream_index == audioIndex) {
-            avcodec_send_packet(c.decoder, c.packet);
-            while (avcodec_receive_frame(c.decoder, c.frame) >= 0) {
-                const int capacity = swr_get_out_samples(c.resampler, c.frame->nb_samples);
-                uint8_t *samples = nullptr;
-                if (capacity > 0
-                    && av_samples_alloc(&samples, nullptr, kOutChannels, capacity, AV_SAMPLE_FMT_S16, 1) >= 0) {
-                    const int produced = swr_convert(c.resampler, &samples, capacity,
-                                                     const_cast<const uint8_t **>(c.frame->extended_data),
-                                                     c.frame->nb_samples);
-                    if (produced > 0) {
-                        const int bytes = produced * kOutChannels * (kOutBits / 8);
-                        output.write(reinterpret_cast<const char *>(samples), bytes);
-                        total += bytes;
-                    }
-                    av_freep(&samples);
-                }
-            }
-        }
-        av_packet_unref(c.packet);
-    }
-
-    output.write(QByteArray(kSilentTail, '\0'));
-    total += kSilentTail;
-
-    output.seek(0);
-    writeWavHeader(&output, kOutRate, kOutChannels, kOutBits, total);
-    output.close();
-
+    const int total = int(c.total + kSilentTail);
     qDebug() << "Done. Wrote" << total << "bytes";
     *dataSize = total;
 }

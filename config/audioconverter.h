@@ -8,9 +8,15 @@ class QString;
 // with a 44-byte header and 8192 bytes of silence at the end.
 //
 // On success writes the number of data bytes (sound plus the silent tail) to
-// *dataSize; on failure leaves *dataSize untouched and writes no file.
+// *dataSize; on failure leaves *dataSize untouched and leaves no output file.
+//
+// maxDataSize > 0 sets a limit: as soon as the data size would pass it the
+// conversion stops, removes the output and reports in *dataSize a size
+// above the limit (what was converted up to that point), so that a very
+// long file is refused at once. With no limit the whole input is converted.
 // Runs to completion on the calling thread.
-void convertToWav(const QString &inputPath, const QString &outputPath, int *dataSize);
+void convertToWav(const QString &inputPath, const QString &outputPath, int *dataSize, int maxDataSize = 0);
 
 // Writes the 44-byte PCM WAV header at the device's current position.
-void writeWavHeader(QIODevice *device, int sampleRate, int channels, int bitsPerSample, int dataSize);
+// True when all 44 bytes were written.
+bool writeWavHeader(QIODevice *device, int sampleRate, int channels, int bitsPerSample, int dataSize);

@@ -9,10 +9,12 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QMediaPlayer>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -20,8 +22,11 @@
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
 #include <functional>
 #include <memory>
+
+#include <sys/resource.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -32,6 +37,7 @@ extern "C" {
 namespace {
 
 constexpr int kTail = 8192;            // the silence that closes every converted file
+constexpr int kLimit = 228864;         // the largest data size the page accepts
 constexpr int kBytesPerSecond = 22050; // 11025 samples of 16 bits
 constexpr double kPi = 3.14159265358979323846;
 
@@ -177,6 +183,136 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// --- inputs made with the ffmpeg, sox and espeak-ng programs ----------------------
+
+// Runs a program to the end; empty on success, else what went wrong.
+QString runProgram(const QString &program, const QStringList &arguments, const QString &folder,
+                   QByteArray *standardOutput = nullptr)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
+        return program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')) + QStringLiteral(": ")
+               + QString::fromLocal8Bit(process.readAllStandardError()) + process.errorString();
+    if (standardOutput)
+        *standardOutput = process.readAllStandardOutput();
+    return QString();
+}
+
+QStringList step(std::initializer_list<const char *> words)
+{
+    QStringList list;
+    for (const char *word : words)
+        list += QString::fromUtf8(word);
+    return list;
+}
+
+QStringList ffmpegQuiet()
+{
+    return step({"-v", "error", "-nostdin", "-y"});
+}
+
+// One step that makes a test input in `folder`: "ffmpeg", "sox" and
+// "espeak-ng" run those programs; the others work on bytes here:
+//   cat OUT IN...          the inputs one after the other
+//   repeat OUT IN N        N copies of IN
+//   cut OUT IN PERCENT     the first PERCENT % of IN's bytes
+//   text OUT               a text file
+//   pcm OUT RATE CHANNELS SECONDS FIRST   a plain PCM WAV (no channel names)
+//                          whose channels from FIRST on sound
+QString makeStep(const QString &folder, const QStringList &step)
+{
+    const QString what = step.first();
+    const QStringList args = step.mid(1);
+    if (what == QLatin1String("ffmpeg"))
+        return runProgram(what, ffmpegQuiet() + args, folder);
+    if (what == QLatin1String("sox") || what == QLatin1String("espeak-ng"))
+        return runProgram(what, args, folder);
+
+    const QDir dir(folder);
+    const auto bytesOf = [&dir](const QString &name) { return readAll(dir.filePath(name)); };
+    QByteArray bytes;
+    if (what == QLatin1String("cat")) {
+        for (const QString &name : args.mid(1))
+            bytes += bytesOf(name);
+    } else if (what == QLatin1String("repeat")) {
+        bytes = bytesOf(args.at(1)).repeated(args.at(2).toInt());
+    } else if (what == QLatin1String("cut")) {
+        const QByteArray whole = bytesOf(args.at(1));
+        bytes = whole.left(int(qint64(whole.size()) * args.at(2).toInt() / 100));
+    } else if (what == QLatin1String("text")) {
+        bytes = QByteArray("This is a plain text file, not a recording.\n").repeated(200);
+    } else if (what == QLatin1String("pcm")) {
+        const int first = args.at(4).toInt();
+        writePcmWav(dir.filePath(args.at(0)), args.at(1).toInt(), args.at(2).toInt(),
+                    int(args.at(1).toInt() * args.at(3).toDouble()),
+                    [first](int i, int c) -> qint16 {
+                        return c < first ? 0 : qint16(12000 * std::sin(2 * kPi * 440 * i / 44100.0));
+                    });
+        return QString();
+    } else {
+        return QStringLiteral("unknown step ") + what;
+    }
+    if (bytes.isEmpty())
+        return QStringLiteral("nothing to write for ") + step.join(QLatin1Char(' '));
+    QFile out(dir.filePath(args.at(0)));
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return QStringLiteral("cannot write ") + out.fileName();
+    return QString();
+}
+
+// The samples that the ffmpeg program makes of a file when asked for the
+// call box form: 11025 Hz, mono, 16-bit.
+QString referenceSamples(const QString &source, QByteArray *pcm)
+{
+    return runProgram(QStringLiteral("ffmpeg"),
+                      ffmpegQuiet() + QStringList{QStringLiteral("-i"), source}
+                          + step({"-ar", "11025", "-ac", "1", "-c:a", "pcm_s16le", "-f", "s16le", "-"}),
+                      QDir::currentPath(), pcm);
+}
+
+// While it lives, no file of this process may grow past `bytes`: a write
+// beyond fails as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+// Root mean square of 16-bit samples in a window of 0.2 s around a moment.
+double levelAt(const QByteArray &pcm, double seconds)
+{
+    const int samples = pcm.size() / 2;
+    const int from = std::max(0, int((seconds - 0.1) * 11025));
+    const int to = std::min(samples, int((seconds + 0.1) * 11025));
+    double sum = 0;
+    for (int i = from; i < to; ++i) {
+        const double value = qFromLittleEndian<qint16>(pcm.constData() + 2 * i);
+        sum += value * value;
+    }
+    return to > from ? std::sqrt(sum / (to - from)) : 0;
+}
+
 // The largest sample magnitude in the sound part (before the silent tail).
 int loudest(const QByteArray &wav)
 {
@@ -286,6 +422,10 @@ private slots:
     void convertFails_data();
     void convertFails();
     void overwritesOutput();
+    void conversionCases_data();
+    void conversionCases();
+    void writeFails_data();
+    void writeFails();
 
     // The configure page
     void clearConvertedAudio();
@@ -295,10 +435,13 @@ private slots:
     void accepted();
     void sizeLimit_data();
     void sizeLimit();
+    void sameName_data();
+    void sameName();
     void refused_data();
     void refused();
     void preview_data();
     void preview();
+    void previewFails();
     void languageChange();
 
 private:
@@ -398,8 +541,6 @@ void TestAudio::convert()
     } else {
         const AVCodecID codec = encoder == QLatin1String("mp3") ? AV_CODEC_ID_MP3 : AV_CODEC_ID_AAC;
         const QString failure = encodeTone(source, codec, qPrintable(encoder), rate, channels, seconds);
-        if (failure.startsWith(QLatin1String("no encoder")))
-            QSKIP(qPrintable(failure));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
@@ -510,6 +651,162 @@ void TestAudio::overwritesOutput()
     QVERIFY(!wav.contains('x'));
 }
 
+// What becomes of a file handed to the conversion with the page's limit.
+enum Outcome { Converted, NoSound, Unreadable, TooLong };
+
+void TestAudio::conversionCases_data()
+{
+    QTest::addColumn<QList<QStringList>>("steps");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QList<double>>("soundAt"); // moments (s) at which the message must sound
+    // Samples beyond the ffmpeg program's count: where the format changes the
+    // program sets its filters up afresh and leaves behind what its resampler
+    // held; the conversion keeps them.
+    QTest::addColumn<int>("extra");
+
+    // MP3 parts that can be joined with cat: no tag, no length header.
+    const auto mp3 = [](const char *source, const char *out) {
+        return step({"ffmpeg", "-f", "lavfi", "-i", source, "-write_xing", "0", "-id3v2_version", "0", out});
+    };
+    const QStringList join = step({"cat", "joined.mp3", "a.mp3", "b.mp3"});
+
+    QTest::newRow("stereo, then mono")
+        << QList<QStringList>{mp3("aevalsrc=0.5*sin(2*PI*440*t)|0.5*sin(2*PI*660*t):s=44100:d=2", "a.mp3"),
+                              mp3("aevalsrc=0.5*sin(2*PI*550*t):s=44100:d=2", "b.mp3"), join}
+        << "joined.mp3" << int(Converted) << QList<double>{1.0, 3.0} << 16;
+    QTest::newRow("mono, then stereo sounding on the right only")
+        << QList<QStringList>{mp3("aevalsrc=0.5*sin(2*PI*550*t):s=44100:d=2", "a.mp3"),
+                              mp3("aevalsrc=0|0.5*sin(2*PI*660*t):s=44100:d=2", "b.mp3"), join}
+        << "joined.mp3" << int(Converted) << QList<double>{1.0, 3.0} << 16;
+    QTest::newRow("44.1 kHz, then 22.05 kHz")
+        << QList<QStringList>{mp3("aevalsrc=0.5*sin(2*PI*440*t):s=44100:d=2", "a.mp3"),
+                              mp3("aevalsrc=0.5*sin(2*PI*440*t):s=22050:d=2", "b.mp3"), join}
+        << "joined.mp3" << int(Converted) << QList<double>{1.0, 3.0} << 16;
+    QTest::newRow("5.1 M4A sounding on the surround channels")
+        << QList<QStringList>{step({"ffmpeg", "-f", "lavfi", "-i",
+                                    "aevalsrc=0|0|0|0|0.5*sin(2*PI*440*t)|0.5*sin(2*PI*550*t):s=48000:d=2:c=5.1",
+                                    "-c:a", "aac", "surround.m4a"})}
+        << "surround.m4a" << int(Converted) << QList<double>{1.0} << 0;
+    QTest::newRow("six unnamed channels, the last two sounding")
+        << QList<QStringList>{step({"pcm", "six.wav", "22050", "6", "2", "4"})} << "six.wav" << int(Converted)
+        << QList<double>{1.0} << 0;
+    QTest::newRow("speech, MP3 cut off part-way")
+        << QList<QStringList>{step({"espeak-ng", "-w", "speech.wav", "Please stay on the line. Help is on the way."}),
+                              step({"ffmpeg", "-i", "speech.wav", "speech.mp3"}),
+                              step({"cut", "cut.mp3", "speech.mp3", "60"})}
+        << "cut.mp3" << int(Converted) << QList<double>() << 0;
+    QTest::newRow("one sample")
+        << QList<QStringList>{step({"sox", "-n", "-r", "8000", "-c", "1", "-b", "16", "one.wav", "synth", "1s",
+                                    "square", "440"})}
+        << "one.wav" << int(NoSound) << QList<double>() << 0;
+    QTest::newRow("WAV holding only a header")
+        << QList<QStringList>{step({"sox", "-n", "-r", "8000", "-c", "1", "-b", "16", "empty.wav", "trim", "0", "0"})}
+        << "empty.wav" << int(NoSound) << QList<double>() << 0;
+    QTest::newRow("video without sound")
+        << QList<QStringList>{step({"ffmpeg", "-f", "lavfi", "-i", "testsrc=duration=1:size=64x48:rate=5", "-c:v",
+                                    "mpeg4", "video.mp4"})}
+        << "video.mp4" << int(Unreadable) << QList<double>() << 0;
+    QTest::newRow("text named .mp3") << QList<QStringList>{step({"text", "notes.mp3"})} << "notes.mp3"
+                                     << int(Unreadable) << QList<double>() << 0;
+    QTest::newRow("an hour of MP3")
+        << QList<QStringList>{mp3("sine=frequency=440:sample_rate=44100:duration=10", "ten.mp3"),
+                              step({"repeat", "hour.mp3", "ten.mp3", "360"})}
+        << "hour.mp3" << int(TooLong) << QList<double>() << 0;
+}
+
+// Every sample the file holds reaches the message, in the right number and
+// at the right speed, however its rate and channels change; what cannot be
+// converted leaves no file, and an over-long file is refused at once.
+void TestAudio::conversionCases()
+{
+    QFETCH(QList<QStringList>, steps);
+    QFETCH(QString, file);
+    QFETCH(int, outcome);
+    QFETCH(QList<double>, soundAt);
+    QFETCH(int, extra);
+
+    const QString folder = input(QStringLiteral("case"));
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    for (const QStringList &step : steps) {
+        const QString failure = makeStep(folder, step);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+    const QString source = QDir(folder).filePath(file);
+    const QString output = QStringLiteral("out/case.wav");
+
+    int dataSize = -5;
+    QElapsedTimer clock;
+    clock.start();
+    convertToWav(source, output, &dataSize, kLimit);
+    const qint64 elapsed = clock.elapsed();
+
+    if (outcome == Unreadable || outcome == TooLong) {
+        QVERIFY(!QFile::exists(output));
+        QVERIFY(QDir(QStringLiteral("out")).isEmpty());
+        if (outcome == Unreadable) {
+            QCOMPARE(dataSize, -5);
+        } else {
+            QVERIFY2(dataSize > kLimit, qPrintable(QString::number(dataSize)));
+            QVERIFY2(elapsed < 500, qPrintable(QStringLiteral("refused after %1 ms").arg(elapsed)));
+        }
+        return;
+    }
+
+    QByteArray reference;
+    const QString failure = referenceSamples(source, &reference);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    const QByteArray wav = readAll(output);
+    QCOMPARE(wav.size(), 44 + dataSize);
+    QCOMPARE(wav.left(44).toHex(), expectedHeader(11025, 1, 16, quint32(dataSize)).toHex()); // mono
+    QCOMPARE(wav.right(kTail), QByteArray(kTail, '\0'));
+    const QByteArray sound = wav.mid(44, dataSize - kTail);
+    const int samples = sound.size() / 2;
+    const int expected = reference.size() / 2 + extra;
+    QVERIFY2(std::abs(samples - expected) <= 4,
+             qPrintable(QStringLiteral("%1 samples, the ffmpeg program %2").arg(samples).arg(expected)));
+    QCOMPARE(samples == 0, outcome == NoSound);
+    for (const double at : soundAt) {
+        const double ours = levelAt(sound, at);
+        const double theirs = levelAt(reference, at);
+        QVERIFY2(ours > 1000 && std::abs(20 * std::log10(ours / theirs)) < 1.0,
+                 qPrintable(QStringLiteral("at %1 s: level %2, the ffmpeg program %3").arg(at).arg(ours).arg(theirs)));
+    }
+}
+
+void TestAudio::writeFails_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<int>("room"); // bytes the output may take
+
+    QTest::newRow("full in the middle of the sound") << 8.0 << 20000;
+    QTest::newRow("full in the silent tail") << 0.1 << 44 + 2205 + 4000;
+    QTest::newRow("full in the header") << 0.1 << 20;
+}
+
+// A write that fails fails the conversion: no file, no size.
+void TestAudio::writeFails()
+{
+    QFETCH(double, seconds);
+    QFETCH(int, room);
+
+    writeSeconds(input(QStringLiteral("sound.wav")), seconds);
+    const QString output = QStringLiteral("out/full.wav");
+    LogCapture log;
+    int dataSize = -5;
+    {
+        FileSizeLimit full(room);
+        convertToWav(input(QStringLiteral("sound.wav")), output, &dataSize);
+    }
+
+    QCOMPARE(dataSize, -5);
+    QVERIFY(!QFile::exists(output));
+    QCOMPARE(log.countAny(QStringLiteral("Done. Wrote")), 0);
+    QVERIFY(log.contains(QtDebugMsg, QStringLiteral("Cannot write output file")));
+}
+
 // --- the configure page ----------------------------------------------------------
 
 void TestAudio::clearConvertedAudio()
@@ -584,8 +881,6 @@ void TestAudio::accepted()
         const bool mp3 = file.endsWith(QLatin1String(".mp3"));
         const QString failure =
             encodeTone(source, mp3 ? AV_CODEC_ID_MP3 : AV_CODEC_ID_AAC, mp3 ? "mp3" : "ipod", 44100, 2, 9.0);
-        if (failure.startsWith(QLatin1String("no encoder")))
-            QSKIP(qPrintable(failure));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
@@ -644,13 +939,14 @@ void TestAudio::sizeLimit()
     const QString beforeStyle = name->styleSheet();
     const QString beforeReady = readyKinds(page);
     const QString beforeUpload = uploadPath(page, 2);
+    const QStringList beforeFiles = convertedFiles();
+    const QByteArray beforeBytes = beforeUpload.isEmpty() ? QByteArray() : readAll(beforeUpload);
 
     writeSeconds(input(QStringLiteral("next.wav")), seconds);
     LogCapture log;
     const DialogCall call = choose(page, kind, input(QStringLiteral("next.wav")));
 
     QCOMPARE(log.count(QtInfoMsg, QStringLiteral("audio file data size:")), 1);
-    QVERIFY(convertedFiles().contains(QStringLiteral("nextfromwav.wav"))); // also when refused
     if (accepted) {
         QCOMPARE(call.boxes, QStringList());
         QCOMPARE(name->text(), QStringLiteral("next.wav"));
@@ -663,33 +959,104 @@ void TestAudio::sizeLimit()
         QCOMPARE(name->styleSheet(), beforeStyle);
         QCOMPARE(readyKinds(page), beforeReady);
         QCOMPARE(uploadPath(page, 2), beforeUpload);
+        // Nothing of the refused file is left; the earlier message is untouched.
+        QCOMPARE(convertedFiles(), beforeFiles);
+        if (hadFile)
+            QCOMPARE(readAll(beforeUpload), beforeBytes);
     }
+}
+
+void TestAudio::sameName_data()
+{
+    QTest::addColumn<int>("secondKind");
+    QTest::addColumn<double>("secondSeconds");
+    QTest::addColumn<QList<double>>("kept"); // seconds of each kind's message afterwards, 0: none
+
+    QTest::newRow("same kind, longer file refused") << 0 << 12.0 << QList<double>{4, 0, 0};
+    QTest::newRow("same kind, shorter file taken") << 0 << 6.0 << QList<double>{6, 0, 0};
+    QTest::newRow("other kind, taken") << 1 << 6.0 << QList<double>{4, 6, 0};
+    QTest::newRow("other kind, refused") << 1 << 12.0 << QList<double>{4, 0, 0};
+}
+
+// Two files named hello.mp3 from two folders, the first one of 4 seconds
+// for the assurance message: each kind keeps the message it accepted, and
+// its upload sends that message, never one past the size limit.
+void TestAudio::sameName()
+{
+    QFETCH(int, secondKind);
+    QFETCH(double, secondSeconds);
+    QFETCH(QList<double>, kept);
+
+    QVERIFY(QDir().mkpath(input(QStringLiteral("a"))));
+    QVERIFY(QDir().mkpath(input(QStringLiteral("b"))));
+    writeSeconds(input(QStringLiteral("a/hello.mp3")), 4.0);
+    writeSeconds(input(QStringLiteral("b/hello.mp3")), secondSeconds);
+
+    ConfigureCallbox page;
+    choose(page, kKinds[0], input(QStringLiteral("a/hello.mp3")));
+    const QString firstPath = uploadPath(page, 0);
+    const QByteArray first = readAll(firstPath);
+    choose(page, kKinds[secondKind], input(QStringLiteral("b/hello.mp3")));
+
+    QStringList expectedFiles;
+    for (int kind = 0; kind < 3; ++kind) {
+        const QString path = uploadPath(page, kind);
+        if (kept.at(kind) == 0) {
+            QCOMPARE(path, QString());
+            continue;
+        }
+        expectedFiles += QFileInfo(path).fileName();
+        const QByteArray wav = readAll(path);
+        QVERIFY2(wav.size() > 44, qPrintable(path));
+        const int dataSize = qFromLittleEndian<qint32>(wav.constData() + 40);
+        QCOMPARE(wav.size(), 44 + dataSize);
+        QVERIFY2(dataSize <= kLimit, qPrintable(QString::number(dataSize)));
+        QVERIFY2(std::abs(dataSize - kTail - int(kept.at(kind) * kBytesPerSecond)) <= 200,
+                 qPrintable(QString::number(dataSize)));
+    }
+    if (kept.at(0) == 4) {
+        QCOMPARE(uploadPath(page, 0), firstPath);
+        QCOMPARE(readAll(firstPath), first);
+    }
+    // Only the kinds' messages are left: no converted copy of a refused file.
+    expectedFiles.sort();
+    QCOMPARE(convertedFiles(), expectedFiles);
 }
 
 void TestAudio::refused_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("criticals");
+    QTest::addColumn<bool>("sizeLogged");
+    QTest::addColumn<QString>("box"); // the warning's text, empty: none
 
-    QTest::newRow("dialog cancelled") << "" << 0;
-    QTest::newRow("unsupported suffix") << "message.ogg" << 1;
-    QTest::newRow("no suffix") << "message" << 1;
-    QTest::newRow("text named .mp3") << "notes.mp3" << 1;
-    QTest::newRow("missing file") << "gone.wav" << 1;
+    const QString unreadable = QStringLiteral("The file could not be read as audio. Choose another file.");
+    QTest::newRow("dialog cancelled") << "" << 0 << false << QString();
+    QTest::newRow("unsupported suffix") << "message.ogg" << 1 << false << unreadable;
+    QTest::newRow("no suffix") << "message" << 1 << false << unreadable;
+    QTest::newRow("text named .mp3") << "notes.mp3" << 1 << false << unreadable;
+    QTest::newRow("missing file") << "gone.wav" << 1 << false << unreadable;
+    QTest::newRow("WAV holding only a header")
+        << "silent.wav" << 0 << true << QStringLiteral("The audio file holds no sound. Choose another file.");
 }
 
-// A selection that is cancelled or fails changes nothing, and shows no box.
+// A selection that is cancelled or fails changes nothing; the user is told
+// why a file is not taken.
 void TestAudio::refused()
 {
     QFETCH(QString, file);
     QFETCH(int, criticals);
+    QFETCH(bool, sizeLogged);
+    QFETCH(QString, box);
 
-    // Every file here except the text one holds good sound: refusing the
-    // wrong suffixes is the page's decision, not a conversion failure.
+    // Every file here except the text one and the empty one holds good sound:
+    // refusing the wrong suffixes is the page's decision, not a conversion failure.
     if (file == QLatin1String("notes.mp3")) {
         QFile text(input(file));
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("not a recording\n");
+    } else if (file == QLatin1String("silent.wav")) {
+        writePcmWav(input(file), 22050, 1, 0);
     } else if (!file.isEmpty() && file != QLatin1String("gone.wav")) {
         writeSeconds(input(file), 2.0);
     }
@@ -711,8 +1078,8 @@ void TestAudio::refused()
         const DialogCall call = choose(page, kKinds[0], file.isEmpty() ? QString() : input(file));
 
         QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("Failed to convert to WAV.")), criticals);
-        QCOMPARE(log.count(QtInfoMsg, QStringLiteral("audio file data size:")), 0);
-        QCOMPARE(call.boxes, QStringList());
+        QCOMPARE(log.count(QtInfoMsg, QStringLiteral("audio file data size:")), sizeLogged ? 1 : 0);
+        QCOMPARE(call.boxes, box.isEmpty() ? QStringList() : QStringList(QStringLiteral("Warning|") + box));
         QCOMPARE(name->text(), before);
         QCOMPARE(name->styleSheet(), beforeStyle);
         QCOMPARE(readyKinds(page), beforeReady);
@@ -724,10 +1091,12 @@ void TestAudio::refused()
 
 void TestAudio::preview_data()
 {
-    QTest::addColumn<int>("endStatus");
+    QTest::addColumn<int>("endStatus"); // -1: the player reports an error instead
 
     QTest::newRow("end of media") << int(QMediaPlayer::EndOfMedia);
     QTest::newRow("loaded media") << int(QMediaPlayer::LoadedMedia);
+    QTest::newRow("invalid media") << int(QMediaPlayer::InvalidMedia);
+    QTest::newRow("player error") << -1;
 }
 
 // A preview disables every Play and Upload button until the player reports its end.
@@ -755,11 +1124,15 @@ void TestAudio::preview()
     // Other reports of the player leave the preview running.
     for (const QMediaPlayer::MediaStatus status :
          {QMediaPlayer::LoadingMedia, QMediaPlayer::BufferingMedia, QMediaPlayer::BufferedMedia,
-          QMediaPlayer::InvalidMedia, QMediaPlayer::NoMedia})
+          QMediaPlayer::NoMedia})
         emit player->mediaStatusChanged(status);
+    emit player->error(QMediaPlayer::NoError);
     QCOMPARE(readyKinds(page), QStringLiteral("000"));
 
-    emit player->mediaStatusChanged(QMediaPlayer::MediaStatus(endStatus));
+    if (endStatus < 0)
+        emit player->error(QMediaPlayer::ResourceError);
+    else
+        emit player->mediaStatusChanged(QMediaPlayer::MediaStatus(endStatus));
     QCOMPARE(readyKinds(page), QStringLiteral("101"));
     QVERIFY(player->media().isNull());
 
@@ -768,6 +1141,20 @@ void TestAudio::preview()
     QCOMPARE(readyKinds(page), QStringLiteral("000"));
     emit player->mediaStatusChanged(QMediaPlayer::EndOfMedia);
     QCOMPARE(readyKinds(page), QStringLiteral("101"));
+}
+
+// A preview that the player cannot play gives Play and Upload back, also
+// on a computer without working sound.
+void TestAudio::previewFails()
+{
+    writeSeconds(input(QStringLiteral("a.wav")), 1.0);
+    ConfigureCallbox page;
+    choose(page, kKinds[0], input(QStringLiteral("a.wav")));
+    QVERIFY(QFile::remove(QStringLiteral("converted_audio/afromwav.wav")));
+
+    child<QPushButton>(page, kKinds[0].play)->click();
+    QCOMPARE(readyKinds(page), QStringLiteral("000"));
+    QTRY_COMPARE_WITH_TIMEOUT(readyKinds(page), QStringLiteral("100"), 10000);
 }
 
 // A language change puts the form texts back into the name fields; the
