@@ -1,14 +1,18 @@
 // Switching the interface language.
+#include "ui/apppaths.h"
 #include "app/programmingtool.h"
 #include "app/toolssettings.h"
 #include "config/configurecallbox.h"
 #include "ui/home.h"
+#include "ui/style.h"
 #include "ui/updated.h"
 #include "ui/updating.h"
 #include "ui_programmingtool.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLayout>
+#include <QMessageBox>
 
 void ProgrammingTool::onLanguageChanged(uchar id)
 {
@@ -35,13 +39,31 @@ bool ProgrammingTool::loadLanguage(QString code)
 {
     QCoreApplication::removeTranslator(&m_translator);
     const QString file = QStringLiteral("translations/i18n_%1.qm").arg(code);
-    if (!m_translator.load(file)) {
+    // The working folder first; a shortcut may start the tool in another
+    // folder, so then the same name beside the executable.
+    if (!m_translator.load(file) && !m_translator.load(file, AppPaths::baseDir())) {
         qCritical() << "Load language failed:" << file;
+        QMessageBox::warning(this, tr("Warning"),
+                             tr("The language files were not found. The interface stays in its current language."),
+                             QMessageBox::Ok);
         return false;
     }
     QCoreApplication::installTranslator(&m_translator);
     retranslateAll();
     return true;
+}
+
+namespace {
+// A hidden page does not lay itself out again until it is shown, so after new
+// texts it would still report the size hints of the old ones, and the page
+// area is sized from those when the page is switched to. Activating every
+// layout, innermost first, brings the hints up to date.
+void relayout(QWidget *page)
+{
+    const QList<QLayout *> layouts = page->findChildren<QLayout *>();
+    for (auto it = layouts.crbegin(); it != layouts.crend(); ++it)
+        (*it)->activate();
+}
 }
 
 void ProgrammingTool::retranslateAll()
@@ -59,4 +81,9 @@ void ProgrammingTool::retranslateAll()
     m_updatingCfg->retranslate();
     m_updatedSoft->retranslate();
     m_updatedCfg->retranslate();
+    for (int i = 0; i < ui->PageWidget->count(); ++i) {
+        Style::widenButtonsToText(ui->PageWidget->widget(i));
+        relayout(ui->PageWidget->widget(i));
+    }
+    showStackPage(ui->PageWidget->currentIndex());
 }

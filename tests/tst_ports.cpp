@@ -87,33 +87,46 @@ private slots:
         QCOMPARE(homeItems(w), expected);
     }
 
+    // The job start hands over the Home list's current entry; the first entry
+    // is the automatic choice whatever its text reads.
     void setSerialPort_data()
     {
         QTest::addColumn<QList<SerialPortEntry>>("ports");
-        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("autoText"); // empty: as the list was filled
         QTest::addColumn<QString>("portName");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("auto, call box known") << QList<SerialPortEntry>{builtInPort("COM1"), callBoxPort("COM5")}
-                                              << "Auto Select Com" << "COM5" << QStringList();
-        QTest::newRow("auto, no call box") << QList<SerialPortEntry>{builtInPort("COM1")} << "Auto Select Com"
+        QTest::newRow("auto, call box known") << QList<SerialPortEntry>{builtInPort("COM1"), callBoxPort("COM5")} << 0
+                                              << QString() << "COM5" << QStringList();
+        QTest::newRow("auto, no call box") << QList<SerialPortEntry>{builtInPort("COM1")} << 0 << QString()
                                            << "Auto Select Com" << QStringList{kNoPort};
-        QTest::newRow("named built-in port") << QList<SerialPortEntry>{builtInPort("COM1")} << "COM1" << "COM1"
+        QTest::newRow("auto in another language") << QList<SerialPortEntry>{builtInPort("COM1"), callBoxPort("COM5")}
+                                                   << 0 << "Sélection auto du port" << "COM5" << QStringList();
+        QTest::newRow("auto in another language, no call box")
+            << QList<SerialPortEntry>{builtInPort("COM1")} << 0 << "Sélection auto du port"
+            << "Sélection auto du port" << QStringList{kNoPort};
+        QTest::newRow("named built-in port") << QList<SerialPortEntry>{builtInPort("COM1")} << 1 << QString() << "COM1"
                                              << QStringList();
-        QTest::newRow("named call box port") << QList<SerialPortEntry>{callBoxPort("COM5"), callBoxPort("COM9")} << "COM5"
-                                             << "COM5" << QStringList();
+        QTest::newRow("named call box port") << QList<SerialPortEntry>{callBoxPort("COM5"), callBoxPort("COM9")} << 1
+                                             << QString() << "COM5" << QStringList();
     }
     void setSerialPort()
     {
         QFETCH(QList<SerialPortEntry>, ports);
-        QFETCH(QString, choice);
+        QFETCH(int, entry);
+        QFETCH(QString, autoText);
         QFETCH(QString, portName);
         QFETCH(QStringList, boxes);
         FakePorts fake;
         fake.ports = ports;
         ProgrammingTool w;
+        auto *box = w.m_home->findChild<QComboBox *>(QStringLiteral("ComPortBox"));
+        if (!autoText.isEmpty())
+            box->setItemText(0, autoText);
+        box->setCurrentIndex(entry);
         ModalCloser closer;
         const int enumerations = fake.enumerations;
-        w.setSerialPort(choice);
+        w.setSerialPort(w.m_home->currentPortName());
         QCOMPARE(w.m_portName, portName);
         QCOMPARE(closer.seen(), boxes);
         // The choice uses what the last refresh found.

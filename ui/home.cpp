@@ -34,6 +34,11 @@ QString Home::currentPortName() const
     return ui->ComPortBox->currentText();
 }
 
+bool Home::isAutoPortSelected() const
+{
+    return ui->ComPortBox->currentIndex() == 0;
+}
+
 void Home::setPortList(const QStringList &ports)
 {
     ui->ComPortBox->clear();

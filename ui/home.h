@@ -20,6 +20,9 @@ public:
 
     // Text of the current port entry, exactly as shown.
     QString currentPortName() const;
+    // True while the first entry, the automatic choice, is current. Its text
+    // depends on the language the list was filled in; its position does not.
+    bool isAutoPortSelected() const;
     // "Auto Select Com" first, then the given names; the first entry becomes current.
     void setPortList(const QStringList &ports);
     void setConnected(bool connected);

@@ -21,11 +21,13 @@ inline constexpr const char *kSuccess = "#00CC00";
 
 inline constexpr const char *kFontFamily = "Roboto";
 
-// Style sheets of the roles
+// Style sheets of the roles. The button sheets keep their text a few pixels
+// off the border.
 QString primaryButton();          // "primary"
 QString primaryButtonRounded();   // "primaryRounded"
 QString deployButton();           // "deploy" (selector #DeploySettingButton)
 QString secondaryButton();        // "secondary"
+QString iconButton();             // "secondaryIcon": the secondary look for a button that shows an icon
 QString cardFrame(const QString &objectName, int radius); // "card" (5 px), "card3" (3 px)
 QString homeComboBox();           // "inputHome"
 QString comboBox();               // "inputCombo"
@@ -39,8 +41,15 @@ QString errorText();              // "error"
 QFont font(int pointSize, bool bold = false);
 QFont fontForRole(const QString &role);
 
-// Applies the styleRole / fontRole properties of root and all its children.
+// Applies the styleRole / fontRole properties of root and all its children,
+// then widenButtonsToText(root).
 void applyRoles(QWidget *root);
+
+// A minimum width that a form gives a button holds for its English text; a
+// longer translation would be squeezed below it. Raises each such minimum to
+// the width the current text needs, and back to the form's value for a
+// shorter text. Run again after the texts change.
+void widenButtonsToText(QWidget *root);
 
 // Full path of an icon file such as "/icons/icon_Home.24.png" when it exists
 // beside the executable; otherwise logs warningText followed by the path and
