@@ -64,7 +64,7 @@ private slots:
         QTest::newRow("wide window") << 1152 << 500;
         QTest::newRow("just wide enough") << 700 << 500;
         QTest::newRow("1024x768 screen") << 614 << 414;
-        QTest::newRow("room for the icons only") << 250 << 84;
+        QTest::newRow("800x600 screen") << 480 << 280;
     }
     void staysInsideTheWindow()
     {

@@ -4,6 +4,11 @@
 #include "ui_snackbar.h"
 
 #include <QDebug>
+#include <QEvent>
+
+namespace {
+constexpr int kFullWidth = 500;
+}
 
 SnackBar::SnackBar(QWidget *parent) : QWidget(parent), ui(new Ui::SnackBar)
 {
@@ -28,6 +33,10 @@ SnackBar::SnackBar(QWidget *parent) : QWidget(parent), ui(new Ui::SnackBar)
     } else {
         ui->pushButtonExit->setText(tr("X"));
     }
+
+    if (parent)
+        parent->installEventFilter(this);
+    fitIntoParent();
 }
 
 SnackBar::~SnackBar()
@@ -43,6 +52,36 @@ void SnackBar::setSoftwareUpdatedText()
 void SnackBar::setSettingsDeployedText()
 {
     ui->labelText->setText(tr("Device settings have been deployed. Reboot your device now."));
+}
+
+bool SnackBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        fitIntoParent();
+    return QWidget::eventFilter(watched, event);
+}
+
+void SnackBar::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    fitIntoParent();
+}
+
+void SnackBar::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitIntoParent();
+}
+
+void SnackBar::fitIntoParent()
+{
+    const QWidget *window = parentWidget();
+    if (!window)
+        return;
+    const QMargins m = ui->horizontalLayout_2->contentsMargins();
+    const int smallest = ui->labelIcon->maximumWidth() + ui->pushButtonExit->maximumWidth()
+                         + 2 * ui->horizontalLayout_2->spacing() + m.left() + m.right();
+    setFixedWidth(qBound(smallest, window->width() - x(), kFullWidth));
 }
 
 void SnackBar::on_pushButtonExit_clicked()

@@ -19,9 +19,18 @@ public:
     void setSoftwareUpdatedText();
     void setSettingsDeployedText();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void on_pushButtonExit_clicked();
 
 private:
+    // 500 px wide where the window leaves room for it; narrower, down to the
+    // check mark and the close button, where it would reach past the window.
+    void fitIntoParent();
+
     Ui::SnackBar *ui;
 };
