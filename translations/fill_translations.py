@@ -11,7 +11,7 @@ import re
 import sys
 
 T = {
- " Configure Call Box": (" Configurer le boîtier", " Configurar caja de llamada", " Configurar caixa de chamada"),
+ " Configure Call Box": (" Configurer le boîtier", " Configurar caja \n de llamada", " Configurar caixa \n de chamada"),
  " Home": (" Accueil", " Inicio", " Início"),
  " Programming \n Tools Settings": (" Paramètres de l’outil \n de programmation", " Ajustes de la \n herramienta", " Definições da \n ferramenta"),
  " configuration and settings": (" : configuration et paramètres", " : configuración y ajustes", " : configuração e definições"),
@@ -28,7 +28,7 @@ T = {
  "Battery Message": ("Message de batterie", "Mensaje de batería", "Mensagem de bateria"),
  "Brightness *": ("Luminosité *", "Brillo *", "Brilho *"),
  "Call All Available": ("Appeler tous les disponibles", "Llamar a todos los disponibles", "Chamar todos os disponíveis"),
- "Call Box Info & Settings": ("Infos et paramètres du boîtier", "Información y ajustes de la caja", "Informações e definições da caixa"),
+ "Call Box Info & Settings": ("Infos et paramètres", "Información y ajustes", "Informações e definições"),
  "Call Box Mode *": ("Mode du boîtier *", "Modo de la caja *", "Modo da caixa *"),
  "Call Box Name *": ("Nom du boîtier *", "Nombre de la caja *", "Nome da caixa *"),
  "Call Cycle (1-30 times) *": ("Cycle d’appel (1 à 30 fois) *", "Ciclo de llamada (1-30 veces) *", "Ciclo de chamada (1-30 vezes) *"),
@@ -91,6 +91,7 @@ T = {
  "Status: Not Connected": ("État : non connecté", "Estado: no conectado", "Estado: não ligado"),
  "Status: Not Connected.": ("État : non connecté.", "Estado: no conectado.", "Estado: não ligado."),
  "The call box name exceeds the display limit. Please re-enter.": ("Le nom est trop long pour l’écran du boîtier. Saisissez-le à nouveau.", "El nombre excede el límite de la pantalla. Vuelva a introducirlo.", "O nome excede o limite do ecrã. Introduza-o novamente."),
+ "The language files were not found. The interface stays in its current language.": ("Les fichiers de langue sont introuvables. L’interface reste dans la langue actuelle.", "No se encontraron los archivos de idioma. La interfaz se mantiene en el idioma actual.", "Os ficheiros de idioma não foram encontrados. A interface mantém o idioma atual."),
  "The software update failed. Check the USB-C connection and try again.": ("La mise à jour du logiciel a échoué. Vérifiez la connexion USB-C et réessayez.", "La actualización del software falló. Compruebe la conexión USB-C e inténtelo de nuevo.", "A atualização do software falhou. Verifique a ligação USB-C e tente novamente."),
  "To complete the process, reboot your device by unplugging the USB-C cable and the plugging the power supply back in": ("Pour terminer, redémarrez l’appareil : débranchez le câble USB-C, puis rebranchez l’alimentation", "Para terminar, reinicie el dispositivo: desconecte el cable USB-C y vuelva a conectar la alimentación", "Para terminar, reinicie o dispositivo: desligue o cabo USB-C e volte a ligar a alimentação"),
  "Top Programmable Button *": ("Bouton programmable supérieur *", "Botón programable superior *", "Botão programável superior *"),
@@ -113,6 +114,17 @@ T = {
  "select update software": ("Choisir le logiciel de mise à jour", "Seleccionar software de actualización", "Selecionar software de atualização"),
  "Select Audio File": ("Choisir un fichier audio", "Seleccionar archivo de audio", "Selecionar ficheiro de áudio"),
  "Audio file duration must not exceed 10 seconds. Please select another file.": ("Le fichier audio ne doit pas dépasser 10 secondes. Choisissez-en un autre.", "El archivo de audio no debe superar los 10 segundos. Seleccione otro archivo.", "O ficheiro de áudio não pode exceder 10 segundos. Selecione outro ficheiro."),
+ "A transfer to the call box is running. Closing now stops it and can leave the call box without working software.": ("Un transfert vers le boîtier est en cours. Fermer maintenant l’interrompt et peut laisser le boîtier sans logiciel fonctionnel.", "Hay una transferencia a la caja en curso. Cerrar ahora la detiene y puede dejar la caja sin software que funcione.", "Está em curso uma transferência para a caixa. Fechar agora interrompe-a e pode deixar a caixa sem software funcional."),
+ "Another transfer to the call box is still running. Wait until it ends and try again.": ("Un autre transfert vers le boîtier est encore en cours. Attendez qu’il se termine et réessayez.", "Todavía hay otra transferencia a la caja en curso. Espere a que termine e inténtelo de nuevo.", "Ainda está em curso outra transferência para a caixa. Aguarde que termine e tente novamente."),
+ "Keep Running": ("Continuer", "Continuar", "Continuar"),
+ "Stop and Close": ("Arrêter et fermer", "Detener y cerrar", "Parar e fechar"),
+ "The audio file holds no sound. Choose another file.": ("Le fichier audio ne contient aucun son. Choisissez un autre fichier.", "El archivo de audio no contiene sonido. Elija otro archivo.", "O ficheiro de áudio não contém som. Escolha outro ficheiro."),
+ "The call box port is in use by another program. Close that program and try again.": ("Le port du boîtier est utilisé par un autre programme. Fermez ce programme et réessayez.", "Otro programa está usando el puerto de la caja. Cierre ese programa e inténtelo de nuevo.", "A porta da caixa está a ser usada por outro programa. Feche esse programa e tente novamente."),
+ "The file could not be read as audio. Choose another file.": ("Le fichier n’a pas pu être lu comme fichier audio. Choisissez un autre fichier.", "No se pudo leer el archivo como audio. Elija otro archivo.", "Não foi possível ler o ficheiro como áudio. Escolha outro ficheiro."),
+ "The software file could not be opened. Choose another file and try again.": ("Le fichier du logiciel n’a pas pu être ouvert. Choisissez un autre fichier et réessayez.", "No se pudo abrir el archivo de software. Elija otro archivo e inténtelo de nuevo.", "Não foi possível abrir o ficheiro de software. Escolha outro ficheiro e tente novamente."),
+ "The software file is too large for the call box.": ("Le fichier du logiciel est trop volumineux pour le boîtier.", "El archivo de software es demasiado grande para la caja.", "O ficheiro de software é demasiado grande para a caixa."),
+ "Uploading the message failed. Check the USB-C connection and try again.": ("L’envoi du message a échoué. Vérifiez la connexion USB-C et réessayez.", "La carga del mensaje falló. Compruebe la conexión USB-C e inténtelo de nuevo.", "O carregamento da mensagem falhou. Verifique a ligação USB-C e tente novamente."),
+
 }
 
 PATTERNS = [

@@ -391,6 +391,14 @@
         <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
         <translation>Audio file duration must not exceed 10 seconds. Please select another file.</translation>
     </message>
+    <message>
+        <source>The file could not be read as audio. Choose another file.</source>
+        <translation>The file could not be read as audio. Choose another file.</translation>
+    </message>
+    <message>
+        <source>The audio file holds no sound. Choose another file.</source>
+        <translation>The audio file holds no sound. Choose another file.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>
@@ -554,10 +562,6 @@
         <translation>Programming Tools Settings</translation>
     </message>
     <message>
-        <source>Auto Select Com</source>
-        <translation>Auto Select Com</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
@@ -588,6 +592,42 @@
     <message>
         <source>The software update failed. Check the USB-C connection and try again.</source>
         <translation>The software update failed. Check the USB-C connection and try again.</translation>
+    </message>
+    <message>
+        <source>The language files were not found. The interface stays in its current language.</source>
+        <translation>The language files were not found. The interface stays in its current language.</translation>
+    </message>
+    <message>
+        <source>Uploading the message failed. Check the USB-C connection and try again.</source>
+        <translation>Uploading the message failed. Check the USB-C connection and try again.</translation>
+    </message>
+    <message>
+        <source>The software file could not be opened. Choose another file and try again.</source>
+        <translation>The software file could not be opened. Choose another file and try again.</translation>
+    </message>
+    <message>
+        <source>The software file is too large for the call box.</source>
+        <translation>The software file is too large for the call box.</translation>
+    </message>
+    <message>
+        <source>The call box port is in use by another program. Close that program and try again.</source>
+        <translation>The call box port is in use by another program. Close that program and try again.</translation>
+    </message>
+    <message>
+        <source>Another transfer to the call box is still running. Wait until it ends and try again.</source>
+        <translation>Another transfer to the call box is still running. Wait until it ends and try again.</translation>
+    </message>
+    <message>
+        <source>A transfer to the call box is running. Closing now stops it and can leave the call box without working software.</source>
+        <translation>A transfer to the call box is running. Closing now stops it and can leave the call box without working software.</translation>
+    </message>
+    <message>
+        <source>Stop and Close</source>
+        <translation>Stop and Close</translation>
+    </message>
+    <message>
+        <source>Keep Running</source>
+        <translation>Keep Running</translation>
     </message>
 </context>
 <context>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Call Box Info &amp; Settings</source>
-        <translation>Información y ajustes de la caja</translation>
+        <translation>Información y ajustes</translation>
     </message>
     <message>
         <source>Profile ID *</source>
@@ -391,6 +391,14 @@
         <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
         <translation>El archivo de audio no debe superar los 10 segundos. Seleccione otro archivo.</translation>
     </message>
+    <message>
+        <source>The file could not be read as audio. Choose another file.</source>
+        <translation>No se pudo leer el archivo como audio. Elija otro archivo.</translation>
+    </message>
+    <message>
+        <source>The audio file holds no sound. Choose another file.</source>
+        <translation>El archivo de audio no contiene sonido. Elija otro archivo.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>
@@ -493,7 +501,8 @@
     </message>
     <message>
         <source> Configure Call Box</source>
-        <translation> Configurar caja de llamada</translation>
+        <translation> Configurar caja 
+ de llamada</translation>
     </message>
     <message>
         <source> Programming 
@@ -554,10 +563,6 @@
         <translation>Ajustes de la herramienta de programación</translation>
     </message>
     <message>
-        <source>Auto Select Com</source>
-        <translation>Selección automática de puerto</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Advertencia</translation>
     </message>
@@ -588,6 +593,42 @@
     <message>
         <source>The software update failed. Check the USB-C connection and try again.</source>
         <translation>La actualización del software falló. Compruebe la conexión USB-C e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The language files were not found. The interface stays in its current language.</source>
+        <translation>No se encontraron los archivos de idioma. La interfaz se mantiene en el idioma actual.</translation>
+    </message>
+    <message>
+        <source>Uploading the message failed. Check the USB-C connection and try again.</source>
+        <translation>La carga del mensaje falló. Compruebe la conexión USB-C e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The software file could not be opened. Choose another file and try again.</source>
+        <translation>No se pudo abrir el archivo de software. Elija otro archivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The software file is too large for the call box.</source>
+        <translation>El archivo de software es demasiado grande para la caja.</translation>
+    </message>
+    <message>
+        <source>The call box port is in use by another program. Close that program and try again.</source>
+        <translation>Otro programa está usando el puerto de la caja. Cierre ese programa e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Another transfer to the call box is still running. Wait until it ends and try again.</source>
+        <translation>Todavía hay otra transferencia a la caja en curso. Espere a que termine e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>A transfer to the call box is running. Closing now stops it and can leave the call box without working software.</source>
+        <translation>Hay una transferencia a la caja en curso. Cerrar ahora la detiene y puede dejar la caja sin software que funcione.</translation>
+    </message>
+    <message>
+        <source>Stop and Close</source>
+        <translation>Detener y cerrar</translation>
+    </message>
+    <message>
+        <source>Keep Running</source>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>

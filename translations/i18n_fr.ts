@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Call Box Info &amp; Settings</source>
-        <translation>Infos et paramètres du boîtier</translation>
+        <translation>Infos et paramètres</translation>
     </message>
     <message>
         <source>Profile ID *</source>
@@ -391,6 +391,14 @@
         <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
         <translation>Le fichier audio ne doit pas dépasser 10 secondes. Choisissez-en un autre.</translation>
     </message>
+    <message>
+        <source>The file could not be read as audio. Choose another file.</source>
+        <translation>Le fichier n’a pas pu être lu comme fichier audio. Choisissez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>The audio file holds no sound. Choose another file.</source>
+        <translation>Le fichier audio ne contient aucun son. Choisissez un autre fichier.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>
@@ -554,10 +562,6 @@
         <translation>Paramètres de l’outil de programmation</translation>
     </message>
     <message>
-        <source>Auto Select Com</source>
-        <translation>Sélection auto du port</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
@@ -588,6 +592,42 @@
     <message>
         <source>The software update failed. Check the USB-C connection and try again.</source>
         <translation>La mise à jour du logiciel a échoué. Vérifiez la connexion USB-C et réessayez.</translation>
+    </message>
+    <message>
+        <source>The language files were not found. The interface stays in its current language.</source>
+        <translation>Les fichiers de langue sont introuvables. L’interface reste dans la langue actuelle.</translation>
+    </message>
+    <message>
+        <source>Uploading the message failed. Check the USB-C connection and try again.</source>
+        <translation>L’envoi du message a échoué. Vérifiez la connexion USB-C et réessayez.</translation>
+    </message>
+    <message>
+        <source>The software file could not be opened. Choose another file and try again.</source>
+        <translation>Le fichier du logiciel n’a pas pu être ouvert. Choisissez un autre fichier et réessayez.</translation>
+    </message>
+    <message>
+        <source>The software file is too large for the call box.</source>
+        <translation>Le fichier du logiciel est trop volumineux pour le boîtier.</translation>
+    </message>
+    <message>
+        <source>The call box port is in use by another program. Close that program and try again.</source>
+        <translation>Le port du boîtier est utilisé par un autre programme. Fermez ce programme et réessayez.</translation>
+    </message>
+    <message>
+        <source>Another transfer to the call box is still running. Wait until it ends and try again.</source>
+        <translation>Un autre transfert vers le boîtier est encore en cours. Attendez qu’il se termine et réessayez.</translation>
+    </message>
+    <message>
+        <source>A transfer to the call box is running. Closing now stops it and can leave the call box without working software.</source>
+        <translation>Un transfert vers le boîtier est en cours. Fermer maintenant l’interrompt et peut laisser le boîtier sans logiciel fonctionnel.</translation>
+    </message>
+    <message>
+        <source>Stop and Close</source>
+        <translation>Arrêter et fermer</translation>
+    </message>
+    <message>
+        <source>Keep Running</source>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>

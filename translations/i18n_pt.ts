@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Call Box Info &amp; Settings</source>
-        <translation>Informações e definições da caixa</translation>
+        <translation>Informações e definições</translation>
     </message>
     <message>
         <source>Profile ID *</source>
@@ -391,6 +391,14 @@
         <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
         <translation>O ficheiro de áudio não pode exceder 10 segundos. Selecione outro ficheiro.</translation>
     </message>
+    <message>
+        <source>The file could not be read as audio. Choose another file.</source>
+        <translation>Não foi possível ler o ficheiro como áudio. Escolha outro ficheiro.</translation>
+    </message>
+    <message>
+        <source>The audio file holds no sound. Choose another file.</source>
+        <translation>O ficheiro de áudio não contém som. Escolha outro ficheiro.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>
@@ -493,7 +501,8 @@
     </message>
     <message>
         <source> Configure Call Box</source>
-        <translation> Configurar caixa de chamada</translation>
+        <translation> Configurar caixa 
+ de chamada</translation>
     </message>
     <message>
         <source> Programming 
@@ -554,10 +563,6 @@
         <translation>Definições da ferramenta de programação</translation>
     </message>
     <message>
-        <source>Auto Select Com</source>
-        <translation>Seleção automática de porta</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
@@ -588,6 +593,42 @@
     <message>
         <source>The software update failed. Check the USB-C connection and try again.</source>
         <translation>A atualização do software falhou. Verifique a ligação USB-C e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The language files were not found. The interface stays in its current language.</source>
+        <translation>Os ficheiros de idioma não foram encontrados. A interface mantém o idioma atual.</translation>
+    </message>
+    <message>
+        <source>Uploading the message failed. Check the USB-C connection and try again.</source>
+        <translation>O carregamento da mensagem falhou. Verifique a ligação USB-C e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The software file could not be opened. Choose another file and try again.</source>
+        <translation>Não foi possível abrir o ficheiro de software. Escolha outro ficheiro e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The software file is too large for the call box.</source>
+        <translation>O ficheiro de software é demasiado grande para a caixa.</translation>
+    </message>
+    <message>
+        <source>The call box port is in use by another program. Close that program and try again.</source>
+        <translation>A porta da caixa está a ser usada por outro programa. Feche esse programa e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Another transfer to the call box is still running. Wait until it ends and try again.</source>
+        <translation>Ainda está em curso outra transferência para a caixa. Aguarde que termine e tente novamente.</translation>
+    </message>
+    <message>
+        <source>A transfer to the call box is running. Closing now stops it and can leave the call box without working software.</source>
+        <translation>Está em curso uma transferência para a caixa. Fechar agora interrompe-a e pode deixar a caixa sem software funcional.</translation>
+    </message>
+    <message>
+        <source>Stop and Close</source>
+        <translation>Parar e fechar</translation>
+    </message>
+    <message>
+        <source>Keep Running</source>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
