@@ -222,10 +222,10 @@ QStringList ffmpegQuiet()
 //   text OUT               a text file
 //   pcm OUT RATE CHANNELS SECONDS FIRST   a plain PCM WAV (no channel names)
 //                          whose channels from FIRST on sound
-QString makeStep(const QString &folder, const QStringList &step)
+QString makeStep(const QString &folder, const QStringList &command)
 {
-    const QString what = step.first();
-    const QStringList args = step.mid(1);
+    const QString what = command.first();
+    const QStringList args = command.mid(1);
     if (what == QLatin1String("ffmpeg"))
         return runProgram(what, ffmpegQuiet() + args, folder);
     if (what == QLatin1String("sox") || what == QLatin1String("espeak-ng"))
@@ -256,7 +256,7 @@ QString makeStep(const QString &folder, const QStringList &step)
         return QStringLiteral("unknown step ") + what;
     }
     if (bytes.isEmpty())
-        return QStringLiteral("nothing to write for ") + step.join(QLatin1Char(' '));
+        return QStringLiteral("nothing to write for ") + command.join(QLatin1Char(' '));
     QFile out(dir.filePath(args.at(0)));
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
         return QStringLiteral("cannot write ") + out.fileName();
@@ -710,7 +710,8 @@ void TestAudio::conversionCases_data()
     QTest::newRow("text named .mp3") << QList<QStringList>{step({"text", "notes.mp3"})} << "notes.mp3"
                                      << int(Unreadable) << QList<double>() << 0;
     QTest::newRow("an hour of MP3")
-        << QList<QStringList>{mp3("sine=frequency=440:sample_rate=44100:duration=10", "ten.mp3"),
+        << QList<QStringList>{step({"ffmpeg", "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=10",
+                                    "-b:a", "32k", "-write_xing", "0", "-id3v2_version", "0", "ten.mp3"}),
                               step({"repeat", "hour.mp3", "ten.mp3", "360"})}
         << "hour.mp3" << int(TooLong) << QList<double>() << 0;
 }
@@ -729,8 +730,8 @@ void TestAudio::conversionCases()
     const QString folder = input(QStringLiteral("case"));
     QDir(folder).removeRecursively();
     QVERIFY(QDir().mkpath(folder));
-    for (const QStringList &step : steps) {
-        const QString failure = makeStep(folder, step);
+    for (const QStringList &command : steps) {
+        const QString failure = makeStep(folder, command);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
     const QString source = QDir(folder).filePath(file);
