@@ -399,6 +399,38 @@
         <source>The audio file holds no sound. Choose another file.</source>
         <translation>The audio file holds no sound. Choose another file.</translation>
     </message>
+    <message>
+        <source>Save to File</source>
+        <translation>Save to File</translation>
+    </message>
+    <message>
+        <source>Load from File</source>
+        <translation>Load from File</translation>
+    </message>
+    <message>
+        <source>The settings file could not be saved.</source>
+        <translation>The settings file could not be saved.</translation>
+    </message>
+    <message>
+        <source>Save Settings File</source>
+        <translation>Save Settings File</translation>
+    </message>
+    <message>
+        <source>Call box settings (*.json)</source>
+        <translation>Call box settings (*.json)</translation>
+    </message>
+    <message>
+        <source>Load Settings File</source>
+        <translation>Load Settings File</translation>
+    </message>
+    <message>
+        <source>the file could not be read: %1</source>
+        <translation>the file could not be read: %1</translation>
+    </message>
+    <message>
+        <source>This file is not a valid call box settings file.</source>
+        <translation>This file is not a valid call box settings file.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>
@@ -417,6 +449,29 @@
     <message>
         <source>I understand</source>
         <translation>I understand</translation>
+    </message>
+</context>
+<context>
+    <name>DemoMode</name>
+    <message>
+        <source> (demo)</source>
+        <translation> (demo)</translation>
+    </message>
+    <message>
+        <source>Demo mode: the call box is simulated on %1. No real call box is involved.</source>
+        <translation>Demo mode: the call box is simulated on %1. No real call box is involved.</translation>
+    </message>
+    <message>
+        <source>Demo mode is not available on this platform.</source>
+        <translation>Demo mode is not available on this platform.</translation>
+    </message>
+    <message>
+        <source>Unknown demo fault &quot;%1&quot;: expected TYPE:NTH:ACTION[:VALUE], for example C6:2:nack.</source>
+        <translation>Unknown demo fault "%1": expected TYPE:NTH:ACTION[:VALUE], for example C6:2:nack.</translation>
+    </message>
+    <message>
+        <source>Demo mode could not open a pseudo-terminal; the tool starts without it.</source>
+        <translation>Demo mode could not open a pseudo-terminal; the tool starts without it.</translation>
     </message>
 </context>
 <context>
@@ -631,6 +686,65 @@
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>name: %1 holds %2, which the call box cannot show</source>
+        <translation>name: %1 holds %2, which the call box cannot show</translation>
+    </message>
+    <message>
+        <source>name: %1 is longer than %2 characters</source>
+        <translation>name: %1 is longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>name: %1 is too wide for the call box display</source>
+        <translation>name: %1 is too wide for the call box display</translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1: missing</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a whole number</source>
+        <translation>%1: %2 is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3–%4</source>
+        <translation>%1: %2 is outside %3–%4</translation>
+    </message>
+    <message>
+        <source>format: %1 is not %2</source>
+        <translation>format: %1 is not %2</translation>
+    </message>
+    <message>
+        <source>version: %1 is not supported</source>
+        <translation>version: %1 is not supported</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not text</source>
+        <translation>%1: %2 is not text</translation>
+    </message>
+    <message>
+        <source>topButton: %1 is not offered in mode %2</source>
+        <translation>topButton: %1 is not offered in mode %2</translation>
+    </message>
+    <message>
+        <source>holdOff: %1 is above cycleDelay (%2)</source>
+        <translation>holdOff: %1 is above cycleDelay (%2)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 KiB</source>
+        <translation>the file is larger than %1 KiB</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <translation>not JSON: %1 at byte %2</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>not a JSON object</translation>
+    </message>
+</context>
+<context>
     <name>SnackBar</name>
     <message>
         <source>Software version is updated. Reboot your device now.</source>
@@ -647,6 +761,25 @@
     <message>
         <source>Device settings have been deployed. Reboot your device now.</source>
         <translation>Device settings have been deployed. Reboot your device now.</translation>
+    </message>
+    <message>
+        <source>Settings saved to %1.</source>
+        <translation>Settings saved to %1.</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>Reads, edits and deploys the configuration of a VR520X call box, uploads its spoken messages and updates its software.</source>
+        <translation>Reads, edits and deploys the configuration of a VR520X call box, uploads its spoken messages and updates its software.</translation>
+    </message>
+    <message>
+        <source>Work against a simulated call box instead of a real one.</source>
+        <translation>Work against a simulated call box instead of a real one.</translation>
+    </message>
+    <message>
+        <source>Make the simulated call box misbehave, for example C6:2:nack (refuse the second packet of a software update). Written TYPE:NTH:ACTION[:VALUE] as for callbox-sim --fault; may be repeated. Implies --demo.</source>
+        <translation>Make the simulated call box misbehave, for example C6:2:nack (refuse the second packet of a software update). Written TYPE:NTH:ACTION[:VALUE] as for callbox-sim --fault; may be repeated. Implies --demo.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +860,18 @@
     <message>
         <source>Do not remove the USB-C connection</source>
         <translation>Do not remove the USB-C connection</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>About %1 s left</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>About %1 min left</translation>
+    </message>
+    <message>
+        <source>About %1 min %2 s left</source>
+        <translation>About %1 min %2 s left</translation>
     </message>
 </context>
 </TS>

@@ -399,6 +399,38 @@
         <source>The audio file holds no sound. Choose another file.</source>
         <translation>El archivo de audio no contiene sonido. Elija otro archivo.</translation>
     </message>
+    <message>
+        <source>Save to File</source>
+        <translation>Guardar en archivo</translation>
+    </message>
+    <message>
+        <source>Load from File</source>
+        <translation>Cargar de archivo</translation>
+    </message>
+    <message>
+        <source>The settings file could not be saved.</source>
+        <translation>No se pudo guardar el archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>Save Settings File</source>
+        <translation>Guardar archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>Call box settings (*.json)</source>
+        <translation>Ajustes de la caja (*.json)</translation>
+    </message>
+    <message>
+        <source>Load Settings File</source>
+        <translation>Cargar archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>the file could not be read: %1</source>
+        <translation>no se pudo leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>This file is not a valid call box settings file.</source>
+        <translation>Este archivo no es un archivo de ajustes de caja válido.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>
@@ -417,6 +449,29 @@
     <message>
         <source>I understand</source>
         <translation>Entendido</translation>
+    </message>
+</context>
+<context>
+    <name>DemoMode</name>
+    <message>
+        <source> (demo)</source>
+        <translation> (demo)</translation>
+    </message>
+    <message>
+        <source>Demo mode: the call box is simulated on %1. No real call box is involved.</source>
+        <translation>Modo demo: la caja se simula en %1. No interviene ninguna caja real.</translation>
+    </message>
+    <message>
+        <source>Demo mode is not available on this platform.</source>
+        <translation>El modo demo no está disponible en este sistema.</translation>
+    </message>
+    <message>
+        <source>Unknown demo fault &quot;%1&quot;: expected TYPE:NTH:ACTION[:VALUE], for example C6:2:nack.</source>
+        <translation>Fallo de demo desconocido «%1»: se espera TYPE:NTH:ACTION[:VALUE], por ejemplo C6:2:nack.</translation>
+    </message>
+    <message>
+        <source>Demo mode could not open a pseudo-terminal; the tool starts without it.</source>
+        <translation>El modo demo no pudo abrir un pseudoterminal; la herramienta se inicia sin él.</translation>
     </message>
 </context>
 <context>
@@ -632,6 +687,65 @@
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>name: %1 holds %2, which the call box cannot show</source>
+        <translation>name: %1 contiene %2, que la caja no puede mostrar</translation>
+    </message>
+    <message>
+        <source>name: %1 is longer than %2 characters</source>
+        <translation>name: %1 supera los %2 caracteres</translation>
+    </message>
+    <message>
+        <source>name: %1 is too wide for the call box display</source>
+        <translation>name: %1 es demasiado ancho para la pantalla de la caja</translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1: falta</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a whole number</source>
+        <translation>%1: %2 no es un número entero</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3–%4</source>
+        <translation>%1: %2 está fuera de %3–%4</translation>
+    </message>
+    <message>
+        <source>format: %1 is not %2</source>
+        <translation>format: %1 no es %2</translation>
+    </message>
+    <message>
+        <source>version: %1 is not supported</source>
+        <translation>version: %1 no es compatible</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not text</source>
+        <translation>%1: %2 no es texto</translation>
+    </message>
+    <message>
+        <source>topButton: %1 is not offered in mode %2</source>
+        <translation>topButton: %1 no está disponible en el modo %2</translation>
+    </message>
+    <message>
+        <source>holdOff: %1 is above cycleDelay (%2)</source>
+        <translation>holdOff: %1 supera cycleDelay (%2)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 KiB</source>
+        <translation>el archivo supera los %1 KiB</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <translation>no es JSON: %1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>no es un objeto JSON</translation>
+    </message>
+</context>
+<context>
     <name>SnackBar</name>
     <message>
         <source>Software version is updated. Reboot your device now.</source>
@@ -648,6 +762,25 @@
     <message>
         <source>Device settings have been deployed. Reboot your device now.</source>
         <translation>Los ajustes se han implementado. Reinicie el dispositivo ahora.</translation>
+    </message>
+    <message>
+        <source>Settings saved to %1.</source>
+        <translation>Ajustes guardados en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>Reads, edits and deploys the configuration of a VR520X call box, uploads its spoken messages and updates its software.</source>
+        <translation>Lee, edita e implementa la configuración de una caja de llamada VR520X, carga sus mensajes de voz y actualiza su software.</translation>
+    </message>
+    <message>
+        <source>Work against a simulated call box instead of a real one.</source>
+        <translation>Trabajar con una caja simulada en lugar de una real.</translation>
+    </message>
+    <message>
+        <source>Make the simulated call box misbehave, for example C6:2:nack (refuse the second packet of a software update). Written TYPE:NTH:ACTION[:VALUE] as for callbox-sim --fault; may be repeated. Implies --demo.</source>
+        <translation>Hace que la caja simulada falle, por ejemplo C6:2:nack (rechazar el segundo paquete de una actualización de software). Se escribe TYPE:NTH:ACTION[:VALUE] como en callbox-sim --fault; puede repetirse. Implica --demo.</translation>
     </message>
 </context>
 <context>
@@ -728,6 +861,18 @@
     <message>
         <source>Do not remove the USB-C connection</source>
         <translation>No desconecte el cable USB-C</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>Quedan unos %1 s</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Quedan unos %1 min</translation>
+    </message>
+    <message>
+        <source>About %1 min %2 s left</source>
+        <translation>Quedan unos %1 min %2 s</translation>
     </message>
 </context>
 </TS>

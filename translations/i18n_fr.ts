@@ -399,6 +399,38 @@
         <source>The audio file holds no sound. Choose another file.</source>
         <translation>Le fichier audio ne contient aucun son. Choisissez un autre fichier.</translation>
     </message>
+    <message>
+        <source>Save to File</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Load from File</source>
+        <translation>Charger</translation>
+    </message>
+    <message>
+        <source>The settings file could not be saved.</source>
+        <translation>Le fichier de paramètres n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Save Settings File</source>
+        <translation>Enregistrer le fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>Call box settings (*.json)</source>
+        <translation>Paramètres du boîtier (*.json)</translation>
+    </message>
+    <message>
+        <source>Load Settings File</source>
+        <translation>Charger un fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>the file could not be read: %1</source>
+        <translation>le fichier n’a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>This file is not a valid call box settings file.</source>
+        <translation>Ce fichier n’est pas un fichier de paramètres de boîtier valide.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>
@@ -417,6 +449,29 @@
     <message>
         <source>I understand</source>
         <translation>J’ai compris</translation>
+    </message>
+</context>
+<context>
+    <name>DemoMode</name>
+    <message>
+        <source> (demo)</source>
+        <translation> (démo)</translation>
+    </message>
+    <message>
+        <source>Demo mode: the call box is simulated on %1. No real call box is involved.</source>
+        <translation>Mode démo : le boîtier est simulé sur %1. Aucun boîtier réel n’est utilisé.</translation>
+    </message>
+    <message>
+        <source>Demo mode is not available on this platform.</source>
+        <translation>Le mode démo n’est pas disponible sur ce système.</translation>
+    </message>
+    <message>
+        <source>Unknown demo fault &quot;%1&quot;: expected TYPE:NTH:ACTION[:VALUE], for example C6:2:nack.</source>
+        <translation>Panne de démo inconnue « %1 » : attendu TYPE:NTH:ACTION[:VALUE], par exemple C6:2:nack.</translation>
+    </message>
+    <message>
+        <source>Demo mode could not open a pseudo-terminal; the tool starts without it.</source>
+        <translation>Le mode démo n’a pas pu ouvrir de pseudo-terminal ; l’outil démarre sans lui.</translation>
     </message>
 </context>
 <context>
@@ -631,6 +686,65 @@
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>name: %1 holds %2, which the call box cannot show</source>
+        <translation>name : %1 contient %2, que le boîtier ne peut pas afficher</translation>
+    </message>
+    <message>
+        <source>name: %1 is longer than %2 characters</source>
+        <translation>name : %1 dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>name: %1 is too wide for the call box display</source>
+        <translation>name : %1 est trop large pour l’écran du boîtier</translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1 : absent</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a whole number</source>
+        <translation>%1 : %2 n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3–%4</source>
+        <translation>%1 : %2 est hors de %3–%4</translation>
+    </message>
+    <message>
+        <source>format: %1 is not %2</source>
+        <translation>format : %1 n’est pas %2</translation>
+    </message>
+    <message>
+        <source>version: %1 is not supported</source>
+        <translation>version : %1 n’est pas prise en charge</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not text</source>
+        <translation>%1 : %2 n’est pas du texte</translation>
+    </message>
+    <message>
+        <source>topButton: %1 is not offered in mode %2</source>
+        <translation>topButton : %1 n’est pas proposé en mode %2</translation>
+    </message>
+    <message>
+        <source>holdOff: %1 is above cycleDelay (%2)</source>
+        <translation>holdOff : %1 dépasse cycleDelay (%2)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 KiB</source>
+        <translation>le fichier dépasse %1 Kio</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <translation>pas du JSON : %1 à l’octet %2</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>pas un objet JSON</translation>
+    </message>
+</context>
+<context>
     <name>SnackBar</name>
     <message>
         <source>Software version is updated. Reboot your device now.</source>
@@ -647,6 +761,25 @@
     <message>
         <source>Device settings have been deployed. Reboot your device now.</source>
         <translation>Les paramètres ont été déployés. Redémarrez l’appareil maintenant.</translation>
+    </message>
+    <message>
+        <source>Settings saved to %1.</source>
+        <translation>Paramètres enregistrés dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>Reads, edits and deploys the configuration of a VR520X call box, uploads its spoken messages and updates its software.</source>
+        <translation>Lit, modifie et déploie la configuration d’un boîtier d’appel VR520X, envoie ses messages vocaux et met à jour son logiciel.</translation>
+    </message>
+    <message>
+        <source>Work against a simulated call box instead of a real one.</source>
+        <translation>Travailler avec un boîtier simulé au lieu d’un boîtier réel.</translation>
+    </message>
+    <message>
+        <source>Make the simulated call box misbehave, for example C6:2:nack (refuse the second packet of a software update). Written TYPE:NTH:ACTION[:VALUE] as for callbox-sim --fault; may be repeated. Implies --demo.</source>
+        <translation>Fait mal se comporter le boîtier simulé, par exemple C6:2:nack (refuser le deuxième paquet d’une mise à jour du logiciel). S’écrit TYPE:NTH:ACTION[:VALUE] comme pour callbox-sim --fault ; peut être répété. Implique --demo.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +860,18 @@
     <message>
         <source>Do not remove the USB-C connection</source>
         <translation>Ne débranchez pas le câble USB-C</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>Environ %1 s restantes</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Environ %1 min restantes</translation>
+    </message>
+    <message>
+        <source>About %1 min %2 s left</source>
+        <translation>Environ %1 min %2 s restantes</translation>
     </message>
 </context>
 </TS>

@@ -399,6 +399,38 @@
         <source>The audio file holds no sound. Choose another file.</source>
         <translation>O ficheiro de áudio não contém som. Escolha outro ficheiro.</translation>
     </message>
+    <message>
+        <source>Save to File</source>
+        <translation>Guardar em ficheiro</translation>
+    </message>
+    <message>
+        <source>Load from File</source>
+        <translation>Carregar de ficheiro</translation>
+    </message>
+    <message>
+        <source>The settings file could not be saved.</source>
+        <translation>Não foi possível guardar o ficheiro de definições.</translation>
+    </message>
+    <message>
+        <source>Save Settings File</source>
+        <translation>Guardar ficheiro de definições</translation>
+    </message>
+    <message>
+        <source>Call box settings (*.json)</source>
+        <translation>Definições da caixa (*.json)</translation>
+    </message>
+    <message>
+        <source>Load Settings File</source>
+        <translation>Carregar ficheiro de definições</translation>
+    </message>
+    <message>
+        <source>the file could not be read: %1</source>
+        <translation>não foi possível ler o ficheiro: %1</translation>
+    </message>
+    <message>
+        <source>This file is not a valid call box settings file.</source>
+        <translation>Este ficheiro não é um ficheiro de definições da caixa válido.</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>
@@ -417,6 +449,29 @@
     <message>
         <source>I understand</source>
         <translation>Compreendi</translation>
+    </message>
+</context>
+<context>
+    <name>DemoMode</name>
+    <message>
+        <source> (demo)</source>
+        <translation> (demo)</translation>
+    </message>
+    <message>
+        <source>Demo mode: the call box is simulated on %1. No real call box is involved.</source>
+        <translation>Modo de demonstração: a caixa é simulada em %1. Não é usada nenhuma caixa real.</translation>
+    </message>
+    <message>
+        <source>Demo mode is not available on this platform.</source>
+        <translation>O modo de demonstração não está disponível neste sistema.</translation>
+    </message>
+    <message>
+        <source>Unknown demo fault &quot;%1&quot;: expected TYPE:NTH:ACTION[:VALUE], for example C6:2:nack.</source>
+        <translation>Falha de demonstração desconhecida «%1»: esperado TYPE:NTH:ACTION[:VALUE], por exemplo C6:2:nack.</translation>
+    </message>
+    <message>
+        <source>Demo mode could not open a pseudo-terminal; the tool starts without it.</source>
+        <translation>O modo de demonstração não conseguiu abrir um pseudoterminal; a ferramenta arranca sem ele.</translation>
     </message>
 </context>
 <context>
@@ -632,6 +687,65 @@
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>name: %1 holds %2, which the call box cannot show</source>
+        <translation>name: %1 contém %2, que a caixa não consegue mostrar</translation>
+    </message>
+    <message>
+        <source>name: %1 is longer than %2 characters</source>
+        <translation>name: %1 tem mais de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>name: %1 is too wide for the call box display</source>
+        <translation>name: %1 é demasiado largo para o ecrã da caixa</translation>
+    </message>
+    <message>
+        <source>%1: missing</source>
+        <translation>%1: em falta</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a whole number</source>
+        <translation>%1: %2 não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3–%4</source>
+        <translation>%1: %2 está fora de %3–%4</translation>
+    </message>
+    <message>
+        <source>format: %1 is not %2</source>
+        <translation>format: %1 não é %2</translation>
+    </message>
+    <message>
+        <source>version: %1 is not supported</source>
+        <translation>version: %1 não é suportada</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not text</source>
+        <translation>%1: %2 não é texto</translation>
+    </message>
+    <message>
+        <source>topButton: %1 is not offered in mode %2</source>
+        <translation>topButton: %1 não está disponível no modo %2</translation>
+    </message>
+    <message>
+        <source>holdOff: %1 is above cycleDelay (%2)</source>
+        <translation>holdOff: %1 excede cycleDelay (%2)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 KiB</source>
+        <translation>o ficheiro excede %1 KiB</translation>
+    </message>
+    <message>
+        <source>not JSON: %1 at byte %2</source>
+        <translation>não é JSON: %1 no byte %2</translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation>não é um objeto JSON</translation>
+    </message>
+</context>
+<context>
     <name>SnackBar</name>
     <message>
         <source>Software version is updated. Reboot your device now.</source>
@@ -648,6 +762,25 @@
     <message>
         <source>Device settings have been deployed. Reboot your device now.</source>
         <translation>As definições foram implementadas. Reinicie o dispositivo agora.</translation>
+    </message>
+    <message>
+        <source>Settings saved to %1.</source>
+        <translation>Definições guardadas em %1.</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>Reads, edits and deploys the configuration of a VR520X call box, uploads its spoken messages and updates its software.</source>
+        <translation>Lê, edita e implementa a configuração de uma caixa de chamada VR520X, carrega as suas mensagens de voz e atualiza o seu software.</translation>
+    </message>
+    <message>
+        <source>Work against a simulated call box instead of a real one.</source>
+        <translation>Trabalhar com uma caixa simulada em vez de uma real.</translation>
+    </message>
+    <message>
+        <source>Make the simulated call box misbehave, for example C6:2:nack (refuse the second packet of a software update). Written TYPE:NTH:ACTION[:VALUE] as for callbox-sim --fault; may be repeated. Implies --demo.</source>
+        <translation>Faz a caixa simulada falhar, por exemplo C6:2:nack (recusar o segundo pacote de uma atualização de software). Escreve-se TYPE:NTH:ACTION[:VALUE] como em callbox-sim --fault; pode repetir-se. Implica --demo.</translation>
     </message>
 </context>
 <context>
@@ -728,6 +861,18 @@
     <message>
         <source>Do not remove the USB-C connection</source>
         <translation>Não desligue o cabo USB-C</translation>
+    </message>
+    <message>
+        <source>About %1 s left</source>
+        <translation>Faltam cerca de %1 s</translation>
+    </message>
+    <message>
+        <source>About %1 min left</source>
+        <translation>Faltam cerca de %1 min</translation>
+    </message>
+    <message>
+        <source>About %1 min %2 s left</source>
+        <translation>Faltam cerca de %1 min %2 s</translation>
     </message>
 </context>
 </TS>
