@@ -1,5 +1,7 @@
+#include "app/demomode.h"
 #include "app/loghandler.h"
 #include "app/programmingtool.h"
+#include "app/startoptions.h"
 #include "app/startup.h"
 #include "config/callboxname.h"
 
@@ -7,18 +9,53 @@
 #include <QDebug>
 #include <QScreen>
 
+#include <cstdio>
+#include <memory>
+
 int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(VR520X_VERSION));
     qInstallMessageHandler(messageHandler);
+
+    StartOptions options;
+    options.process(app);
+
+    // Created before the window, which lists the ports as it opens, and
+    // destroyed after it, so that a transfer still running ends first.
+    std::unique_ptr<DemoMode> demo;
+    if (options.demo()) {
+        if (!DemoMode::available()) {
+            std::fprintf(stderr, "%s\n", qPrintable(DemoMode::tr("Demo mode is not available on this platform.")));
+        } else {
+            demo = std::make_unique<DemoMode>();
+            for (const QString &fault : options.demoFaults()) {
+                if (!demo->addFault(fault)) {
+                    std::fprintf(stderr, "%s\n",
+                                 qPrintable(DemoMode::tr("Unknown demo fault \"%1\": expected TYPE:NTH:ACTION[:VALUE], "
+                                                         "for example C6:2:nack.")
+                                                .arg(fault)));
+                    return 1;
+                }
+            }
+            if (!demo->start()) {
+                std::fprintf(stderr, "%s\n",
+                             qPrintable(DemoMode::tr("Demo mode could not open a pseudo-terminal; the tool starts "
+                                                     "without it.")));
+                demo.reset();
+            }
+        }
+    }
 
     qDebug() << "scale is:" << QGuiApplication::primaryScreen()->devicePixelRatio();
     registerFonts();
     CallboxName::charWidthTable();
 
     ProgrammingTool window;
+    if (demo)
+        demo->showIn(&window);
     window.show();
     return app.exec();
 }

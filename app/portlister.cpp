@@ -14,6 +14,11 @@ QList<SerialPortEntry> PortLister::availablePorts()
 {
     if (overrideLister())
         return overrideLister()();
+    return systemPorts();
+}
+
+QList<SerialPortEntry> PortLister::systemPorts()
+{
     QList<SerialPortEntry> ports;
     const QList<QSerialPortInfo> infos = QSerialPortInfo::availablePorts();
     for (const QSerialPortInfo &info : infos) {

@@ -19,5 +19,6 @@ struct SerialPortEntry {
 namespace PortLister {
 using Function = std::function<QList<SerialPortEntry>()>;
 QList<SerialPortEntry> availablePorts();
+QList<SerialPortEntry> systemPorts(); // the system's list, whatever the override
 void setOverride(Function lister); // an empty function restores the system list
 }

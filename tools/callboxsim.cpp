@@ -4,7 +4,10 @@
 #include "callboxsim_reader.h"
 
 #include <QMutexLocker>
+#include <QPair>
+#include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -126,6 +129,58 @@ void CallboxSim::setObserver(Observer observer)
 {
     QMutexLocker locker(&m_lock);
     m_observer = std::move(observer);
+}
+
+void CallboxSim::setTrafficKept(bool kept)
+{
+    QMutexLocker locker(&m_lock);
+    m_trafficKept = kept;
+}
+
+bool CallboxSim::parseFault(const QString &text, Fault *fault)
+{
+    static const QList<QPair<QString, Fault::Action>> actions = {
+        {QStringLiteral("nack"), Fault::Nack},
+        {QStringLiteral("other-type"), Fault::OtherType},
+        {QStringLiteral("wrong-start"), Fault::WrongStart},
+        {QStringLiteral("bad-crc"), Fault::BadCrc},
+        {QStringLiteral("wrong-index"), Fault::WrongIndex},
+        {QStringLiteral("raw"), Fault::Raw},
+        {QStringLiteral("silence"), Fault::Silence},
+        {QStringLiteral("drop"), Fault::DropLink},
+        {QStringLiteral("dribble"), Fault::Dribble},
+        {QStringLiteral("split"), Fault::Split},
+        {QStringLiteral("trickle"), Fault::Trickle},
+    };
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() < 3 || parts.size() > 4)
+        return false;
+    bool ok = true;
+    int type = kAnyType;
+    if (parts[0] != QLatin1String("any")) {
+        type = parts[0].toInt(&ok, 16);
+        if (!ok || type < 1 || type > 0xFF)
+            return false;
+    }
+    fault->onType = quint8(type);
+    fault->nth = parts[1].toInt(&ok, 10);
+    if (!ok || fault->nth < 0)
+        return false;
+    auto found = std::find_if(actions.begin(), actions.end(), [&](const auto &a) { return a.first == parts[2]; });
+    if (found == actions.end())
+        return false;
+    fault->action = found->second;
+    fault->value = 0;
+    fault->raw.clear();
+    if (parts.size() == 4) {
+        if (fault->action == Fault::Raw) {
+            fault->raw = QByteArray::fromHex(parts[3].toLatin1());
+            return !fault->raw.isEmpty();
+        }
+        fault->value = parts[3].toInt(&ok, fault->action == Fault::OtherType ? 16 : 10);
+        return ok;
+    }
+    return fault->action != Fault::Raw;
 }
 
 // --- state ----------------------------------------------------------------------
@@ -432,7 +487,8 @@ void CallboxSim::logTraffic(Direction direction, const QByteArray &bytes)
     Observer observer;
     {
         QMutexLocker locker(&m_lock);
-        (direction == Direction::Received ? m_received : m_sent).append(bytes);
+        if (m_trafficKept)
+            (direction == Direction::Received ? m_received : m_sent).append(bytes);
         observer = m_observer;
     }
     if (observer)

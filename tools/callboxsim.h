@@ -117,6 +117,10 @@ public:
     void addFault(const Fault &fault);
     void clearFaults();
     void setObserver(Observer observer);
+    // Whether received() and sent() keep the traffic (the default). A
+    // simulator that serves for hours keeps nothing, so that it does not grow
+    // with every transfer; the observer still sees every frame.
+    void setTrafficKept(bool kept);
 
     // --- running --------------------------------------------------------
     // Opens the pseudo-terminal and starts serving. False when it cannot.
@@ -151,6 +155,14 @@ public:
     QList<QByteArray> sent() const;
     // Received frames of one type.
     QList<QByteArray> received(quint8 type) const;
+
+    // Reads a fault from its text form TYPE:NTH:ACTION[:VALUE]: TYPE the type
+    // of the frame received in hex, or "any"; NTH as Fault::nth; ACTION one of
+    // nack, other-type (VALUE: type in hex), wrong-start, bad-crc,
+    // wrong-index, raw (VALUE: the bytes in hex, needed), silence, drop,
+    // dribble, split, trickle (VALUE: decimal, as Fault::value). False, with
+    // *fault in an unspecified state, when the text is none.
+    static bool parseFault(const QString &text, Fault *fault);
 
     // The default contents: the factory record named "CB Unnamed", version and serial number.
     static QByteArray defaultRecord();
@@ -211,6 +223,7 @@ private:
     int m_announcedCount = -1;
     QList<Fault> m_faults;
     Observer m_observer;
+    bool m_trafficKept = true;
     // state
     QByteArray m_record;
     QByteArray m_version;

@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <QTime>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -24,46 +23,6 @@ bool parseNumber(const QString &text, int base, int *value)
     bool ok = false;
     *value = text.toInt(&ok, base);
     return ok;
-}
-
-// TYPE:NTH:ACTION[:VALUE], TYPE a type code in hex or "any".
-bool parseFault(const QString &faultText, CallboxSim::Fault *fault)
-{
-    static const QList<QPair<QString, CallboxSim::Fault::Action>> actions = {
-        {QStringLiteral("nack"), CallboxSim::Fault::Nack},
-        {QStringLiteral("other-type"), CallboxSim::Fault::OtherType},
-        {QStringLiteral("wrong-start"), CallboxSim::Fault::WrongStart},
-        {QStringLiteral("bad-crc"), CallboxSim::Fault::BadCrc},
-        {QStringLiteral("wrong-index"), CallboxSim::Fault::WrongIndex},
-        {QStringLiteral("raw"), CallboxSim::Fault::Raw},
-        {QStringLiteral("silence"), CallboxSim::Fault::Silence},
-        {QStringLiteral("drop"), CallboxSim::Fault::DropLink},
-        {QStringLiteral("dribble"), CallboxSim::Fault::Dribble},
-        {QStringLiteral("split"), CallboxSim::Fault::Split},
-        {QStringLiteral("trickle"), CallboxSim::Fault::Trickle},
-    };
-    const QStringList parts = faultText.split(QLatin1Char(':'));
-    if (parts.size() < 3 || parts.size() > 4)
-        return false;
-    int type = CallboxSim::kAnyType;
-    if (parts[0] != QLatin1String("any") && (!parseNumber(parts[0], 16, &type) || type < 1 || type > 0xFF))
-        return false;
-    fault->onType = quint8(type);
-    if (!parseNumber(parts[1], 10, &fault->nth) || fault->nth < 0)
-        return false;
-    auto found = std::find_if(actions.begin(), actions.end(), [&](const auto &a) { return a.first == parts[2]; });
-    if (found == actions.end())
-        return false;
-    fault->action = found->second;
-    if (parts.size() == 4) {
-        if (fault->action == CallboxSim::Fault::Raw) {
-            fault->raw = QByteArray::fromHex(parts[3].toLatin1());
-            return !fault->raw.isEmpty();
-        }
-        const int base = fault->action == CallboxSim::Fault::OtherType ? 16 : 10;
-        return parseNumber(parts[3], base, &fault->value);
-    }
-    return fault->action != CallboxSim::Fault::Raw;
 }
 
 QList<int> parseSizes(const QString &text, bool *ok)
@@ -162,7 +121,7 @@ int main(int argc, char *argv[])
         sim.setSerial(parser.value(serial).toLatin1());
     for (const QString &faultText : parser.values(fault)) {
         CallboxSim::Fault f;
-        if (!parseFault(faultText, &f)) {
+        if (!CallboxSim::parseFault(faultText, &f)) {
             std::fprintf(stderr, "callbox-sim: bad fault '%s'\n", qPrintable(faultText));
             return 2;
         }
