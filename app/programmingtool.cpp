@@ -10,6 +10,7 @@
 #include "ui_programmingtool.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -75,6 +76,10 @@ ProgrammingTool::ProgrammingTool(QWidget *parent)
     connect(m_toolsSettings, &ToolsSettings::languageSettingSaved, this, &ProgrammingTool::onLanguageChanged);
     connect(m_deviceCheckTimer, &QTimer::timeout, this, &ProgrammingTool::checkTargetDevice);
     connect(m_configureCallbox, &ConfigureCallbox::cfgContentsChanged, this, &ProgrammingTool::pageWidgetReize);
+    connect(m_configureCallbox, &ConfigureCallbox::settingsFileSaved, this, [this](const QString &filePath) {
+        m_snackBar->setSettingsSavedText(QFileInfo(filePath).fileName());
+        m_snackBar->show();
+    });
 }
 
 ProgrammingTool::~ProgrammingTool()

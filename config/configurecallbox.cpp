@@ -2,6 +2,7 @@
 
 #include "config/audioconverter.h"
 #include "config/callboxname.h"
+#include "config/settingsfile.h"
 #include "ui/noticedialog.h"
 #include "ui/style.h"
 #include "ui_configurecallbox.h"
@@ -13,6 +14,7 @@
 #include <QMediaPlayer>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -67,6 +69,11 @@ ConfigureCallbox::OpenFileDialog ConfigureCallbox::openFileDialog =
         return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
     };
 
+ConfigureCallbox::SaveFileDialog ConfigureCallbox::saveFileDialog =
+    [](QWidget *parent, const QString &caption, const QString &suggestedPath, const QString &filter) {
+        return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filter);
+    };
+
 ConfigureCallbox::ConfigureCallbox(QWidget *parent) : QWidget(parent), ui(new Ui::ConfigureCallbox)
 {
     ui->setupUi(this);
@@ -97,6 +104,10 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent) : QWidget(parent), ui(new Ui
     connect(ui->PlayRadioButton, &QPushButton::clicked, this, &ConfigureCallbox::onPlayRadioClicked);
     connect(ui->PlayBatteryButton, &QPushButton::clicked, this, &ConfigureCallbox::onPlayBatteryClicked);
     connect(ui->SetDefaultsButton, &QPushButton::clicked, this, &ConfigureCallbox::onSetDefaultsButtonClicked);
+    connect(ui->SaveSettingsFileButton, &QPushButton::clicked, this,
+            &ConfigureCallbox::onSaveSettingsFileButtonClicked);
+    connect(ui->LoadSettingsFileButton, &QPushButton::clicked, this,
+            &ConfigureCallbox::onLoadSettingsFileButtonClicked);
     connect(ui->CbModeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ConfigureCallbox::onCbModeBoxChanged);
 
@@ -542,4 +553,88 @@ void ConfigureCallbox::onPlayRadioClicked()
 void ConfigureCallbox::onPlayBatteryClicked()
 {
     playAudio(m_batteryPath);
+}
+
+QString ConfigureCallbox::suggestedSettingsPath() const
+{
+    static const QRegularExpression notInFileNames(QStringLiteral("[/\\\\:*?\"<>|]"));
+    QString name = ui->CbNameLineEdit->text().trimmed();
+    name.replace(notInFileNames, QStringLiteral("_"));
+    if (name.isEmpty())
+        name = QStringLiteral("settings");
+    name += QLatin1String(".json");
+    return m_settingsFolder.isEmpty() ? name : QDir(m_settingsFolder).filePath(name);
+}
+
+void ConfigureCallbox::warnAboutSettingsFile(const QString &text, const QString &detail)
+{
+    // The detail may quote the file, which is not to be read as markup.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"),
+                    detail.isEmpty() ? text : text + QLatin1Char('\n') + detail, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void ConfigureCallbox::onSaveSettingsFileButtonClicked()
+{
+    // Every file the page writes loads again: settings that came from a call
+    // box outside the page's ranges are not saved.
+    const CallboxCfg cfg = getCfg();
+    const QString problem = SettingsFile::problemOf(cfg);
+    if (!problem.isEmpty()) {
+        qWarning() << "settings file not saved:" << problem;
+        warnAboutSettingsFile(tr("The settings file could not be saved."), problem);
+        return;
+    }
+
+    QString path = saveFileDialog(this, tr("Save Settings File"), suggestedSettingsPath(),
+                                  tr("Call box settings (*.json)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1String(".json");
+
+    // Written beside the target and renamed over it at the end: a failed
+    // save leaves the file that was there, and no half-written one.
+    const QByteArray bytes = SettingsFile::write(cfg);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        qWarning() << "settings file not saved:" << path << file.errorString();
+        warnAboutSettingsFile(tr("The settings file could not be saved."), file.errorString());
+        return;
+    }
+    m_settingsFolder = QFileInfo(path).absolutePath();
+    qInfo() << "settings saved to" << path;
+    emit settingsFileSaved(path);
+}
+
+void ConfigureCallbox::onLoadSettingsFileButtonClicked()
+{
+    const QString path = openFileDialog(this, tr("Load Settings File"), tr("Call box settings (*.json)"));
+    if (path.isEmpty())
+        return;
+
+    SettingsFile::Result result;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        result.problem = tr("the file could not be read: %1").arg(file.errorString());
+    else // one byte more than a settings file may have, so that a larger one is refused
+        result = SettingsFile::read(file.read(SettingsFile::kMaxFileSize + 1));
+    if (!result.ok()) {
+        qWarning() << "settings file refused:" << path << result.problem;
+        warnAboutSettingsFile(tr("This file is not a valid call box settings file."), result.problem);
+        return;
+    }
+    m_settingsFolder = QFileInfo(path).absolutePath();
+    applySettings(result.cfg);
+    qInfo() << "settings loaded from" << path;
+}
+
+void ConfigureCallbox::applySettings(const CallboxCfg &cfg)
+{
+    // The mode rules, the name check and the Deploy rule run on the way in.
+    setCfg(cfg);
+    // Then the clamps, as when the user leaves each field.
+    for (QLineEdit *edit : {ui->PidLineEdit, ui->CycleDelayLineEdit, ui->ChnRdyDelayLineEdit, ui->HoldOffLineEdit})
+        emit edit->editingFinished();
 }

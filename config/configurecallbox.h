@@ -43,6 +43,11 @@ public:
     // The standard open-file dialog, replaceable so that tests can answer it.
     using OpenFileDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &filter)>;
     static OpenFileDialog openFileDialog;
+    // The standard save-file dialog, replaceable in the same way; suggestedPath
+    // is the file name (with a folder, when one was used before) it starts with.
+    using SaveFileDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &suggestedPath,
+                                                 const QString &filter)>;
+    static SaveFileDialog saveFileDialog;
 
     // Deletes every file in the folder of converted messages. True when all
     // of them went or the folder does not exist.
@@ -57,6 +62,8 @@ signals:
     void requestQuitMsgDialog();
     void requestResetMsgDialog();
     void cfgContentsChanged();
+    // The page's settings went into this file.
+    void settingsFileSaved(QString filePath);
 
 private slots:
     void onUpdateSoftButtonClicked();
@@ -73,6 +80,8 @@ private slots:
     void onSetDefaultsButtonClicked();
     void onUploadConfirm();
     void onCbModeBoxChanged(int index);
+    void onSaveSettingsFileButtonClicked();
+    void onLoadSettingsFileButtonClicked();
 
 private:
     // Empties the top-button list and fills it for the mode: the four
@@ -94,6 +103,12 @@ private:
     void onPreviewStatusChanged(QMediaPlayer::MediaStatus status);
     void onPreviewError(QMediaPlayer::Error error);
     void endPreview();
+    // The call box name as a file name in the folder of the last settings
+    // file; characters no file name may hold become "_".
+    QString suggestedSettingsPath() const;
+    // Fills the fields with a record as if the user had typed it.
+    void applySettings(const CallboxCfg &cfg);
+    void warnAboutSettingsFile(const QString &text, const QString &detail);
 
     Ui::ConfigureCallbox *ui = nullptr;
     QMediaPlayer *m_player = nullptr;
@@ -103,4 +118,5 @@ private:
     E_VR520_MSG_TYPE m_uploadType = ASSURANCE_MSG;
     bool m_isPlaying = false;
     int m_cbMode = -1;
+    QString m_settingsFolder; // where the last settings file was saved or loaded
 };

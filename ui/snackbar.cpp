@@ -54,6 +54,11 @@ void SnackBar::setSettingsDeployedText()
     ui->labelText->setText(tr("Device settings have been deployed. Reboot your device now."));
 }
 
+void SnackBar::setSettingsSavedText(const QString &fileName)
+{
+    ui->labelText->setText(tr("Settings saved to %1.").arg(fileName));
+}
+
 bool SnackBar::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)

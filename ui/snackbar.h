@@ -18,6 +18,7 @@ public:
 
     void setSoftwareUpdatedText();
     void setSettingsDeployedText();
+    void setSettingsSavedText(const QString &fileName);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

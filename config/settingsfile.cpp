@@ -1,0 +1,241 @@
+#include "config/settingsfile.h"
+
+#include "config/callboxname.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QLocale>
+#include <QValidator>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+const QLatin1String SettingsFile::kFormat("vr520x-settings");
+
+namespace {
+
+const QLatin1String kFormatKey("format");
+const QLatin1String kVersionKey("version");
+const QLatin1String kNameKey("name");
+
+// One numeric settings field: its key, the range the configure page lets
+// through and where it lives in the record.
+struct NumberField {
+    QLatin1String key;
+    int low;
+    int high;
+    int (*get)(const CallboxCfg &);
+    void (*set)(CallboxCfg &, int);
+};
+
+template <quint8 CallboxCfg::*Member>
+NumberField byteField(const char *key, int low, int high)
+{
+    return {QLatin1String(key), low, high, [](const CallboxCfg &c) { return int(c.*Member); },
+            [](CallboxCfg &c, int v) { c.*Member = quint8(v); }};
+}
+
+// In the order in which a file is checked; the name comes after the profile ID.
+const NumberField kProfileId{QLatin1String("profileId"), 0, 9999,
+                             [](const CallboxCfg &c) { return int(c.usProfileId); },
+                             [](CallboxCfg &c, int v) { c.usProfileId = quint16(v); }};
+const QLatin1String kTopButtonKey("topButton");
+const NumberField kSettings[] = {
+    byteField<&CallboxCfg::ucMode>("mode", 0, 2),
+    byteField<&CallboxCfg::ucTopBtn>("topButton", 0, 4),
+    byteField<&CallboxCfg::ucVolume>("volume", 1, 10),
+    byteField<&CallboxCfg::ucBrightness>("brightness", 0, 10),
+    byteField<&CallboxCfg::ucContrast>("contrast", 0, 10),
+    byteField<&CallboxCfg::ucChannel>("channel", 0, 9),
+    byteField<&CallboxCfg::ucCallCycle>("callCycle", 1, 30),
+    byteField<&CallboxCfg::ucCycleDelay>("cycleDelay", 30, 180),
+    byteField<&CallboxCfg::ucChnRdyDelay>("channelReadyDelay", 8, 120),
+    byteField<&CallboxCfg::ucHoldOff>("holdOff", 30, 180),
+};
+
+// A value as the problem line shows it: numbers and texts as written in the
+// file, anything else by its kind.
+QString shown(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Double:
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QJsonValue::String: {
+        QString text = value.toString();
+        if (text.size() > 40)
+            text = text.left(40) + QChar(0x2026);
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    }
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Array:
+        return QStringLiteral("[...]");
+    case QJsonValue::Object:
+        return QStringLiteral("{...}");
+    case QJsonValue::Undefined:
+        break;
+    }
+    return QString();
+}
+
+bool isWholeNumber(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return false;
+    const double d = value.toDouble();
+    return std::isfinite(d) && std::floor(d) == d;
+}
+
+QString nameProblem(const QString &name)
+{
+    const std::unique_ptr<QValidator> validator(CallboxName::createValidator(nullptr));
+    for (const QChar c : name) {
+        QString one(c);
+        int pos = 0;
+        if (validator->validate(one, pos) == QValidator::Invalid)
+            return SettingsFile::tr("name: %1 holds %2, which the call box cannot show")
+                .arg(shown(name), shown(QString(c)));
+    }
+    if (name.size() > CallboxName::kFitLength)
+        return SettingsFile::tr("name: %1 is longer than %2 characters").arg(shown(name)).arg(CallboxName::kFitLength);
+    if (CallboxName::measure(name).width > CallboxName::kMaxWidth)
+        return SettingsFile::tr("name: %1 is too wide for the call box display").arg(shown(name));
+    return QString();
+}
+
+// Checks a number of the file against its field; on success stores it.
+QString takeNumber(const QJsonObject &object, const NumberField &field, CallboxCfg &cfg)
+{
+    const QJsonValue value = object.value(field.key);
+    if (value.isUndefined())
+        return SettingsFile::tr("%1: missing").arg(field.key);
+    if (!isWholeNumber(value))
+        return SettingsFile::tr("%1: %2 is not a whole number").arg(field.key, shown(value));
+    const double d = value.toDouble();
+    if (d < field.low || d > field.high)
+        return SettingsFile::tr("%1: %2 is outside %3–%4").arg(field.key, shown(value)).arg(field.low).arg(field.high);
+    field.set(cfg, int(d));
+    return QString();
+}
+
+QJsonObject objectOf(const CallboxCfg &cfg)
+{
+    QJsonObject object;
+    object.insert(kFormatKey, SettingsFile::kFormat);
+    object.insert(kVersionKey, SettingsFile::kVersion);
+    object.insert(kProfileId.key, kProfileId.get(cfg));
+    object.insert(kNameKey, QString::fromUtf8(cfg.ucName, int(qstrnlen(cfg.ucName, sizeof cfg.ucName))));
+    for (const NumberField &field : kSettings)
+        object.insert(field.key, field.get(cfg));
+    return object;
+}
+
+SettingsFile::Result fromObject(const QJsonObject &object)
+{
+    SettingsFile::Result result;
+    CallboxCfg &cfg = result.cfg;
+    std::memset(&cfg, 0, sizeof cfg);
+    cfg.ucDefaultFlag = 1;
+
+    const QJsonValue format = object.value(kFormatKey);
+    if (format.isUndefined()) {
+        result.problem = SettingsFile::tr("%1: missing").arg(kFormatKey);
+        return result;
+    }
+    if (format.toString() != SettingsFile::kFormat) {
+        result.problem = SettingsFile::tr("format: %1 is not %2").arg(shown(format), shown(SettingsFile::kFormat));
+        return result;
+    }
+    // Later versions only add keys, so every version from 1 on is read.
+    const QJsonValue version = object.value(kVersionKey);
+    if (version.isUndefined()) {
+        result.problem = SettingsFile::tr("%1: missing").arg(kVersionKey);
+        return result;
+    }
+    if (!isWholeNumber(version)) {
+        result.problem = SettingsFile::tr("%1: %2 is not a whole number").arg(kVersionKey, shown(version));
+        return result;
+    }
+    if (version.toDouble() < 1) {
+        result.problem = SettingsFile::tr("version: %1 is not supported").arg(shown(version));
+        return result;
+    }
+
+    result.problem = takeNumber(object, kProfileId, cfg);
+    if (!result.ok())
+        return result;
+
+    const QJsonValue name = object.value(kNameKey);
+    if (name.isUndefined()) {
+        result.problem = SettingsFile::tr("%1: missing").arg(kNameKey);
+        return result;
+    }
+    if (!name.isString()) {
+        result.problem = SettingsFile::tr("%1: %2 is not text").arg(kNameKey, shown(name));
+        return result;
+    }
+    result.problem = nameProblem(name.toString());
+    if (!result.ok())
+        return result;
+    // At most 15 characters of at most two UTF-8 bytes each: a NUL follows.
+    const QByteArray utf8 = name.toString().toUtf8();
+    std::memcpy(cfg.ucName, utf8.constData(), size_t(utf8.size()));
+
+    for (const NumberField &field : kSettings) {
+        result.problem = takeNumber(object, field, cfg);
+        if (!result.ok())
+            return result;
+        // The buttons on offer follow the mode, as on the page.
+        if (field.key == kTopButtonKey) {
+            const bool offered = cfg.ucMode == 2 ? cfg.ucTopBtn <= 3 : (cfg.ucTopBtn == 0 || cfg.ucTopBtn == 4);
+            if (!offered) {
+                result.problem =
+                    SettingsFile::tr("topButton: %1 is not offered in mode %2").arg(cfg.ucTopBtn).arg(cfg.ucMode);
+                return result;
+            }
+        }
+    }
+    if (cfg.ucHoldOff > cfg.ucCycleDelay)
+        result.problem = SettingsFile::tr("holdOff: %1 is above cycleDelay (%2)").arg(cfg.ucHoldOff).arg(cfg.ucCycleDelay);
+    return result;
+}
+
+} // namespace
+
+QByteArray SettingsFile::write(const CallboxCfg &cfg)
+{
+    return QJsonDocument(objectOf(cfg)).toJson(QJsonDocument::Indented);
+}
+
+SettingsFile::Result SettingsFile::read(const QByteArray &bytes)
+{
+    Result result;
+    if (bytes.size() > kMaxFileSize) {
+        result.problem = tr("the file is larger than %1 KiB").arg(kMaxFileSize / 1024);
+        return result;
+    }
+    // Some editors put a byte order mark in front of UTF-8.
+    const QByteArray bom("\xEF\xBB\xBF");
+    const QByteArray json = bytes.startsWith(bom) ? bytes.mid(bom.size()) : bytes;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError) {
+        result.problem = tr("not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset);
+        return result;
+    }
+    if (!document.isObject()) {
+        result.problem = tr("not a JSON object");
+        return result;
+    }
+    return fromObject(document.object());
+}
+
+QString SettingsFile::problemOf(const CallboxCfg &cfg)
+{
+    return fromObject(objectOf(cfg)).problem;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "config/callboxcfg.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+// A settings file: one call box's settings as readable UTF-8 JSON, so that a
+// technician can save a configuration once and load it for the next call box.
+//
+//   {
+//       "format": "vr520x-settings",
+//       "version": 1,
+//       "profileId": 1356,
+//       "name": "Box 7",
+//       ...
+//   }
+//
+// Every settings field of the record has a key of its own and holds the value
+// the record holds, within the range the configure page lets through. The
+// language is not stored: it follows the tool's language. A later version may
+// add keys but never change the meaning of these; a file that does is no
+// longer of this format. Unknown keys are ignored.
+class SettingsFile
+{
+    Q_DECLARE_TR_FUNCTIONS(SettingsFile)
+
+public:
+    static const QLatin1String kFormat;
+    static constexpr int kVersion = 1;
+    // Larger files are refused unread: no settings file comes near this.
+    static constexpr qint64 kMaxFileSize = 64 * 1024;
+
+    struct Result {
+        CallboxCfg cfg{}; // language 0, flag 1, as the page builds a record
+        QString problem;  // empty when the file is valid: the first problem found
+        bool ok() const { return problem.isEmpty(); }
+    };
+
+    // The file's bytes for the settings of a record (language and flag left out).
+    static QByteArray write(const CallboxCfg &cfg);
+    // Reads and checks a whole file: the record, or the first problem.
+    static Result read(const QByteArray &bytes);
+    // The first problem that would make the record's file unreadable; empty
+    // when a file written from it reads back to the same settings.
+    static QString problemOf(const CallboxCfg &cfg);
+};

@@ -1,0 +1,447 @@
+// Settings files: saving the configure page to a file and loading it again,
+// with the real window against the call box simulator, so that what counts
+// is the record the call box receives.
+#include "app/portlister.h"
+#include "app/programmingtool.h"
+#include "callboxsim.h"
+#include "fakeports.h"
+#include "findchild.h"
+#include "config/configurecallbox.h"
+#include "config/settingsfile.h"
+#include "logcapture.h"
+#include "modalcloser.h"
+#include "ui/home.h"
+#include "ui/snackbar.h"
+#include "ui_programmingtool.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Changes to a saved file: a key and its new value; an undefined value
+// removes the key.
+using Changes = QList<QPair<QString, QJsonValue>>;
+Q_DECLARE_METATYPE(Changes)
+
+namespace {
+constexpr int kWaitMs = 10000;
+
+// Differs from the factory record in every settings byte: "2-Way Call Box",
+// "End alert or call", channel 4, volume 5, 7 times, brightness 2, contrast 9,
+// delays 12, 60 and 40 s, profile ID 1356, named "Box 7".
+QByteArray sampleRecord()
+{
+    QByteArray r = CallboxSim::defaultRecord();
+    const quint8 settings[14] = {0x00, 0x01, 0x04, 0x03, 0x05, 0x07, 0x02, 0x09, 0x01, 0x0C, 0x3C, 0x28, 0x4C, 0x05};
+    std::memcpy(r.data(), settings, sizeof settings);
+    std::memset(r.data() + 14, 0, 32);
+    std::memcpy(r.data() + 14, "Box 7", 5);
+    return r;
+}
+
+CallboxCfg cfgOf(const QByteArray &bytes)
+{
+    CallboxCfg cfg;
+    std::memcpy(&cfg, bytes.constData(), sizeof cfg);
+    return cfg;
+}
+
+// What the user sees of every field of the page, and whether it can be used.
+QStringList fieldStates(const QWidget &page)
+{
+    QStringList states;
+    for (const QLineEdit *edit : page.findChildren<QLineEdit *>())
+        states << edit->objectName() + QLatin1Char('=') + edit->text() + (edit->isEnabled() ? "" : " (off)");
+    for (const QComboBox *box : page.findChildren<QComboBox *>()) {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        states << box->objectName() + QLatin1Char('=') + box->currentText() + QLatin1String(" of ")
+                      + items.join(QLatin1Char('|')) + (box->isEnabled() ? "" : " (off)");
+    }
+    return states;
+}
+
+QString boxText(const QString &text, const QString &detail)
+{
+    return QStringLiteral("Warning|") + text + QLatin1Char('\n') + detail;
+}
+} // namespace
+
+class ProgrammingToolTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CallboxSim> m_sim;
+    std::unique_ptr<ProgrammingTool> m_window;
+    std::unique_ptr<ModalCloser> m_modals;
+    QTemporaryDir m_files;
+    ConfigureCallbox::OpenFileDialog m_openDialog;
+    ConfigureCallbox::SaveFileDialog m_saveDialog;
+    QStringList m_suggested; // what the save dialog was asked to start with
+
+    ProgrammingTool &w() { return *m_window; }
+    ConfigureCallbox &page() { return *w().m_configureCallbox; }
+    bool waitForJobEnd() { return QTest::qWaitFor([this] { return !w().m_runner->isRunning(); }, kWaitMs); }
+
+    // The dialogs answer with these paths.
+    void answerDialogs(const QString &savePath, const QString &openPath)
+    {
+        ConfigureCallbox::saveFileDialog = [this, savePath](QWidget *, const QString &, const QString &suggested,
+                                                            const QString &filter) {
+            m_suggested << suggested;
+            return filter == QLatin1String("Call box settings (*.json)") ? savePath : QString();
+        };
+        ConfigureCallbox::openFileDialog = [openPath](QWidget *, const QString &, const QString &filter) {
+            return filter == QLatin1String("Call box settings (*.json)") ? openPath : QString();
+        };
+    }
+
+    void click(const char *button) { child<QPushButton>(page(), button)->click(); }
+
+    // The window with the record of the simulator read onto the configure page.
+    void readSample()
+    {
+        m_sim->setRecord(sampleRecord());
+        QVERIFY(m_sim->start());
+        const QString name = m_sim->portName();
+        PortLister::setOverride([name] { return QList<SerialPortEntry>{callBoxPort(name)}; });
+        m_window = std::make_unique<ProgrammingTool>();
+        emit w().m_home->requestReadCfg();
+        QVERIFY(waitForJobEnd());
+        QCOMPARE(w().ui->PageWidget->currentIndex(), 1);
+    }
+
+    // What the call box holds after a deploy of the page as it stands.
+    QByteArray deploy()
+    {
+        emit page().requestPageSwitch(4);
+        if (!waitForJobEnd())
+            return QByteArray();
+        return m_sim->record();
+    }
+
+    // Every field other than what was read.
+    void editEveryField()
+    {
+        child<QLineEdit>(page(), "PidLineEdit")->setText(QStringLiteral("42"));
+        child<QLineEdit>(page(), "CbNameLineEdit")->setText(QStringLiteral("Other"));
+        child<QComboBox>(page(), "CbModeBox")->setCurrentIndex(2);
+        child<QComboBox>(page(), "TpPrBtnBox")->setCurrentIndex(3);
+        child<QComboBox>(page(), "VolumeBox")->setCurrentIndex(9);
+        child<QComboBox>(page(), "BrightnessBox")->setCurrentIndex(10);
+        child<QComboBox>(page(), "ContrastBox")->setCurrentIndex(0);
+        child<QComboBox>(page(), "ChnBox")->setCurrentIndex(9);
+        child<QComboBox>(page(), "CallCycleBox")->setCurrentIndex(29);
+        child<QLineEdit>(page(), "CycleDelayLineEdit")->setText(QStringLiteral("170"));
+        child<QLineEdit>(page(), "ChnRdyDelayLineEdit")->setText(QStringLiteral("100"));
+        child<QLineEdit>(page(), "HoldOffLineEdit")->setText(QStringLiteral("150"));
+    }
+
+    static void changeFile(const QString &path, const Changes &changes, const QByteArray &raw)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        QVERIFY(object.contains(QStringLiteral("holdOff")));
+        for (const auto &change : changes) {
+            if (change.second.isUndefined())
+                object.remove(change.first);
+            else
+                object.insert(change.first, change.second);
+        }
+        QByteArray bytes = QJsonDocument(object).toJson();
+        if (raw.startsWith("\xEF\xBB\xBF"))
+            bytes.prepend(raw); // a byte order mark in front of the file
+        else if (!raw.isEmpty())
+            bytes = raw;
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_files.isValid());
+        m_openDialog = ConfigureCallbox::openFileDialog;
+        m_saveDialog = ConfigureCallbox::saveFileDialog;
+    }
+
+    void init()
+    {
+        m_sim = std::make_unique<CallboxSim>();
+        m_modals = std::make_unique<ModalCloser>();
+        m_suggested.clear();
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        m_modals.reset();
+        m_sim.reset();
+        PortLister::setOverride(PortLister::Function());
+        ConfigureCallbox::openFileDialog = m_openDialog;
+        ConfigureCallbox::saveFileDialog = m_saveDialog;
+    }
+
+    // The file is readable JSON with a named key for every setting.
+    void fileForm()
+    {
+        const QJsonDocument document = QJsonDocument::fromJson(SettingsFile::write(cfgOf(sampleRecord())));
+        QVERIFY(document.isObject());
+        const QVariantMap expected{
+            {"format", "vr520x-settings"}, {"version", 1},          {"profileId", 1356}, {"name", "Box 7"},
+            {"mode", 1},                   {"topButton", 4},        {"volume", 5},       {"brightness", 2},
+            {"contrast", 9},               {"channel", 3},          {"callCycle", 7},    {"cycleDelay", 60},
+            {"channelReadyDelay", 12},     {"holdOff", 40},
+        };
+        QCOMPARE(document.object().toVariantMap(), expected);
+    }
+
+    // Save, change every field, change the file, load: a valid file gives the
+    // call box exactly what a deploy right after the save would have given;
+    // an invalid one is named in a box and changes nothing.
+    void loadFile_data()
+    {
+        QTest::addColumn<Changes>("changes");
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<QString>("problem");
+        const QJsonValue none(QJsonValue::Undefined);
+
+        QTest::newRow("round trip") << Changes{} << QByteArray() << QString();
+        QTest::newRow("later version with a key of its own")
+            << Changes{{"version", 2}, {"ringTone", "bells"}} << QByteArray() << QString();
+        QTest::newRow("byte order mark") << Changes{} << QByteArray("\xEF\xBB\xBF") << QString();
+
+        QTest::newRow("not JSON") << Changes{} << QByteArray("{\"format\": \"vr520x-settings\",")
+                                  << "not JSON: unterminated object at byte 29";
+        QTest::newRow("JSON but no object") << Changes{} << QByteArray("[1, 2]") << "not a JSON object";
+        QTest::newRow("larger than a settings file") << Changes{} << QByteArray(64 * 1024 + 1, ' ')
+                                                     << "the file is larger than 64 KiB";
+        QTest::newRow("wrong format key") << Changes{{"format", "vr520x-audio"}} << QByteArray()
+                                          << "format: \"vr520x-audio\" is not \"vr520x-settings\"";
+        QTest::newRow("no format key") << Changes{{"format", none}} << QByteArray() << "format: missing";
+        QTest::newRow("version 0") << Changes{{"version", 0}} << QByteArray() << "version: 0 is not supported";
+        QTest::newRow("version 2 with a missing key")
+            << Changes{{"version", 2}, {"contrast", none}} << QByteArray() << "contrast: missing";
+        QTest::newRow("a string where a number belongs")
+            << Changes{{"volume", "8"}} << QByteArray() << "volume: \"8\" is not a whole number";
+        QTest::newRow("a fraction") << Changes{{"channel", 2.5}} << QByteArray() << "channel: 2.5 is not a whole number";
+        QTest::newRow("name a number") << Changes{{"name", 7}} << QByteArray() << "name: 7 is not text";
+
+        const struct {
+            const char *key;
+            int low;
+            int high;
+        } ranges[] = {
+            {"profileId", 0, 9999}, {"mode", 0, 2},       {"topButton", 0, 4},     {"volume", 1, 10},
+            {"brightness", 0, 10},  {"contrast", 0, 10},  {"channel", 0, 9},       {"callCycle", 1, 30},
+            {"cycleDelay", 30, 180}, {"channelReadyDelay", 8, 120}, {"holdOff", 30, 180},
+        };
+        for (const auto &range : ranges) {
+            for (const int value : {range.low - 1, range.high + 1}) {
+                QTest::addRow("%s %d", range.key, value)
+                    << Changes{{range.key, value}} << QByteArray()
+                    << QStringLiteral("%1: %2 is outside %3–%4").arg(range.key).arg(value).arg(range.low).arg(range.high);
+            }
+        }
+        QTest::newRow("button not offered in the mode")
+            << Changes{{"topButton", 2}} << QByteArray() << "topButton: 2 is not offered in mode 1";
+        QTest::newRow("hold-off above the cycle delay")
+            << Changes{{"holdOff", 90}} << QByteArray() << "holdOff: 90 is above cycleDelay (60)";
+        QTest::newRow("a name the call box can't show")
+            << Changes{{"name", QStringLiteral("Straße")}} << QByteArray()
+            << QStringLiteral("name: \"Straße\" holds \"ß\", which the call box cannot show");
+        QTest::newRow("a name too long") << Changes{{"name", QString(16, QLatin1Char('i'))}} << QByteArray()
+                                         << "name: \"iiiiiiiiiiiiiiii\" is longer than 15 characters";
+        QTest::newRow("a name too wide") << Changes{{"name", QString(9, QLatin1Char('M'))}} << QByteArray()
+                                         << "name: \"MMMMMMMMM\" is too wide for the call box display";
+    }
+    void loadFile()
+    {
+        QFETCH(Changes, changes);
+        QFETCH(QByteArray, raw);
+        QFETCH(QString, problem);
+        readSample();
+        const QString path = m_files.filePath(QStringLiteral("fleet.json"));
+        answerDialogs(path, path);
+
+        LogCapture log;
+        click("SaveSettingsFileButton");
+        QCOMPARE(m_modals->count(), 0);
+        QCOMPARE(m_suggested, QStringList{QStringLiteral("Box 7.json")});
+        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("settings saved to \"%1\"").arg(path)));
+        QVERIFY(!w().m_snackBar->isHidden());
+        QCOMPARE(child<QLabel>(*w().m_snackBar, "labelText")->text(), QStringLiteral("Settings saved to fleet.json."));
+        const QByteArray saved = problem.isEmpty() ? deploy() : QByteArray();
+
+        editEveryField();
+        const QStringList edited = fieldStates(page());
+        changeFile(path, changes, raw);
+        click("LoadSettingsFileButton");
+
+        if (!problem.isEmpty()) {
+            QCOMPARE(m_modals->seen(),
+                     QStringList{boxText(QStringLiteral("This file is not a valid call box settings file."), problem)});
+            QCOMPARE(fieldStates(page()), edited);
+            QVERIFY(log.contains(QtWarningMsg, QStringLiteral("settings file refused:")));
+            return;
+        }
+        QCOMPARE(m_modals->count(), 0);
+        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("settings loaded from")));
+        QCOMPARE(deploy(), saved);
+    }
+
+    // Loaded fields behave as typed ones: the Deploy rule sees the name, and
+    // the mode rules set the button list and the call settings.
+    void loadedFieldsFollowThePageRules()
+    {
+        readSample();
+        CallboxCfg base = cfgOf(sampleRecord());
+        base.ucMode = 2;
+        base.ucTopBtn = 3;
+        const QString path = m_files.filePath(QStringLiteral("base.json"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(SettingsFile::write(base));
+        }
+        child<QLineEdit>(page(), "CbNameLineEdit")->clear();
+        QVERIFY(!child<QPushButton>(page(), "DeploySettingButton")->isEnabled());
+        answerDialogs(QString(), path);
+        click("LoadSettingsFileButton");
+        QCOMPARE(m_modals->count(), 0);
+        QVERIFY(child<QPushButton>(page(), "DeploySettingButton")->isEnabled());
+        QCOMPARE(child<QComboBox>(page(), "TpPrBtnBox")->currentText(), QStringLiteral("Private Reply"));
+        QCOMPARE(child<QComboBox>(page(), "TpPrBtnBox")->count(), 4);
+        QVERIFY(!child<QLineEdit>(page(), "HoldOffLineEdit")->isEnabled());
+        QVERIFY(child<QWidget>(page(), "frame2_AssuranceMsg")->isHidden());
+        QCOMPARE(m_sim->record(), sampleRecord()); // nothing sent until Deploy
+    }
+
+    // A failed save shows the box, logs the error and leaves no file behind.
+    void saveFails_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("folder that can't be written") << "locked" << "fleet.json";
+        QTest::newRow("folder that isn't there") << "missing/deeper" << "fleet.json";
+        QTest::newRow("a folder where the file would go") << "open" << "taken.json";
+        QTest::newRow("system folder") << "/proc" << "fleet.json";
+    }
+    void saveFails()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, fileName);
+        QTemporaryDir files;
+        QDir dir(QDir::isAbsolutePath(folder) ? folder : files.filePath(folder));
+        const bool temporary = !QDir::isAbsolutePath(folder);
+        QStringList before;
+        if (folder == QLatin1String("locked")) {
+            if (geteuid() == 0)
+                QSKIP("permissions do not stop the superuser");
+            QVERIFY(dir.mkpath(QStringLiteral(".")));
+            QVERIFY(chmod(qPrintable(dir.path()), 0555) == 0);
+        } else if (folder == QLatin1String("open")) {
+            QVERIFY(dir.mkpath(fileName));
+        }
+        if (temporary && dir.exists())
+            before = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+        readSample();
+        const QString path = dir.filePath(fileName);
+        answerDialogs(path, QString());
+        LogCapture log;
+        click("SaveSettingsFileButton");
+        QCOMPARE(m_modals->count(), 1);
+        QVERIFY2(m_modals->seen().first().startsWith(QStringLiteral("Warning|The settings file could not be saved.\n")),
+                 qPrintable(m_modals->seen().first()));
+        QVERIFY(log.contains(QtWarningMsg, QStringLiteral("settings file not saved: \"%1\"").arg(path)));
+        QVERIFY(!log.contains(QtInfoMsg, QStringLiteral("settings saved to")));
+        QVERIFY(w().m_snackBar->isHidden());
+        if (temporary && dir.exists())
+            QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        else
+            QVERIFY(!QFileInfo::exists(path));
+        if (folder == QLatin1String("locked"))
+            chmod(qPrintable(dir.path()), 0755);
+    }
+
+    // Settings that came from a call box outside the page's ranges are not
+    // written: every file the tool writes must load again.
+    void saveRefusesWhatCannotLoad()
+    {
+        QByteArray record = sampleRecord();
+        record[4] = 0; // volume 0: no selection in the volume box
+        m_sim->setRecord(record);
+        QVERIFY(m_sim->start());
+        const QString name = m_sim->portName();
+        PortLister::setOverride([name] { return QList<SerialPortEntry>{callBoxPort(name)}; });
+        m_window = std::make_unique<ProgrammingTool>();
+        emit w().m_home->requestReadCfg();
+        QVERIFY(waitForJobEnd());
+        answerDialogs(m_files.filePath(QStringLiteral("never.json")), QString());
+        click("SaveSettingsFileButton");
+        QCOMPARE(m_modals->seen(), QStringList{boxText(QStringLiteral("The settings file could not be saved."),
+                                                       QStringLiteral("volume: 0 is outside 1–10"))});
+        QVERIFY(m_suggested.isEmpty());
+        QVERIFY(!QFileInfo::exists(m_files.filePath(QStringLiteral("never.json"))));
+    }
+
+    // The save dialog starts with the call box name as a file name, in the
+    // folder of the last settings file; cancelling it writes nothing.
+    void suggestedName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("suggested");
+        QTest::newRow("plain") << "Box 7" << "Box 7.json";
+        QTest::newRow("marks no file name may hold") << "Gate/2: *East*" << "Gate_2_ _East_.json";
+        QTest::newRow("no name") << "" << "settings.json";
+    }
+    void suggestedName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, suggested);
+        ConfigureCallbox page;
+        child<QLineEdit>(page, "CbNameLineEdit")->setText(name);
+        ConfigureCallbox::saveFileDialog = [this](QWidget *, const QString &, const QString &start, const QString &) {
+            m_suggested << start;
+            return QString();
+        };
+        QSignalSpy saved(&page, &ConfigureCallbox::settingsFileSaved);
+        child<QPushButton>(page, "SaveSettingsFileButton")->click();
+        QCOMPARE(m_suggested, QStringList{suggested});
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(m_modals->count(), 0);
+
+        // After a save, the next one starts in the same folder.
+        QTemporaryDir folder;
+        ConfigureCallbox::saveFileDialog = [&](QWidget *, const QString &, const QString &start, const QString &) {
+            m_suggested << start;
+            return folder.filePath(QStringLiteral("first")); // no suffix typed
+        };
+        child<QPushButton>(page, "SaveSettingsFileButton")->click();
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.at(0).at(0).toString(), folder.filePath(QStringLiteral("first.json")));
+        child<QPushButton>(page, "SaveSettingsFileButton")->click();
+        QCOMPARE(m_suggested.last(), folder.filePath(suggested));
+    }
+};
+
+QTEST_MAIN(ProgrammingToolTest)
+#include "tst_settingsfile.moc"
