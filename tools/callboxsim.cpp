@@ -66,7 +66,7 @@ QByteArray CallboxSim::defaultRecord()
 
 QByteArray CallboxSim::defaultVersion()
 {
-    return fixedSize("V2.1.07", kVersionSize);
+    return fixedSize("2.1.07", kVersionSize);
 }
 
 QByteArray CallboxSim::defaultSerial()
@@ -623,7 +623,7 @@ QByteArray CallboxSim::answer(const QByteArray &frame, bool accept, bool badCrc,
     switch (type) {
     case SimFrame::AppCfg: {
         m_readPayload = (m_form == CfgForm::Full ? m_record : m_record.left(kSettingsSize)) + m_version + m_serial;
-        m_readPlan = m_packets.isEmpty() ? QList<int>{m_readPayload.size()} : m_packets;
+        m_readPlan = m_packets.isEmpty() ? QList<int>{int(m_readPayload.size())} : m_packets;
         m_readNext = 0;
         m_readOffset = 0;
         m_reading = true;
