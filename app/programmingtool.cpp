@@ -77,7 +77,11 @@ ProgrammingTool::ProgrammingTool(QWidget *parent)
     connect(m_deviceCheckTimer, &QTimer::timeout, this, &ProgrammingTool::checkTargetDevice);
     connect(m_configureCallbox, &ConfigureCallbox::cfgContentsChanged, this, &ProgrammingTool::pageWidgetReize);
     connect(m_configureCallbox, &ConfigureCallbox::settingsFileSaved, this, [this](const QString &filePath) {
-        m_snackBar->setSettingsSavedText(QFileInfo(filePath).fileName());
+        // A long name is shortened in the middle, where the end still shows.
+        QString name = QFileInfo(filePath).fileName();
+        if (name.size() > 40)
+            name = name.left(19) + QChar(0x2026) + name.right(20);
+        m_snackBar->setSettingsSavedText(name);
         m_snackBar->show();
     });
 }

@@ -616,7 +616,7 @@ void ConfigureCallbox::onLoadSettingsFileButtonClicked()
 
     SettingsFile::Result result;
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         result.problem = tr("the file could not be read: %1").arg(file.errorString());
     else // one byte more than a settings file may have, so that a larger one is refused
         result = SettingsFile::read(file.read(SettingsFile::kMaxFileSize + 1));

@@ -403,6 +403,31 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_files.filePath(QStringLiteral("never.json"))));
     }
 
+    // A file that cannot be read at all is refused like an invalid one.
+    void loadUnreadable_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("gone since it was chosen") << "gone.json";
+        QTest::newRow("a folder") << "folder.json";
+    }
+    void loadUnreadable()
+    {
+        QFETCH(QString, fileName);
+        QTemporaryDir files;
+        QVERIFY(QDir(files.path()).mkdir(QStringLiteral("folder.json")));
+        ConfigureCallbox page;
+        const QStringList before = fieldStates(page);
+        ConfigureCallbox::openFileDialog = [&](QWidget *, const QString &, const QString &) {
+            return files.filePath(fileName);
+        };
+        child<QPushButton>(page, "LoadSettingsFileButton")->click();
+        QCOMPARE(m_modals->count(), 1);
+        QVERIFY2(m_modals->seen().first().startsWith(QStringLiteral(
+                     "Warning|This file is not a valid call box settings file.\nthe file could not be read: ")),
+                 qPrintable(m_modals->seen().first()));
+        QCOMPARE(fieldStates(page), before);
+    }
+
     // The save dialog starts with the call box name as a file name, in the
     // folder of the last settings file; cancelling it writes nothing.
     void suggestedName_data()
