@@ -238,7 +238,8 @@ private slots:
             QCoreApplication::sendPostedEvents(); // the language change reaches the window
         }
         QCOMPARE(m_boxes.size(), lastCatalogueMissing ? 1 : 0);
-        QCOMPARE(w().windowTitle(), title + kDemoMark);
+        // The mark speaks the language the interface is in now.
+        QCOMPARE(w().windowTitle(), title + QCoreApplication::translate("DemoMode", " (demo)"));
         QVERIFY(child<QLabel>(w(), "DemoStatusLabel")->text().contains(m_demo->portName()));
     }
 
