@@ -8,6 +8,7 @@
 #include "callboxsim.h"
 #include "findchild.h"
 #include "modalcloser.h"
+#include "otherworkingfolder.h"
 #include "ui/apppaths.h"
 
 #include <QApplication>
@@ -38,18 +39,6 @@ const QString kEnglishTitle = QStringLiteral(" | VR520X Programming Tool");
 const QString kFrenchTitle = QStringLiteral(" | Outil de programmation VR520X");
 const QString kDemoMark = QStringLiteral(" (demo)");
 
-// Runs the window from another working folder, so that converted messages
-// do not pile up in the build's bin folder.
-class OtherWorkingFolder
-{
-public:
-    OtherWorkingFolder() : m_before(QDir::currentPath()) { QDir::setCurrent(m_folder.path()); }
-    ~OtherWorkingFolder() { QDir::setCurrent(m_before); }
-
-private:
-    QString m_before;
-    QTemporaryDir m_folder;
-};
 
 QByteArray imageOf(int size)
 {

@@ -6,6 +6,7 @@
 #include "fakeports.h"
 #include "logcapture.h"
 #include "modalcloser.h"
+#include "otherworkingfolder.h"
 #include "ui/apppaths.h"
 #include "ui/home.h"
 #include "ui_programmingtool.h"
@@ -23,17 +24,6 @@ const QString kNotFound =
 const QString kFrenchTitle = QStringLiteral(" | Outil de programmation VR520X");
 const QString kFrenchAuto = QStringLiteral("Sélection auto du port");
 
-// Runs the window from another working folder, as a desktop shortcut may.
-class OtherWorkingFolder
-{
-public:
-    OtherWorkingFolder() : m_before(QDir::currentPath()) { QDir::setCurrent(m_folder.path()); }
-    ~OtherWorkingFolder() { QDir::setCurrent(m_before); }
-
-private:
-    QString m_before;
-    QTemporaryDir m_folder;
-};
 }
 
 // Named like the main window's test, whose private state it may read.
