@@ -1,8 +1,8 @@
 // Switching the interface language.
-#include "ui/apppaths.h"
 #include "app/programmingtool.h"
 #include "app/toolssettings.h"
 #include "config/configurecallbox.h"
+#include "ui/apppaths.h"
 #include "ui/home.h"
 #include "ui/style.h"
 #include "ui/updated.h"
