@@ -14,8 +14,14 @@
 
 int main(int argc, char *argv[])
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 always scales for High-DPI and has dropped these attributes
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+#endif
+    // Whole scale factors, as Qt 5 rounds them by default and Qt 6 would not:
+    // the same screen gives the same scale and window size in both builds.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(VR520X_VERSION));
     qInstallMessageHandler(messageHandler);

@@ -7,6 +7,24 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+// A list as Qt 5's debug stream wrote it, ("Roboto", "Roboto Condensed"); Qt 6
+// puts QList in front, so the log line is built here the same for both.
+static QString listForLog(const QStringList &items)
+{
+    QString text;
+    {
+        QDebug out(&text);
+        out.nospace() << '(';
+        for (int i = 0; i < items.size(); ++i) {
+            if (i > 0)
+                out << ", ";
+            out << items.at(i);
+        }
+        out << ')';
+    }
+    return text;
+}
+
 void registerFonts()
 {
     const QStringList fonts = {QStringLiteral("fonts/Roboto-Regular.ttf"), QStringLiteral("fonts/Roboto-Bold.ttf")};
@@ -21,6 +39,7 @@ void registerFonts()
             qWarning() << "font file exists but failed to load:" << path;
             continue;
         }
-        qInfo() << "loaded font families:" << QFontDatabase::applicationFontFamilies(id) << "font:" << path;
+        qInfo() << "loaded font families:" << qUtf8Printable(listForLog(QFontDatabase::applicationFontFamilies(id)))
+                << "font:" << path;
     }
 }

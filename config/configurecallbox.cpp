@@ -12,6 +12,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMediaPlayer>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#include <QAudioOutput>
+#endif
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -183,7 +186,7 @@ CallboxCfg ConfigureCallbox::getCfg() const
     // At most 31 bytes so that a NUL always follows, cut before a character
     // that would not fit whole.
     const QByteArray name = ui->CbNameLineEdit->text().toUtf8();
-    int length = std::min(name.size(), int(sizeof cfg.ucName) - 1);
+    int length = std::min(int(name.size()), int(sizeof cfg.ucName) - 1);
     while (length > 0 && length < name.size() && (uchar(name.at(length)) & 0xC0) == 0x80)
         --length;
     std::memcpy(cfg.ucName, name.constData(), size_t(length));
@@ -488,12 +491,25 @@ void ConfigureCallbox::playAudio(const QString &path)
         return;
     m_isPlaying = true;
     updateAudioButtons();
-    m_player->setMedia(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 plays only through an audio output given to the player, and renamed setMedia to setSource
+    if (!m_player->audioOutput())
+        m_player->setAudioOutput(new QAudioOutput(m_player));
+    m_player->setSource(url);
+#else
+    m_player->setMedia(url);
+#endif
     m_player->play();
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &ConfigureCallbox::onPreviewStatusChanged,
             Qt::UniqueConnection);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 reports errors by errorOccurred(error, text); Qt 5 by the overloaded error(error)
+    connect(m_player, &QMediaPlayer::errorOccurred, this, &ConfigureCallbox::onPreviewError, Qt::UniqueConnection);
+#else
     connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
             &ConfigureCallbox::onPreviewError, Qt::UniqueConnection);
+#endif
 }
 
 // Some players report LoadedMedia rather than EndOfMedia when a preview
@@ -520,7 +536,11 @@ void ConfigureCallbox::endPreview()
     if (!m_isPlaying)
         return;
     m_player->stop();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    m_player->setSource(QUrl()); // Qt 6 has no QMediaContent; an empty source clears the player
+#else
     m_player->setMedia(QMediaContent());
+#endif
     m_isPlaying = false;
     updateAudioButtons();
 }

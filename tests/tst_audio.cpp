@@ -1119,23 +1119,45 @@ void TestAudio::preview()
     QCOMPARE(readyKinds(page), QStringLiteral("000"));
     for (const Kind &kind : kKinds)
         QVERIFY(child<QPushButton>(page, kind.select)->isEnabled());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6's player holds a plain URL, source(), where Qt 5's held a QMediaContent, media().
+    QCOMPARE(player->source(),
+             QUrl::fromLocalFile(QFileInfo(QStringLiteral("converted_audio/bfromwav.wav")).absoluteFilePath()));
+#else
     QCOMPARE(player->media().request().url(),
              QUrl::fromLocalFile(QFileInfo(QStringLiteral("converted_audio/bfromwav.wav")).absoluteFilePath()));
+#endif
 
     // Other reports of the player leave the preview running.
     for (const QMediaPlayer::MediaStatus status :
          {QMediaPlayer::LoadingMedia, QMediaPlayer::BufferingMedia, QMediaPlayer::BufferedMedia,
           QMediaPlayer::NoMedia})
         emit player->mediaStatusChanged(status);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6's player signals errorOccurred(error, text) where Qt 5's signalled error(error).
+    emit player->errorOccurred(QMediaPlayer::NoError, QString());
+#else
     emit player->error(QMediaPlayer::NoError);
+#endif
     QCOMPARE(readyKinds(page), QStringLiteral("000"));
 
-    if (endStatus < 0)
+    if (endStatus < 0) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        // As above: errorOccurred in Qt 6, error in Qt 5.
+        emit player->errorOccurred(QMediaPlayer::ResourceError, QStringLiteral("cannot play"));
+#else
         emit player->error(QMediaPlayer::ResourceError);
-    else
+#endif
+    } else {
         emit player->mediaStatusChanged(QMediaPlayer::MediaStatus(endStatus));
+    }
     QCOMPARE(readyKinds(page), QStringLiteral("101"));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    // Qt 6 clears the player with an empty source; Qt 5 with a null QMediaContent.
+    QVERIFY(player->source().isEmpty());
+#else
     QVERIFY(player->media().isNull());
+#endif
 
     // A second preview ends the same way.
     child<QPushButton>(page, kKinds[0].play)->click();

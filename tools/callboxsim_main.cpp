@@ -44,7 +44,7 @@ void logFrame(CallboxSim::Direction direction, const QByteArray &bytes)
                            ? SimFrame::typeName(SimFrame::type(bytes))
                            : nullptr;
     std::printf("%s %s %4d  %-20s %s\n", qPrintable(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz"))),
-                direction == CallboxSim::Direction::Received ? "<-" : "->", bytes.size(),
+                direction == CallboxSim::Direction::Received ? "<-" : "->", int(bytes.size()),
                 name ? name : "?", bytes.toHex(' ').toUpper().constData());
     std::fflush(stdout);
 }
