@@ -9,6 +9,7 @@
 #include "findchild.h"
 #include "modalcloser.h"
 #include "otherworkingfolder.h"
+#include "signalvalues.h"
 #include "ui/apppaths.h"
 
 #include <QApplication>
@@ -69,13 +70,6 @@ QByteArray toneWav()
     return wav + samples;
 }
 
-QStringList progressValues(const QSignalSpy &spy)
-{
-    QStringList values;
-    for (const QList<QVariant> &args : spy)
-        values.append(args.at(0).toString());
-    return values;
-}
 } // namespace
 
 class DemoTest : public QObject
@@ -267,7 +261,7 @@ private slots:
         child<QPushButton>(*page(1), "UpdateSoftButton")->click();
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), 5, kWaitMs);
         QCOMPARE(sim->image(), image);
-        QCOMPARE(progressValues(progress), (QStringList{"33", "66", "100", "0"}));
+        QCOMPARE(progressValues(progress), (QList<int>{33, 66, 100, 0}));
 
         // An assurance message, converted and uploaded into the first slot.
         readToConfigure();

@@ -9,6 +9,7 @@
 #include "jobs/transferjobs.h"
 #include "logcapture.h"
 #include "modalcloser.h"
+#include "signalvalues.h"
 #include "protocol/crc16.h"
 #include "protocol/frame.h"
 #include "protocol/seriallink.h"
@@ -76,13 +77,6 @@ QByteArray sampleRecord()
     return r;
 }
 
-QList<int> progressValues(QSignalSpy &spy)
-{
-    QList<int> values;
-    for (const QList<QVariant> &args : spy)
-        values.append(args.at(0).toInt());
-    return values;
-}
 } // namespace
 
 class ProgrammingToolTest : public QObject
