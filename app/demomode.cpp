@@ -1,10 +1,10 @@
 #include "app/demomode.h"
 
-#include "app/portlister.h"
+#include "engine/portlister.h"
 #include "ui/style.h"
 
 #ifdef VR520X_DEMO
-#include "callboxsim.h"
+#include "sim/callboxsim.h"
 #endif
 
 #include <QDebug>
@@ -12,11 +12,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
-
-namespace {
-constexpr quint16 kCallBoxVid = 0x0483;
-constexpr quint16 kCallBoxPid = 0x5710;
-}
 
 DemoMode::DemoMode(QObject *parent) : QObject(parent)
 {
@@ -30,8 +25,6 @@ DemoMode::DemoMode(QObject *parent) : QObject(parent)
 
 DemoMode::~DemoMode()
 {
-    if (m_listed)
-        PortLister::setOverride(PortLister::Function());
 #ifdef VR520X_DEMO
     delete m_sim;
 #endif
@@ -63,30 +56,31 @@ bool DemoMode::addFault(const QString &text)
 bool DemoMode::start()
 {
 #ifdef VR520X_DEMO
-    if (m_listed || !m_sim->start())
+    if (m_started || !m_sim->start())
         return false;
+    m_started = true;
+    qInfo() << "demo mode: simulated call box on" << m_sim->portName();
+    return true;
+#else
+    return false;
+#endif
+}
+
+PortLister DemoMode::portLister() const
+{
+#ifdef VR520X_DEMO
     CallboxSim *sim = m_sim;
     const QString name = sim->portName();
     // The real ports first, then the simulated call box; it stays listed
     // until a fault drops its link, which then looks like a pulled cable.
-    PortLister::setOverride([sim, name] {
-        QList<SerialPortEntry> ports = PortLister::systemPorts();
-        if (!sim->linkDropped()) {
-            SerialPortEntry entry;
-            entry.portName = name;
-            entry.hasVendorIdentifier = true;
-            entry.hasProductIdentifier = true;
-            entry.vendorIdentifier = kCallBoxVid;
-            entry.productIdentifier = kCallBoxPid;
-            ports.append(entry);
-        }
+    return [sim, name] {
+        QList<SerialPortEntry> ports = systemSerialPorts();
+        if (!sim->linkDropped())
+            ports.append(SerialPortEntry::callBox(name));
         return ports;
-    });
-    m_listed = true;
-    qInfo() << "demo mode: simulated call box on" << name;
-    return true;
+    };
 #else
-    return false;
+    return PortLister();
 #endif
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/portlister.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,8 +12,8 @@ class QMainWindow;
 class QWidget;
 
 // Demo mode: the tool works against the call box simulator, served on a
-// pseudo-terminal in this process for as long as the object lives. The
-// simulator is listed as one more serial port, with the call box's USB
+// pseudo-terminal in this process for as long as the object lives. Its port
+// lister lists the simulator as one more serial port, with the call box's USB
 // identifiers, so "Auto Select Com" finds it and the presence check sees it.
 // It keeps what it receives, so a read after a deploy shows the deployed
 // settings. Built only where pseudo-terminals exist; elsewhere available()
@@ -32,9 +34,13 @@ public:
     // is none.
     bool addFault(const QString &text);
 
-    // Opens the pseudo-terminal, starts serving and lists the port. False
-    // when that cannot be done; the port list is then left alone.
+    // Opens the pseudo-terminal and starts serving. False when that cannot
+    // be done.
     bool start();
+    // The system's ports with the simulated call box after them, for as long
+    // as its link is up. Hand it to whatever lists ports; it must not outlive
+    // this object.
+    PortLister portLister() const;
     QString portName() const;
     // The simulated call box itself, or nullptr when the build has none.
     CallboxSim *simulator() const { return m_sim; }
@@ -50,7 +56,7 @@ private:
     void applyTexts();
 
     CallboxSim *m_sim = nullptr;
-    bool m_listed = false;
+    bool m_started = false;
     QPointer<QWidget> m_window; // a QWidget: events still come while the window is being destroyed
     QPointer<QLabel> m_statusLabel;
     QString m_titleSuffix; // as last added to the window title

@@ -1,5 +1,5 @@
 #include "app/demomode.h"
-#include "app/loghandler.h"
+#include "engine/loghandler.h"
 #include "app/programmingtool.h"
 #include "app/startoptions.h"
 #include "app/startup.h"
@@ -59,7 +59,10 @@ int main(int argc, char *argv[])
     registerFonts();
     CallboxName::charWidthTable();
 
-    ProgrammingTool window;
+    ToolSeams seams;
+    if (demo)
+        seams.ports = demo->portLister();
+    ProgrammingTool window(seams);
     if (demo)
         demo->showIn(&window);
     window.show();

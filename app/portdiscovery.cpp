@@ -1,5 +1,4 @@
-// Port discovery and call box presence.
-#include "app/portlister.h"
+// Port discovery and call box presence, as the window shows them.
 #include "app/programmingtool.h"
 #include "ui/home.h"
 #include "ui_programmingtool.h"
@@ -8,30 +7,11 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include <algorithm>
-
-namespace {
-constexpr quint16 CALL_BOX_USB_VID = 0x0483;
-constexpr quint16 CALL_BOX_USB_PID = 0x5710;
-
-bool isCallBox(const SerialPortEntry &port)
-{
-    return port.hasVendorIdentifier && port.hasProductIdentifier
-           && port.vendorIdentifier == CALL_BOX_USB_VID && port.productIdentifier == CALL_BOX_USB_PID;
-}
-}
-
 void ProgrammingTool::refreshPort()
 {
-    m_autoPortName.clear();
-    QStringList names;
-    const QList<SerialPortEntry> ports = PortLister::availablePorts();
-    for (const SerialPortEntry &port : ports) {
-        names.append(port.portName);
-        if (isCallBox(port))
-            m_autoPortName = port.portName;
-    }
-    m_home->setPortList(names);
+    const PortDiscovery::Scan scan = m_session->discovery().scan();
+    m_autoPortName = scan.callBoxPort;
+    m_home->setPortList(scan.portNames);
 }
 
 void ProgrammingTool::setSerialPort(QString portName)
@@ -52,8 +32,7 @@ void ProgrammingTool::setSerialPort(QString portName)
 
 bool ProgrammingTool::callBoxConnected() const
 {
-    const QList<SerialPortEntry> ports = PortLister::availablePorts();
-    return std::any_of(ports.cbegin(), ports.cend(), isCallBox);
+    return m_session->discovery().callBoxPresent();
 }
 
 void ProgrammingTool::checkTargetDevice()
@@ -70,7 +49,7 @@ void ProgrammingTool::onTargetDeviceRemoved()
     // as "device removed" without a box of its own.
     m_deviceCheckTimer->stop();
     m_removalReported = true;
-    m_runner->deviceRemoved();
+    m_session->deviceRemoved();
     m_home->setConnected(false);
     QMessageBox::warning(this, tr("Warning"), tr("USB-C has been unplugged."), QMessageBox::Ok);
     ui->pushButtonConfigure->hide();

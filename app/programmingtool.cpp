@@ -1,6 +1,7 @@
 #include "app/programmingtool.h"
 
 #include "app/toolssettings.h"
+#include "config/callboxrecord.h"
 #include "config/configurecallbox.h"
 #include "ui/home.h"
 #include "ui/snackbar.h"
@@ -17,7 +18,9 @@
 
 #include <cstring>
 
-ProgrammingTool::ProgrammingTool(QWidget *parent)
+ProgrammingTool::ProgrammingTool(QWidget *parent) : ProgrammingTool(ToolSeams(), parent) {}
+
+ProgrammingTool::ProgrammingTool(const ToolSeams &seams, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::ProgrammingTool)
 {
     ui->setupUi(this);
@@ -29,7 +32,7 @@ ProgrammingTool::ProgrammingTool(QWidget *parent)
     if (!windowIcon.isEmpty())
         setWindowIcon(QIcon(windowIcon));
 
-    initTransfers();
+    initTransfers(seams);
     m_softUpdatedTimer = new QTimer(this);
     m_cfgDeployedTimer = new QTimer(this);
     m_deviceCheckTimer = new QTimer(this);
@@ -42,6 +45,15 @@ ProgrammingTool::ProgrammingTool(QWidget *parent)
     m_updatedSoft = new Updated(this);
     m_updatedCfg = new Updated(this);
     m_snackBar = new SnackBar(this);
+
+    // Named, so that whoever looks into the window finds each one.
+    m_softUpdatedTimer->setObjectName(QStringLiteral("softUpdatedTimer"));
+    m_cfgDeployedTimer->setObjectName(QStringLiteral("cfgDeployedTimer"));
+    m_deviceCheckTimer->setObjectName(QStringLiteral("deviceCheckTimer"));
+    m_updatingSoft->setObjectName(QStringLiteral("updatingSoft"));
+    m_updatingCfg->setObjectName(QStringLiteral("updatingCfg"));
+    m_updatedSoft->setObjectName(QStringLiteral("updatedSoft"));
+    m_updatedCfg->setObjectName(QStringLiteral("updatedCfg"));
 
     m_snackBar->move(200, 90);
     m_snackBar->hide();
@@ -58,10 +70,9 @@ ProgrammingTool::ProgrammingTool(QWidget *parent)
     switchPage(0);
     initMenuIcons();
 
-    m_rxBuffer.clear();
     std::memset(&m_cfg, 0, sizeof m_cfg);
     m_langID = 0;
-    m_defaultCfg = initDefaultCfg();
+    m_defaultCfg = CallboxRecord::factoryDefault();
 
     connect(m_configureCallbox, &ConfigureCallbox::requestPageSwitch, this, &ProgrammingTool::onPageSwitchRequested);
     connect(m_updatedSoft, &Updated::requestPageSwitch, this, &ProgrammingTool::switchPage);
@@ -89,8 +100,8 @@ ProgrammingTool::ProgrammingTool(QWidget *parent)
 ProgrammingTool::~ProgrammingTool()
 {
     // A transfer still running stops before anything it reports to is gone.
-    delete m_runner;
-    m_runner = nullptr;
+    delete m_session;
+    m_session = nullptr;
     delete ui;
     delete m_softUpdatedTimer;
     delete m_cfgDeployedTimer;

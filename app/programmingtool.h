@@ -1,10 +1,11 @@
 #pragma once
 
+#include "app/toolseams.h"
 #include "config/callboxcfg.h"
+#include "config/cfgpayload.h"
 #include "config/msgtype.h"
-#include "jobs/transferrunner.h"
+#include "engine/callboxsession.h"
 
-#include <QByteArray>
 #include <QMainWindow>
 #include <QString>
 #include <QTranslator>
@@ -30,12 +31,15 @@ class ProgrammingTool : public QMainWindow
 
 public:
     explicit ProgrammingTool(QWidget *parent = nullptr);
+    explicit ProgrammingTool(const ToolSeams &seams, QWidget *parent = nullptr);
     ~ProgrammingTool() override;
 
     // 60% of the screen, each side truncated toward zero.
     static QSize windowSizeForScreen(const QSize &screen);
 
     void switchPage(int index);
+    // The engine the window drives.
+    CallboxSession *session() const { return m_session; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -59,8 +63,6 @@ private slots:
     void onCfgDeployedTimeout();
 
 private:
-    friend class ProgrammingToolTest;
-
     void initWindowSize();
     void initMenuIcons();
     void setTitleIcon(const QString &file);
@@ -75,26 +77,23 @@ private:
     void retranslateAll();
 
     // Configuration record
-    static CallboxCfg initDefaultCfg();
-    bool parseCfgPayload();
+    void parseCfgPayload(const CfgPayload &reading);
     void updateCfgFromPage();
 
     // Transfer jobs
-    void initTransfers();
+    void initTransfers(const ToolSeams &seams);
     void beginTransfer();
     void startUpdateSoft();
     void startReadCfg();
     void startUpdateCfg();
     void startUploadAudio();
     void onTransferProgress(TransferRunner::Kind kind, int value);
-    void onTransferFinished(TransferRunner::Kind kind, const TransferOutcome &outcome);
-    void onReadCfgFinished(const TransferOutcome &outcome);
+    void onReadCfgFinished(const TransferOutcome &outcome, const CfgPayload &reading);
     void onUpdateCfgFinished(const TransferOutcome &outcome);
     void onUpdateSoftFinished(const TransferOutcome &outcome);
     void onUploadAudioFinished(const TransferOutcome &outcome);
     // Shows a failure as the one box it deserves; true on success.
-    bool finishJob(const TransferOutcome &outcome, const char *linkSentence);
-    void appendRxBytes(const QByteArray &bytes);
+    bool finishJob(TransferRunner::Kind kind, const TransferOutcome &outcome);
     QString serialNumberText() const;
 
     Ui::ProgrammingTool *ui = nullptr;
@@ -109,7 +108,6 @@ private:
     SnackBar *m_snackBar = nullptr;
     QString m_autoPortName;
     QString m_portName;
-    QByteArray m_rxBuffer;
     CallboxCfg m_cfg{};
     CallboxCfg m_defaultCfg{};
     quint8 m_langID = 0;
@@ -122,9 +120,8 @@ private:
     QString m_audioPath;
     E_VR520_MSG_TYPE m_audioType = ASSURANCE_MSG;
 
-    // The one owner of every transfer with the call box.
-    TransferRunner *m_runner = nullptr;
+    // Every transfer with the call box goes through the engine's session.
+    CallboxSession *m_session = nullptr;
     bool m_noPortWarned = false;     // this transfer's port choice was already reported
     bool m_removalReported = false;  // the unplug box was shown during this transfer
-    bool m_cfgParsed = false;        // the read's bytes made a record
 };

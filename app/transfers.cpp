@@ -3,75 +3,37 @@
 // the inputs and shows the results.
 #include "app/programmingtool.h"
 #include "config/configurecallbox.h"
+#include "engine/failuresentence.h"
 #include "jobs/transferjobs.h"
-#include "jobs/transferrunner.h"
 #include "ui/home.h"
 #include "ui/updating.h"
 #include "ui_programmingtool.h"
 
 #include <QCloseEvent>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
 namespace {
-QElapsedTimer s_updateElapsed;
-
 using Kind = TransferRunner::Kind;
 using Cause = TransferOutcome::Cause;
 using Status = TransferOutcome::Status;
-
-const char *const kReadFailed =
-    QT_TRANSLATE_NOOP("ProgrammingTool", "Reading the call box configuration failed. Check the USB-C connection and try again.");
-const char *const kDeployFailed =
-    QT_TRANSLATE_NOOP("ProgrammingTool", "Deploying the settings failed. Check the USB-C connection and try again.");
-const char *const kUpdateFailed =
-    QT_TRANSLATE_NOOP("ProgrammingTool", "The software update failed. Check the USB-C connection and try again.");
-const char *const kUploadFailed =
-    QT_TRANSLATE_NOOP("ProgrammingTool", "Uploading the message failed. Check the USB-C connection and try again.");
-const char *const kSoftwareFileFailed =
-    QT_TRANSLATE_NOOP("ProgrammingTool", "The software file could not be opened. Choose another file and try again.");
-const char *const kSoftwareTooLarge = QT_TRANSLATE_NOOP("ProgrammingTool", "The software file is too large for the call box.");
-const char *const kPortBusy = QT_TRANSLATE_NOOP(
-    "ProgrammingTool", "The call box port is in use by another program. Close that program and try again.");
-const char *const kTransferBusy = QT_TRANSLATE_NOOP(
-    "ProgrammingTool", "Another transfer to the call box is still running. Wait until it ends and try again.");
-
-// The sentence of the failure box: what the user can do about this cause.
-const char *failureSentence(const TransferOutcome &outcome, const char *linkSentence)
-{
-    switch (outcome.cause) {
-    case Cause::PortBusy:
-        return kPortBusy;
-    case Cause::Busy:
-        return kTransferBusy;
-    case Cause::File:
-        return linkSentence == kUpdateFailed ? kSoftwareFileFailed : linkSentence;
-    case Cause::FileTooLarge:
-        return kSoftwareTooLarge;
-    case Cause::None:
-    case Cause::Link:
-        break;
-    }
-    return linkSentence;
-}
 } // namespace
 
-void ProgrammingTool::initTransfers()
+void ProgrammingTool::initTransfers(const ToolSeams &seams)
 {
-    m_runner = new TransferRunner(this);
-    m_runner->setPresenceCheck([this] { return callBoxConnected(); });
-    connect(m_runner, &TransferRunner::progress, this, &ProgrammingTool::onTransferProgress);
-    connect(m_runner, &TransferRunner::cfgBytes, this, &ProgrammingTool::appendRxBytes);
-    connect(m_runner, &TransferRunner::cfgComplete, this, &ProgrammingTool::parseCfgPayload);
-    connect(m_runner, &TransferRunner::finished, this, &ProgrammingTool::onTransferFinished);
+    m_session = new CallboxSession(PortDiscovery(seams.ports), seams.timeLimits, this);
+    connect(m_session, &CallboxSession::progress, this, &ProgrammingTool::onTransferProgress);
+    connect(m_session, &CallboxSession::readFinished, this, &ProgrammingTool::onReadCfgFinished);
+    connect(m_session, &CallboxSession::deployFinished, this, &ProgrammingTool::onUpdateCfgFinished);
+    connect(m_session, &CallboxSession::updateFinished, this, &ProgrammingTool::onUpdateSoftFinished);
+    connect(m_session, &CallboxSession::uploadFinished, this, &ProgrammingTool::onUploadAudioFinished);
 }
 
 void ProgrammingTool::closeEvent(QCloseEvent *event)
 {
-    if (m_runner->isRunning()) {
+    if (m_session->isRunning()) {
         QMessageBox box(QMessageBox::Warning, tr("Warning"),
                         tr("A transfer to the call box is running. Closing now stops it and can leave the call box "
                            "without working software."),
@@ -85,7 +47,7 @@ void ProgrammingTool::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
-        m_runner->cancel();
+        m_session->cancel();
     }
     QMainWindow::closeEvent(event);
 }
@@ -99,51 +61,38 @@ void ProgrammingTool::beginTransfer()
 
 void ProgrammingTool::startReadCfg()
 {
-    if (m_runner->refuseIfBusy(Kind::ReadCfg))
+    if (m_session->refuseIfBusy(Kind::ReadCfg))
         return;
-    m_rxBuffer.clear();
-    m_cfgParsed = false;
     beginTransfer();
-    m_runner->start(Kind::ReadCfg, m_portName, [](const JobIo &io, const JobSink &sink) { readCfgJob(io, sink); });
+    m_session->read(m_portName);
 }
 
 void ProgrammingTool::startUpdateCfg()
 {
-    if (m_runner->refuseIfBusy(Kind::DeployCfg))
+    if (m_session->refuseIfBusy(Kind::DeployCfg))
         return;
     updateCfgFromPage();
     beginTransfer();
-    const QByteArray record(reinterpret_cast<const char *>(&m_cfg), sizeof m_cfg);
-    m_runner->start(Kind::DeployCfg, m_portName,
-                    [record](const JobIo &io, const JobSink &sink) { updateCfgJob(io, record, sink); });
+    m_session->deploy(m_portName, m_cfg);
 }
 
 void ProgrammingTool::startUpdateSoft()
 {
-    if (m_runner->refuseIfBusy(Kind::UpdateSoftware))
+    if (m_session->refuseIfBusy(Kind::UpdateSoftware))
         return;
-    const TransferOutcome image = checkSoftwareImage(m_softwarePath);
-    if (!image.ok()) {
-        m_runner->refuse(Kind::UpdateSoftware, image);
-        return;
-    }
-    s_updateElapsed.start();
-    beginTransfer();
-    const QString path = m_softwarePath;
-    m_runner->start(Kind::UpdateSoftware, m_portName,
-                    [path](const JobIo &io, const JobSink &sink) { updateSoftJob(io, path, sink); });
+    // An image that can't be sent is refused before the port is chosen.
+    if (checkSoftwareImage(m_softwarePath).ok())
+        beginTransfer();
+    m_session->updateSoftware(m_portName, m_softwarePath);
 }
 
 void ProgrammingTool::startUploadAudio()
 {
-    if (m_runner->refuseIfBusy(Kind::UploadAudio))
+    if (m_session->refuseIfBusy(Kind::UploadAudio))
         return;
     m_cfg.ucLangId = m_langID;
     beginTransfer();
-    const QString path = m_audioPath;
-    const quint8 slot = quint8(3 * m_cfg.ucLangId + int(m_audioType));
-    m_runner->start(Kind::UploadAudio, m_portName,
-                    [path, slot](const JobIo &io, const JobSink &sink) { uploadAudioJob(io, path, slot, sink); });
+    m_session->uploadMessage(m_portName, m_audioPath, quint8(3 * m_cfg.ucLangId + int(m_audioType)));
 }
 
 void ProgrammingTool::UploadAudio(QString filePath, E_VR520_MSG_TYPE type)
@@ -171,30 +120,7 @@ void ProgrammingTool::onTransferProgress(TransferRunner::Kind kind, int value)
     }
 }
 
-void ProgrammingTool::appendRxBytes(const QByteArray &bytes)
-{
-    m_rxBuffer.append(bytes);
-}
-
-void ProgrammingTool::onTransferFinished(TransferRunner::Kind kind, const TransferOutcome &outcome)
-{
-    switch (kind) {
-    case Kind::ReadCfg:
-        onReadCfgFinished(outcome);
-        break;
-    case Kind::DeployCfg:
-        onUpdateCfgFinished(outcome);
-        break;
-    case Kind::UpdateSoftware:
-        onUpdateSoftFinished(outcome);
-        break;
-    case Kind::UploadAudio:
-        onUploadAudioFinished(outcome);
-        break;
-    }
-}
-
-bool ProgrammingTool::finishJob(const TransferOutcome &outcome, const char *linkSentence)
+bool ProgrammingTool::finishJob(Kind kind, const TransferOutcome &outcome)
 {
     switch (outcome.status) {
     case Status::Succeeded:
@@ -202,8 +128,6 @@ bool ProgrammingTool::finishJob(const TransferOutcome &outcome, const char *link
     case Status::Cancelled:
         return false; // the runner logged it; the user asked for it
     case Status::DeviceRemoved:
-        if (!outcome.text.isEmpty())
-            qCritical().noquote() << outcome.text;
         // The unplug box is the one thing the user hears of it.
         if (!m_removalReported)
             onTargetDeviceRemoved();
@@ -211,32 +135,20 @@ bool ProgrammingTool::finishJob(const TransferOutcome &outcome, const char *link
     case Status::Failed:
         break;
     }
-    qCritical().noquote() << outcome.text;
     // When "Auto Select Com" found no call box the person was already told.
-    if (m_noPortWarned && outcome.text == JobText::kPortOpenFailed)
+    if (m_noPortWarned && outcome.cause == Cause::PortOpen)
         return false;
-    QMessageBox::warning(this, tr("Warning"), tr(failureSentence(outcome, linkSentence)), QMessageBox::Ok);
+    QMessageBox::warning(this, tr("Warning"), FailureSentence::translated(kind, outcome.cause), QMessageBox::Ok);
     return false;
 }
 
-static QString trimmedLatin1(const char *bytes, int size)
+void ProgrammingTool::onReadCfgFinished(const TransferOutcome &outcome, const CfgPayload &reading)
 {
-    return QString::fromLatin1(bytes, size).trimmed();
-}
-
-void ProgrammingTool::onReadCfgFinished(const TransferOutcome &result)
-{
-    TransferOutcome outcome = result;
-    // All announced bytes came, but not in a form the record can be read from.
-    if (outcome.ok() && !m_cfgParsed)
-        outcome = TransferOutcome::failure(JobText::kCfgSizeWrong, Cause::Link);
-    if (!finishJob(outcome, kReadFailed))
+    if (!finishJob(Kind::ReadCfg, outcome))
         return;
-    qInfo() << "end read cfg success";
+    parseCfgPayload(reading);
     m_configureCallbox->setCfg(m_cfg);
     m_configureCallbox->setDeviceInfo(m_ucVer, m_ucSNID);
-    qDebug() << "m_ucVer:" << trimmedLatin1(m_ucVer, kVersionSize);
-    qDebug() << "m_ucSNID:" << trimmedLatin1(m_ucSNID, kSerialNumberSize);
     ui->pushButtonConfigure->show();
     switchPage(1);
     m_deviceCheckTimer->stop();
@@ -246,31 +158,26 @@ void ProgrammingTool::onReadCfgFinished(const TransferOutcome &result)
 
 void ProgrammingTool::onUpdateCfgFinished(const TransferOutcome &outcome)
 {
-    if (!finishJob(outcome, kDeployFailed))
+    if (!finishJob(Kind::DeployCfg, outcome))
         return;
-    qInfo() << "end update cfg success";
     m_cfgDeployedTimer->start(3000);
 }
 
 void ProgrammingTool::onUpdateSoftFinished(const TransferOutcome &outcome)
 {
-    if (!finishJob(outcome, kUpdateFailed))
+    if (!finishJob(Kind::UpdateSoftware, outcome))
         return;
     m_softUpdatedTimer->start(3000);
-    const qint64 elapsed = s_updateElapsed.elapsed();
-    qInfo() << "end update software success";
-    qInfo().noquote() << updateElapsedText(elapsed);
 }
 
 void ProgrammingTool::onUploadAudioFinished(const TransferOutcome &outcome)
 {
     if (outcome.ok()) {
-        qInfo() << "end upload audio success";
         m_configureCallbox->quitMsgDialog();
         return;
     }
     // The dialog goes back to its question, so the user can retry or go
     // back; the reason comes above it.
     m_configureCallbox->resetMsgDialog();
-    finishJob(outcome, kUploadFailed);
+    finishJob(Kind::UploadAudio, outcome);
 }

@@ -5,8 +5,8 @@
 // Usage: bench_update [image size in bytes, default 1048576]
 // Prints the total time and the median round trip per packet of both, and
 // their ratio.
-#include "app/loghandler.h"
-#include "callboxsim.h"
+#include "engine/loghandler.h"
+#include "sim/callboxsim.h"
 #include "jobs/transferjobs.h"
 #include "protocol/messages.h"
 

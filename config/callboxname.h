@@ -4,8 +4,7 @@
 #include <QHash>
 #include <QString>
 
-class QObject;
-class QValidator;
+class QRegularExpression;
 
 // What the call box display can show as its name: the characters it has glyphs
 // for, and how wide they are drawn in its proportional font.
@@ -32,7 +31,10 @@ struct Fit {
 // takes the width sum above kMaxWidth.
 Fit measure(const QString &name);
 
-// Refuses characters the display cannot draw.
-QValidator *createValidator(QObject *parent);
+// A whole name of characters the display can draw (the configure page's
+// name field refuses every other character with it).
+const QRegularExpression &allowedPattern();
+// Whether the display can draw this one character.
+bool canShow(QChar c);
 
 } // namespace CallboxName

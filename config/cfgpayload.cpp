@@ -23,3 +23,13 @@ std::optional<CfgPayload> splitCfgPayload(const QByteArray &bytes)
     payload.withName = recordSize == kCallboxCfgSize;
     return payload;
 }
+
+QString CfgPayload::serialText() const
+{
+    return QString::fromLatin1(serialNumber, kSerialNumberSize).trimmed();
+}
+
+QString CfgPayload::versionText() const
+{
+    return QLatin1String("vr") + QString::fromLatin1(version, kVersionSize).trimmed();
+}

@@ -3,6 +3,8 @@
 #include "config/callboxcfg.h"
 
 #include <QByteArray>
+#include <QMetaType>
+#include <QString>
 
 #include <optional>
 
@@ -14,9 +16,16 @@ struct CfgPayload {
     char version[kVersionSize] = {};
     char serialNumber[kSerialNumberSize] = {};
     bool withName = false;
+
+    // The serial number and the software version as the call box shows
+    // them: Latin-1, trimmed; the version with its "vr" in front.
+    QString serialText() const;
+    QString versionText() const;
 };
 
 // Splits the bytes of a configuration read. Only the full form (record,
 // version, serial number: 70 bytes) and the short form (settings block,
 // version, serial number: 38 bytes) are read; any other size gives nothing.
 std::optional<CfgPayload> splitCfgPayload(const QByteArray &bytes);
+
+Q_DECLARE_METATYPE(CfgPayload)

@@ -17,6 +17,7 @@
 #endif
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -90,7 +91,7 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent) : QWidget(parent), ui(new Ui
     m_player = new QMediaPlayer(this);
 
     CallboxName::charWidthTable(); // main has built it already; this only makes sure
-    ui->CbNameLineEdit->setValidator(CallboxName::createValidator(this));
+    ui->CbNameLineEdit->setValidator(new QRegularExpressionValidator(CallboxName::allowedPattern(), this));
     ui->CbNameLineEdit->setMaxLength(CallboxName::kMaxLength);
 
     clearConvertedAudio(kConvertedAudioFolder); // files left from an earlier run

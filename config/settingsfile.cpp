@@ -7,7 +7,6 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QLocale>
-#include <QValidator>
 
 #include <cmath>
 #include <cstring>
@@ -93,11 +92,8 @@ bool isWholeNumber(const QJsonValue &value)
 
 QString nameProblem(const QString &name)
 {
-    const std::unique_ptr<QValidator> validator(CallboxName::createValidator(nullptr));
     for (const QChar c : name) {
-        QString one(c);
-        int pos = 0;
-        if (validator->validate(one, pos) == QValidator::Invalid)
+        if (!CallboxName::canShow(c))
             return SettingsFile::tr("name: %1 holds %2, which the call box cannot show")
                 .arg(shown(name), shown(QString(c)));
     }

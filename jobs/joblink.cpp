@@ -67,6 +67,8 @@ TransferOutcome JobLink::failure(const QString &text) const
     using Cause = TransferOutcome::Cause;
     if (!m_port && m_openError == QSerialPort::PermissionError)
         return TransferOutcome::failure(text, Cause::PortBusy);
+    if (!m_port)
+        return TransferOutcome::failure(text, Cause::PortOpen);
     return TransferOutcome::failure(text, Cause::Link, m_portLost);
 }
 

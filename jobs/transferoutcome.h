@@ -14,6 +14,7 @@ struct TransferOutcome {
     enum class Cause {
         None,
         Link,         // the call box did not answer as it should: cable, call box
+        PortOpen,     // the port could not be opened: no such port, or it went away
         File,         // the file to send could not be opened, is no regular file or is empty
         FileTooLarge, // the software image does not fit into the announcement
         PortBusy,     // another program holds the port

@@ -6,8 +6,6 @@
 #include <QThread>
 
 namespace {
-int s_idleTimeoutMs = kDefaultReadTimeoutMs;
-int s_frameDeadlineMs = kDefaultFrameDeadlineMs;
 // How long cancel() waits for a worker; every wait of a job ends within one
 // wait slice, so this is only reached by a worker stuck outside our waits.
 constexpr unsigned long kCancelWaitMs = 1000;
@@ -51,22 +49,6 @@ TransferRunner::~TransferRunner()
     stop();
 }
 
-void TransferRunner::setTimeLimits(int idleTimeoutMs, int frameDeadlineMs)
-{
-    s_idleTimeoutMs = idleTimeoutMs;
-    s_frameDeadlineMs = frameDeadlineMs;
-}
-
-int TransferRunner::idleTimeoutMs()
-{
-    return s_idleTimeoutMs;
-}
-
-int TransferRunner::frameDeadlineMs()
-{
-    return s_frameDeadlineMs;
-}
-
 void TransferRunner::postOutcome(Kind kind, const TransferOutcome &outcome)
 {
     QMetaObject::invokeMethod(
@@ -100,8 +82,8 @@ void TransferRunner::start(Kind kind, const QString &portName, Body body)
 
     JobIo io;
     io.portName = portName;
-    io.readTimeoutMs = s_idleTimeoutMs;
-    io.frameDeadlineMs = s_frameDeadlineMs;
+    io.readTimeoutMs = m_limits.idleTimeoutMs;
+    io.frameDeadlineMs = m_limits.frameDeadlineMs;
     io.cancelled = m_cancel;
 
     const std::shared_ptr<JobChannel> channel = m_channel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobs/joblink.h"
+#include "jobs/timelimits.h"
 #include "jobs/transferoutcome.h"
 
 #include <QObject>
@@ -54,10 +55,9 @@ public:
     void deviceRemoved();
     void setPresenceCheck(PresenceCheck check) { m_presence = std::move(check); }
 
-    // Limits of every serial wait (tests shorten them).
-    static void setTimeLimits(int idleTimeoutMs, int frameDeadlineMs);
-    static int idleTimeoutMs();
-    static int frameDeadlineMs();
+    // Limits of every serial wait of the transfers this runner starts.
+    void setTimeLimits(const TimeLimits &limits) { m_limits = limits; }
+    const TimeLimits &timeLimits() const { return m_limits; }
 
 signals:
     void progress(TransferRunner::Kind kind, int value);
@@ -80,4 +80,5 @@ private:
     std::shared_ptr<std::atomic_bool> m_cancel;
     std::shared_ptr<JobChannel> m_channel;
     PresenceCheck m_presence;
+    TimeLimits m_limits;
 };

@@ -1,6 +1,6 @@
 // The configuration record: the default record, the read payloads, "Set
 // Defaults", the page's conversions both ways and the deploy preparation.
-#include "app/portlister.h"
+#include "engine/portlister.h"
 #include "app/programmingtool.h"
 #include "config/cfgpayload.h"
 #include "config/callboxcfg.h"

@@ -2,10 +2,10 @@
 // serves itself, driven through its buttons, dialogs and file dialogs; the
 // fault texts of --demo-fault; the tool's command line.
 #include "app/demomode.h"
-#include "app/portlister.h"
+#include "engine/portlister.h"
 #include "app/programmingtool.h"
 #include "app/toolssettings.h"
-#include "callboxsim.h"
+#include "sim/callboxsim.h"
 #include "findchild.h"
 #include "modalcloser.h"
 #include "otherworkingfolder.h"

@@ -1,9 +1,9 @@
 // Transfer jobs end to end: the real window, offscreen, against the call box
 // simulator over a pseudo-terminal.
-#include "app/portlister.h"
+#include "engine/portlister.h"
 #include "app/programmingtool.h"
 #include "app/toolssettings.h"
-#include "callboxsim.h"
+#include "sim/callboxsim.h"
 #include "fakeports.h"
 #include "config/configurecallbox.h"
 #include "jobs/transferjobs.h"

@@ -1,6 +1,6 @@
 // Saving a language on the settings page: where the catalogues are found,
 // what a failed load leaves behind, and the automatic port choice after it.
-#include "app/portlister.h"
+#include "engine/portlister.h"
 #include "app/programmingtool.h"
 #include "app/toolssettings.h"
 #include "fakeports.h"

@@ -1,5 +1,5 @@
 #include "ui/apppaths.h"
-#include "app/portlister.h"
+#include "engine/portlister.h"
 #include "app/programmingtool.h"
 #include "app/startup.h"
 #include "app/toolssettings.h"

@@ -1,4 +1,4 @@
-#include "app/portlister.h"
+#include "engine/portlister.h"
 #include "app/programmingtool.h"
 #include "fakeports.h"
 #include "logcapture.h"

@@ -1,9 +1,9 @@
 // Settings files: saving the configure page to a file and loading it again,
 // with the real window against the call box simulator, so that what counts
 // is the record the call box receives.
-#include "app/portlister.h"
+#include "engine/portlister.h"
 #include "app/programmingtool.h"
-#include "callboxsim.h"
+#include "sim/callboxsim.h"
 #include "fakeports.h"
 #include "findchild.h"
 #include "config/configurecallbox.h"

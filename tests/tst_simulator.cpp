@@ -1,6 +1,6 @@
 // The call box simulator, driven from the tool's side of the link.
 
-#include "callboxsim_frame.h"
+#include "sim/callboxsim_frame.h"
 #include "callboxsim_link.h"
 
 #include "protocol/crc16.h"

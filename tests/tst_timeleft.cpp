@@ -1,15 +1,15 @@
 // Time left on the Updating page: the estimate from timed progress reports,
 // the label's life on the page, and the estimate of a real update against a
 // simulator paced at a steady rate.
-#include "app/portlister.h"
+#include "engine/portlister.h"
 #include "app/programmingtool.h"
-#include "callboxsim.h"
+#include "sim/callboxsim.h"
 #include "fakeports.h"
 #include "findchild.h"
 #include "config/configurecallbox.h"
 #include "modalcloser.h"
 #include "protocol/frame.h"
-#include "ui/timeleftestimate.h"
+#include "engine/timeleftestimate.h"
 #include "ui/updating.h"
 
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/timeleftestimate.h"
+#include "engine/timeleftestimate.h"
 
 #include <QElapsedTimer>
 #include <QWidget>

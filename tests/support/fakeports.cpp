@@ -13,7 +13,7 @@ SerialPortEntry fakePort(const QString &name, quint16 vid, quint16 pid, bool has
 
 SerialPortEntry callBoxPort(const QString &name)
 {
-    return fakePort(name, 0x0483, 0x5710);
+    return SerialPortEntry::callBox(name);
 }
 
 SerialPortEntry builtInPort(const QString &name)

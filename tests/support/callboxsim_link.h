@@ -1,6 +1,6 @@
 #pragma once
 
-#include "callboxsim.h"
+#include "sim/callboxsim.h"
 
 #include "protocol/seriallink.h"
 

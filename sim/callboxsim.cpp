@@ -1,7 +1,7 @@
-#include "callboxsim.h"
+#include "sim/callboxsim.h"
 
-#include "callboxsim_frame.h"
-#include "callboxsim_reader.h"
+#include "sim/callboxsim_frame.h"
+#include "sim/callboxsim_reader.h"
 
 #include <QMutexLocker>
 #include <QPair>

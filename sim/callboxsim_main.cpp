@@ -2,9 +2,9 @@
 // path of the terminal to open as the call box's port, and logs every frame
 // received (<-) and sent (->) in hex until it is interrupted.
 
-#include "callboxsim.h"
+#include "sim/callboxsim.h"
 
-#include "callboxsim_frame.h"
+#include "sim/callboxsim_frame.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "callboxsim_frame.h"
+#include "sim/callboxsim_frame.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "callboxsim_reader.h"
+#include "sim/callboxsim_reader.h"
 
-#include "callboxsim_frame.h"
+#include "sim/callboxsim_frame.h"
 
 void SimFrameReader::append(const char *data, int size)
 {

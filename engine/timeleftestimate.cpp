@@ -1,4 +1,4 @@
-#include "ui/timeleftestimate.h"
+#include "engine/timeleftestimate.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/loghandler.h"
+#include "engine/loghandler.h"
 
 #include <QCoreApplication>
 #include <QDir>

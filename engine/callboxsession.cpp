@@ -1,0 +1,156 @@
+#include "engine/callboxsession.h"
+
+#include "jobs/joblink.h"
+#include "jobs/transferjobs.h"
+
+#include <QDebug>
+
+CallboxSession::CallboxSession(PortDiscovery discovery, TimeLimits limits, QObject *parent)
+    : QObject(parent), m_discovery(std::move(discovery)), m_runner(new TransferRunner(this))
+{
+    qRegisterMetaType<CfgPayload>();
+    m_runner->setTimeLimits(limits);
+    m_runner->setPresenceCheck([this] { return m_discovery.callBoxPresent(); });
+    connect(m_runner, &TransferRunner::progress, this, &CallboxSession::progress);
+    connect(m_runner, &TransferRunner::cfgBytes, this, [this](const QByteArray &bytes) { m_rxBuffer.append(bytes); });
+    connect(m_runner, &TransferRunner::cfgComplete, this, &CallboxSession::onCfgComplete);
+    connect(m_runner, &TransferRunner::finished, this, &CallboxSession::onFinished);
+}
+
+CallboxSession::~CallboxSession()
+{
+    // Whoever listened may be half gone: the runner stops without a word.
+    delete m_runner;
+    m_runner = nullptr;
+}
+
+bool CallboxSession::isRunning() const
+{
+    return m_runner->isRunning();
+}
+
+CallboxSession::Kind CallboxSession::runningKind() const
+{
+    return m_runner->kind();
+}
+
+const TimeLimits &CallboxSession::timeLimits() const
+{
+    return m_runner->timeLimits();
+}
+
+bool CallboxSession::refuseIfBusy(Kind kind)
+{
+    return m_runner->refuseIfBusy(kind);
+}
+
+void CallboxSession::read(const QString &portName)
+{
+    if (m_runner->refuseIfBusy(Kind::ReadCfg))
+        return;
+    m_rxBuffer.clear();
+    m_reading = CfgPayload();
+    m_parsed = false;
+    m_runner->start(Kind::ReadCfg, portName, [](const JobIo &io, const JobSink &sink) { readCfgJob(io, sink); });
+}
+
+void CallboxSession::deploy(const QString &portName, const CallboxCfg &record)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(&record), int(sizeof record));
+    m_runner->start(Kind::DeployCfg, portName,
+                    [bytes](const JobIo &io, const JobSink &sink) { updateCfgJob(io, bytes, sink); });
+}
+
+void CallboxSession::updateSoftware(const QString &portName, const QString &imagePath)
+{
+    if (m_runner->refuseIfBusy(Kind::UpdateSoftware))
+        return;
+    const TransferOutcome image = checkSoftwareImage(imagePath);
+    if (!image.ok()) {
+        m_runner->refuse(Kind::UpdateSoftware, image);
+        return;
+    }
+    m_updateElapsed.start();
+    m_runner->start(Kind::UpdateSoftware, portName,
+                    [imagePath](const JobIo &io, const JobSink &sink) { updateSoftJob(io, imagePath, sink); });
+}
+
+void CallboxSession::uploadMessage(const QString &portName, const QString &wavPath, quint8 slot)
+{
+    m_runner->start(Kind::UploadAudio, portName,
+                    [wavPath, slot](const JobIo &io, const JobSink &sink) { uploadAudioJob(io, wavPath, slot, sink); });
+}
+
+void CallboxSession::cancel()
+{
+    m_runner->cancel();
+}
+
+void CallboxSession::deviceRemoved()
+{
+    m_runner->deviceRemoved();
+}
+
+void CallboxSession::onCfgComplete()
+{
+    const std::optional<CfgPayload> payload = splitCfgPayload(m_rxBuffer);
+    if (!payload) {
+        qWarning() << "Wrong buffer size:" << m_rxBuffer.size();
+        m_parsed = false;
+        return;
+    }
+    if (payload->withName)
+        qDebug() << "receive cfg data with call Box name!";
+    else
+        qDebug() << "receive cfg data without call Box name!";
+    m_reading = *payload;
+    m_rxBuffer.clear();
+    m_parsed = true;
+}
+
+void CallboxSession::logOutcome(const TransferOutcome &outcome)
+{
+    // A cancel was logged by the runner; the rest is told here, once.
+    if (outcome.status == TransferOutcome::Status::Failed
+        || (outcome.status == TransferOutcome::Status::DeviceRemoved && !outcome.text.isEmpty()))
+        qCritical().noquote() << outcome.text;
+}
+
+void CallboxSession::onFinished(Kind kind, const TransferOutcome &result)
+{
+    TransferOutcome outcome = result;
+    switch (kind) {
+    case Kind::ReadCfg:
+        // All announced bytes came, but not in a form the record can be read from.
+        if (outcome.ok() && !m_parsed)
+            outcome = TransferOutcome::failure(JobText::kCfgSizeWrong, TransferOutcome::Cause::Link);
+        logOutcome(outcome);
+        if (outcome.ok()) {
+            qInfo() << "end read cfg success";
+            qDebug() << "m_ucVer:" << QString::fromLatin1(m_reading.version, kVersionSize).trimmed();
+            qDebug() << "m_ucSNID:" << m_reading.serialText();
+        }
+        emit readFinished(outcome, outcome.ok() ? m_reading : CfgPayload());
+        return;
+    case Kind::DeployCfg:
+        logOutcome(outcome);
+        if (outcome.ok())
+            qInfo() << "end update cfg success";
+        emit deployFinished(outcome);
+        return;
+    case Kind::UpdateSoftware:
+        logOutcome(outcome);
+        if (outcome.ok()) {
+            qInfo() << "end update software success";
+            qInfo().noquote() << updateElapsedText(m_updateElapsed.elapsed());
+        }
+        emit updateFinished(outcome);
+        return;
+    case Kind::UploadAudio:
+        logOutcome(outcome);
+        if (outcome.ok())
+            qInfo() << "end upload audio success";
+        emit uploadFinished(outcome);
+        return;
+    }
+}

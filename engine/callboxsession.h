@@ -1,0 +1,74 @@
+#pragma once
+
+#include "config/callboxcfg.h"
+#include "config/cfgpayload.h"
+#include "engine/portdiscovery.h"
+#include "jobs/timelimits.h"
+#include "jobs/transferoutcome.h"
+#include "jobs/transferrunner.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+// What any front end does with a call box: read it, deploy a record, update
+// its software and upload a message. Inputs are values copied when the
+// action starts; each action ends in exactly one typed result. The session
+// logs what the log tells of every transfer, so a window and a command line
+// leave the same lines; what the user sees is the front end's.
+class CallboxSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Kind = TransferRunner::Kind;
+
+    explicit CallboxSession(PortDiscovery discovery, TimeLimits limits = TimeLimits(), QObject *parent = nullptr);
+    ~CallboxSession() override; // a transfer still running is stopped, unreported
+
+    bool isRunning() const;
+    Kind runningKind() const;
+    const PortDiscovery &discovery() const { return m_discovery; }
+    const TimeLimits &timeLimits() const;
+
+    // While an action runs, a request of `kind` is refused: it gets a failed
+    // result of cause Busy of its own and this returns true. A front end asks
+    // before it prepares the request's inputs.
+    bool refuseIfBusy(Kind kind);
+
+    // Each of these is refused with a failed result of cause Busy while
+    // another action runs; that one goes on.
+    void read(const QString &portName);
+    void deploy(const QString &portName, const CallboxCfg &record);
+    // The image is checked first: one that can't be sent is refused unsent.
+    void updateSoftware(const QString &portName, const QString &imagePath);
+    // `wavPath` is a message already converted to the call box's form; slot
+    // is 3 × language + kind.
+    void uploadMessage(const QString &portName, const QString &wavPath, quint8 slot);
+
+    // Stops the running action: "transfer cancelled" is logged and its
+    // result is Cancelled.
+    void cancel();
+    // The call box was found gone: the running action ends as "device removed".
+    void deviceRemoved();
+
+signals:
+    void progress(TransferRunner::Kind kind, int percent);
+    void readFinished(const TransferOutcome &outcome, const CfgPayload &reading);
+    void deployFinished(const TransferOutcome &outcome);
+    void updateFinished(const TransferOutcome &outcome);
+    void uploadFinished(const TransferOutcome &outcome);
+
+private:
+    void onFinished(Kind kind, const TransferOutcome &outcome);
+    void onCfgComplete();
+    static void logOutcome(const TransferOutcome &outcome);
+
+    PortDiscovery m_discovery;
+    TransferRunner *m_runner = nullptr;
+    QByteArray m_rxBuffer; // a read's bytes, packet by packet
+    CfgPayload m_reading;
+    bool m_parsed = false;
+    QElapsedTimer m_updateElapsed;
+};

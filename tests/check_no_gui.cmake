@@ -1,0 +1,20 @@
+# Fails when any of FILES (a list of executables) links a Qt Gui or Widgets
+# library, as ldd lists them.
+# Run: cmake -DFILES=<exe>[;<exe>...] -P check_no_gui.cmake
+set(broken "")
+foreach(file ${FILES})
+    execute_process(COMMAND ldd ${file} OUTPUT_VARIABLE libraries RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "ldd could not read ${file}")
+    endif()
+    string(REGEX MATCHALL "libQt[56](Gui|Widgets|OpenGL|Multimedia)[A-Za-z]*\\.so[.0-9]*" gui "${libraries}")
+    if(gui)
+        list(REMOVE_DUPLICATES gui)
+        list(APPEND broken "${file}: ${gui}")
+    endif()
+endforeach()
+if(broken)
+    list(JOIN broken "\n  " text)
+    message(FATAL_ERROR "Linked against Qt Gui or Widgets:\n  ${text}")
+endif()
+message(STATUS "No Qt Gui or Widgets library linked")
