@@ -1,35 +1,54 @@
-# Folders depend one way: protocol <- jobs <- config, ui <- app. A file may
-# include its own folder and the folders below it, never one above. The call
-# box simulator brings its own framing, so it includes none of the tool's code.
+# Folders depend one way: protocol <- jobs <- engine (with the engine's part of
+# config) <- ui, config's page <- app, cli. A file may include its own folder
+# and the folders below it, never one above. The call box simulator (sim/)
+# brings its own framing, so it includes none of the tool's code; of the
+# product, only demo mode may include it, and always by its folder.
 # Run: cmake -DSOURCE_DIR=<project> -P check_includes.cmake
+cmake_policy(SET CMP0057 NEW)
 set(allowed_protocol "protocol")
 set(allowed_jobs "protocol;jobs")
-set(allowed_config "protocol;jobs;config;ui")
-set(allowed_ui "protocol;jobs;config;ui")
-set(allowed_app "protocol;jobs;config;ui;app")
-set(allowed_tools "")
-set(project_folders "protocol;jobs;config;ui;app")
+set(allowed_engine "protocol;jobs;config;engine")
+set(allowed_config "protocol;jobs;config;engine;ui")
+set(allowed_ui "protocol;jobs;config;engine;ui")
+set(allowed_app "protocol;jobs;config;engine;ui;app")
+set(allowed_cli "protocol;jobs;config;engine;cli")
+set(allowed_sim "sim")
+set(project_folders "protocol;jobs;config;engine;ui;app;cli;sim")
+# The engine's files in config/ stay below the window too.
+set(engine_config_files
+    audioconverter callboxcfg callboxname callboxrecord cfgpayload msgtype settingsfile)
+# The one product file that may include the simulator.
+set(sim_users "app/demomode.cpp")
 
 set(broken "")
-foreach(folder protocol jobs config ui app tools)
+foreach(folder protocol jobs engine config ui app cli sim)
     file(GLOB sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
     foreach(source ${sources})
         get_filename_component(name ${source} NAME)
-        # The tool's end of a simulated link, used by tests, speaks the tool's protocol.
-        if(folder STREQUAL "tools" AND NOT name MATCHES "^callboxsim")
-            continue()
+        get_filename_component(stem ${source} NAME_WE)
+        set(allowed "${allowed_${folder}}")
+        if(folder STREQUAL "config" AND stem IN_LIST engine_config_files)
+            set(allowed "${allowed_engine}")
         endif()
-        if(name STREQUAL "callboxsim_link.h")
-            continue()
+        if("${folder}/${name}" IN_LIST sim_users)
+            list(APPEND allowed "sim")
         endif()
-        file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
+        file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
         foreach(line ${lines})
+            # The simulator's headers are only ever reached through their folder.
+            if(line MATCHES "\"callboxsim[a-z_]*\\.h\"" AND NOT folder STREQUAL "sim")
+                list(APPEND broken "${folder}/${name}: ${line} (include it as \"sim/...\")")
+                continue()
+            endif()
+            if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
+                continue()
+            endif()
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z]+)/.*" "\\1" target "${line}")
             list(FIND project_folders ${target} is_project)
             if(is_project EQUAL -1)
                 continue()
             endif()
-            list(FIND allowed_${folder} ${target} ok)
+            list(FIND allowed ${target} ok)
             if(ok EQUAL -1)
                 list(APPEND broken "${folder}/${name}: ${line}")
             endif()
