@@ -1,11 +1,6 @@
 #include "app/demomode.h"
 
-#include "engine/portlister.h"
 #include "ui/style.h"
-
-#ifdef VR520X_DEMO
-#include "sim/callboxsim.h"
-#endif
 
 #include <QDebug>
 #include <QEvent>
@@ -13,84 +8,33 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
-DemoMode::DemoMode(QObject *parent) : QObject(parent)
-{
-#ifdef VR520X_DEMO
-    m_sim = new CallboxSim;
-    // It serves for the whole run: the traffic is not kept, or it would grow
-    // with every transfer.
-    m_sim->setTrafficKept(false);
-#endif
-}
+DemoMode::DemoMode(QObject *parent) : QObject(parent) {}
 
-DemoMode::~DemoMode()
-{
-#ifdef VR520X_DEMO
-    delete m_sim;
-#endif
-}
+DemoMode::~DemoMode() = default;
 
 bool DemoMode::available()
 {
-#ifdef VR520X_DEMO
-    return true;
-#else
-    return false;
-#endif
+    return DemoCallBox::available();
 }
 
 bool DemoMode::addFault(const QString &text)
 {
-#ifdef VR520X_DEMO
-    CallboxSim::Fault fault;
-    if (!CallboxSim::parseFault(text, &fault))
-        return false;
-    m_sim->addFault(fault);
-    return true;
-#else
-    Q_UNUSED(text)
-    return false;
-#endif
+    return m_callBox.addFault(text);
 }
 
 bool DemoMode::start()
 {
-#ifdef VR520X_DEMO
-    if (m_started || !m_sim->start())
-        return false;
-    m_started = true;
-    qInfo() << "demo mode: simulated call box on" << m_sim->portName();
-    return true;
-#else
-    return false;
-#endif
+    return m_callBox.start();
 }
 
 PortLister DemoMode::portLister() const
 {
-#ifdef VR520X_DEMO
-    CallboxSim *sim = m_sim;
-    const QString name = sim->portName();
-    // The real ports first, then the simulated call box; it stays listed
-    // until a fault drops its link, which then looks like a pulled cable.
-    return [sim, name] {
-        QList<SerialPortEntry> ports = systemSerialPorts();
-        if (!sim->linkDropped())
-            ports.append(SerialPortEntry::callBox(name));
-        return ports;
-    };
-#else
-    return PortLister();
-#endif
+    return m_callBox.portLister();
 }
 
 QString DemoMode::portName() const
 {
-#ifdef VR520X_DEMO
-    return m_sim->portName();
-#else
-    return QString();
-#endif
+    return m_callBox.portName();
 }
 
 void DemoMode::showIn(QMainWindow *window)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/portlister.h"
+#include "demo/democallbox.h"
 
 #include <QObject>
 #include <QPointer>
@@ -43,7 +43,7 @@ public:
     PortLister portLister() const;
     QString portName() const;
     // The simulated call box itself, or nullptr when the build has none.
-    CallboxSim *simulator() const { return m_sim; }
+    CallboxSim *simulator() const { return m_callBox.simulator(); }
 
     // Marks the window as a demo: " (demo)" after its title and a line in its
     // status bar. Both stay when the interface changes language.
@@ -55,8 +55,7 @@ protected:
 private:
     void applyTexts();
 
-    CallboxSim *m_sim = nullptr;
-    bool m_started = false;
+    DemoCallBox m_callBox;
     QPointer<QWidget> m_window; // a QWidget: events still come while the window is being destroyed
     QPointer<QLabel> m_statusLabel;
     QString m_titleSuffix; // as last added to the window title

@@ -1,8 +1,8 @@
 # Folders depend one way: protocol <- jobs <- engine (with the engine's part of
-# config) <- ui, config's page <- app, cli. A file may include its own folder
+# config) <- demo <- ui, config's page <- app, cli. A file may include its own folder
 # and the folders below it, never one above. The call box simulator (sim/)
 # brings its own framing, so it includes none of the tool's code; of the
-# product, only demo mode may include it, and always by its folder.
+# product, only the demo call box (demo/) may include it, by its folder.
 # Run: cmake -DSOURCE_DIR=<project> -P check_includes.cmake
 cmake_policy(SET CMP0057 NEW)
 set(allowed_protocol "protocol")
@@ -10,18 +10,19 @@ set(allowed_jobs "protocol;jobs")
 set(allowed_engine "protocol;jobs;config;engine")
 set(allowed_config "protocol;jobs;config;engine;ui")
 set(allowed_ui "protocol;jobs;config;engine;ui")
-set(allowed_app "protocol;jobs;config;engine;ui;app")
-set(allowed_cli "protocol;jobs;config;engine;cli")
+set(allowed_demo "protocol;jobs;config;engine;demo")
+set(allowed_app "protocol;jobs;config;engine;demo;ui;app")
+set(allowed_cli "protocol;jobs;config;engine;demo;cli")
 set(allowed_sim "sim")
-set(project_folders "protocol;jobs;config;engine;ui;app;cli;sim")
+set(project_folders "protocol;jobs;config;engine;demo;ui;app;cli;sim")
 # The engine's files in config/ stay below the window too.
 set(engine_config_files
     audioconverter callboxcfg callboxname callboxrecord cfgpayload msgtype settingsfile)
 # The one product file that may include the simulator.
-set(sim_users "app/demomode.cpp")
+set(sim_users "demo/democallbox.cpp")
 
 set(broken "")
-foreach(folder protocol jobs engine config ui app cli sim)
+foreach(folder protocol jobs engine config demo ui app cli sim)
     file(GLOB sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
     foreach(source ${sources})
         get_filename_component(name ${source} NAME)
