@@ -145,3 +145,11 @@ void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &m
         [] { return QCoreApplication::applicationDirPath() + QStringLiteral("/log"); });
     writer->write(type, message);
 }
+
+void fileOnlyMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    static LogWriter *const writer = new LogWriter(
+        [] { return QCoreApplication::applicationDirPath() + QStringLiteral("/log"); }, &QDateTime::currentDateTime,
+        [](const QByteArray &) {});
+    writer->write(type, message);
+}

@@ -50,3 +50,7 @@ private:
 // The handler installed with qInstallMessageHandler: log folder "log" beside
 // the executable, real clock, standard error.
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+// The same log file, with nothing on standard error: for a front end whose
+// standard error is its own (the command line).
+void fileOnlyMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);

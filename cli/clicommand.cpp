@@ -1,0 +1,293 @@
+#include "cli/clicommand.h"
+
+#include "config/atomicwrite.h"
+#include "config/callboxrecord.h"
+#include "config/messageaudio.h"
+#include "config/settingsfile.h"
+#include "engine/failuresentence.h"
+#include "engine/outcomecause.h"
+#include "jobs/transferjobs.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+const QString kNoCallBox = QStringLiteral("No call box found. Connect it with the USB-C cable and try again.");
+const QString kUnplugged = QStringLiteral("USB-C has been unplugged.");
+} // namespace
+
+CliCommand::CliCommand(const CliOptions &options, PortLister ports, QObject *parent)
+    : QObject(parent), m_options(options), m_reporter(options.json),
+      m_session(new CallboxSession(PortDiscovery(std::move(ports)), TimeLimits(), this))
+{
+    connect(m_session, &CallboxSession::progress, this, &CliCommand::onProgress);
+    connect(m_session, &CallboxSession::readFinished, this, &CliCommand::onRead);
+    connect(m_session, &CallboxSession::deployFinished, this, [this](const TransferOutcome &outcome) {
+        if (finishedBadly(Kind::DeployCfg, outcome))
+            return;
+        m_reporter.done(actionName(Kind::DeployCfg));
+        m_reporter.say(QStringLiteral("Settings deployed to the call box."));
+        finish(Success);
+    });
+    connect(m_session, &CallboxSession::updateFinished, this, [this](const TransferOutcome &outcome) {
+        if (finishedBadly(Kind::UpdateSoftware, outcome))
+            return;
+        m_reporter.done(actionName(Kind::UpdateSoftware));
+        m_reporter.say(QStringLiteral("Software updated; the call box restarts."));
+        finish(Success);
+    });
+    connect(m_session, &CallboxSession::uploadFinished, this, [this](const TransferOutcome &outcome) {
+        if (finishedBadly(Kind::UploadAudio, outcome))
+            return;
+        m_reporter.done(actionName(Kind::UploadAudio));
+        m_reporter.say(QStringLiteral("Message uploaded to the call box."));
+        finish(Success);
+    });
+}
+
+CliCommand::~CliCommand() = default;
+
+QString CliCommand::actionName(Kind kind)
+{
+    switch (kind) {
+    case Kind::ReadCfg:
+        return QStringLiteral("read");
+    case Kind::DeployCfg:
+        return QStringLiteral("deploy");
+    case Kind::UpdateSoftware:
+        return QStringLiteral("update");
+    case Kind::UploadAudio:
+        return QStringLiteral("upload");
+    }
+    return QString();
+}
+
+int CliCommand::exitCodeFor(const QString &cause)
+{
+    if (cause == OutcomeCause::kUsage)
+        return UsageError;
+    if (cause == OutcomeCause::kNoDevice)
+        return NoCallBox;
+    if (cause == OutcomeCause::kFile)
+        return FileRefused;
+    if (cause == OutcomeCause::kPortBusy)
+        return PortInUse;
+    if (cause == OutcomeCause::kDeviceRemoved)
+        return CallBoxRemoved;
+    return LinkFailure;
+}
+
+void CliCommand::finish(int exitCode)
+{
+    if (m_done)
+        return;
+    m_done = true;
+    // Told from the event loop, so that the caller's own work ends first.
+    QTimer::singleShot(0, this, [this, exitCode] { emit finished(exitCode); });
+}
+
+void CliCommand::fail(const QString &action, const QString &cause, const QString &message)
+{
+    m_reporter.failed(action, cause, message);
+    finish(exitCodeFor(cause));
+}
+
+void CliCommand::interrupt(const QString &reason)
+{
+    if (m_done)
+        return;
+    qWarning().noquote() << "stop requested:" << reason;
+    if (m_session->isRunning()) {
+        // The session reports the transfer as cancelled, which ends the run.
+        m_session->cancel();
+        return;
+    }
+    finish(Interrupted);
+}
+
+bool CliCommand::finishedBadly(Kind kind, const TransferOutcome &outcome)
+{
+    using Status = TransferOutcome::Status;
+    switch (outcome.status) {
+    case Status::Succeeded:
+        return false;
+    case Status::Cancelled:
+        m_reporter.cancelled(actionName(kind));
+        finish(Interrupted);
+        return true;
+    case Status::DeviceRemoved:
+        fail(actionName(kind), OutcomeCause::kDeviceRemoved, kUnplugged);
+        return true;
+    case Status::Failed:
+        break;
+    }
+    fail(actionName(kind), OutcomeCause::nameOf(outcome), QString::fromLatin1(FailureSentence::of(kind, outcome.cause)));
+    return true;
+}
+
+bool CliCommand::choosePort(const QString &action)
+{
+    m_port = m_options.port.isEmpty() ? m_session->discovery().callBoxPort() : m_options.port;
+    if (m_port.isEmpty()) {
+        fail(action, OutcomeCause::kNoDevice, kNoCallBox);
+        return false;
+    }
+    return true;
+}
+
+void CliCommand::start()
+{
+    const QString &command = m_options.command;
+    if (command == QLatin1String("ports")) {
+        listPorts();
+        return;
+    }
+    if (command == QLatin1String("read")) {
+        startRead();
+        return;
+    }
+    if (command == QLatin1String("deploy")) {
+        const SettingsFile::Result file = SettingsFile::load(m_options.args.at(0));
+        if (!file.ok()) {
+            fail(QStringLiteral("deploy"), OutcomeCause::kFile,
+                 QStringLiteral("This file is not a valid call box settings file. %1").arg(file.problem));
+            return;
+        }
+        m_settings = file.cfg;
+        startRead();
+        return;
+    }
+    if (command == QLatin1String("update")) {
+        const QString image = m_options.args.at(0);
+        const TransferOutcome check = checkSoftwareImage(image);
+        if (!check.ok()) {
+            fail(QStringLiteral("update"), OutcomeCause::nameOf(check),
+                 QString::fromLatin1(FailureSentence::of(Kind::UpdateSoftware, check.cause)));
+            return;
+        }
+        if (!choosePort(QStringLiteral("update")))
+            return;
+        m_reporter.start(QStringLiteral("update"), m_port);
+        m_session->updateSoftware(m_port, image);
+        return;
+    }
+    if (command == QLatin1String("upload")) {
+        // Converted before the port opens: audio that won't do sends nothing.
+        m_work = std::make_unique<QTemporaryDir>();
+        m_wavPath = m_work->filePath(QStringLiteral("message.wav"));
+        const MessageAudio::Problem problem =
+            m_work->isValid() ? MessageAudio::convert(m_options.args.at(1), m_wavPath) : MessageAudio::Problem::Unreadable;
+        if (problem != MessageAudio::Problem::None) {
+            fail(QStringLiteral("upload"), OutcomeCause::kFile,
+                 QString::fromLatin1(MessageAudio::problemText(problem)));
+            return;
+        }
+        if (m_options.language >= 0) {
+            if (choosePort(QStringLiteral("upload")))
+                uploadInto(quint8(m_options.language));
+            return;
+        }
+        startRead(); // the slot follows the call box's own language
+        return;
+    }
+    fail(m_options.command, OutcomeCause::kUsage, QStringLiteral("unknown command \"%1\"").arg(command));
+}
+
+void CliCommand::listPorts()
+{
+    const QList<SerialPortEntry> ports = m_session->discovery().ports();
+    int found = 0;
+    for (const SerialPortEntry &port : ports) {
+        if (!port.isCallBox())
+            continue;
+        ++found;
+        m_reporter.event({{QStringLiteral("event"), QStringLiteral("port")}, {QStringLiteral("port"), port.portName}});
+        m_reporter.say(port.portName);
+    }
+    if (found == 0) {
+        fail(QStringLiteral("ports"), OutcomeCause::kNoDevice, kNoCallBox);
+        return;
+    }
+    finish(Success);
+}
+
+void CliCommand::startRead()
+{
+    if (!choosePort(QStringLiteral("read")))
+        return;
+    m_reporter.start(QStringLiteral("read"), m_port);
+    m_session->read(m_port);
+}
+
+void CliCommand::onRead(const TransferOutcome &outcome, const CfgPayload &reading)
+{
+    if (finishedBadly(Kind::ReadCfg, outcome))
+        return;
+    const QByteArray settings = SettingsFile::write(reading.cfg);
+    QJsonObject extra;
+    extra.insert(QStringLiteral("serial"), reading.serialText());
+    extra.insert(QStringLiteral("version"), reading.versionText());
+    extra.insert(QStringLiteral("settings"), QJsonDocument::fromJson(settings).object());
+    const QString &command = m_options.command;
+    if (command == QLatin1String("read")) {
+        if (!m_options.out.isEmpty()) {
+            QString error;
+            if (!AtomicWrite::save(m_options.out, settings, &error)) {
+                fail(QStringLiteral("read"), OutcomeCause::kFile,
+                     QStringLiteral("The settings file could not be saved. %1").arg(error));
+                return;
+            }
+        }
+        m_reporter.done(QStringLiteral("read"), extra);
+        const QString problem = SettingsFile::problemOf(reading.cfg);
+        if (!problem.isEmpty())
+            m_reporter.say(QStringLiteral("note: this call box holds settings the configure page would not take: %1")
+                               .arg(problem),
+                           true);
+        // Standard output is the settings file when no --out was given.
+        const bool toError = m_options.out.isEmpty();
+        m_reporter.say(QStringLiteral("Serial number: %1").arg(reading.serialText()), toError);
+        m_reporter.say(QStringLiteral("Software version: %1").arg(reading.versionText()), toError);
+        if (m_options.out.isEmpty() && !m_options.json) {
+            std::fwrite(settings.constData(), 1, size_t(settings.size()), stdout);
+            std::fflush(stdout);
+        }
+        finish(Success);
+        return;
+    }
+    m_reporter.done(QStringLiteral("read"), extra);
+    if (command == QLatin1String("deploy")) {
+        deployOnto(reading);
+        return;
+    }
+    if (reading.cfg.ucLangId > 3) {
+        fail(QStringLiteral("upload"), OutcomeCause::kUsage,
+             QStringLiteral("The call box reports no known language. Give one with --language."));
+        return;
+    }
+    uploadInto(reading.cfg.ucLangId);
+}
+
+void CliCommand::deployOnto(const CfgPayload &reading)
+{
+    const quint8 language = m_options.language >= 0 ? quint8(m_options.language) : reading.cfg.ucLangId;
+    m_reporter.start(QStringLiteral("deploy"), m_port);
+    m_session->deploy(m_port, CallboxRecord::forDeploy(m_settings, language));
+}
+
+void CliCommand::uploadInto(quint8 languageId)
+{
+    const int kind = CliOptions::messageKind(m_options.args.at(0));
+    m_reporter.start(QStringLiteral("upload"), m_port);
+    m_session->uploadMessage(m_port, m_wavPath, quint8(3 * languageId + kind));
+}
+
+void CliCommand::onProgress(Kind kind, int percent)
+{
+    m_reporter.progress(actionName(kind), percent);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The command line of vr520x-cli, read but not yet acted on.
+struct CliOptions {
+    QString port;        // --port: the port to open; empty: the call box found by its USB identifiers
+    bool json = false;   // --json: JSON Lines on standard output
+    bool demo = false;   // --demo: the built-in simulated call box
+    bool help = false;
+    bool version = false;
+    QString command;     // ports, read, deploy, update, upload, provision
+    QStringList args;    // the command's own arguments
+    QString out;         // read --out FILE
+    int language = -1;   // --language: 0 en, 1 fr, 2 es, 3 pt; -1: the call box's own
+    int count = -1;      // provision --count N; -1: until interrupted
+    QString problem;     // a usage error: what is wrong, in one line
+
+    bool ok() const { return problem.isEmpty(); }
+
+    // Reads `arguments` (the program name first). Every problem with the
+    // command line is found here, before anything is opened.
+    static CliOptions parse(const QStringList &arguments);
+    // The --help text: commands, options and exit codes.
+    static QString helpText();
+    // "en" -> 0 ... "pt" -> 3; -1 for anything else.
+    static int languageId(const QString &code);
+    static QString languageCode(int id);
+    // "assurance" -> 0, "radio" -> 1, "battery" -> 2; -1 for anything else.
+    static int messageKind(const QString &name);
+};

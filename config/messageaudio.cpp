@@ -1,0 +1,50 @@
+#include "config/messageaudio.h"
+
+#include "config/audioconverter.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+bool MessageAudio::acceptedName(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("mp3") || suffix == QLatin1String("m4a") || suffix == QLatin1String("wav");
+}
+
+MessageAudio::Problem MessageAudio::convert(const QString &source, const QString &output, int *dataSize)
+{
+    // The upload sends the file as it stands, so only a converted file will
+    // do; a name of another kind is refused like a failed conversion.
+    if (!acceptedName(source))
+        return Problem::Unreadable;
+    int size = 0;
+    convertToWav(source, output, &size, kMaxDataSize);
+    if (dataSize)
+        *dataSize = size;
+    Problem problem = Problem::None;
+    if (size < 1)
+        problem = Problem::Unreadable;
+    else if (size > kMaxDataSize)
+        problem = Problem::TooLong;
+    else if (size <= kSilentTail)
+        problem = Problem::NoSound;
+    if (problem != Problem::None)
+        QFile::remove(output);
+    return problem;
+}
+
+const char *MessageAudio::problemText(Problem problem)
+{
+    switch (problem) {
+    case Problem::None:
+        break;
+    case Problem::Unreadable:
+        return QT_TRANSLATE_NOOP("ConfigureCallbox", "The file could not be read as audio. Choose another file.");
+    case Problem::TooLong:
+        return QT_TRANSLATE_NOOP("ConfigureCallbox",
+                                 "Audio file duration must not exceed 10 seconds. Please select another file.");
+    case Problem::NoSound:
+        return QT_TRANSLATE_NOOP("ConfigureCallbox", "The audio file holds no sound. Choose another file.");
+    }
+    return "";
+}
