@@ -1,0 +1,382 @@
+#include "engine/provisioningstation.h"
+
+#include "config/atomicwrite.h"
+#include "config/callboxrecord.h"
+#include "config/messageaudio.h"
+#include "config/settingsfile.h"
+#include "engine/failuresentence.h"
+#include "engine/outcomecause.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+const QLatin1String kKinds[] = {QLatin1String("assurance"), QLatin1String("radio"), QLatin1String("battery")};
+const QString kUnplugged = QStringLiteral("USB-C has been unplugged.");
+
+// A serial number as part of a file name: what no file name may hold becomes "_".
+QString fileSafe(const QString &serial)
+{
+    static const QRegularExpression notInFileNames(QStringLiteral("[^A-Za-z0-9._-]"));
+    QString safe = serial;
+    safe.replace(notInFileNames, QStringLiteral("_"));
+    return safe.isEmpty() ? QStringLiteral("unknown") : safe;
+}
+} // namespace
+
+ProvisioningStation::ProvisioningStation(PortDiscovery discovery, TimeLimits limits, QObject *parent)
+    : QObject(parent), m_session(new CallboxSession(discovery, limits, this)),
+      m_watcher(new PresenceWatcher(discovery, this))
+{
+    connect(m_watcher, &PresenceWatcher::appeared, this, &ProvisioningStation::onArrived);
+    connect(m_watcher, &PresenceWatcher::removed, this, &ProvisioningStation::onRemoved);
+    connect(m_session, &CallboxSession::readFinished, this, &ProvisioningStation::onRead);
+    connect(m_session, &CallboxSession::deployFinished, this, &ProvisioningStation::onStepFinished);
+    connect(m_session, &CallboxSession::updateFinished, this, &ProvisioningStation::onStepFinished);
+    connect(m_session, &CallboxSession::uploadFinished, this, &ProvisioningStation::onStepFinished);
+    connect(m_session, &CallboxSession::progress, this, [this](CallboxSession::Kind kind, int percent) {
+        switch (kind) {
+        case CallboxSession::Kind::ReadCfg:
+            return;
+        case CallboxSession::Kind::UploadAudio:
+            emit progress(QStringLiteral("messages"), percent);
+            return;
+        case CallboxSession::Kind::DeployCfg:
+            emit progress(QStringLiteral("settings"), percent);
+            return;
+        case CallboxSession::Kind::UpdateSoftware:
+            emit progress(QStringLiteral("software"), percent);
+            return;
+        }
+    });
+}
+
+ProvisioningStation::~ProvisioningStation()
+{
+    // Whoever listened may be half gone: stop without a word.
+    m_watcher->stop();
+    delete m_session;
+    m_session = nullptr;
+}
+
+void ProvisioningStation::setPollInterval(int ms)
+{
+    m_watcher->setInterval(ms);
+}
+
+QStringList ProvisioningStation::failedSerials() const
+{
+    QStringList serials(m_failed.cbegin(), m_failed.cend());
+    serials.sort();
+    return serials;
+}
+
+QString ProvisioningStation::nextName() const
+{
+    switch (m_profile.naming) {
+    case StationProfile::Naming::Pattern:
+        return m_profile.patternName(m_counter);
+    case StationProfile::Naming::FromSettings:
+        return CallboxRecord::name(m_profile.settings);
+    case StationProfile::Naming::List:
+        break;
+    }
+    return QString();
+}
+
+void ProvisioningStation::setState(State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}
+
+bool ProvisioningStation::start(const StationProfile &profile, QString *problem, int count)
+{
+    if (isRunning()) {
+        *problem = tr("the station is already running");
+        return false;
+    }
+    m_profile = profile;
+    // The messages are converted once, here: one that won't do stops the start.
+    m_work = std::make_unique<QTemporaryDir>();
+    for (int kind = 0; kind < 3; ++kind) {
+        m_converted[kind].clear();
+        if (profile.messages[kind].isEmpty())
+            continue;
+        const QString output = m_work->filePath(kKinds[kind] + QLatin1String(".wav"));
+        const MessageAudio::Problem issue = m_work->isValid() ? MessageAudio::convert(profile.messages[kind], output)
+                                                              : MessageAudio::Problem::Unreadable;
+        if (issue != MessageAudio::Problem::None) {
+            *problem = QStringLiteral("messages.%1: %2 %3")
+                           .arg(kKinds[kind], profile.messages[kind],
+                                QCoreApplication::translate("ConfigureCallbox", MessageAudio::problemText(issue)));
+            return false;
+        }
+        m_converted[kind] = output;
+    }
+    m_report = std::make_unique<ProvisionReport>(profile.reportPath);
+    QString error;
+    if (!m_report->open(&error)) {
+        *problem = tr("report: %1 could not be written: %2").arg(profile.reportPath, error);
+        return false;
+    }
+    m_count = count;
+    m_boxes = 0;
+    m_okCount = 0;
+    m_counter = 0;
+    m_failed.clear();
+    m_retrying = false;
+    qInfo().noquote() << "station started with profile" << profile.path;
+    setState(State::Waiting);
+    m_watcher->waitForArrival();
+    return true;
+}
+
+void ProvisioningStation::stop()
+{
+    if (!isRunning())
+        return;
+    m_watcher->stop();
+    setState(State::Idle);
+    if (m_session->isRunning())
+        m_session->cancel(); // its result finds the station idle and is dropped
+    qInfo() << "station stopped";
+    emit finished();
+}
+
+void ProvisioningStation::retryFailed()
+{
+    m_retrying = true;
+}
+
+void ProvisioningStation::onArrived(const QString &port)
+{
+    if (m_state != State::Waiting)
+        return;
+    m_port = port;
+    m_clock.start();
+    m_line = ProvisionReport::Line();
+    m_name.clear();
+    m_newPatternName = false;
+    m_step = Step::Read;
+    setState(State::Provisioning);
+    // An unplug during the box ends its transfer as "device removed".
+    m_watcher->waitForRemoval();
+    m_session->read(port);
+}
+
+void ProvisioningStation::onRemoved()
+{
+    switch (m_state) {
+    case State::Provisioning:
+        m_session->deviceRemoved();
+        return;
+    case State::Done:
+    case State::Failed:
+    case State::Ignored:
+        setState(State::Waiting);
+        m_watcher->waitForArrival();
+        return;
+    case State::Idle:
+    case State::Waiting:
+        return;
+    }
+}
+
+void ProvisioningStation::onRead(const TransferOutcome &outcome, const CfgPayload &reading)
+{
+    if (m_state != State::Provisioning)
+        return;
+    if (!outcome.ok()) {
+        onStepFinished(outcome);
+        return;
+    }
+    m_line.serial = reading.serialText();
+    m_line.software = reading.versionText();
+    if (m_retrying && !m_failed.contains(m_line.serial)) {
+        qInfo().noquote() << "station: not retried, did not fail in this run:" << m_line.serial;
+        setState(State::Ignored);
+        return;
+    }
+
+    // Backup of what the box held, before anything changes it.
+    const QString backup =
+        QDir(m_profile.backupsPath)
+            .filePath(QStringLiteral("%1-%2.json")
+                          .arg(fileSafe(m_line.serial), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    QString error;
+    if (!QDir().mkpath(m_profile.backupsPath) || !AtomicWrite::save(backup, SettingsFile::write(reading.cfg), &error)) {
+        finishBox(false, OutcomeCause::kFile, tr("The backup %1 could not be written: %2").arg(backup, error));
+        return;
+    }
+    m_line.steps.append(QStringLiteral("backup"));
+
+    // Its name: kept from an earlier success, else from the list, the pattern or the settings file.
+    m_name = m_report->okName(m_line.serial);
+    if (m_name.isEmpty()) {
+        switch (m_profile.naming) {
+        case StationProfile::Naming::List:
+            m_name = m_profile.namesBySerial.value(m_line.serial);
+            if (m_name.isEmpty()) {
+                finishBox(false, OutcomeCause::kFile,
+                          tr("The serial number %1 is not listed in %2.").arg(m_line.serial, m_profile.namesPath));
+                return;
+            }
+            break;
+        case StationProfile::Naming::Pattern:
+            m_name = m_profile.patternName(m_counter);
+            m_newPatternName = true;
+            break;
+        case StationProfile::Naming::FromSettings:
+            m_name = CallboxRecord::name(m_profile.settings);
+            break;
+        }
+    }
+    m_line.name = m_name;
+    const QString nameIssue = StationProfile::nameProblem(m_name);
+    if (!nameIssue.isEmpty()) {
+        finishBox(false, OutcomeCause::kFile, nameIssue);
+        return;
+    }
+
+    const int language = m_profile.language >= 0 ? m_profile.language : reading.cfg.ucLangId;
+    if (language > 3) {
+        finishBox(false, OutcomeCause::kLink, tr("The call box reports no known language."));
+        return;
+    }
+    m_language = quint8(language);
+    CallboxCfg settings = m_profile.settings;
+    CallboxRecord::setName(settings, m_name);
+    m_record = CallboxRecord::forDeploy(settings, m_language);
+    emit boxStarted(m_line.serial, m_name);
+    qInfo().noquote() << "station: provisioning" << m_line.serial << "as" << m_name;
+
+    m_step = Step::Messages;
+    m_messageKind = 0;
+    nextStep();
+}
+
+void ProvisioningStation::nextStep()
+{
+    switch (m_step) {
+    case Step::Read:
+        return;
+    case Step::Messages:
+        while (m_messageKind < 3 && m_converted[m_messageKind].isEmpty())
+            ++m_messageKind;
+        if (m_messageKind < 3) {
+            const int kind = m_messageKind++;
+            m_session->uploadMessage(m_port, m_converted[kind], quint8(3 * m_language + kind));
+            return;
+        }
+        if (!m_line.steps.contains(QLatin1String("messages")) && m_profile.hasMessages())
+            m_line.steps.append(QStringLiteral("messages"));
+        m_step = Step::Settings;
+        m_session->deploy(m_port, m_record);
+        return;
+    case Step::Settings:
+        m_line.steps.append(QStringLiteral("settings"));
+        m_step = Step::Software;
+        if (m_profile.imagePath.isEmpty()) {
+            m_step = Step::End;
+            nextStep();
+            return;
+        }
+        if (!m_profile.softwareVersion.isEmpty() && m_line.software == m_profile.softwareVersion) {
+            m_line.steps.append(QStringLiteral("software-skipped"));
+            m_step = Step::End;
+            nextStep();
+            return;
+        }
+        // Last: the update ends with the call box starting again.
+        m_session->updateSoftware(m_port, m_profile.imagePath);
+        return;
+    case Step::Software:
+        m_line.steps.append(QStringLiteral("software"));
+        m_step = Step::End;
+        nextStep();
+        return;
+    case Step::End:
+        finishBox(true, QString(), QString());
+        return;
+    }
+}
+
+void ProvisioningStation::onStepFinished(const TransferOutcome &outcome)
+{
+    if (m_state != State::Provisioning)
+        return; // stopped meanwhile
+    using Status = TransferOutcome::Status;
+    switch (outcome.status) {
+    case Status::Succeeded:
+        if (m_step == Step::Messages && m_messageKind >= 3 && !m_line.steps.contains(QLatin1String("messages")))
+            m_line.steps.append(QStringLiteral("messages"));
+        nextStep();
+        return;
+    case Status::Cancelled:
+        return;
+    case Status::DeviceRemoved:
+        finishBox(false, OutcomeCause::kDeviceRemoved, kUnplugged);
+        return;
+    case Status::Failed:
+        break;
+    }
+    CallboxSession::Kind kind = CallboxSession::Kind::ReadCfg;
+    switch (m_step) {
+    case Step::Read:
+    case Step::End:
+        break;
+    case Step::Messages:
+        kind = CallboxSession::Kind::UploadAudio;
+        break;
+    case Step::Settings:
+        kind = CallboxSession::Kind::DeployCfg;
+        break;
+    case Step::Software:
+        kind = CallboxSession::Kind::UpdateSoftware;
+        break;
+    }
+    finishBox(false, OutcomeCause::nameOf(outcome), QString::fromLatin1(FailureSentence::of(kind, outcome.cause)));
+}
+
+void ProvisioningStation::finishBox(bool ok, const QString &cause, const QString &message)
+{
+    m_line.time = QDateTime::currentDateTime();
+    m_line.ok = ok;
+    m_line.cause = ok ? QString() : cause;
+    m_line.seconds = double(m_clock.elapsed()) / 1000.0;
+    if (ok) {
+        ++m_okCount;
+        m_failed.remove(m_line.serial);
+        if (m_newPatternName)
+            ++m_counter;
+    } else if (!m_line.serial.isEmpty()) {
+        m_failed.insert(m_line.serial);
+    }
+    QString error;
+    if (!m_report->append(m_line, &error)) {
+        qCritical().noquote() << "station: report not written:" << error;
+        emit problem(tr("The report %1 could not be written: %2").arg(m_report->path(), error));
+    }
+    qInfo().noquote() << "station:" << (ok ? "ok" : "failed") << m_line.serial << m_line.name << m_line.cause;
+    ++m_boxes;
+    const bool lastBox = m_count > 0 && m_boxes >= m_count;
+    const bool gone = cause == OutcomeCause::kDeviceRemoved;
+    setState(ok ? State::Done : State::Failed);
+    emit boxFinished(m_line, message);
+    if (lastBox) {
+        m_watcher->stop();
+        setState(State::Idle);
+        emit finished();
+        return;
+    }
+    if (gone) {
+        setState(State::Waiting);
+        m_watcher->waitForArrival();
+        return;
+    }
+    m_watcher->waitForRemoval();
+}

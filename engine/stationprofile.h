@@ -1,0 +1,69 @@
+#pragma once
+
+#include "config/callboxcfg.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QString>
+
+// What a provisioning station does to every call box, read from a profile
+// file (JSON, UTF-8). Paths in it are relative to the profile's own folder:
+//
+//   {
+//     "format": "vr520x-profile", "version": 1,
+//     "settings": "fleet.json",                 (required: a settings file)
+//     "language": "en",                         (en, fr, es or pt; else each box keeps its own)
+//     "names": {"pattern": "Lobby {n}", "start": 1, "digits": 2},
+//              or {"csv": "names.csv"}          (serial,name lines)
+//     "messages": {"assurance": "help.mp3", "radio": "radio.mp3", "battery": "battery.mp3"},
+//     "software": {"image": "vr2.1.08.bin", "version": "vr2.1.08"},
+//     "report": "report.csv",                   (default provision-report.csv)
+//     "backups": "backups"                      (default backups/)
+//   }
+//
+// Every key but "settings" is optional. Unknown keys are ignored.
+struct StationProfile {
+    Q_DECLARE_TR_FUNCTIONS(StationProfile)
+
+public:
+    static const QLatin1String kFormat;
+    static constexpr int kVersion = 1;
+    static constexpr qint64 kMaxFileSize = 256 * 1024;
+
+    enum class Naming { FromSettings, Pattern, List };
+
+    QString path;             // the profile file itself
+    CallboxCfg settings{};    // the settings file's record (its name included)
+    QString settingsPath;
+    int language = -1;        // 0..3, or -1: each box keeps its own
+    Naming naming = Naming::FromSettings;
+    QString pattern;          // with "{n}"
+    int start = 1;
+    int digits = 0;
+    QString namesPath;        // the CSV of serial,name
+    QHash<QString, QString> namesBySerial;
+    QString messages[3];      // assurance, radio, battery: source files; empty: not uploaded
+    QString imagePath;        // empty: no software update
+    QString softwareVersion;  // a box that reports it skips the update
+    QString reportPath;
+    QString backupsPath;
+
+    struct Result;
+    // Reads and checks the profile and the files it names, all of them, before
+    // anything is sent: the first problem found, or the profile.
+    static Result load(const QString &path);
+    // Reads the profile from its bytes; `folder` is where its paths start.
+    static Result read(const QByteArray &bytes, const QString &folder);
+
+    // The name the box gets when `counter` boxes were provisioned before it.
+    QString patternName(int counter) const;
+    // The problem with a name the configure page would refuse; empty when fine.
+    static QString nameProblem(const QString &name);
+    bool hasMessages() const;
+};
+
+struct StationProfile::Result {
+    StationProfile profile;
+    QString problem;
+    bool ok() const { return problem.isEmpty(); }
+};
