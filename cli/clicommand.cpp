@@ -22,8 +22,8 @@ const QString kUnplugged = QStringLiteral("USB-C has been unplugged.");
 } // namespace
 
 CliCommand::CliCommand(const CliOptions &options, PortLister ports, QObject *parent)
-    : QObject(parent), m_options(options), m_reporter(options.json),
-      m_session(new CallboxSession(PortDiscovery(std::move(ports)), TimeLimits(), this))
+    : QObject(parent), m_options(options), m_reporter(options.json), m_discovery(std::move(ports)),
+      m_session(new CallboxSession(m_discovery, TimeLimits(), this))
 {
     connect(m_session, &CallboxSession::progress, this, &CliCommand::onProgress);
     connect(m_session, &CallboxSession::readFinished, this, &CliCommand::onRead);
@@ -102,6 +102,10 @@ void CliCommand::interrupt(const QString &reason)
     if (m_done)
         return;
     qWarning().noquote() << "stop requested:" << reason;
+    if (m_station && m_station->isRunning()) {
+        m_station->stop();
+        return; // its finished() ends the run
+    }
     if (m_session->isRunning()) {
         // The session reports the transfer as cancelled, which ends the run.
         m_session->cancel();
@@ -195,7 +199,72 @@ void CliCommand::start()
         startRead(); // the slot follows the call box's own language
         return;
     }
+    if (command == QLatin1String("provision")) {
+        provision();
+        return;
+    }
     fail(m_options.command, OutcomeCause::kUsage, QStringLiteral("unknown command \"%1\"").arg(command));
+}
+
+void CliCommand::provision()
+{
+    const QString action = QStringLiteral("provision");
+    const StationProfile::Result profile = StationProfile::load(m_options.args.at(0));
+    if (!profile.ok()) {
+        fail(action, OutcomeCause::kFile, QStringLiteral("The profile can't be used: %1").arg(profile.problem));
+        return;
+    }
+    m_station = new ProvisioningStation(m_discovery, TimeLimits(), this);
+    connect(m_station, &ProvisioningStation::stateChanged, this, [this](ProvisioningStation::State state) {
+        switch (state) {
+        case ProvisioningStation::State::Waiting:
+            m_reporter.event({{QStringLiteral("event"), QStringLiteral("waiting")}});
+            m_reporter.say(QStringLiteral("Connect the next call box."), true);
+            return;
+        case ProvisioningStation::State::Ignored:
+            m_reporter.say(QStringLiteral("This call box did not fail in this run: unplug it."), true);
+            return;
+        case ProvisioningStation::State::Idle:
+        case ProvisioningStation::State::Provisioning:
+        case ProvisioningStation::State::Done:
+        case ProvisioningStation::State::Failed:
+            return;
+        }
+    });
+    connect(m_station, &ProvisioningStation::boxStarted, this, [this](const QString &serial, const QString &name) {
+        m_reporter.say(QStringLiteral("Provisioning %1 (%2)…").arg(name, serial), true);
+    });
+    connect(m_station, &ProvisioningStation::progress, this,
+            [this](const QString &step, int percent) { m_reporter.progress(step, percent); });
+    connect(m_station, &ProvisioningStation::boxFinished, this, &CliCommand::onBoxFinished);
+    connect(m_station, &ProvisioningStation::problem, this, [this](const QString &text) { m_reporter.error(text); });
+    connect(m_station, &ProvisioningStation::finished, this, [this] {
+        if (m_done)
+            return;
+        const bool interrupted = m_options.count < 0 || m_station->okCount() + m_failedBoxes < m_options.count;
+        finish(interrupted ? Interrupted : (m_failedBoxes > 0 ? LinkFailure : Success));
+    });
+    QString problem;
+    if (!m_station->start(profile.profile, &problem, m_options.count)) {
+        fail(action, OutcomeCause::kFile, QStringLiteral("The profile can't be used: %1").arg(problem));
+        return;
+    }
+}
+
+void CliCommand::onBoxFinished(const ProvisionReport::Line &line, const QString &message)
+{
+    if (!line.ok)
+        ++m_failedBoxes;
+    m_reporter.event({{QStringLiteral("event"), QStringLiteral("box")},
+                      {QStringLiteral("serial"), line.serial},
+                      {QStringLiteral("name"), line.name},
+                      {QStringLiteral("result"), line.ok ? QStringLiteral("ok") : QStringLiteral("failed")},
+                      {QStringLiteral("cause"), line.cause},
+                      {QStringLiteral("seconds"), line.seconds}});
+    if (line.ok)
+        m_reporter.say(QStringLiteral("Done: %1 (%2). Unplug the call box.").arg(line.name, line.serial), true);
+    else
+        m_reporter.say(QStringLiteral("Failed: %1 (%2): %3").arg(line.name, line.serial, message), true);
 }
 
 void CliCommand::listPorts()

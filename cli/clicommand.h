@@ -5,6 +5,7 @@
 #include "config/callboxcfg.h"
 #include "config/cfgpayload.h"
 #include "engine/callboxsession.h"
+#include "engine/provisioningstation.h"
 
 #include <QObject>
 #include <QTemporaryDir>
@@ -61,12 +62,17 @@ private:
     void deployOnto(const CfgPayload &reading);
     void uploadInto(quint8 languageId);
     void onProgress(Kind kind, int percent);
+    void provision();
+    void onBoxFinished(const ProvisionReport::Line &line, const QString &message);
 
     static QString actionName(Kind kind);
 
     CliOptions m_options;
     CliReporter m_reporter;
+    PortDiscovery m_discovery;
     CallboxSession *m_session = nullptr;
+    ProvisioningStation *m_station = nullptr;
+    int m_failedBoxes = 0;
     QString m_port;
     bool m_done = false;
     CallboxCfg m_settings{};                // deploy: the settings file's record
