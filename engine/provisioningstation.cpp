@@ -129,6 +129,7 @@ bool ProvisioningStation::start(const StationProfile &profile, QString *problem,
     m_counter = 0;
     m_failed.clear();
     m_retrying = false;
+    m_lastOkSerial.clear();
     qInfo().noquote() << "station started with profile" << profile.path;
     setState(State::Waiting);
     m_watcher->waitForArrival();
@@ -196,6 +197,13 @@ void ProvisioningStation::onRead(const TransferOutcome &outcome, const CfgPayloa
     }
     m_line.serial = reading.serialText();
     m_line.software = reading.versionText();
+    // The box just provisioned, back after the restart its update ends
+    // with: still the same box on the table, not the next one.
+    if (!m_lastOkSerial.isEmpty() && m_line.serial == m_lastOkSerial) {
+        qInfo().noquote() << "station: the same call box again, waiting for it to go:" << m_line.serial;
+        setState(State::Done);
+        return;
+    }
     if (m_retrying && !m_failed.contains(m_line.serial)) {
         qInfo().noquote() << "station: not retried, did not fail in this run:" << m_line.serial;
         setState(State::Ignored);
@@ -312,8 +320,6 @@ void ProvisioningStation::onStepFinished(const TransferOutcome &outcome)
     using Status = TransferOutcome::Status;
     switch (outcome.status) {
     case Status::Succeeded:
-        if (m_step == Step::Messages && m_messageKind >= 3 && !m_line.steps.contains(QLatin1String("messages")))
-            m_line.steps.append(QStringLiteral("messages"));
         nextStep();
         return;
     case Status::Cancelled:
@@ -348,6 +354,7 @@ void ProvisioningStation::finishBox(bool ok, const QString &cause, const QString
     m_line.ok = ok;
     m_line.cause = ok ? QString() : cause;
     m_line.seconds = double(m_clock.elapsed()) / 1000.0;
+    m_lastOkSerial = ok ? m_line.serial : QString();
     if (ok) {
         ++m_okCount;
         m_failed.remove(m_line.serial);

@@ -96,6 +96,7 @@ private:
     int m_counter = 0; // pattern names used by boxes provisioned successfully
     QSet<QString> m_failed;
     bool m_retrying = false;
+    QString m_lastOkSerial; // the box provisioned last, while no other came
 
     // The box in hand.
     QString m_port;
