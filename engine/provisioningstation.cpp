@@ -29,6 +29,7 @@ ProvisioningStation::ProvisioningStation(PortDiscovery discovery, TimeLimits lim
     : QObject(parent), m_session(new CallboxSession(discovery, limits, this)),
       m_watcher(new PresenceWatcher(discovery, this))
 {
+    qRegisterMetaType<ProvisionReport::Line>();
     connect(m_watcher, &PresenceWatcher::appeared, this, &ProvisioningStation::onArrived);
     connect(m_watcher, &PresenceWatcher::removed, this, &ProvisioningStation::onRemoved);
     connect(m_session, &CallboxSession::readFinished, this, &ProvisioningStation::onRead);

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -51,3 +52,5 @@ private:
     QString m_path;
     QHash<QString, QString> m_okNames;
 };
+
+Q_DECLARE_METATYPE(ProvisionReport::Line)

@@ -1,0 +1,413 @@
+// vr520x-cli as a script or a factory line runs it: the program itself,
+// against the call box simulator over a pseudo-terminal, checked by its exit
+// code, its JSON Lines and the bytes the simulator received.
+#include "config/callboxrecord.h"
+#include "config/messageaudio.h"
+#include "config/settingsfile.h"
+#include "protocol/frame.h"
+#include "protocol/seriallink.h"
+#include "sim/callboxsim.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <cmath>
+#include <memory>
+
+using Fault = CallboxSim::Fault;
+Q_DECLARE_METATYPE(Fault)
+
+namespace {
+constexpr int kRunMs = 30000;
+
+// One second of a 440 Hz tone as a 16-bit mono WAV file at `rate`.
+QByteArray toneWav(int rate, int milliseconds)
+{
+    const int samples = rate * milliseconds / 1000;
+    QByteArray data(samples * 2, '\0');
+    for (int i = 0; i < samples; ++i) {
+        const qint16 v = qint16(8000 * std::sin(2 * M_PI * 440 * i / rate));
+        qToLittleEndian<qint16>(v, data.data() + 2 * i);
+    }
+    QByteArray wav = QByteArrayLiteral("RIFF");
+    QByteArray word(4, '\0');
+    qToLittleEndian<quint32>(quint32(36 + data.size()), word.data());
+    wav += word + QByteArrayLiteral("WAVEfmt ");
+    QByteArray fmt(20, '\0');
+    qToLittleEndian<quint32>(16, fmt.data());
+    qToLittleEndian<quint16>(1, fmt.data() + 4);
+    qToLittleEndian<quint16>(1, fmt.data() + 6);
+    qToLittleEndian<quint32>(quint32(rate), fmt.data() + 8);
+    qToLittleEndian<quint32>(quint32(rate * 2), fmt.data() + 12);
+    qToLittleEndian<quint16>(2, fmt.data() + 16);
+    qToLittleEndian<quint16>(16, fmt.data() + 18);
+    wav += fmt + QByteArrayLiteral("data");
+    qToLittleEndian<quint32>(quint32(data.size()), word.data());
+    return wav + word + data;
+}
+
+QByteArray imageOf(int size)
+{
+    QByteArray image(size, '\0');
+    for (int i = 0; i < size; ++i)
+        image[i] = char((i * 7 + 3) & 0xFF);
+    return image;
+}
+
+CallboxCfg fleetSettings()
+{
+    CallboxCfg cfg = CallboxRecord::factoryDefault();
+    cfg.ucMode = 1;
+    cfg.ucChannel = 4;
+    cfg.ucVolume = 6;
+    cfg.ucCycleDelay = 60;
+    cfg.usProfileId = 2024;
+    CallboxRecord::setName(cfg, QStringLiteral("Gate 3"));
+    return cfg;
+}
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+    QList<QJsonObject> events; // standard output as JSON Lines, when every line is one object
+    bool jsonLines = true;
+    qint64 ms = 0;
+
+    QJsonObject last(const QString &event) const
+    {
+        for (auto it = events.crbegin(); it != events.crend(); ++it) {
+            if (it->value(QStringLiteral("event")).toString() == event)
+                return *it;
+        }
+        return QJsonObject();
+    }
+};
+} // namespace
+
+class CliTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<CallboxSim> m_sim;
+    QTemporaryDir m_files;
+
+    static QString program() { return QCoreApplication::applicationDirPath() + QStringLiteral("/vr520x-cli"); }
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_files.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+            return QString();
+        return path;
+    }
+
+    static Run finish(QProcess &process, const QElapsedTimer &clock)
+    {
+        Run run;
+        if (!process.waitForFinished(kRunMs))
+            process.kill();
+        process.waitForFinished(2000);
+        run.ms = clock.elapsed();
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.out = process.readAllStandardOutput();
+        run.err = process.readAllStandardError();
+        const QList<QByteArray> lines = run.out.split('\n');
+        for (const QByteArray &line : lines) {
+            if (line.isEmpty())
+                continue;
+            QJsonParseError error;
+            const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
+            if (error.error != QJsonParseError::NoError || !doc.isObject()) {
+                run.jsonLines = false;
+                continue;
+            }
+            run.events.append(doc.object());
+        }
+        return run;
+    }
+
+    static Run run(const QStringList &arguments)
+    {
+        QProcess process;
+        QElapsedTimer clock;
+        clock.start();
+        process.start(program(), arguments);
+        return finish(process, clock);
+    }
+
+    QStringList onSim(const QStringList &arguments) const
+    {
+        return QStringList{QStringLiteral("--port"), m_sim->portName(), QStringLiteral("--json")} + arguments;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo(program()).isExecutable(), "build the vr520x-cli target");
+        QVERIFY(m_files.isValid());
+    }
+
+    void init()
+    {
+        m_sim = std::make_unique<CallboxSim>();
+        QVERIFY(m_sim->start());
+    }
+
+    void cleanup() { m_sim.reset(); }
+
+    void readPrintsSettingsSerialAndVersion()
+    {
+        const CallboxCfg cfg = CallboxRecord::forDeploy(fleetSettings(), 2);
+        m_sim->setRecord(CallboxRecord::bytes(cfg));
+        const QString out = m_files.filePath(QStringLiteral("read.json"));
+        const Run r = run(onSim({QStringLiteral("read"), QStringLiteral("--out"), out}));
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.jsonLines);
+        QCOMPARE(r.events.first().value(QStringLiteral("event")).toString(), QStringLiteral("start"));
+        QCOMPARE(r.events.first().value(QStringLiteral("action")).toString(), QStringLiteral("read"));
+        QCOMPARE(r.events.first().value(QStringLiteral("port")).toString(), m_sim->portName());
+        const QJsonObject done = r.last(QStringLiteral("done"));
+        QCOMPARE(done.value(QStringLiteral("result")).toString(), QStringLiteral("ok"));
+        QCOMPARE(done.value(QStringLiteral("serial")).toString(),
+                 QString::fromLatin1(CallboxSim::defaultSerial()).trimmed());
+        QCOMPARE(done.value(QStringLiteral("version")).toString(),
+                 QStringLiteral("vr") + QString::fromLatin1(CallboxSim::defaultVersion()).trimmed());
+        // The settings object and the file are the window's settings file of this record.
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes, SettingsFile::write(cfg));
+        QCOMPARE(done.value(QStringLiteral("settings")).toObject(), QJsonDocument::fromJson(bytes).object());
+        QCOMPARE(m_sim->received().first(), QByteArray::fromHex("680300C086"));
+    }
+
+    void readWithoutJsonWritesTheSettingsFileToStandardOutput()
+    {
+        m_sim->setRecord(CallboxRecord::bytes(CallboxRecord::forDeploy(fleetSettings(), 0)));
+        const Run r = run({QStringLiteral("--port"), m_sim->portName(), QStringLiteral("read")});
+        QCOMPARE(r.exitCode, 0);
+        const SettingsFile::Result back = SettingsFile::read(r.out);
+        QVERIFY2(back.ok(), qPrintable(back.problem));
+        QVERIFY(r.err.contains("Serial number: "));
+        QVERIFY(r.err.contains("Software version: vr"));
+    }
+
+    void deployAppliesTheFileToTheCallBox_data()
+    {
+        QTest::addColumn<QStringList>("language");
+        QTest::addColumn<int>("languageId");
+        QTest::newRow("the call box's own language") << QStringList() << 3;
+        QTest::newRow("--language fr") << QStringList{QStringLiteral("--language"), QStringLiteral("fr")} << 1;
+    }
+
+    void deployAppliesTheFileToTheCallBox()
+    {
+        QFETCH(QStringList, language);
+        QFETCH(int, languageId);
+        CallboxCfg before = CallboxRecord::factoryDefault();
+        before.ucLangId = 3;
+        m_sim->setRecord(CallboxRecord::bytes(before));
+        const QString file = writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
+        const Run r = run(onSim(QStringList{QStringLiteral("deploy"), file} + language));
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(m_sim->record().toHex(' '),
+                 CallboxRecord::bytes(CallboxRecord::forDeploy(fleetSettings(), quint8(languageId))).toHex(' '));
+        QStringList actions;
+        for (const QJsonObject &event : r.events) {
+            if (event.value(QStringLiteral("event")).toString() == QLatin1String("done"))
+                actions << event.value(QStringLiteral("action")).toString();
+        }
+        QCOMPARE(actions, (QStringList{QStringLiteral("read"), QStringLiteral("deploy")}));
+    }
+
+    void updateSendsTheImage()
+    {
+        const QByteArray image = imageOf(5000);
+        const Run r = run(onSim({QStringLiteral("update"), writeFile(QStringLiteral("sw.bin"), image)}));
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(m_sim->image(), image);
+        QList<int> percents;
+        for (const QJsonObject &event : r.events) {
+            if (event.value(QStringLiteral("event")).toString() == QLatin1String("progress"))
+                percents << event.value(QStringLiteral("percent")).toInt();
+        }
+        QVERIFY(!percents.isEmpty());
+        QCOMPARE(percents.last(), 100);
+    }
+
+    void uploadConvertsAndFillsTheSlot()
+    {
+        const QString source = writeFile(QStringLiteral("radio.wav"), toneWav(22050, 1000));
+        const QString expected = m_files.filePath(QStringLiteral("expected.wav"));
+        QCOMPARE(int(MessageAudio::convert(source, expected)), int(MessageAudio::Problem::None));
+        QFile converted(expected);
+        QVERIFY(converted.open(QIODevice::ReadOnly));
+        const QByteArray wav = converted.readAll();
+        const Run r = run(onSim({QStringLiteral("upload"), QStringLiteral("radio"), source, QStringLiteral("--language"),
+                                 QStringLiteral("es")}));
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(m_sim->audio(3 * 2 + 1), wav.left(44) + QByteArray(212, '\0') + wav.mid(44));
+    }
+
+    // Each fault kind ends in its exit code and its done event; nothing is
+    // sent for an input that is refused.
+    void faults_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QList<Fault>>("faults");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<bool>("sends");
+
+        const QString image = writeFile(QStringLiteral("fault.bin"), imageOf(3000));
+        QTest::newRow("refused") << QStringList{QStringLiteral("update"), image}
+                                 << QList<Fault>{Fault(Frame::kAppData, 2, Fault::Nack)} << 1 << QStringLiteral("link")
+                                 << true;
+        QTest::newRow("silence") << QStringList{QStringLiteral("read")}
+                                 << QList<Fault>{Fault(Frame::kAppCfg, 1, Fault::Silence)} << 1
+                                 << QStringLiteral("link") << true;
+        QTest::newRow("dropped link") << QStringList{QStringLiteral("update"), image}
+                                      << QList<Fault>{Fault(Frame::kAppData, 2, Fault::DropLink)} << 6
+                                      << QStringLiteral("device-removed") << true;
+        QTest::newRow("invalid settings file")
+            << QStringList{QStringLiteral("deploy"),
+                           writeFile(QStringLiteral("bad.json"), QByteArrayLiteral("{\"format\":\"other\"}"))}
+            << QList<Fault>{} << 4 << QStringLiteral("file") << false;
+        QTest::newRow("missing image") << QStringList{QStringLiteral("update"), m_files.filePath(QStringLiteral("no.bin"))}
+                                       << QList<Fault>{} << 4 << QStringLiteral("file") << false;
+        QTest::newRow("unconvertible audio")
+            << QStringList{QStringLiteral("upload"), QStringLiteral("battery"),
+                           writeFile(QStringLiteral("noise.mp3"), imageOf(4000)), QStringLiteral("--language"),
+                           QStringLiteral("en")}
+            << QList<Fault>{} << 4 << QStringLiteral("file") << false;
+        QTest::newRow("audio too long")
+            << QStringList{QStringLiteral("upload"), QStringLiteral("assurance"),
+                           writeFile(QStringLiteral("long.wav"), toneWav(11025, 12000)), QStringLiteral("--language"),
+                           QStringLiteral("en")}
+            << QList<Fault>{} << 4 << QStringLiteral("file") << false;
+        QTest::newRow("unknown command") << QStringList{QStringLiteral("flash")} << QList<Fault>{} << 2
+                                         << QStringLiteral("usage") << false;
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("read"), QStringLiteral("--fast")}
+                                        << QList<Fault>{} << 2 << QStringLiteral("usage") << false;
+        QTest::newRow("missing argument") << QStringList{QStringLiteral("update")} << QList<Fault>{} << 2
+                                          << QStringLiteral("usage") << false;
+        QTest::newRow("unknown message kind")
+            << QStringList{QStringLiteral("upload"), QStringLiteral("alarm"), image} << QList<Fault>{} << 2
+            << QStringLiteral("usage") << false;
+    }
+
+    void faults()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QList<Fault>, faults);
+        QFETCH(int, exitCode);
+        QFETCH(QString, cause);
+        QFETCH(bool, sends);
+        for (const Fault &fault : faults)
+            m_sim->addFault(fault);
+        const Run r = run(onSim(arguments));
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY(r.jsonLines);
+        const QJsonObject done = r.last(QStringLiteral("done"));
+        QCOMPARE(done.value(QStringLiteral("result")).toString(), QStringLiteral("failed"));
+        QCOMPARE(done.value(QStringLiteral("cause")).toString(), cause);
+        QVERIFY(!done.value(QStringLiteral("message")).toString().isEmpty());
+        QCOMPARE(!m_sim->received().isEmpty(), sends);
+        QVERIFY(!r.err.isEmpty()); // one line for people too
+    }
+
+    void portInUse()
+    {
+        QSerialPort::SerialPortError error = QSerialPort::UnknownError;
+        const std::unique_ptr<QSerialPort> other = openCallboxPort(m_sim->portName(), &error);
+        QVERIFY(other);
+        const Run r = run(onSim({QStringLiteral("read")}));
+        QCOMPARE(r.exitCode, 5);
+        QCOMPARE(r.last(QStringLiteral("done")).value(QStringLiteral("cause")).toString(), QStringLiteral("port-busy"));
+    }
+
+    void noCallBox_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no port given, none listed") << QStringList{QStringLiteral("--json"), QStringLiteral("read")};
+        QTest::newRow("a port that isn't there")
+            << QStringList{QStringLiteral("--json"), QStringLiteral("--port"), QStringLiteral("/dev/no-call-box-here"),
+                           QStringLiteral("read")};
+    }
+
+    void noCallBox()
+    {
+        QFETCH(QStringList, arguments);
+        const Run r = run(arguments);
+        QCOMPARE(r.exitCode, 3);
+        QCOMPARE(r.last(QStringLiteral("done")).value(QStringLiteral("cause")).toString(), QStringLiteral("no-device"));
+    }
+
+    void interruptedUpdateExits130()
+    {
+        m_sim->addFault(Fault(Frame::kAppData, 0, Fault::Dribble, 5)); // a slow link
+        QProcess process;
+        QElapsedTimer clock;
+        clock.start();
+        process.start(program(), onSim({QStringLiteral("update"), writeFile(QStringLiteral("big.bin"), imageOf(60000))}));
+        QVERIFY(QTest::qWaitFor([&] { return process.readAllStandardOutput().contains("\"progress\""); }, kRunMs));
+        QElapsedTimer stop;
+        stop.start();
+        process.terminate(); // SIGTERM
+        QVERIFY(process.waitForFinished(5000));
+        QVERIFY2(stop.elapsed() < 1000, qPrintable(QString::number(stop.elapsed())));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 130);
+        QVERIFY(m_sim->image().size() < 60000);
+    }
+
+    void demoListsAndProvisions()
+    {
+        const Run ports = run({QStringLiteral("--demo"), QStringLiteral("ports")});
+        QCOMPARE(ports.exitCode, 0);
+        QVERIFY(ports.out.startsWith("/dev/"));
+
+        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
+        const QString profile = writeFile(
+            QStringLiteral("profile.json"),
+            QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                              "\"language\":\"fr\",\"names\":{\"pattern\":\"Lobby {n}\",\"start\":7,\"digits\":2}}"));
+        const Run r = run({QStringLiteral("--demo"), QStringLiteral("--json"), QStringLiteral("provision"), profile,
+                           QStringLiteral("--count"), QStringLiteral("1")});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(r.jsonLines);
+        QCOMPARE(r.events.first().value(QStringLiteral("event")).toString(), QStringLiteral("waiting"));
+        const QJsonObject box = r.last(QStringLiteral("box"));
+        QCOMPARE(box.value(QStringLiteral("result")).toString(), QStringLiteral("ok"));
+        QCOMPARE(box.value(QStringLiteral("name")).toString(), QStringLiteral("Lobby 07"));
+        QCOMPARE(box.value(QStringLiteral("cause")).toString(), QString());
+        QVERIFY(box.value(QStringLiteral("seconds")).toDouble() > 0);
+        QVERIFY(!box.value(QStringLiteral("serial")).toString().isEmpty());
+        QVERIFY(QFileInfo::exists(m_files.filePath(QStringLiteral("provision-report.csv"))));
+    }
+
+    void helpAndVersionNeedNothing()
+    {
+        const Run help = run({QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        for (const char *word : {"ports", "read", "deploy", "update", "upload", "provision", "130"})
+            QVERIFY2(help.out.contains(word), word);
+        const Run version = run({QStringLiteral("--version")});
+        QCOMPARE(version.exitCode, 0);
+        QVERIFY(version.out.startsWith("vr520x-cli "));
+    }
+};
+
+QTEST_GUILESS_MAIN(CliTest)
+#include "tst_cli.moc"

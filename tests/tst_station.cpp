@@ -1,0 +1,430 @@
+// The provisioning station, box after box, against call box simulators over
+// pseudo-terminals; the port list stands for the cable being plugged in and
+// pulled out.
+#include "config/callboxrecord.h"
+#include "config/messageaudio.h"
+#include "config/settingsfile.h"
+#include "engine/provisioningstation.h"
+#include "fakeports.h"
+#include "protocol/frame.h"
+#include "sim/callboxsim.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <cmath>
+#include <memory>
+
+using Fault = CallboxSim::Fault;
+using State = ProvisioningStation::State;
+
+namespace {
+constexpr int kBoxMs = 20000;
+
+QByteArray toneWav(int milliseconds)
+{
+    const int rate = 11025;
+    const int samples = rate * milliseconds / 1000;
+    QByteArray data(samples * 2, '\0');
+    for (int i = 0; i < samples; ++i)
+        qToLittleEndian<qint16>(qint16(6000 * std::sin(2 * M_PI * 330 * i / rate)), data.data() + 2 * i);
+    QByteArray header(44, '\0');
+    std::memcpy(header.data(), "RIFF", 4);
+    qToLittleEndian<quint32>(quint32(36 + data.size()), header.data() + 4);
+    std::memcpy(header.data() + 8, "WAVEfmt ", 8);
+    qToLittleEndian<quint32>(16, header.data() + 16);
+    qToLittleEndian<quint16>(1, header.data() + 20);
+    qToLittleEndian<quint16>(1, header.data() + 22);
+    qToLittleEndian<quint32>(quint32(rate), header.data() + 24);
+    qToLittleEndian<quint32>(quint32(rate * 2), header.data() + 28);
+    qToLittleEndian<quint16>(2, header.data() + 32);
+    qToLittleEndian<quint16>(16, header.data() + 34);
+    std::memcpy(header.data() + 36, "data", 4);
+    qToLittleEndian<quint32>(quint32(data.size()), header.data() + 40);
+    return header + data;
+}
+
+QByteArray imageOf(int size)
+{
+    QByteArray image(size, '\0');
+    for (int i = 0; i < size; ++i)
+        image[i] = char((i * 13 + 5) & 0xFF);
+    return image;
+}
+
+CallboxCfg fleetSettings()
+{
+    CallboxCfg cfg = CallboxRecord::factoryDefault();
+    cfg.ucMode = 1;
+    cfg.ucVolume = 9;
+    cfg.ucChannel = 2;
+    cfg.usProfileId = 77;
+    CallboxRecord::setName(cfg, QStringLiteral("Fleet"));
+    return cfg;
+}
+
+QByteArray serialBytes(const QByteArray &serial)
+{
+    return serial + QByteArray(16 - serial.size(), ' ');
+}
+
+QString simVersion()
+{
+    return QStringLiteral("vr") + QString::fromLatin1(CallboxSim::defaultVersion()).trimmed();
+}
+} // namespace
+
+class StationTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QList<SerialPortEntry> m_ports;
+    std::unique_ptr<ProvisioningStation> m_station;
+    QByteArray m_image;
+    QByteArray m_assuranceWav; // as converted, what the assurance slot must hold
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    bool writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    }
+
+    QString writeProfile(const QByteArray &extra)
+    {
+        const QByteArray json = QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,") + extra + '}';
+        writeFile(QStringLiteral("profile.json"), json);
+        return path(QStringLiteral("profile.json"));
+    }
+
+    // The usual profile: settings, French, a pattern, the assurance message and an image.
+    QString fullProfile(const QByteArray &softwareVersion = QByteArrayLiteral("vr9.9.99"))
+    {
+        return writeProfile(QByteArrayLiteral("\"settings\":\"fleet.json\",\"language\":\"fr\","
+                                              "\"names\":{\"pattern\":\"Lobby {n}\",\"start\":1,\"digits\":2},"
+                                              "\"messages\":{\"assurance\":\"help.wav\"},"
+                                              "\"software\":{\"image\":\"sw.bin\",\"version\":\"")
+                            + softwareVersion + QByteArrayLiteral("\"}"));
+    }
+
+    bool startStation(const QString &profilePath, int count = -1)
+    {
+        const StationProfile::Result profile = StationProfile::load(profilePath);
+        if (!profile.ok()) {
+            qWarning() << profile.problem;
+            return false;
+        }
+        QString problem;
+        if (!m_station->start(profile.profile, &problem, count)) {
+            qWarning() << problem;
+            return false;
+        }
+        return true;
+    }
+
+    std::unique_ptr<CallboxSim> newBox(const QByteArray &serial)
+    {
+        auto sim = std::make_unique<CallboxSim>();
+        sim->setSerial(serialBytes(serial));
+        return sim->start() ? std::move(sim) : nullptr;
+    }
+
+    // Plugs the box in and waits for its outcome; the report line it got.
+    ProvisionReport::Line provision(CallboxSim &sim, QString *message = nullptr)
+    {
+        QSignalSpy finished(m_station.get(), &ProvisioningStation::boxFinished);
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(m_station->state(), State::Waiting, kBoxMs); }();
+        m_ports = {builtInPort(QStringLiteral("ttyS0")), callBoxPort(sim.portName())};
+        if (!finished.wait(kBoxMs) && finished.isEmpty())
+            return ProvisionReport::Line();
+        if (message)
+            *message = finished.first().at(1).toString();
+        return finished.first().first().value<ProvisionReport::Line>();
+    }
+
+    void unplug() { m_ports = {builtInPort(QStringLiteral("ttyS0"))}; }
+
+    QStringList reportLines() const
+    {
+        QFile f(path(QStringLiteral("provision-report.csv")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    CallboxCfg expectedRecord(const QString &name, quint8 language) const
+    {
+        CallboxCfg cfg = fleetSettings();
+        CallboxRecord::setName(cfg, name);
+        return CallboxRecord::forDeploy(cfg, language);
+    }
+
+private slots:
+    void initTestCase() { qRegisterMetaType<ProvisionReport::Line>(); }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        QVERIFY(writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings())));
+        QVERIFY(writeFile(QStringLiteral("help.wav"), toneWav(800)));
+        m_image = imageOf(3000);
+        QVERIFY(writeFile(QStringLiteral("sw.bin"), m_image));
+        QCOMPARE(int(MessageAudio::convert(path(QStringLiteral("help.wav")), path(QStringLiteral("expected.wav")))),
+                 int(MessageAudio::Problem::None));
+        QFile converted(path(QStringLiteral("expected.wav")));
+        QVERIFY(converted.open(QIODevice::ReadOnly));
+        const QByteArray wav = converted.readAll();
+        m_assuranceWav = wav.left(44) + QByteArray(212, '\0') + wav.mid(44);
+        m_ports.clear();
+        TimeLimits limits;
+        limits.idleTimeoutMs = 500;
+        limits.frameDeadlineMs = 1500;
+        m_station = std::make_unique<ProvisioningStation>(PortDiscovery([this] { return m_ports; }), limits);
+        m_station->setPollInterval(20);
+    }
+
+    void cleanup()
+    {
+        m_station.reset();
+        m_dir.reset();
+    }
+
+    void threeBoxes()
+    {
+        QVERIFY(startStation(fullProfile()));
+        const QByteArray serials[] = {"SN-A001", "SN-B002", "SN-C003"};
+        int n = 0;
+        for (const QByteArray &serial : serials) {
+            ++n;
+            std::unique_ptr<CallboxSim> sim = newBox(serial);
+            QVERIFY(sim);
+            const ProvisionReport::Line line = provision(*sim);
+            const QString name = QStringLiteral("Lobby %1").arg(n, 2, 10, QLatin1Char('0'));
+            QVERIFY(line.ok);
+            QCOMPARE(line.serial, QString::fromLatin1(serial));
+            QCOMPARE(line.name, name);
+            QCOMPARE(line.steps, (QStringList{QStringLiteral("backup"), QStringLiteral("messages"),
+                                              QStringLiteral("settings"), QStringLiteral("software")}));
+            QCOMPARE(sim->record().toHex(' '), CallboxRecord::bytes(expectedRecord(name, 1)).toHex(' '));
+            QCOMPARE(sim->audio(3 * 1 + 0), m_assuranceWav); // French assurance slot
+            QVERIFY(sim->audio(0).isEmpty());
+            QCOMPARE(sim->image(), m_image);
+            QCOMPARE(m_station->state(), State::Done);
+            unplug();
+        }
+        QCOMPARE(m_station->okCount(), 3);
+        const QStringList lines = reportLines();
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.first(), QStringLiteral("time,serial,software,name,result,cause,seconds,steps"));
+        const QStringList second = ProvisionReport::splitLine(lines.at(2));
+        QCOMPARE(second.size(), 8);
+        QCOMPARE(second.at(1), QStringLiteral("SN-B002"));
+        QCOMPARE(second.at(2), simVersion());
+        QCOMPARE(second.at(3), QStringLiteral("Lobby 02"));
+        QCOMPARE(second.at(4), QStringLiteral("ok"));
+        QCOMPARE(second.at(5), QString());
+        QCOMPARE(second.at(7), QStringLiteral("backup;messages;settings;software"));
+        QVERIFY(QDateTime::fromString(second.at(0), Qt::ISODate).isValid());
+        // One backup per box, holding what the box held before.
+        const QStringList backups = QDir(path(QStringLiteral("backups"))).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(backups.size(), 3);
+        QVERIFY(backups.at(0).startsWith(QLatin1String("SN-A001-")));
+        QFile backup(path(QStringLiteral("backups/")) + backups.at(0));
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(backup.readAll(), SettingsFile::write(CallboxRecord::factoryDefault()));
+    }
+
+    void failureDoesNotUseUpTheCounter()
+    {
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> bad = newBox("SN-BAD");
+        QVERIFY(bad);
+        bad->addFault(Fault(Frame::kAppData, 2, Fault::Nack));
+        QString message;
+        const ProvisionReport::Line failed = provision(*bad, &message);
+        QVERIFY(!failed.ok);
+        QCOMPARE(failed.cause, QStringLiteral("link"));
+        QCOMPARE(failed.steps, (QStringList{QStringLiteral("backup"), QStringLiteral("messages"),
+                                            QStringLiteral("settings")}));
+        QVERIFY(message.contains(QLatin1String("software update failed")));
+        QCOMPARE(m_station->state(), State::Failed);
+        unplug();
+
+        std::unique_ptr<CallboxSim> good = newBox("SN-GOOD");
+        const ProvisionReport::Line ok = provision(*good);
+        QVERIFY(ok.ok);
+        QCOMPARE(ok.name, QStringLiteral("Lobby 01"));
+        QCOMPARE(m_station->failedSerials(), QStringList{QStringLiteral("SN-BAD")});
+        const QStringList lines = reportLines();
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines.at(1).contains(QLatin1String(",failed,link,")));
+    }
+
+    void boxAtTheVersionSkipsTheUpdate()
+    {
+        QVERIFY(startStation(fullProfile(simVersion().toLatin1())));
+        std::unique_ptr<CallboxSim> sim = newBox("SN-CURRENT");
+        const ProvisionReport::Line line = provision(*sim);
+        QVERIFY(line.ok);
+        QCOMPARE(line.steps.last(), QStringLiteral("software-skipped"));
+        QVERIFY(sim->image().isEmpty());
+        QVERIFY(sim->received(Frame::kAppInfo).isEmpty());
+    }
+
+    void unplugMidBox()
+    {
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> sim = newBox("SN-PULLED");
+        sim->addFault(Fault(Frame::kAppData, 0, Fault::Dribble, 20));
+        QSignalSpy finished(m_station.get(), &ProvisioningStation::boxFinished);
+        QSignalSpy progress(m_station.get(), &ProvisioningStation::progress);
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(m_station->state(), State::Waiting, kBoxMs); }();
+        m_ports = {callBoxPort(sim->portName())};
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const QList<QVariant> &args : progress) {
+                    if (args.at(0).toString() == QLatin1String("software"))
+                        return true;
+                }
+                return false;
+            },
+            kBoxMs));
+        unplug();
+        sim->unplug();
+        QVERIFY(finished.wait(kBoxMs));
+        const ProvisionReport::Line line = finished.first().first().value<ProvisionReport::Line>();
+        QVERIFY(!line.ok);
+        QCOMPARE(line.cause, QStringLiteral("device-removed"));
+        // The station goes on with the next box.
+        std::unique_ptr<CallboxSim> next = newBox("SN-NEXT");
+        QVERIFY(provision(*next).ok);
+        QCOMPARE(reportLines().size(), 3);
+    }
+
+    void retryFailedTakesOnlyTheFailed()
+    {
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> bad = newBox("SN-RETRY");
+        bad->addFault(Fault(Frame::kAppCfgUpdateInfo, 1, Fault::Nack));
+        QVERIFY(!provision(*bad).ok);
+        unplug();
+        std::unique_ptr<CallboxSim> good = newBox("SN-FINE");
+        QVERIFY(provision(*good).ok);
+        unplug();
+
+        m_station->retryFailed();
+        QSignalSpy finished(m_station.get(), &ProvisioningStation::boxFinished);
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(m_station->state(), State::Waiting, kBoxMs); }();
+        std::unique_ptr<CallboxSim> other = newBox("SN-OTHER");
+        m_ports = {callBoxPort(other->portName())};
+        QTRY_COMPARE_WITH_TIMEOUT(m_station->state(), State::Ignored, kBoxMs);
+        QVERIFY(finished.isEmpty());
+        QVERIFY(other->received(Frame::kAppCfgUpdateInfo).isEmpty());
+        unplug();
+
+        bad->clearFaults();
+        const ProvisionReport::Line retried = provision(*bad);
+        QVERIFY(retried.ok);
+        QCOMPARE(retried.name, QStringLiteral("Lobby 02"));
+        QVERIFY(m_station->failedSerials().isEmpty());
+    }
+
+    void boxSeenAgainKeepsItsName()
+    {
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> first = newBox("SN-ONE");
+        QCOMPARE(provision(*first).name, QStringLiteral("Lobby 01"));
+        unplug();
+        std::unique_ptr<CallboxSim> second = newBox("SN-TWO");
+        QCOMPARE(provision(*second).name, QStringLiteral("Lobby 02"));
+        unplug();
+        const ProvisionReport::Line again = provision(*first);
+        QVERIFY(again.ok);
+        QCOMPARE(again.name, QStringLiteral("Lobby 01"));
+        unplug();
+        std::unique_ptr<CallboxSim> third = newBox("SN-THREE");
+        QCOMPARE(provision(*third).name, QStringLiteral("Lobby 03"));
+    }
+
+    void namesFromAList()
+    {
+        QVERIFY(writeFile(QStringLiteral("names.csv"),
+                          QByteArrayLiteral("serial,name\nSN-LISTED,\"Gate, east\"\n")));
+        QVERIFY(startStation(writeProfile(QByteArrayLiteral("\"settings\":\"fleet.json\",\"names\":{\"csv\":\"names.csv\"}"))));
+        std::unique_ptr<CallboxSim> listed = newBox("SN-LISTED");
+        const ProvisionReport::Line line = provision(*listed);
+        QVERIFY(line.ok);
+        QCOMPARE(line.name, QStringLiteral("Gate, east"));
+        QCOMPARE(line.steps, (QStringList{QStringLiteral("backup"), QStringLiteral("settings")}));
+        unplug();
+        std::unique_ptr<CallboxSim> unlisted = newBox("SN-UNLISTED");
+        const ProvisionReport::Line refused = provision(*unlisted);
+        QVERIFY(!refused.ok);
+        QCOMPARE(refused.cause, QStringLiteral("file"));
+        QVERIFY(unlisted->received(Frame::kAppCfgUpdateInfo).isEmpty());
+    }
+
+    // A profile with any problem stops the start; nothing is sent.
+    void invalidProfile_data()
+    {
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("no settings") << QByteArray("\"language\":\"en\"") << QStringLiteral("settings");
+        QTest::newRow("settings missing") << QByteArray("\"settings\":\"gone.json\"") << QStringLiteral("gone.json");
+        QTest::newRow("settings invalid") << QByteArray("\"settings\":\"help.wav\"") << QStringLiteral("settings");
+        QTest::newRow("language unknown") << QByteArray("\"settings\":\"fleet.json\",\"language\":\"de\"")
+                                          << QStringLiteral("language");
+        QTest::newRow("pattern without {n}")
+            << QByteArray("\"settings\":\"fleet.json\",\"names\":{\"pattern\":\"Lobby\"}") << QStringLiteral("{n}");
+        QTest::newRow("pattern name too wide")
+            << QByteArray("\"settings\":\"fleet.json\",\"names\":{\"pattern\":\"WWWWWWWWWWWWWW {n}\"}")
+            << QStringLiteral("names.pattern");
+        QTest::newRow("names csv missing")
+            << QByteArray("\"settings\":\"fleet.json\",\"names\":{\"csv\":\"nobody.csv\"}") << QStringLiteral("nobody.csv");
+        QTest::newRow("message missing")
+            << QByteArray("\"settings\":\"fleet.json\",\"messages\":{\"radio\":\"none.mp3\"}")
+            << QStringLiteral("messages.radio");
+        QTest::newRow("message not audio")
+            << QByteArray("\"settings\":\"fleet.json\",\"messages\":{\"battery\":\"sw.bin\"}")
+            << QStringLiteral("messages.battery");
+        QTest::newRow("image missing")
+            << QByteArray("\"settings\":\"fleet.json\",\"software\":{\"image\":\"none.bin\"}")
+            << QStringLiteral("software.image");
+        QTest::newRow("image empty")
+            << QByteArray("\"settings\":\"fleet.json\",\"software\":{\"image\":\"empty.bin\"}")
+            << QStringLiteral("software.image");
+        QTest::newRow("wrong format") << QByteArray("\"settings\":\"fleet.json\",\"format\":\"other\"")
+                                      << QStringLiteral("format");
+    }
+
+    void invalidProfile()
+    {
+        QFETCH(QByteArray, keys);
+        QFETCH(QString, problem);
+        QVERIFY(writeFile(QStringLiteral("empty.bin"), QByteArray()));
+        std::unique_ptr<CallboxSim> sim = newBox("SN-UNTOUCHED");
+        m_ports = {callBoxPort(sim->portName())};
+        QByteArray json = QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,") + keys + '}';
+        if (keys.contains("\"format\":\"other\""))
+            json = QByteArrayLiteral("{\"version\":1,") + keys + '}';
+        QVERIFY(writeFile(QStringLiteral("profile.json"), json));
+        const StationProfile::Result profile = StationProfile::load(path(QStringLiteral("profile.json")));
+        QString found = profile.problem;
+        if (profile.ok()) {
+            QVERIFY(!m_station->start(profile.profile, &found));
+            QVERIFY(!m_station->isRunning());
+        }
+        QVERIFY2(found.contains(problem), qPrintable(found));
+        QVERIFY(sim->received().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(StationTest)
+#include "tst_station.moc"
