@@ -495,16 +495,43 @@ void CallboxSim::logTraffic(Direction direction, const QByteArray &bytes)
         observer(direction, bytes);
 }
 
+void CallboxSim::setLineRate(int bitsPerSecond)
+{
+    m_lineRate = bitsPerSecond;
+}
+
+qint64 CallboxSim::wireMicroseconds() const
+{
+    return m_wireUs;
+}
+
+bool CallboxSim::payWire(int bytes)
+{
+    const int rate = m_lineRate;
+    if (rate <= 0 || bytes <= 0)
+        return true;
+    const qint64 us = qint64(bytes) * 10 * 1000000 / rate;
+    m_wireUs += us;
+    m_owedUs += us;
+    if (m_owedUs < 1000)
+        return true;
+    const int ms = int(m_owedUs / 1000);
+    m_owedUs -= qint64(ms) * 1000;
+    return pause(ms);
+}
+
 void CallboxSim::refuseJunk(const QByteArray &junk)
 {
     logTraffic(Direction::Received, junk);
-    send(Reply{nack()});
+    if (payWire(junk.size()))
+        send(Reply{nack()});
 }
 
 void CallboxSim::handleFrame(const QByteArray &frame)
 {
     logTraffic(Direction::Received, frame);
-    send(replyFor(frame));
+    if (payWire(frame.size()))
+        send(replyFor(frame));
 }
 
 void CallboxSim::send(const Reply &reply)
@@ -512,6 +539,8 @@ void CallboxSim::send(const Reply &reply)
     const QByteArray bytes = reply.dropAfter ? reply.bytes.left(reply.dropKeep) : reply.bytes;
     if (!bytes.isEmpty()) {
         logTraffic(Direction::Sent, bytes);
+        if (!payWire(bytes.size()))
+            return;
         const int piece = reply.pieceSize > 0 ? reply.pieceSize : bytes.size();
         int offset = 0;
         while (offset < bytes.size()) {

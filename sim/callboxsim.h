@@ -121,6 +121,13 @@ public:
     // simulator that serves for hours keeps nothing, so that it does not grow
     // with every transfer; the observer still sees every frame.
     void setTrafficKept(bool kept);
+    // Paces the link as a serial line of this many bits per second (ten bits
+    // a byte): every frame received and every reply sent takes its time on
+    // the wire before the reply goes. 0 (the default): as fast as the
+    // pseudo-terminal goes.
+    void setLineRate(int bitsPerSecond);
+    // The time the traffic so far took on the paced line, in microseconds.
+    qint64 wireMicroseconds() const;
 
     // --- running --------------------------------------------------------
     // Opens the pseudo-terminal and starts serving. False when it cannot.
@@ -203,6 +210,7 @@ private:
     void send(const Reply &reply);
     bool writeAll(const char *data, int size);
     bool pause(int ms); // false when asked to stop meanwhile
+    bool payWire(int bytes); // waits the bytes' time on a paced line; false when asked to stop
     bool stopping() const;
     void writeNoise();
     void drainWake();
@@ -224,6 +232,9 @@ private:
     QList<Fault> m_faults;
     Observer m_observer;
     bool m_trafficKept = true;
+    std::atomic_int m_lineRate{0};
+    std::atomic<qint64> m_wireUs{0};
+    qint64 m_owedUs = 0; // server thread only: line time not yet waited
     // state
     QByteArray m_record;
     QByteArray m_version;

@@ -7,6 +7,7 @@
 #include "protocol/frame.h"
 #include "protocol/seriallink.h"
 #include "sim/callboxsim.h"
+#include "tonewav.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,9 +19,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
-
-#include <cmath>
 #include <memory>
 
 using Fault = CallboxSim::Fault;
@@ -28,32 +26,6 @@ Q_DECLARE_METATYPE(Fault)
 
 namespace {
 constexpr int kRunMs = 30000;
-
-// One second of a 440 Hz tone as a 16-bit mono WAV file at `rate`.
-QByteArray toneWav(int rate, int milliseconds)
-{
-    const int samples = rate * milliseconds / 1000;
-    QByteArray data(samples * 2, '\0');
-    for (int i = 0; i < samples; ++i) {
-        const qint16 v = qint16(8000 * std::sin(2 * M_PI * 440 * i / rate));
-        qToLittleEndian<qint16>(v, data.data() + 2 * i);
-    }
-    QByteArray wav = QByteArrayLiteral("RIFF");
-    QByteArray word(4, '\0');
-    qToLittleEndian<quint32>(quint32(36 + data.size()), word.data());
-    wav += word + QByteArrayLiteral("WAVEfmt ");
-    QByteArray fmt(20, '\0');
-    qToLittleEndian<quint32>(16, fmt.data());
-    qToLittleEndian<quint16>(1, fmt.data() + 4);
-    qToLittleEndian<quint16>(1, fmt.data() + 6);
-    qToLittleEndian<quint32>(quint32(rate), fmt.data() + 8);
-    qToLittleEndian<quint32>(quint32(rate * 2), fmt.data() + 12);
-    qToLittleEndian<quint16>(2, fmt.data() + 16);
-    qToLittleEndian<quint16>(16, fmt.data() + 18);
-    wav += fmt + QByteArrayLiteral("data");
-    qToLittleEndian<quint32>(quint32(data.size()), word.data());
-    return wav + word + data;
-}
 
 QByteArray imageOf(int size)
 {

@@ -8,15 +8,13 @@
 #include "fakeports.h"
 #include "protocol/frame.h"
 #include "sim/callboxsim.h"
+#include "tonewav.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
-
-#include <cmath>
 #include <memory>
 
 using Fault = CallboxSim::Fault;
@@ -24,29 +22,6 @@ using State = ProvisioningStation::State;
 
 namespace {
 constexpr int kBoxMs = 20000;
-
-QByteArray toneWav(int milliseconds)
-{
-    const int rate = 11025;
-    const int samples = rate * milliseconds / 1000;
-    QByteArray data(samples * 2, '\0');
-    for (int i = 0; i < samples; ++i)
-        qToLittleEndian<qint16>(qint16(6000 * std::sin(2 * M_PI * 330 * i / rate)), data.data() + 2 * i);
-    QByteArray header(44, '\0');
-    std::memcpy(header.data(), "RIFF", 4);
-    qToLittleEndian<quint32>(quint32(36 + data.size()), header.data() + 4);
-    std::memcpy(header.data() + 8, "WAVEfmt ", 8);
-    qToLittleEndian<quint32>(16, header.data() + 16);
-    qToLittleEndian<quint16>(1, header.data() + 20);
-    qToLittleEndian<quint16>(1, header.data() + 22);
-    qToLittleEndian<quint32>(quint32(rate), header.data() + 24);
-    qToLittleEndian<quint32>(quint32(rate * 2), header.data() + 28);
-    qToLittleEndian<quint16>(2, header.data() + 32);
-    qToLittleEndian<quint16>(16, header.data() + 34);
-    std::memcpy(header.data() + 36, "data", 4);
-    qToLittleEndian<quint32>(quint32(data.size()), header.data() + 40);
-    return header + data;
-}
 
 QByteArray imageOf(int size)
 {
@@ -173,7 +148,7 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         QVERIFY(writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings())));
-        QVERIFY(writeFile(QStringLiteral("help.wav"), toneWav(800)));
+        QVERIFY(writeFile(QStringLiteral("help.wav"), toneWav(11025, 800, 330)));
         m_image = imageOf(3000);
         QVERIFY(writeFile(QStringLiteral("sw.bin"), m_image));
         QCOMPARE(int(MessageAudio::convert(path(QStringLiteral("help.wav")), path(QStringLiteral("expected.wav")))),
