@@ -1,16 +1,21 @@
 // The configuration record: the default record, the read payloads, "Set
 // Defaults", the page's conversions both ways and the deploy preparation.
-#include "engine/portlister.h"
 #include "app/programmingtool.h"
-#include "config/cfgpayload.h"
 #include "config/callboxcfg.h"
+#include "config/callboxrecord.h"
+#include "config/cfgpayload.h"
 #include "config/configurecallbox.h"
+#include "findchild.h"
 #include "logcapture.h"
+#include "protocol/frame.h"
+#include "ui/home.h"
+#include "windowfixture.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <cstring>
@@ -43,21 +48,17 @@ const QByteArray kDefault = record("00 00 04 00 08 01 08 0A 01 14 2D 1E 00 00", 
 template <typename T>
 T *child(const QWidget *page, const char *name)
 {
-    T *widget = page->findChild<T *>(QLatin1String(name));
-    if (!widget)
-        qFatal("no child %s", name);
-    return widget;
+    return child<T>(*page, name);
 }
 
 } // namespace
 
-class ProgrammingToolTest : public QObject
+class CfgRecordTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void defaultRecord();
     void parsePayload_data();
     void parsePayload();
@@ -71,30 +72,25 @@ private slots:
     void defaultFlag();
 };
 
-void ProgrammingToolTest::initTestCase()
+void CfgRecordTest::initTestCase()
 {
-    PortLister::setOverride([] { return QList<SerialPortEntry>(); });
+    qRegisterMetaType<TransferOutcome>();
 }
 
-void ProgrammingToolTest::cleanupTestCase()
+void CfgRecordTest::defaultRecord()
 {
-    PortLister::setOverride(PortLister::Function());
+    // The window's own copy shows in what "Set Defaults" puts on the page (setDefaults).
+    QCOMPARE(bytesOf(CallboxRecord::factoryDefault()).toHex(' '), kDefault.toHex(' '));
 }
 
-void ProgrammingToolTest::defaultRecord()
-{
-    QCOMPARE(bytesOf(ProgrammingTool::initDefaultCfg()).toHex(' '), kDefault.toHex(' '));
-    ProgrammingTool w;
-    QCOMPARE(bytesOf(w.m_defaultCfg), kDefault);
-}
-
-void ProgrammingToolTest::parsePayload_data()
+void CfgRecordTest::parsePayload_data()
 {
     QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<bool>("shortForm"); // how the simulated call box sends it
     QTest::addColumn<QByteArray>("cfg");
     QTest::addColumn<QByteArray>("ver");
     QTest::addColumn<QByteArray>("sn");
-    QTest::addColumn<int>("left");     // bytes left in the receive buffer
+    QTest::addColumn<int>("left");     // bytes the read leaves unparsed
     QTest::addColumn<QString>("logged");
     QTest::addColumn<QString>("name"); // shown on the page afterwards
     QTest::addColumn<bool>("deploy");
@@ -102,25 +98,25 @@ void ProgrammingToolTest::parsePayload_data()
     const QByteArray box7 = record("03 01 00 09 0A 1E 00 0A 00 78 B4 B4 4C 05", "Box 7");
     const QByteArray ver("5.01x   ");
     const QByteArray sn("SN08722AA0001234");
-    QTest::newRow("with name") << box7 + ver + sn << box7 << ver << sn << 0
+    QTest::newRow("with name") << box7 + ver + sn << false << box7 << ver << sn << 0
                                << "receive cfg data with call Box name!"
                                << "Box 7" << true;
-    QTest::newRow("without name") << box7.left(14) + ver + sn << box7.left(14) + QByteArray(32, '\0') << ver << sn
+    QTest::newRow("without name") << box7.left(14) + ver + sn << true << box7.left(14) + QByteArray(32, '\0') << ver << sn
                                   << 0 << "receive cfg data without call Box name!"
                                   << "" << false;
 
     // Anything else keeps what the window had: the default record, zero ids.
     const QByteArray zeroVer(8, '\0');
     const QByteArray zeroSn(16, '\0');
-    QTest::newRow("record only") << box7 << kDefault << zeroVer << zeroSn << 46 << "Wrong buffer size: 46"
+    QTest::newRow("record only") << box7 << false << kDefault << zeroVer << zeroSn << 46 << "Wrong buffer size: 46"
                                  << "CB Unnamed" << true;
-    QTest::newRow("one byte more") << box7 + ver + sn + 'x' << kDefault << zeroVer << zeroSn << 71
+    QTest::newRow("one byte more") << box7 + ver + sn + '\0' << false << kDefault << zeroVer << zeroSn << 71
                                    << "Wrong buffer size: 71" << "CB Unnamed" << true;
-    QTest::newRow("one byte less") << (box7 + ver + sn).left(37) << kDefault << zeroVer << zeroSn << 37
+    QTest::newRow("one byte less") << (box7 + ver + sn).left(37) << false << kDefault << zeroVer << zeroSn << 37
                                    << "Wrong buffer size: 37" << "CB Unnamed" << true;
 }
 
-void ProgrammingToolTest::parsePayload()
+void CfgRecordTest::parsePayload()
 {
     QFETCH(QByteArray, payload);
     QFETCH(QByteArray, cfg);
@@ -140,56 +136,83 @@ void ProgrammingToolTest::parsePayload()
         QCOMPARE(QByteArray(split->serialNumber, kSerialNumberSize), sn);
     }
 
-    ProgrammingTool w;
-    w.m_cfg = w.m_defaultCfg;
-    w.m_rxBuffer = payload;
+    // The same bytes read from a call box: the window shows what a good
+    // read brought and keeps the defaults it showed after any other.
+    QFETCH(bool, shortForm);
+    WindowFixture f;
+    const int settings = shortForm ? 14 : 46; // where the version starts
+    f.sim().setRecord(payload.left(settings).leftJustified(46, '\0', true));
+    f.sim().setVersion(payload.mid(settings, 8).leftJustified(8, '\0', true));
+    f.sim().setSerial(payload.mid(settings + 8, 16).leftJustified(16, '\0', true));
+    f.sim().setCfgForm(shortForm ? CallboxSim::CfgForm::Short : CallboxSim::CfgForm::Full);
+    if (left) { // in one packet of the payload's size, zeros after the 70 bytes
+        f.sim().setCfgPackets({payload.size()});
+        f.sim().setAnnouncedCfg(payload.size(), 1);
+    }
+    QVERIFY(f.start());
+    ConfigureCallbox *page = f.configure();
+    emit page->requestSetDefault();
+    QSignalSpy read(&f.session(), &CallboxSession::readFinished);
 
     LogCapture log;
-    QCOMPARE(w.parseCfgPayload(), left == 0);
+    emit f.home()->requestReadCfg();
+    QVERIFY(f.waitForJobEnd());
     QVERIFY2(log.countAny(logged) == 1, qPrintable(logged));
     if (left)
         QVERIFY(log.contains(QtWarningMsg, logged));
+    QCOMPARE(f.sim().received(Frame::kAppCfg).size(), 1); // the one request
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(read.first().at(0).value<TransferOutcome>().ok(), left == 0);
+    // What the window takes: the reading of a good read, nothing of another.
+    const CfgPayload reading = read.first().at(1).value<CfgPayload>();
+    QCOMPARE(QByteArray(reading.version, kVersionSize), ver);
+    QCOMPARE(QByteArray(reading.serialNumber, kSerialNumberSize), sn);
+    if (!left) {
+        QCOMPARE(bytesOf(reading.cfg).toHex(' '), cfg.toHex(' '));
+        QCOMPARE(f.modals().count(), 0);
+        QCOMPARE(f.currentPage(), 1);
+    } else {
+        QTRY_COMPARE(f.modals().count(), 1);
+        QCOMPARE(f.currentPage(), 0);
+    }
 
-    QCOMPARE(bytesOf(w.m_cfg).toHex(' '), cfg.toHex(' '));
-    QCOMPARE(QByteArray(w.m_ucVer, kVersionSize), ver);
-    QCOMPARE(QByteArray(w.m_ucSNID, kSerialNumberSize), sn);
-    QCOMPARE(w.m_rxBuffer.size(), left);
-
-    // What a finished read then shows.
-    w.m_configureCallbox->setCfg(w.m_cfg);
-    w.m_configureCallbox->setDeviceInfo(w.m_ucVer, w.m_ucSNID);
-    QCOMPARE(child<QLineEdit>(w.m_configureCallbox, "CbNameLineEdit")->text(), name);
-    QCOMPARE(child<QPushButton>(w.m_configureCallbox, "DeploySettingButton")->isEnabled(), deploy);
+    // What the page then shows: the record read, or still the defaults.
+    QByteArray shown = bytesOf(page->getCfg());
+    QCOMPARE(shown.mid(1, 7).toHex(' '), cfg.mid(1, 7).toHex(' '));
+    QCOMPARE(shown.mid(9).toHex(' '), cfg.mid(9).toHex(' '));
+    QCOMPARE(child<QLineEdit>(page, "CbNameLineEdit")->text(), name);
+    QCOMPARE(child<QPushButton>(page, "DeploySettingButton")->isEnabled(), deploy);
     if (!left)
-        QCOMPARE(child<QLabel>(w.m_configureCallbox, "CbSnidLabel")->text(), "VR520X - " + QString::fromLatin1(sn));
+        QCOMPARE(child<QLabel>(page, "CbSnidLabel")->text(), "VR520X - " + QString::fromLatin1(sn));
 }
 
-void ProgrammingToolTest::setDefaults()
+void CfgRecordTest::setDefaults()
 {
-    ProgrammingTool w;
+    FakePorts ports;
+    ProgrammingTool w(seamsOver(ports));
+    ConfigureCallbox *page = w.findChild<ConfigureCallbox *>();
     const QByteArray other = record("02 02 03 05 02 07 03 04 00 1E 3C 3C 10 27", "Other");
-    w.m_cfg = recordOf(other);
-    w.m_configureCallbox->setCfg(w.m_cfg);
-    QCOMPARE(bytesOf(w.m_configureCallbox->getCfg()).toHex(' '),
+    page->setCfg(recordOf(other));
+    QCOMPARE(bytesOf(page->getCfg()).toHex(' '),
              record("00 02 03 05 02 07 03 04 01 1E 3C 3C 10 27", "Other").toHex(' '));
 
-    child<QPushButton>(w.m_configureCallbox, "SetDefaultsButton")->click();
+    child<QPushButton>(page, "SetDefaultsButton")->click();
 
-    QCOMPARE(bytesOf(w.m_cfg), kDefault);
-    QCOMPARE(bytesOf(w.m_configureCallbox->getCfg()).toHex(' '), kDefault.toHex(' '));
-    QVERIFY(child<QPushButton>(w.m_configureCallbox, "DeploySettingButton")->isEnabled());
+    QCOMPARE(bytesOf(page->getCfg()).toHex(' '), kDefault.toHex(' '));
+    QVERIFY(child<QPushButton>(page, "DeploySettingButton")->isEnabled());
 }
 
-void ProgrammingToolTest::profileIdBytes()
+void CfgRecordTest::profileIdBytes()
 {
     // The page starts with profile ID 1356.
-    ProgrammingTool w;
-    w.updateCfgFromPage();
-    const QByteArray bytes = bytesOf(w.m_cfg);
+    FakePorts ports;
+    ProgrammingTool w(seamsOver(ports));
+    // What a deploy makes of the page.
+    const QByteArray bytes = bytesOf(CallboxRecord::forDeploy(w.findChild<ConfigureCallbox *>()->getCfg(), 0));
     QCOMPARE(bytes.mid(12, 2).toHex(' '), QByteArray("4c 05"));
 }
 
-void ProgrammingToolTest::roundTrip_data()
+void CfgRecordTest::roundTrip_data()
 {
     QTest::addColumn<QByteArray>("in");
     QTest::addColumn<QByteArray>("out"); // what getCfg builds from the page afterwards
@@ -230,7 +253,7 @@ void ProgrammingToolTest::roundTrip_data()
         << record("00 00 04 00 08 01 08 0A 01 14 2D 1E 00 00", "AB");
 }
 
-void ProgrammingToolTest::roundTrip()
+void CfgRecordTest::roundTrip()
 {
     QFETCH(QByteArray, in);
     QFETCH(QByteArray, out);
@@ -242,7 +265,7 @@ void ProgrammingToolTest::roundTrip()
         QCOMPARE(child<QComboBox>(&page, "VolumeBox")->currentIndex(), -1);
 }
 
-void ProgrammingToolTest::nameBytes_data()
+void CfgRecordTest::nameBytes_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
@@ -260,7 +283,7 @@ void ProgrammingToolTest::nameBytes_data()
     QTest::newRow("four-byte characters") << smile.repeated(8) << smile.repeated(7).toUtf8();
 }
 
-void ProgrammingToolTest::nameBytes()
+void CfgRecordTest::nameBytes()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
@@ -273,7 +296,7 @@ void ProgrammingToolTest::nameBytes()
              (bytes + QByteArray(32 - bytes.size(), '\0')).toHex(' '));
 }
 
-void ProgrammingToolTest::defaultFlag_data()
+void CfgRecordTest::defaultFlag_data()
 {
     QTest::addColumn<QByteArray>("shown");
     QTest::addColumn<int>("langId");
@@ -290,22 +313,23 @@ void ProgrammingToolTest::defaultFlag_data()
                                               << 1;
 }
 
-void ProgrammingToolTest::defaultFlag()
+void CfgRecordTest::defaultFlag()
 {
     QFETCH(QByteArray, shown);
     QFETCH(int, langId);
     QFETCH(int, flag);
 
-    ProgrammingTool w;
-    w.m_configureCallbox->setCfg(recordOf(shown));
-    w.m_langID = quint8(langId);
-    w.updateCfgFromPage();
+    // What a deploy makes of the page with the saved language (the window
+    // hands in its language: deploySendsTheSavedLanguage in tst_jobs).
+    ConfigureCallbox page;
+    page.setCfg(recordOf(shown));
+    const CallboxCfg deployed = CallboxRecord::forDeploy(page.getCfg(), quint8(langId));
 
-    QByteArray expected = bytesOf(w.m_configureCallbox->getCfg());
+    QByteArray expected = bytesOf(page.getCfg());
     expected[0] = char(langId);
     expected[8] = char(flag);
-    QCOMPARE(bytesOf(w.m_cfg).toHex(' '), expected.toHex(' '));
+    QCOMPARE(bytesOf(deployed).toHex(' '), expected.toHex(' '));
 }
 
-QTEST_MAIN(ProgrammingToolTest)
+QTEST_MAIN(CfgRecordTest)
 #include "tst_cfgrecord.moc"

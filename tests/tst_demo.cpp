@@ -2,7 +2,6 @@
 // serves itself, driven through its buttons, dialogs and file dialogs; the
 // fault texts of --demo-fault; the tool's command line.
 #include "app/demomode.h"
-#include "engine/portlister.h"
 #include "app/programmingtool.h"
 #include "app/toolssettings.h"
 #include "sim/callboxsim.h"
@@ -11,6 +10,7 @@
 #include "otherworkingfolder.h"
 #include "signalvalues.h"
 #include "ui/apppaths.h"
+#include "windowfixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -78,16 +78,15 @@ class DemoTest : public QObject
 
 private:
     std::unique_ptr<DemoMode> m_demo;
-    std::unique_ptr<ProgrammingTool> m_window;
-    std::unique_ptr<ModalCloser> m_closer;
+    std::unique_ptr<WindowFixture> m_fixture; // its window lists the demo's ports
     QTemporaryDir m_files;
     QString m_nextFile;  // what the next file dialog chooses
     QStringList m_boxes; // "title|text" of every message box, each pressed OK
 
-    ProgrammingTool &w() { return *m_window; }
-    QStackedWidget *pages() { return child<QStackedWidget>(w(), "PageWidget"); }
-    int currentPage() { return pages()->currentIndex(); }
-    QWidget *page(int index) { return pages()->widget(index); }
+    WindowFixture &f() { return *m_fixture; }
+    ProgrammingTool &w() { return f().window(); }
+    int currentPage() { return f().currentPage(); }
+    QWidget *page(int index) { return f().page(index); }
 
     // As main() does: the demo first, then the window.
     void startDemo(const QStringList &faults = QStringList())
@@ -96,8 +95,11 @@ private:
         for (const QString &fault : faults)
             QVERIFY(m_demo->addFault(fault));
         QVERIFY(m_demo->start());
-        m_window = std::make_unique<ProgrammingTool>();
-        m_demo->showIn(m_window.get());
+        ToolSeams seams; // the serial time limits of the real tool
+        seams.ports = m_demo->portLister();
+        m_fixture = std::make_unique<WindowFixture>();
+        f().open(seams);
+        m_demo->showIn(&w());
         w().show();
     }
 
@@ -106,7 +108,7 @@ private:
     void answerModals()
     {
         auto handled = std::make_shared<QPointer<QWidget>>();
-        m_closer = std::make_unique<ModalCloser>([this, handled](QWidget *modal) {
+        f().setModalAction([this, handled](QWidget *modal) {
             if (*handled == modal)
                 return;
             *handled = modal;
@@ -158,8 +160,7 @@ private slots:
 
     void cleanup()
     {
-        m_window.reset();
-        m_closer.reset();
+        m_fixture.reset();
         m_demo.reset();
         AppPaths::setBaseDirOverride(QString());
     }
@@ -174,7 +175,7 @@ private slots:
         QComboBox *ports = child<QComboBox>(*page(0), "ComPortBox");
         QCOMPARE(ports->itemText(0), QStringLiteral("Auto Select Com"));
         QCOMPARE(ports->itemText(ports->count() - 1), port);
-        QCOMPARE(ports->count(), PortLister::systemPorts().size() + 2);
+        QCOMPARE(ports->count(), systemSerialPorts().size() + 2);
 
         QCOMPARE(w().windowTitle(), kEnglishTitle + kDemoMark);
         auto *status = child<QLabel>(w(), "DemoStatusLabel");
@@ -184,9 +185,9 @@ private slots:
                                                 "involved.")
                                      .arg(port));
 
-        m_window.reset();
+        m_fixture.reset();
         m_demo.reset();
-        for (const SerialPortEntry &entry : PortLister::availablePorts())
+        for (const SerialPortEntry &entry : systemSerialPorts())
             QVERIFY(entry.portName != port);
     }
 

@@ -1,14 +1,16 @@
 // Transfer jobs end to end: the real window, offscreen, against the call box
 // simulator over a pseudo-terminal.
-#include "engine/portlister.h"
 #include "app/programmingtool.h"
 #include "app/toolssettings.h"
 #include "sim/callboxsim.h"
-#include "fakeports.h"
+#include "config/callboxrecord.h"
+#include "config/cfgpayload.h"
 #include "config/configurecallbox.h"
+#include "findchild.h"
 #include "jobs/transferjobs.h"
 #include "logcapture.h"
 #include "modalcloser.h"
+#include "otherworkingfolder.h"
 #include "signalvalues.h"
 #include "protocol/crc16.h"
 #include "protocol/frame.h"
@@ -17,21 +19,24 @@
 #include "ui/snackbar.h"
 #include "ui/updated.h"
 #include "ui/updating.h"
-#include "ui_programmingtool.h"
+#include "windowfixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -66,6 +71,27 @@ QByteArray recordBytes(const CallboxCfg &cfg)
     return QByteArray(reinterpret_cast<const char *>(&cfg), sizeof cfg);
 }
 
+// One second of a 440 Hz tone, 8000 samples a second, 16-bit mono.
+QByteArray toneWav()
+{
+    const int rate = 8000;
+    QByteArray samples;
+    QDataStream s(&samples, QIODevice::WriteOnly);
+    s.setByteOrder(QDataStream::LittleEndian);
+    for (int i = 0; i < rate; ++i)
+        s << qint16(8000 * std::sin(2 * M_PI * 440 * i / rate));
+    QByteArray wav;
+    QDataStream w(&wav, QIODevice::WriteOnly);
+    w.setByteOrder(QDataStream::LittleEndian);
+    w.writeRawData("RIFF", 4);
+    w << quint32(36 + samples.size());
+    w.writeRawData("WAVEfmt ", 8);
+    w << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
+    w.writeRawData("data", 4);
+    w << quint32(samples.size());
+    return wav + samples;
+}
+
 // A record that differs from the factory one in every settings byte.
 QByteArray sampleRecord()
 {
@@ -79,35 +105,25 @@ QByteArray sampleRecord()
 
 } // namespace
 
-class ProgrammingToolTest : public QObject
+// Reads, deploys, software updates and message uploads through the window.
+class TransferJobsTest : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CallboxSim> m_sim;
-    std::unique_ptr<ProgrammingTool> m_window;
-    std::unique_ptr<ModalCloser> m_modals;
+    std::unique_ptr<WindowFixture> m_fixture;
+    CallboxSim *m_sim = nullptr;
     QTemporaryDir m_files;
+    ConfigureCallbox::OpenFileDialog m_openDialog;
 
-    ProgrammingTool &w() { return *m_window; }
-    int currentPage() { return w().ui->PageWidget->currentIndex(); }
+    WindowFixture &f() { return *m_fixture; }
+    ProgrammingTool &w() { return f().window(); }
+    int currentPage() { return f().currentPage(); }
     QProgressBar *bar(QWidget *page) { return page->findChild<QProgressBar *>(QStringLiteral("UpdatingProgressBar")); }
 
-    // The call box is listed under its pty path with the call box identifiers.
-    void plugIn()
-    {
-        const QString name = m_sim->portName();
-        PortLister::setOverride([name] { return QList<SerialPortEntry>{callBoxPort(name)}; });
-    }
+    void startWindow() { QVERIFY(f().start()); }
 
-    void startWindow()
-    {
-        QVERIFY(m_sim->start());
-        plugIn();
-        m_window = std::make_unique<ProgrammingTool>();
-    }
-
-    bool waitForJobEnd() { return QTest::qWaitFor([this] { return !w().m_runner->isRunning(); }, kWaitMs); }
+    bool waitForJobEnd() { return f().waitForJobEnd(kWaitMs); }
 
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
@@ -131,22 +147,24 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<E_VR520_MSG_TYPE>();
-        TransferRunner::setTimeLimits(kTimeoutMs, kFrameDeadlineMs);
+        qRegisterMetaType<TransferOutcome>();
         QVERIFY(m_files.isValid());
+        m_openDialog = ConfigureCallbox::openFileDialog;
     }
 
     void init()
     {
-        m_sim = std::make_unique<CallboxSim>();
-        m_modals = std::make_unique<ModalCloser>();
+        m_fixture = std::make_unique<WindowFixture>();
+        m_fixture->limits.idleTimeoutMs = kTimeoutMs;
+        m_fixture->limits.frameDeadlineMs = kFrameDeadlineMs;
+        m_sim = &m_fixture->sim();
     }
 
     void cleanup()
     {
-        m_window.reset();
-        m_modals.reset();
-        m_sim.reset();
-        PortLister::setOverride(PortLister::Function());
+        m_fixture.reset();
+        m_sim = nullptr;
+        ConfigureCallbox::openFileDialog = m_openDialog;
     }
 
     // --- read -------------------------------------------------------------
@@ -168,10 +186,11 @@ private slots:
         m_sim->setCfgPackets(packets);
         startWindow();
         LogCapture log;
-        emit w().m_home->requestReadCfg();
+        QSignalSpy read(&f().session(), &CallboxSession::readFinished);
+        emit f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
 
-        QCOMPARE(m_modals->count(), 0);
+        QCOMPARE(f().modals().count(), 0);
         QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end read cfg success")));
         const int dataPackets = packets.isEmpty() ? 1 : packets.size();
         QList<QByteArray> expectedSent{hex("680300C086")};
@@ -182,25 +201,36 @@ private slots:
         QByteArray expectedRecord = sampleRecord();
         if (shortForm)
             std::memset(expectedRecord.data() + 14, 0, 32);
-        QCOMPARE(recordBytes(w().m_cfg), expectedRecord);
-        QCOMPARE(QByteArray(w().m_ucVer, 8), CallboxSim::defaultVersion());
-        QCOMPARE(QByteArray(w().m_ucSNID, 16), CallboxSim::defaultSerial());
-        QVERIFY(w().m_rxBuffer.isEmpty());
+        // What the read brought, as the window took it.
+        QCOMPARE(read.size(), 1);
+        QVERIFY(read.first().at(0).value<TransferOutcome>().ok());
+        const CfgPayload reading = read.first().at(1).value<CfgPayload>();
+        QCOMPARE(recordBytes(reading.cfg), expectedRecord);
+        QCOMPARE(QByteArray(reading.version, 8), CallboxSim::defaultVersion());
+        QCOMPARE(QByteArray(reading.serialNumber, 16), CallboxSim::defaultSerial());
 
         // The page shows the record (the language and flag bytes are the page's own).
-        QByteArray shown = recordBytes(w().m_configureCallbox->getCfg());
+        QByteArray shown = recordBytes(f().configure()->getCfg());
         QCOMPARE(shown.mid(1, 7), expectedRecord.mid(1, 7));
         QCOMPARE(shown.mid(9), expectedRecord.mid(9));
-        QVERIFY(!w().ui->pushButtonConfigure->isHidden());
+        QVERIFY(!child<QPushButton>(w(), "pushButtonConfigure")->isHidden());
         QCOMPARE(currentPage(), 1);
-        QVERIFY(w().ui->pushButtonConfigure->isChecked());
-        QVERIFY(w().m_deviceCheckTimer->isActive());
-        QCOMPARE(w().m_deviceCheckTimer->interval(), 500);
-        QCOMPARE(w().m_configureCallbox->findChild<QLabel *>(QStringLiteral("CbSnidLabel"))->text(),
+        QVERIFY(child<QPushButton>(w(), "pushButtonConfigure")->isChecked());
+        QVERIFY(f().timer("deviceCheckTimer")->isActive());
+        QCOMPARE(f().timer("deviceCheckTimer")->interval(), 500);
+        QCOMPARE(f().configure()->findChild<QLabel *>(QStringLiteral("CbSnidLabel"))->text(),
                  QStringLiteral("VR520X - VR520X2406000123"));
-        QCOMPARE(w().m_configureCallbox->findChild<QLabel *>(QStringLiteral("SoftwareLabel"))->text(),
+        QCOMPARE(f().configure()->findChild<QLabel *>(QStringLiteral("SoftwareLabel"))->text(),
                  QStringLiteral("Software Version vr")
                      + QString::fromLatin1(CallboxSim::defaultVersion().constData(), 8).trimmed());
+
+        // Nothing of this read is left behind: the next one gives the same.
+        emit f().home()->requestReadCfg();
+        QVERIFY(waitForJobEnd());
+        QCOMPARE(read.size(), 2);
+        QVERIFY(read.last().at(0).value<TransferOutcome>().ok());
+        QCOMPARE(recordBytes(read.last().at(1).value<CfgPayload>().cfg), expectedRecord);
+        QCOMPARE(f().modals().count(), 0);
     }
 
     void readFailures_data()
@@ -258,33 +288,38 @@ private slots:
         m_sim->setCfgPackets(packets);
         m_sim->setAnnouncedCfg(announcedSize, announcedCount);
         startWindow();
-        w().m_cfg = ProgrammingTool::initDefaultCfg();
-        const QByteArray before = recordBytes(w().m_cfg);
+        emit f().configure()->requestSetDefault();
+        const QByteArray before = recordBytes(f().configure()->getCfg());
+        QCOMPARE(before, recordBytes(CallboxRecord::factoryDefault()));
+        QSignalSpy read(&f().session(), &CallboxSession::readFinished);
         LogCapture log;
-        emit w().m_home->requestReadCfg();
+        emit f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
 
         QCOMPARE(log.count(QtCriticalMsg, failure), 1);
         QVERIFY2(log.countAny(logged) > 0, qPrintable(logged));
         QVERIFY(!log.contains(QtInfoMsg, QStringLiteral("end read cfg success")));
-        QTRY_COMPARE(m_modals->count(), 1);
-        QCOMPARE(m_modals->seen().first(),
+        QTRY_COMPARE(f().modals().count(), 1);
+        QCOMPARE(f().modals().seen().first(),
                  QStringLiteral("Warning|Reading the call box configuration failed. Check the USB-C connection and try again."));
         QTRY_COMPARE(m_sim->received(Frame::kNack).size(), nacks);
         QCOMPARE(currentPage(), 0);
-        QVERIFY(w().ui->pushButtonConfigure->isHidden());
-        QVERIFY(!w().m_deviceCheckTimer->isActive());
-        QCOMPARE(recordBytes(w().m_cfg), before);
+        QVERIFY(child<QPushButton>(w(), "pushButtonConfigure")->isHidden());
+        QVERIFY(!f().timer("deviceCheckTimer")->isActive());
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(int(read.first().at(0).value<TransferOutcome>().status), int(TransferOutcome::Status::Failed));
+        QCOMPARE(recordBytes(f().configure()->getCfg()), before);
 
         // The next read starts afresh and succeeds.
         m_sim->clearFaults();
         m_sim->setCfgPackets({});
         m_sim->setAnnouncedCfg(-1, -1);
-        emit w().m_home->requestReadCfg();
+        emit f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
         QCOMPARE(currentPage(), 1);
-        QCOMPARE(recordBytes(w().m_cfg), CallboxSim::defaultRecord());
-        QCOMPARE(m_modals->count(), 1);
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(recordBytes(read.last().at(1).value<CfgPayload>().cfg), CallboxSim::defaultRecord());
+        QCOMPARE(f().modals().count(), 1);
     }
 
     void secondStartWhileRunningIsRefused()
@@ -292,27 +327,27 @@ private slots:
         m_sim->addFault(fault(Frame::kAppCfg, 1, Fault::Dribble, 30)); // keep the first read busy
         startWindow();
         LogCapture log;
-        emit w().m_home->requestReadCfg();
-        emit w().m_home->requestReadCfg();
+        emit f().home()->requestReadCfg();
+        emit f().home()->requestReadCfg();
         QVERIFY(log.contains(QtWarningMsg, QStringLiteral("a transfer is already running")));
         QVERIFY(waitForJobEnd());
         QCOMPARE(currentPage(), 1);
         QCOMPARE(m_sim->received(Frame::kAppCfg).size(), 1);
-        QCOMPARE(m_modals->seen(), QStringList{QStringLiteral("Warning|Another transfer to the call box is still "
+        QCOMPARE(f().modals().seen(), QStringList{QStringLiteral("Warning|Another transfer to the call box is still "
                                                               "running. Wait until it ends and try again.")});
     }
 
     void noCallBoxIsReportedOnce()
     {
         QVERIFY(m_sim->start());
-        PortLister::setOverride([] { return QList<SerialPortEntry>(); });
-        m_window = std::make_unique<ProgrammingTool>();
+        f().unplug();
+        f().open();
         LogCapture log;
-        emit w().m_home->requestReadCfg();
+        emit f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
         QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("串口打开失败")), 1);
         QTest::qWait(50);
-        QCOMPARE(m_modals->seen(), QStringList{QStringLiteral("Warning|No Available COM Port")});
+        QCOMPARE(f().modals().seen(), QStringList{QStringLiteral("Warning|No Available COM Port")});
     }
 
     void closeDuringUpdate_data()
@@ -326,7 +361,7 @@ private slots:
         QFETCH(QString, answer);
         m_sim->addFault(fault(Frame::kAppData, 0, Fault::Dribble, 20)); // about 100 ms per packet
         QStringList asked;
-        m_modals = std::make_unique<ModalCloser>([&](QWidget *modal) {
+        f().setModalAction([&](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             QVERIFY(box);
             asked.append(box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|')
@@ -339,10 +374,10 @@ private slots:
         startWindow();
         w().show();
         const QByteArray image = imageOf(12 * 1024);
-        emit w().m_configureCallbox->requestSoftware(writeFile(QStringLiteral("image.bin"), image));
+        emit f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), image));
         LogCapture log;
-        emit w().m_configureCallbox->requestPageSwitch(3);
-        QTRY_VERIFY(bar(w().m_updatingSoft)->value() > 0);
+        emit f().configure()->requestPageSwitch(3);
+        QTRY_VERIFY(bar(f().updating("updatingSoft"))->value() > 0);
 
         QElapsedTimer timer;
         timer.start();
@@ -363,7 +398,7 @@ private slots:
         QVERIFY(closed);
         QVERIFY(!w().isVisible());
         QVERIFY2(closeMs < 1000, qPrintable(QString::number(closeMs)));
-        QVERIFY(!w().m_runner->isRunning());
+        QVERIFY(!f().session().isRunning());
         QCOMPARE(log.count(QtWarningMsg, QStringLiteral("transfer cancelled")), 1);
         QTest::qWait(300); // nothing may follow: no outcome, no box
         QCOMPARE(log.texts(QtCriticalMsg).size(), 0);
@@ -376,7 +411,7 @@ private slots:
         startWindow();
         w().show();
         QVERIFY(w().close());
-        QCOMPARE(m_modals->count(), 0);
+        QCOMPARE(f().modals().count(), 0);
     }
 
     void tricklingDeviceEndsAtTheFrameDeadline()
@@ -385,24 +420,23 @@ private slots:
         // long enough for the no-byte limit, so only the frame deadline ends it.
         // The no-byte limit is raised here so that a loaded machine can't
         // end the read early by it.
-        TransferRunner::setTimeLimits(1000, kFrameDeadlineMs);
+        f().limits.idleTimeoutMs = 1000;
         m_sim->addFault(fault(Frame::kAppCfg, 1, Fault::Trickle, 300));
         startWindow();
         LogCapture log;
         QElapsedTimer timer;
         timer.start();
-        emit w().m_home->requestReadCfg();
+        emit f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
-        TransferRunner::setTimeLimits(kTimeoutMs, kFrameDeadlineMs);
         // The whole reply would take 1.8 s; the deadline ends it at 1.2 s.
         QVERIFY2(timer.elapsed() < kFrameDeadlineMs + 1500, qPrintable(QString::number(timer.elapsed())));
         QVERIFY(log.contains(QtWarningMsg, QStringLiteral("frame incomplete after")));
         QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("no reply from call box")), 1);
-        QTRY_COMPARE(m_modals->count(), 1);
+        QTRY_COMPARE(f().modals().count(), 1);
         QCOMPARE(currentPage(), 0);
         w().show();
         QVERIFY(w().close());
-        QCOMPARE(m_modals->count(), 1);
+        QCOMPARE(f().modals().count(), 1);
     }
 
     void readAfterNoise()
@@ -414,10 +448,10 @@ private slots:
             noise.append(char((i * 37 + 0x68) & 0xFF));
         QVERIFY(m_sim->injectNoise(noise));
         LogCapture log;
-        emit w().m_home->requestReadCfg();
+        emit f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
         QCOMPARE(currentPage(), 1);
-        QCOMPARE(m_modals->count(), 0);
+        QCOMPARE(f().modals().count(), 0);
         QVERIFY(log.contains(QtDebugMsg, QStringLiteral("discarded 700 bytes")));
         QCOMPARE(m_sim->received().first(), hex("680300C086"));
     }
@@ -429,11 +463,11 @@ private slots:
         const std::unique_ptr<QSerialPort> other = openCallboxPort(m_sim->portName(), &error);
         QVERIFY(other);
         LogCapture log;
-        emit w().m_home->requestReadCfg();
+        emit f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
         QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("串口打开失败")), 1);
-        QTRY_COMPARE(m_modals->count(), 1);
-        QCOMPARE(m_modals->seen().first(), QStringLiteral("Warning|The call box port is in use by another program. "
+        QTRY_COMPARE(f().modals().count(), 1);
+        QCOMPARE(f().modals().seen().first(), QStringLiteral("Warning|The call box port is in use by another program. "
                                                           "Close that program and try again."));
     }
 
@@ -449,24 +483,24 @@ private slots:
         m_sim->addFault(fault(Frame::kAppData, 0, Fault::Dribble, 20));
         startWindow();
         if (presenceCheckFirst)
-            w().m_deviceCheckTimer->start(500);
-        emit w().m_configureCallbox->requestSoftware(writeFile(QStringLiteral("image.bin"), imageOf(12 * 1024)));
+            f().timer("deviceCheckTimer")->start(500);
+        emit f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), imageOf(12 * 1024)));
         LogCapture log;
-        emit w().m_configureCallbox->requestPageSwitch(3);
-        QTRY_VERIFY(bar(w().m_updatingSoft)->value() > 0);
+        emit f().configure()->requestPageSwitch(3);
+        QTRY_VERIFY(bar(f().updating("updatingSoft"))->value() > 0);
 
-        PortLister::setOverride([] { return QList<SerialPortEntry>(); });
+        f().unplug();
         if (presenceCheckFirst)
-            QTRY_COMPARE(m_modals->count(), 1); // the check saw it go; the link still answers
+            QTRY_COMPARE(f().modals().count(), 1); // the check saw it go; the link still answers
         m_sim->unplug();
         QVERIFY(waitForJobEnd());
         QTest::qWait(4000); // no Updated page, no second box
-        QCOMPARE(m_modals->seen(), QStringList{QStringLiteral("Warning|USB-C has been unplugged.")});
+        QCOMPARE(f().modals().seen(), QStringList{QStringLiteral("Warning|USB-C has been unplugged.")});
         QCOMPARE(currentPage(), 0);
-        QCOMPARE(w().ui->TitleLabel->text(), QStringLiteral("Home"));
-        QVERIFY(w().ui->pushButtonConfigure->isHidden());
-        QVERIFY(!w().m_softUpdatedTimer->isActive());
-        QVERIFY(!w().m_deviceCheckTimer->isActive());
+        QCOMPARE(f().label("TitleLabel")->text(), QStringLiteral("Home"));
+        QVERIFY(child<QPushButton>(w(), "pushButtonConfigure")->isHidden());
+        QVERIFY(!f().timer("softUpdatedTimer")->isActive());
+        QVERIFY(!f().timer("deviceCheckTimer")->isActive());
         QCOMPARE(log.texts(QtCriticalMsg).size(), 1);
         QVERIFY(!log.contains(QtInfoMsg, QStringLiteral("end update software success")));
     }
@@ -476,16 +510,16 @@ private slots:
     void deployDefaultRecord()
     {
         startWindow();
-        emit w().m_configureCallbox->requestSetDefault();
-        QSignalSpy progress(bar(w().m_updatingCfg), &QProgressBar::valueChanged);
+        emit f().configure()->requestSetDefault();
+        QSignalSpy progress(bar(f().updating("updatingCfg")), &QProgressBar::valueChanged);
         LogCapture log;
-        emit w().m_configureCallbox->requestPageSwitch(4);
+        emit f().configure()->requestPageSwitch(4);
         QCOMPARE(currentPage(), 4);
         QVERIFY(waitForJobEnd());
         QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end update cfg success")));
 
         // Settings and name as the defaults: the flag byte goes out as 0.
-        QByteArray record = recordBytes(ProgrammingTool::initDefaultCfg());
+        QByteArray record = recordBytes(CallboxRecord::factoryDefault());
         record[8] = 0;
         const quint16 crc = calcCrc16(reinterpret_cast<const quint8 *>(record.constData()), 46);
         const QByteArray dataFrame = hex("683600CA002E00") + record + char(crc & 0xFF) + char(crc >> 8) + char(0x86);
@@ -496,20 +530,20 @@ private slots:
         // The result page comes 3 seconds after the success, not earlier.
         QElapsedTimer sinceSuccess;
         sinceSuccess.start();
-        QVERIFY(w().m_cfgDeployedTimer->isActive());
+        QVERIFY(f().timer("cfgDeployedTimer")->isActive());
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), 6, 5000);
         QVERIFY(sinceSuccess.elapsed() >= 2800);
-        QVERIFY(!w().m_cfgDeployedTimer->isActive());
-        QVERIFY(w().m_snackBar->isVisible() || !w().m_snackBar->isHidden());
-        QCOMPARE(w().m_snackBar->findChild<QLabel *>(QStringLiteral("labelText"))->text(),
+        QVERIFY(!f().timer("cfgDeployedTimer")->isActive());
+        QVERIFY(f().snackBar()->isVisible() || !f().snackBar()->isHidden());
+        QCOMPARE(f().snackBar()->findChild<QLabel *>(QStringLiteral("labelText"))->text(),
                  QStringLiteral("Device settings have been deployed. Reboot your device now."));
-        QCOMPARE(w().ui->TitleLabel->text(), QStringLiteral("Deployment"));
-        QCOMPARE(w().ui->PathLabel->text(), QStringLiteral("Home / Configure Call Box / Deployment"));
-        QCOMPARE(bar(w().m_updatingCfg)->value(), 0);
-        QCOMPARE(w().m_updatedCfg->findChild<QLabel *>(QStringLiteral("UpdatedLabel"))->text(),
+        QCOMPARE(f().label("TitleLabel")->text(), QStringLiteral("Deployment"));
+        QCOMPARE(f().label("PathLabel")->text(), QStringLiteral("Home / Configure Call Box / Deployment"));
+        QCOMPARE(bar(f().updating("updatingCfg"))->value(), 0);
+        QCOMPARE(f().updated("updatedCfg")->findChild<QLabel *>(QStringLiteral("UpdatedLabel"))->text(),
                  QStringLiteral("VR520X - ") + QString(16, QChar(0))
                      + QStringLiteral(" deployment successful"));
-        QCOMPARE(m_modals->count(), 0);
+        QCOMPARE(f().modals().count(), 0);
     }
 
     void deployFailures_data()
@@ -532,33 +566,32 @@ private slots:
         QFETCH(int, dataFrames);
         m_sim->addFault(fault);
         startWindow();
-        emit w().m_configureCallbox->requestSetDefault();
-        QSignalSpy progress(bar(w().m_updatingCfg), &QProgressBar::valueChanged);
+        emit f().configure()->requestSetDefault();
+        QSignalSpy progress(bar(f().updating("updatingCfg")), &QProgressBar::valueChanged);
         LogCapture log;
-        emit w().m_configureCallbox->requestPageSwitch(4);
+        emit f().configure()->requestPageSwitch(4);
         QVERIFY(waitForJobEnd());
         QCOMPARE(log.count(QtCriticalMsg, failure), 1);
         QCOMPARE(m_sim->received(Frame::kAppCfgUpdateData).size(), dataFrames);
-        QTRY_COMPARE(m_modals->count(), 1);
-        QCOMPARE(m_modals->seen().first(),
+        QTRY_COMPARE(f().modals().count(), 1);
+        QCOMPARE(f().modals().seen().first(),
                  QStringLiteral("Warning|Deploying the settings failed. Check the USB-C connection and try again."));
         QVERIFY(progress.isEmpty());
-        QVERIFY(!w().m_cfgDeployedTimer->isActive());
+        QVERIFY(!f().timer("cfgDeployedTimer")->isActive());
         QTest::qWait(3300); // the result page never follows a failure
         QCOMPARE(currentPage(), 4);
-        QVERIFY(w().m_snackBar->isHidden());
+        QVERIFY(f().snackBar()->isHidden());
     }
 
     void deploySendsTheSavedLanguage()
     {
         startWindow();
-        emit w().m_configureCallbox->requestSetDefault();
-        emit w().m_toolsSettings->languageSettingSaved(2);
-        QCOMPARE(w().m_langID, quint8(2));
-        emit w().m_configureCallbox->requestPageSwitch(4);
+        emit f().configure()->requestSetDefault();
+        emit f().toolsSettings()->languageSettingSaved(2);
+        emit f().configure()->requestPageSwitch(4);
         QVERIFY(waitForJobEnd());
         QCOMPARE(quint8(m_sim->record().at(0)), quint8(2));
-        emit w().m_toolsSettings->languageSettingSaved(0);
+        emit f().toolsSettings()->languageSettingSaved(0);
     }
 
     // --- software update ----------------------------------------------------
@@ -582,12 +615,12 @@ private slots:
         QFETCH(QList<int>, progress);
         const QByteArray image = imageOf(size);
         startWindow();
-        emit w().m_configureCallbox->requestSoftware(writeFile(QStringLiteral("image.bin"), image));
-        QSignalSpy bars(bar(w().m_updatingSoft), &QProgressBar::valueChanged);
+        emit f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), image));
+        QSignalSpy bars(bar(f().updating("updatingSoft")), &QProgressBar::valueChanged);
         LogCapture log;
-        emit w().m_configureCallbox->requestPageSwitch(3);
+        emit f().configure()->requestPageSwitch(3);
         QCOMPARE(currentPage(), 3);
-        QCOMPARE(w().ui->TitleLabel->text(), QStringLiteral("Updating Software"));
+        QCOMPARE(f().label("TitleLabel")->text(), QStringLiteral("Updating Software"));
         QVERIFY(waitForJobEnd());
         QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end update software success")));
         QVERIFY(log.contains(QtInfoMsg, QStringLiteral("耗时 0 分 0 秒")));
@@ -604,14 +637,14 @@ private slots:
         QCOMPARE(m_sim->image(), image);
         QCOMPARE(progressValues(bars), progress);
 
-        QVERIFY(w().m_softUpdatedTimer->isActive());
+        QVERIFY(f().timer("softUpdatedTimer")->isActive());
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), 5, 5000);
-        QCOMPARE(bar(w().m_updatingSoft)->value(), 0);
-        QVERIFY(!w().m_snackBar->isHidden());
-        QCOMPARE(w().m_snackBar->findChild<QLabel *>(QStringLiteral("labelText"))->text(),
+        QCOMPARE(bar(f().updating("updatingSoft"))->value(), 0);
+        QVERIFY(!f().snackBar()->isHidden());
+        QCOMPARE(f().snackBar()->findChild<QLabel *>(QStringLiteral("labelText"))->text(),
                  QStringLiteral("Software version is updated. Reboot your device now."));
-        QCOMPARE(w().ui->TitleLabel->text(), QStringLiteral("Updating Software"));
-        QCOMPARE(m_modals->count(), 0);
+        QCOMPARE(f().label("TitleLabel")->text(), QStringLiteral("Updating Software"));
+        QCOMPARE(f().modals().count(), 0);
     }
 
     void softwareUpdateFailures_data()
@@ -641,21 +674,21 @@ private slots:
         for (const Fault &f : faults)
             m_sim->addFault(f);
         startWindow();
-        emit w().m_configureCallbox->requestSoftware(writeFile(QStringLiteral("image.bin"), imageOf(2049)));
-        QSignalSpy bars(bar(w().m_updatingSoft), &QProgressBar::valueChanged);
+        emit f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), imageOf(2049)));
+        QSignalSpy bars(bar(f().updating("updatingSoft")), &QProgressBar::valueChanged);
         LogCapture log;
         QElapsedTimer timer;
         timer.start();
-        emit w().m_configureCallbox->requestPageSwitch(3);
+        emit f().configure()->requestPageSwitch(3);
         QVERIFY(waitForJobEnd());
         QVERIFY(timer.elapsed() < 3 * kTimeoutMs + 2000);
         QCOMPARE(log.count(QtCriticalMsg, failure), 1);
         QVERIFY(log.countAny(logged) > 0);
         QCOMPARE(progressValues(bars), progress);
-        QTRY_COMPARE(m_modals->count(), 1);
-        QCOMPARE(m_modals->seen().first(),
+        QTRY_COMPARE(f().modals().count(), 1);
+        QCOMPARE(f().modals().seen().first(),
                  QStringLiteral("Warning|The software update failed. Check the USB-C connection and try again."));
-        QVERIFY(!w().m_softUpdatedTimer->isActive());
+        QVERIFY(!f().timer("softUpdatedTimer")->isActive());
         QCOMPARE(currentPage(), 3);
     }
 
@@ -691,19 +724,19 @@ private slots:
             QVERIFY(f.resize(kMaxImageSize + 1)); // sparse
         }
         startWindow();
-        emit w().m_configureCallbox->requestSoftware(path);
+        emit f().configure()->requestSoftware(path);
         LogCapture log;
         QElapsedTimer timer;
         timer.start();
-        emit w().m_configureCallbox->requestPageSwitch(3);
-        QTRY_COMPARE(m_modals->count(), 1);
+        emit f().configure()->requestPageSwitch(3);
+        QTRY_COMPARE(f().modals().count(), 1);
         QVERIFY(timer.elapsed() < 1000);
-        QVERIFY(!w().m_runner->isRunning());
-        QCOMPARE(m_modals->seen().first(), QStringLiteral("Warning|") + box);
+        QVERIFY(!f().session().isRunning());
+        QCOMPARE(f().modals().seen().first(), QStringLiteral("Warning|") + box);
         QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("打开文件失败")), 1);
         QVERIFY(log.countAny(kind == QLatin1String("huge") ? QStringLiteral("67107841") : path) > 0);
         QVERIFY(m_sim->received().isEmpty());
-        QVERIFY(!w().m_softUpdatedTimer->isActive());
+        QVERIFY(!f().timer("softUpdatedTimer")->isActive());
         QCOMPARE(currentPage(), 3);
     }
 
@@ -734,10 +767,10 @@ private slots:
         const QByteArray samples = imageOf(int(d));
         wav.append(samples);
         startWindow();
-        w().m_langID = 2; // Spanish: slots 6 to 8
-        QSignalSpy progress(w().m_configureCallbox, &ConfigureCallbox::uploadProgress);
-        QSignalSpy quit(w().m_configureCallbox, &ConfigureCallbox::requestQuitMsgDialog);
-        emit w().m_configureCallbox->requestUploadAudio(writeFile(QStringLiteral("hellofrommp3.wav"), wav), BATTERY_MSG);
+        emit f().toolsSettings()->languageSettingSaved(2); // Spanish: slots 6 to 8
+        QSignalSpy progress(f().configure(), &ConfigureCallbox::uploadProgress);
+        QSignalSpy quit(f().configure(), &ConfigureCallbox::requestQuitMsgDialog);
+        emit f().configure()->requestUploadAudio(writeFile(QStringLiteral("hellofrommp3.wav"), wav), BATTERY_MSG);
         QVERIFY(waitForJobEnd());
         QCOMPARE(quit.size(), 1);
         QCOMPARE(m_sim->received(Frame::kAudioInfo), QList<QByteArray>{hex("680C00CC08307600001F000000" "86")});
@@ -761,18 +794,28 @@ private slots:
         for (int i = 0; i < 4; ++i)
             wav.append(char((samples.size() >> (8 * i)) & 0xFF));
         wav.append(samples);
-        const QString wavPath = writeFile(QStringLiteral("assurance.wav"), wav);
         m_sim->addFault(fault(Frame::kAudioData, 2, Fault::Nack));
         startWindow();
-        ConfigureCallbox *page = w().m_configureCallbox;
-        disconnect(page, &ConfigureCallbox::requestUploadAudio, &w(), nullptr);
-        connect(page, &ConfigureCallbox::requestUploadAudio, &w(),
-                [&](QString, E_VR520_MSG_TYPE type) { w().UploadAudio(wavPath, type); });
+        ConfigureCallbox *page = f().configure();
+
+        // The message is chosen as the user chooses it; the converted file
+        // the page then uploads is replaced by the one above, so that what
+        // the call box must hold is known to the byte.
+        OtherWorkingFolder elsewhere; // the converted messages go there
+        const QString source = writeFile(QStringLiteral("assurance.wav"), toneWav());
+        ConfigureCallbox::openFileDialog = [source](QWidget *, const QString &, const QString &) { return source; };
+        child<QPushButton>(*page, "SelectAssurButton")->click();
+        QCOMPARE(child<QLineEdit>(*page, "AssurNameLineEdit")->text(), QStringLiteral("assurance.wav"));
+        QFile converted(QStringLiteral("converted_audio/assurancefromwav.wav"));
+        QVERIFY(converted.exists());
+        QVERIFY(converted.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(converted.write(wav), qint64(wav.size()));
+        converted.close();
 
         int step = 0;
         QStringList boxes;
         bool questionAgain = false;
-        m_modals = std::make_unique<ModalCloser>([&](QWidget *modal) {
+        f().setModalAction([&](QWidget *modal) {
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 boxes.append(box->windowTitle() + QLatin1Char('|') + box->text());
                 box->buttons().first()->click();
@@ -790,7 +833,8 @@ private slots:
             }
         });
         LogCapture log;
-        QVERIFY(QMetaObject::invokeMethod(page, "onUploadAssurButtonClicked"));
+        QVERIFY(child<QPushButton>(*page, "UploadAssurButton")->isEnabled());
+        child<QPushButton>(*page, "UploadAssurButton")->click(); // returns when the dialog has closed
 
         QCOMPARE(step, 2);
         QCOMPARE(boxes, QStringList{QStringLiteral("Warning|Uploading the message failed. Check the USB-C connection "
@@ -803,5 +847,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ProgrammingToolTest)
+QTEST_MAIN(TransferJobsTest)
 #include "tst_jobs.moc"

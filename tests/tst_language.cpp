@@ -1,18 +1,23 @@
 // Saving a language on the settings page: where the catalogues are found,
 // what a failed load leaves behind, and the automatic port choice after it.
-#include "engine/portlister.h"
 #include "app/programmingtool.h"
 #include "app/toolssettings.h"
+#include "config/configurecallbox.h"
 #include "fakeports.h"
+#include "findchild.h"
 #include "logcapture.h"
 #include "modalcloser.h"
 #include "otherworkingfolder.h"
 #include "ui/apppaths.h"
+#include "protocol/frame.h"
 #include "ui/home.h"
-#include "ui_programmingtool.h"
+#include "windowfixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,49 +31,70 @@ const QString kFrenchAuto = QStringLiteral("Sélection auto du port");
 
 }
 
-// Named like the main window's test, whose private state it may read.
-class ProgrammingToolTest : public QObject
+class LanguageTest : public QObject
 {
     Q_OBJECT
+
+private:
+    // The window over one call box, the simulator.
+    std::unique_ptr<WindowFixture> m_fixture;
+    WindowFixture &f() { return *m_fixture; }
+    ProgrammingTool &openWindow()
+    {
+        m_fixture = std::make_unique<WindowFixture>();
+        if (!f().start())
+            qFatal("the simulator did not start");
+        return f().window();
+    }
+
+    // The job start takes the Home list's current entry: true when the read
+    // reached the call box the automatic choice stands for.
+    bool readReachesTheCallBox()
+    {
+        QSignalSpy read(&f().session(), &CallboxSession::readFinished);
+        emit f().home()->requestReadCfg();
+        return f().waitForJobEnd() && read.size() == 1 && read.first().at(0).value<TransferOutcome>().ok()
+               && f().sim().received(Frame::kAppCfg).size() == 1;
+    }
 
 private slots:
     void initTestCase()
     {
         QVERIFY2(QFile::exists(QStringLiteral("translations/i18n_fr.qm")), "run from the build's bin folder");
-    }
-    void init()
-    {
-        PortLister::setOverride([] { return QList<SerialPortEntry>{callBoxPort(QStringLiteral("ttyACM0"))}; });
+        qRegisterMetaType<TransferOutcome>();
     }
     void cleanup()
     {
+        m_fixture.reset();
         AppPaths::setBaseDirOverride(QString());
-        PortLister::setOverride(PortLister::Function());
     }
 
     void savingALanguageRetranslatesEverything()
     {
-        ProgrammingTool w;
-        Ui::ProgrammingTool *ui = w.ui;
+        ProgrammingTool &w = openWindow();
         w.switchPage(2);
-        emit w.m_toolsSettings->languageSettingSaved(1);
-        QCOMPARE(w.m_langID, quint8(1));
-        QCOMPARE(w.m_cfg.ucLangId, quint8(1));
+        emit f().toolsSettings()->languageSettingSaved(1);
         QCOMPARE(w.windowTitle(), kFrenchTitle);
-        QCOMPARE(ui->pushButtonHome->text(), QStringLiteral(" Accueil"));
-        QCOMPARE(ui->TitleLabel->text(), QStringLiteral("Paramètres de l’outil de programmation"));
-        QCOMPARE(ui->PathLabel->text(), ui->TitleLabel->text());
-        QVERIFY(!ui->IconLabel->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(child<QPushButton>(w, "pushButtonHome")->text(), QStringLiteral(" Accueil"));
+        QCOMPARE(f().label("TitleLabel")->text(), QStringLiteral("Paramètres de l’outil de programmation"));
+        QCOMPARE(f().label("PathLabel")->text(), f().label("TitleLabel")->text());
+        QVERIFY(!f().label("IconLabel")->pixmap(Qt::ReturnByValue).isNull());
 
         w.switchPage(0);
-        QCOMPARE(w.m_home->currentPortName(), kFrenchAuto);
-        w.setSerialPort(w.m_home->currentPortName());
-        QCOMPARE(w.m_portName, QStringLiteral("ttyACM0"));
+        QCOMPARE(f().home()->currentPortName(), kFrenchAuto);
+        QVERIFY(readReachesTheCallBox());
+        QCOMPARE(f().modals().count(), 0);
+
+        // The language taken goes to the call box with the next deploy.
+        w.switchPage(2);
+        emit f().configure()->requestPageSwitch(4);
+        QVERIFY(f().waitForJobEnd());
+        QCOMPARE(int(quint8(f().sim().record().at(0))), 1);
 
         w.switchPage(2);
-        emit w.m_toolsSettings->languageSettingSaved(0);
+        emit f().toolsSettings()->languageSettingSaved(0);
         QCOMPARE(w.windowTitle(), QStringLiteral(" | VR520X Programming Tool"));
-        QCOMPARE(ui->TitleLabel->text(), QStringLiteral("Programming Tools Settings"));
+        QCOMPARE(f().label("TitleLabel")->text(), QStringLiteral("Programming Tools Settings"));
     }
 
     // The catalogue is looked up in the working folder, then under the same
@@ -88,14 +114,13 @@ private slots:
         std::unique_ptr<OtherWorkingFolder> elsewhere;
         if (fromOtherFolder)
             elsewhere.reset(new OtherWorkingFolder);
-        ProgrammingTool w;
+        ProgrammingTool &w = openWindow();
         w.switchPage(2);
         LogCapture log;
-        ModalCloser closer;
-        emit w.m_toolsSettings->languageSettingSaved(1);
+        emit f().toolsSettings()->languageSettingSaved(1);
         QCOMPARE(w.windowTitle(), kFrenchTitle);
         QVERIFY(log.texts(QtCriticalMsg).isEmpty());
-        QCOMPARE(closer.count(), 0);
+        QCOMPARE(f().modals().count(), 0);
     }
 
     void missingCatalogueWarnsKeepsTheTextsAndTakesTheLanguage()
@@ -103,25 +128,28 @@ private slots:
         QTemporaryDir emptyInstall;
         AppPaths::setBaseDirOverride(emptyInstall.path());
         OtherWorkingFolder elsewhere;
-        ProgrammingTool w;
+        ProgrammingTool &w = openWindow();
         w.switchPage(2);
         LogCapture log;
-        ModalCloser closer;
-        emit w.m_toolsSettings->languageSettingSaved(7); // anything above 3 is Portuguese
+        emit f().toolsSettings()->languageSettingSaved(7); // anything above 3 is Portuguese
         QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("Load language failed: \"translations/i18n_pt.qm\"")), 1);
-        QCOMPARE(closer.seen(), QStringList{kNotFound});
-        QCOMPARE(w.m_langID, quint8(7));
-        QCOMPARE(w.m_cfg.ucLangId, quint8(7));
+        QCOMPARE(f().modals().seen(), QStringList{kNotFound});
         QCOMPARE(w.windowTitle(), QStringLiteral(" | VR520X Programming Tool"));
+        // The language is taken all the same: the next deploy carries it.
+        f().modals().clear();
+        emit f().configure()->requestPageSwitch(4);
+        QVERIFY(f().waitForJobEnd());
+        QCOMPARE(f().modals().count(), 0);
+        QCOMPARE(int(quint8(f().sim().record().at(0))), 7);
     }
 
     // After a failed load the Home list still reads in the earlier language
     // while tr() answers in English; the automatic entry must still be known.
     void failedLoadKeepsTheAutomaticPortChoice()
     {
-        ProgrammingTool w;
+        ProgrammingTool &w = openWindow();
         w.switchPage(2);
-        emit w.m_toolsSettings->languageSettingSaved(1);
+        emit f().toolsSettings()->languageSettingSaved(1);
         QCOMPARE(w.windowTitle(), kFrenchTitle);
         w.switchPage(0);
         w.switchPage(2);
@@ -130,19 +158,17 @@ private slots:
         AppPaths::setBaseDirOverride(emptyInstall.path());
         {
             OtherWorkingFolder elsewhere;
-            ModalCloser closer;
-            emit w.m_toolsSettings->languageSettingSaved(2);
-            QCOMPARE(closer.seen(), QStringList{kNotFound});
+            emit f().toolsSettings()->languageSettingSaved(2);
+            QCOMPARE(f().modals().seen(), QStringList{kNotFound});
         }
         QCOMPARE(w.windowTitle(), kFrenchTitle);
-        QCOMPARE(w.m_home->currentPortName(), kFrenchAuto);
+        QCOMPARE(f().home()->currentPortName(), kFrenchAuto);
 
-        ModalCloser closer;
-        w.setSerialPort(w.m_home->currentPortName());
-        QCOMPARE(w.m_portName, QStringLiteral("ttyACM0"));
-        QCOMPARE(closer.count(), 0);
+        f().modals().clear();
+        QVERIFY(readReachesTheCallBox());
+        QCOMPARE(f().modals().count(), 0);
     }
 };
 
-QTEST_MAIN(ProgrammingToolTest)
+QTEST_MAIN(LanguageTest)
 #include "tst_language.moc"

@@ -1,73 +1,92 @@
+// The main window: its pages, menu, titles, size, icons and fonts.
 #include "ui/apppaths.h"
-#include "engine/portlister.h"
 #include "app/programmingtool.h"
 #include "app/startup.h"
 #include "app/toolssettings.h"
 #include "config/configurecallbox.h"
 #include "fakeports.h"
+#include "findchild.h"
 #include "logcapture.h"
 #include "ui/home.h"
 #include "ui/snackbar.h"
 #include "ui/updated.h"
 #include "ui/updating.h"
-#include "ui_programmingtool.h"
+#include "windowfixture.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-class ProgrammingToolTest : public QObject
+class MainWindowTest : public QObject
 {
     Q_OBJECT
 
 private:
-    static Ui::ProgrammingTool *form(ProgrammingTool &w) { return w.ui; }
+    static QStackedWidget *pageStack(ProgrammingTool &w) { return child<QStackedWidget>(w, "PageWidget"); }
+    static QPushButton *button(ProgrammingTool &w, const char *name) { return child<QPushButton>(w, name); }
+    static QLabel *label(ProgrammingTool &w, const char *name) { return child<QLabel>(w, name); }
+    static QTimer *timer(ProgrammingTool &w, const char *name)
+    {
+        QTimer *found = w.findChild<QTimer *>(QLatin1String(name));
+        if (!found)
+            qFatal("no timer %s", name);
+        return found;
+    }
 
 private slots:
     void init()
     {
         AppPaths::setBaseDirOverride(QString());
-        PortLister::setOverride([] { return QList<SerialPortEntry>(); });
     }
     void cleanup()
     {
         AppPaths::setBaseDirOverride(QString());
-        PortLister::setOverride(PortLister::Function());
     }
 
     void constructionState()
     {
-        ProgrammingTool w;
-        Ui::ProgrammingTool *ui = form(w);
-        QCOMPARE(ui->PageWidget->count(), 7);
-        const QList<QWidget *> order = {w.m_home, w.m_configureCallbox, w.m_toolsSettings, w.m_updatingSoft,
-                                        w.m_updatingCfg, w.m_updatedSoft, w.m_updatedCfg};
-        for (int i = 0; i < order.size(); ++i)
-            QCOMPARE(ui->PageWidget->widget(i), order[i]);
-        QCOMPARE(ui->PageWidget->currentWidget(), w.m_home);
-        QVERIFY(ui->pushButtonHome->isChecked());
-        QVERIFY(!ui->pushButtonConfigure->isChecked());
-        QVERIFY(!ui->pushButtonSettings->isChecked());
-        QVERIFY(ui->pushButtonConfigure->isHidden());
-        QCOMPARE(w.m_snackBar->parentWidget(), &w);
-        QCOMPARE(w.m_snackBar->pos(), QPoint(200, 90));
-        QVERIFY(w.m_snackBar->isHidden());
-        QVERIFY(!w.m_softUpdatedTimer->isActive());
-        QVERIFY(!w.m_cfgDeployedTimer->isActive());
-        QVERIFY(!w.m_deviceCheckTimer->isActive());
-        QCOMPARE(w.m_langID, quint8(0));
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(&w.m_cfg), sizeof w.m_cfg), QByteArray(46, '\0'));
-        QVERIFY(w.m_rxBuffer.isEmpty());
+        FakePorts ports;
+        ProgrammingTool w(seamsOver(ports));
+        QCOMPARE(pageStack(w)->count(), 7);
+        const QList<QWidget *> order = {w.findChild<Home *>(),
+                                        w.findChild<ConfigureCallbox *>(),
+                                        w.findChild<ToolsSettings *>(),
+                                        child<Updating>(w, "updatingSoft"),
+                                        child<Updating>(w, "updatingCfg"),
+                                        child<Updated>(w, "updatedSoft"),
+                                        child<Updated>(w, "updatedCfg")};
+        for (int i = 0; i < order.size(); ++i) {
+            QVERIFY(order[i]);
+            QCOMPARE(pageStack(w)->widget(i), order[i]);
+        }
+        QCOMPARE(pageStack(w)->currentWidget(), order[0]);
+        QVERIFY(button(w, "pushButtonHome")->isChecked());
+        QVERIFY(!button(w, "pushButtonConfigure")->isChecked());
+        QVERIFY(!button(w, "pushButtonSettings")->isChecked());
+        QVERIFY(button(w, "pushButtonConfigure")->isHidden());
+        auto *snackBar = w.findChild<SnackBar *>();
+        QVERIFY(snackBar);
+        QCOMPARE(snackBar->parentWidget(), &w);
+        QCOMPARE(snackBar->pos(), QPoint(200, 90));
+        QVERIFY(snackBar->isHidden());
+        QVERIFY(!timer(w, "softUpdatedTimer")->isActive());
+        QVERIFY(!timer(w, "cfgDeployedTimer")->isActive());
+        QVERIFY(!timer(w, "deviceCheckTimer")->isActive());
+        QVERIFY(!w.session()->isRunning());
         QCOMPARE(w.windowTitle(), QStringLiteral(" | VR520X Programming Tool"));
-        QCOMPARE(ui->TitleLabel->text(), QStringLiteral("Home"));
-        QCOMPARE(ui->PathLabel->text(), QStringLiteral("Home"));
-        QCOMPARE(ui->TitleLabel->font().family(), QStringLiteral("Roboto"));
-        QCOMPARE(ui->TitleLabel->font().pointSize(), 20);
-        QCOMPARE(ui->pushButtonSettings->text(), QStringLiteral(" Programming \n Tools Settings"));
-        QVERIFY(!ui->IconLabel->pixmap(Qt::ReturnByValue).isNull());
-        QVERIFY(!ui->pushButtonHome->icon().isNull());
+        QCOMPARE(label(w, "TitleLabel")->text(), QStringLiteral("Home"));
+        QCOMPARE(label(w, "PathLabel")->text(), QStringLiteral("Home"));
+        QCOMPARE(label(w, "TitleLabel")->font().family(), QStringLiteral("Roboto"));
+        QCOMPARE(label(w, "TitleLabel")->font().pointSize(), 20);
+        QCOMPARE(button(w, "pushButtonSettings")->text(), QStringLiteral(" Programming \n Tools Settings"));
+        QVERIFY(!label(w, "IconLabel")->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(!button(w, "pushButtonHome")->icon().isNull());
         QVERIFY(!w.windowIcon().isNull());
     }
 
@@ -87,17 +106,17 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, title);
         QFETCH(int, checkedButton);
-        ProgrammingTool w;
-        Ui::ProgrammingTool *ui = form(w);
+        FakePorts ports;
+        ProgrammingTool w(seamsOver(ports));
         w.switchPage(2 - index == 0 ? 0 : 2); // start from another page
         w.switchPage(index);
-        QCOMPARE(ui->PathLabel->text(), path);
-        QCOMPARE(ui->TitleLabel->text(), title);
-        QCOMPARE(ui->PageWidget->currentIndex(), index);
-        QCOMPARE(ui->pushButtonHome->isChecked(), checkedButton == 0);
-        QCOMPARE(ui->pushButtonConfigure->isChecked(), checkedButton == 1);
-        QCOMPARE(ui->pushButtonSettings->isChecked(), checkedButton == 2);
-        QCOMPARE(ui->PageWidget->minimumSize(), ui->PageWidget->currentWidget()->minimumSizeHint().expandedTo(QSize(0, 0)));
+        QCOMPARE(label(w, "PathLabel")->text(), path);
+        QCOMPARE(label(w, "TitleLabel")->text(), title);
+        QCOMPARE(pageStack(w)->currentIndex(), index);
+        QCOMPARE(button(w, "pushButtonHome")->isChecked(), checkedButton == 0);
+        QCOMPARE(button(w, "pushButtonConfigure")->isChecked(), checkedButton == 1);
+        QCOMPARE(button(w, "pushButtonSettings")->isChecked(), checkedButton == 2);
+        QCOMPARE(pageStack(w)->minimumSize(), pageStack(w)->currentWidget()->minimumSizeHint().expandedTo(QSize(0, 0)));
     }
 
     void switchPageIgnoresOtherIndices_data()
@@ -109,45 +128,41 @@ private slots:
     void switchPageIgnoresOtherIndices()
     {
         QFETCH(int, index);
-        ProgrammingTool w;
-        Ui::ProgrammingTool *ui = form(w);
+        FakePorts ports;
+        ProgrammingTool w(seamsOver(ports));
         w.switchPage(2);
         LogCapture log;
         w.switchPage(index);
-        QCOMPARE(ui->PageWidget->currentIndex(), 2);
-        QCOMPARE(ui->TitleLabel->text(), QStringLiteral("Programming Tools Settings"));
-        QVERIFY(ui->pushButtonSettings->isChecked());
+        QCOMPARE(pageStack(w)->currentIndex(), 2);
+        QCOMPARE(label(w, "TitleLabel")->text(), QStringLiteral("Programming Tools Settings"));
+        QVERIFY(button(w, "pushButtonSettings")->isChecked());
         QVERIFY(log.entries().isEmpty());
     }
 
     void menuClicksSwitchAndHomeRefreshesPorts()
     {
-        int enumerations = 0;
-        PortLister::setOverride([&enumerations] {
-            ++enumerations;
-            return QList<SerialPortEntry>();
-        });
-        ProgrammingTool w;
-        Ui::ProgrammingTool *ui = form(w);
-        QCOMPARE(enumerations, 1); // the Home page shown at construction
+        FakePorts ports;
+        ProgrammingTool w(seamsOver(ports));
+        QCOMPARE(ports.enumerations, 1); // the Home page shown at construction
         LogCapture log;
-        ui->pushButtonSettings->click();
-        QCOMPARE(ui->PageWidget->currentIndex(), 2);
+        button(w, "pushButtonSettings")->click();
+        QCOMPARE(pageStack(w)->currentIndex(), 2);
         QVERIFY(log.contains(QtDebugMsg, QStringLiteral("ProgrammingTool::on_pushButtonSettings_clicked()")));
-        ui->pushButtonHome->click();
-        ui->pushButtonHome->click();
-        QCOMPARE(enumerations, 3);
-        QVERIFY(ui->pushButtonHome->isChecked());
+        button(w, "pushButtonHome")->click();
+        button(w, "pushButtonHome")->click();
+        QCOMPARE(ports.enumerations, 3);
+        QVERIFY(button(w, "pushButtonHome")->isChecked());
         QCOMPARE(log.count(QtDebugMsg, QStringLiteral("ProgrammingTool::on_pushButtonHome_clicked()")), 2);
     }
 
     void onlyTheShownPageSizesThePageArea()
     {
-        ProgrammingTool w;
+        FakePorts ports;
+        ProgrammingTool w(seamsOver(ports));
         w.resize(1152, 648);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QScrollBar *bar = form(w)->scrollArea->verticalScrollBar();
+        QScrollBar *bar = child<QScrollArea>(w, "scrollArea")->verticalScrollBar();
         QTRY_VERIFY(!bar->isVisible());
         w.switchPage(1); // the configure page is taller than the window
         QTRY_VERIFY(bar->isVisible());
@@ -175,7 +190,8 @@ private slots:
         QTemporaryDir empty;
         AppPaths::setBaseDirOverride(empty.path());
         LogCapture log;
-        ProgrammingTool w;
+        FakePorts ports;
+        ProgrammingTool w(seamsOver(ports));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         for (const char *file : {"/icons/icon_Zavrium.24.png", "/icons/icon_Home.24.png", "/icons/icon_Configure.24.png",
@@ -183,14 +199,13 @@ private slots:
             const QString expected = QStringLiteral("icon file do not exist:  \"%1%2\"").arg(empty.path(), QLatin1String(file));
             QCOMPARE(log.count(QtWarningMsg, expected), 1);
         }
-        Ui::ProgrammingTool *ui = form(w);
-        QVERIFY(ui->pushButtonHome->icon().isNull());
-        QCOMPARE(ui->pushButtonHome->text(), QStringLiteral(" Home"));
+        QVERIFY(button(w, "pushButtonHome")->icon().isNull());
+        QCOMPARE(button(w, "pushButtonHome")->text(), QStringLiteral(" Home"));
         log.clear();
         w.switchPage(2);
         QCOMPARE(log.count(QtWarningMsg, QStringLiteral("icon file do not exist: ")), 1);
         QVERIFY(log.contains(QtWarningMsg, QStringLiteral("/icons/icon_Settings.32.png")));
-        QCOMPARE(ui->PageWidget->currentIndex(), 2);
+        QCOMPARE(pageStack(w)->currentIndex(), 2);
     }
 
     void fonts_data()
@@ -218,7 +233,8 @@ private slots:
         const QString bold = dir.path() + QStringLiteral("/fonts/Roboto-Bold.ttf");
         QCOMPARE(log.count(QtWarningMsg, expectedWarning + QStringLiteral(" \"") + regular + QLatin1Char('"')), 1);
         QCOMPARE(log.count(QtWarningMsg, QStringLiteral("font file does not exist: \"") + bold + QLatin1Char('"')), 1);
-        ProgrammingTool w; // still opens with the system fonts
+        FakePorts ports;
+        ProgrammingTool w(seamsOver(ports)); // still opens with the system fonts
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
     }
@@ -231,5 +247,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ProgrammingToolTest)
+QTEST_MAIN(MainWindowTest)
 #include "tst_mainwindow.moc"

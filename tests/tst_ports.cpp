@@ -1,46 +1,57 @@
-#include "engine/portlister.h"
+// Port discovery as the window shows it: the Home list, the automatic
+// choice a job takes, and the presence check that notices an unplugged
+// call box. Which port a job takes shows in where its read goes: the port
+// a row expects is served by the call box simulator, every other listed
+// port is a name that opens nothing.
 #include "app/programmingtool.h"
 #include "fakeports.h"
+#include "findchild.h"
 #include "logcapture.h"
 #include "modalcloser.h"
+#include "protocol/frame.h"
+#include "sim/callboxsim.h"
 #include "ui/home.h"
-#include "ui_programmingtool.h"
+#include "windowfixture.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 Q_DECLARE_METATYPE(QList<SerialPortEntry>)
 
 namespace {
-// The ports the system reports; tests change the list while the window runs.
-struct FakePorts {
-    QList<SerialPortEntry> ports;
-    int enumerations = 0;
-    FakePorts()
-    {
-        PortLister::setOverride([this] {
-            ++enumerations;
-            return ports;
-        });
-    }
-    ~FakePorts() { PortLister::setOverride(PortLister::Function()); }
-};
-
 const QString kUnplugged = QStringLiteral("Warning|USB-C has been unplugged.");
 const QString kNoPort = QStringLiteral("Warning|No Available COM Port");
-}
 
-class ProgrammingToolTest : public QObject
+// The list with the port named `served` (if listed) renamed to the simulator's.
+QList<SerialPortEntry> serving(QList<SerialPortEntry> ports, const QString &served, const CallboxSim &sim)
+{
+    for (SerialPortEntry &port : ports) {
+        if (!served.isEmpty() && port.portName == served)
+            port.portName = sim.portName();
+    }
+    return ports;
+}
+} // namespace
+
+class PortDiscoveryTest : public QObject
 {
     Q_OBJECT
 
 private:
+    std::unique_ptr<WindowFixture> m_fixture;
+
+    WindowFixture &f() { return *m_fixture; }
+
     static QStringList homeItems(ProgrammingTool &w)
     {
-        auto *box = w.m_home->findChild<QComboBox *>(QStringLiteral("ComPortBox"));
+        auto *box = child<QComboBox>(w, "ComPortBox");
         QStringList items;
         for (int i = 0; i < box->count(); ++i)
             items.append(box->itemText(i));
@@ -48,13 +59,37 @@ private:
     }
 
     // What a successful read does to the presence check.
-    static void startWatching(ProgrammingTool &w)
+    void startWatching()
     {
-        w.m_deviceCheckTimer->stop();
-        w.m_deviceCheckTimer->start(500);
+        QTimer *check = f().timer("deviceCheckTimer");
+        check->stop();
+        check->start(500);
+    }
+
+    // A read from the Home page's current entry; true when it reached the
+    // simulator (and succeeded there).
+    bool readReachesSimulator()
+    {
+        const int before = f().sim().received(Frame::kAppCfg).size();
+        QSignalSpy read(&f().session(), &CallboxSession::readFinished);
+        emit f().home()->requestReadCfg();
+        if (!f().waitForJobEnd() || read.size() != 1)
+            return false;
+        return f().sim().received(Frame::kAppCfg).size() > before
+               && read.first().at(0).value<TransferOutcome>().ok();
     }
 
 private slots:
+    void initTestCase() { qRegisterMetaType<TransferOutcome>(); }
+
+    void init()
+    {
+        m_fixture = std::make_unique<WindowFixture>();
+        QVERIFY(f().sim().start());
+    }
+
+    void cleanup() { m_fixture.reset(); }
+
     void refreshPort_data()
     {
         QTest::addColumn<QList<SerialPortEntry>>("ports");
@@ -73,18 +108,26 @@ private slots:
     {
         QFETCH(QList<SerialPortEntry>, ports);
         QFETCH(QString, autoPort);
-        FakePorts fake;
-        fake.ports = {callBoxPort("COM8")};
-        ProgrammingTool w;
-        QCOMPARE(w.m_autoPortName, QStringLiteral("COM8"));
+        // At construction the simulator is the one call box listed.
+        f().ports().ports = {callBoxPort(QStringLiteral("COM8"))};
+        f().ports().ports = serving(f().ports().ports, QStringLiteral("COM8"), f().sim());
+        f().open();
+        ProgrammingTool &w = f().window();
+        QCOMPARE(homeItems(w), (QStringList{QStringLiteral("Auto Select Com"), f().sim().portName()}));
+        QVERIFY(readReachesSimulator());
+        QCOMPARE(f().modals().count(), 0);
+        f().timer("deviceCheckTimer")->stop(); // the list is about to change under it
 
-        fake.ports = ports;
-        emit w.m_home->requestRefreshPort();
-        QCOMPARE(w.m_autoPortName, autoPort);
+        // The row's list; its automatic port, if any, is the simulator.
+        f().ports().ports = serving(ports, autoPort, f().sim());
+        emit f().home()->requestRefreshPort();
         QStringList expected{QStringLiteral("Auto Select Com")};
         for (const SerialPortEntry &p : ports)
-            expected.append(p.portName);
+            expected.append(p.portName == autoPort ? f().sim().portName() : p.portName);
         QCOMPARE(homeItems(w), expected);
+        child<QComboBox>(w, "ComPortBox")->setCurrentIndex(0);
+        QCOMPARE(readReachesSimulator(), !autoPort.isEmpty());
+        QCOMPARE(f().modals().seen(), autoPort.isEmpty() ? QStringList{kNoPort} : QStringList());
     }
 
     // The job start hands over the Home list's current entry; the first entry
@@ -117,105 +160,114 @@ private slots:
         QFETCH(QString, autoText);
         QFETCH(QString, portName);
         QFETCH(QStringList, boxes);
-        FakePorts fake;
-        fake.ports = ports;
-        ProgrammingTool w;
-        auto *box = w.m_home->findChild<QComboBox *>(QStringLiteral("ComPortBox"));
+        f().ports().ports = serving(ports, portName, f().sim());
+        f().open();
+        ProgrammingTool &w = f().window();
+        auto *box = child<QComboBox>(w, "ComPortBox");
         if (!autoText.isEmpty())
             box->setItemText(0, autoText);
         box->setCurrentIndex(entry);
-        ModalCloser closer;
-        const int enumerations = fake.enumerations;
-        w.setSerialPort(w.m_home->currentPortName());
-        QCOMPARE(w.m_portName, portName);
-        QCOMPARE(closer.seen(), boxes);
+        const int enumerations = f().ports().enumerations;
+        // The port the job takes is the simulator exactly when the row
+        // expects a listed port; the entry's text opens nothing.
+        bool listed = false;
+        for (const SerialPortEntry &p : ports)
+            listed = listed || p.portName == portName;
+        int enumerationsAtEnd = -1;
+        connect(&f().session(), &CallboxSession::readFinished, this,
+                [&] { enumerationsAtEnd = f().ports().enumerations; });
+        QCOMPARE(readReachesSimulator(), listed);
+        QTRY_COMPARE(f().modals().seen(), boxes);
         // The choice uses what the last refresh found.
-        QCOMPARE(fake.enumerations, enumerations);
+        QCOMPARE(enumerationsAtEnd, enumerations);
     }
 
     // A call box plugged in after the list was shown is not known until a refresh.
     void callBoxPluggedInLater()
     {
-        FakePorts fake;
-        ProgrammingTool w;
-        ModalCloser closer;
-        fake.ports = {callBoxPort("COM5")};
-        w.setSerialPort(w.m_home->currentPortName());
-        QCOMPARE(closer.seen(), QStringList{kNoPort});
-        closer.clear();
-        emit w.m_home->requestRefreshPort();
-        w.setSerialPort(w.m_home->currentPortName());
-        QCOMPARE(w.m_portName, QStringLiteral("COM5"));
-        QCOMPARE(closer.count(), 0);
+        f().open();
+        ProgrammingTool &w = f().window();
+        f().plugIn();
+        QVERIFY(!readReachesSimulator());
+        QCOMPARE(f().modals().seen(), QStringList{kNoPort});
+        f().modals().clear();
+        emit f().home()->requestRefreshPort();
+        QCOMPARE(homeItems(w), (QStringList{QStringLiteral("Auto Select Com"), f().sim().portName()}));
+        QVERIFY(readReachesSimulator());
+        QCOMPARE(f().modals().count(), 0);
     }
 
     void removalWhileWatching()
     {
-        FakePorts fake;
-        fake.ports = {builtInPort("COM1"), callBoxPort("COM5")};
-        ProgrammingTool w;
-        w.ui->pushButtonConfigure->show();
+        f().ports().ports = {builtInPort("COM1"), callBoxPort("COM5")};
+        f().open();
+        ProgrammingTool &w = f().window();
+        child<QPushButton>(w, "pushButtonConfigure")->show();
         w.switchPage(1);
-        w.m_home->setConnected(true);
-        startWatching(w);
+        f().home()->setConnected(true);
+        startWatching();
 
         // The check stops before it tells the user, so no second box can follow.
         bool watchingWhileBoxShown = true;
-        ModalCloser closer([&](QWidget *modal) {
-            watchingWhileBoxShown = w.m_deviceCheckTimer->isActive();
+        f().setModalAction([&](QWidget *modal) {
+            watchingWhileBoxShown = f().timer("deviceCheckTimer")->isActive();
             ModalCloser::acceptModal(modal);
         });
         LogCapture log;
-        fake.ports = {builtInPort("COM1"), builtInPort("COM2")};
-        QTRY_COMPARE(closer.count(), 1);
-        QTRY_COMPARE(w.ui->PageWidget->currentWidget(), w.m_home);
+        f().ports().ports = {builtInPort("COM1"), builtInPort("COM2")};
+        QTRY_COMPARE(f().modals().count(), 1);
+        QTRY_COMPARE(f().pages()->currentWidget(), static_cast<QWidget *>(f().home()));
 
-        QCOMPARE(closer.seen(), QStringList{kUnplugged});
+        QCOMPARE(f().modals().seen(), QStringList{kUnplugged});
         QVERIFY(!watchingWhileBoxShown);
         QCOMPARE(log.count(QtInfoMsg, QStringLiteral("[监控] 目标设备已拔出！")), 1);
-        QVERIFY(!w.m_deviceCheckTimer->isActive());
-        QVERIFY(w.ui->pushButtonConfigure->isHidden());
-        QVERIFY(w.ui->pushButtonHome->isChecked());
+        QVERIFY(!f().timer("deviceCheckTimer")->isActive());
+        QVERIFY(child<QPushButton>(w, "pushButtonConfigure")->isHidden());
+        QVERIFY(child<QPushButton>(w, "pushButtonHome")->isChecked());
         QCOMPARE(homeItems(w), (QStringList{"Auto Select Com", "COM1", "COM2"}));
-        QVERIFY(w.m_autoPortName.isEmpty());
-        QCOMPARE(w.m_home->findChild<QLabel *>(QStringLiteral("StatusLabel"))->text(),
-                 QStringLiteral("Status: Not Connected"));
+        QCOMPARE(child<QLabel>(*f().home(), "StatusLabel")->text(), QStringLiteral("Status: Not Connected"));
+        // No call box is known for "Auto Select Com" any more.
+        f().setModalAction(ModalCloser::Action());
+        QVERIFY(!readReachesSimulator());
+        QCOMPARE(f().modals().seen(), QStringList{kNoPort});
     }
 
     // Another call box still matches, so the removal goes unreported.
     void removingOneOfTwoCallBoxes()
     {
-        FakePorts fake;
-        fake.ports = {callBoxPort("COM5"), callBoxPort("COM9")};
-        ProgrammingTool w;
-        startWatching(w);
-        ModalCloser closer;
-        fake.ports = {callBoxPort("COM5")};
-        w.checkTargetDevice();
-        QVERIFY(w.m_deviceCheckTimer->isActive());
-        QCOMPARE(closer.count(), 0);
+        f().ports().ports = {callBoxPort("COM5"), callBoxPort("COM9")};
+        f().open();
+        startWatching();
+        f().ports().ports = {callBoxPort("COM5")};
+        QSignalSpy checks(f().timer("deviceCheckTimer"), &QTimer::timeout);
+        const int before = f().ports().enumerations;
+        QVERIFY(checks.wait(2000));
+        QCOMPARE(f().ports().enumerations - before, 1); // the check looked
+        QVERIFY(f().timer("deviceCheckTimer")->isActive());
+        QCOMPARE(f().modals().count(), 0);
+        QCOMPARE(f().currentPage(), 0);
     }
 
     // A second successful read restarts the interval; each expiry checks once.
     void secondReadRestartsInterval()
     {
-        FakePorts fake;
-        fake.ports = {callBoxPort("COM5")};
-        ProgrammingTool w;
-        startWatching(w);
-        startWatching(w);
-        QVERIFY(w.m_deviceCheckTimer->isActive());
-        QCOMPARE(w.m_deviceCheckTimer->interval(), 500);
-        QVERIFY(!w.m_deviceCheckTimer->isSingleShot());
+        f().ports().ports = {callBoxPort("COM5")};
+        f().open();
+        startWatching();
+        startWatching();
+        QTimer *check = f().timer("deviceCheckTimer");
+        QVERIFY(check->isActive());
+        QCOMPARE(check->interval(), 500);
+        QVERIFY(!check->isSingleShot());
 
-        QSignalSpy timeouts(w.m_deviceCheckTimer, &QTimer::timeout);
-        const int before = fake.enumerations;
+        QSignalSpy timeouts(check, &QTimer::timeout);
+        const int before = f().ports().enumerations;
         QVERIFY(timeouts.wait(2000));
-        QCOMPARE(fake.enumerations - before, 1);
+        QCOMPARE(f().ports().enumerations - before, 1);
         QVERIFY(timeouts.wait(2000));
-        QCOMPARE(fake.enumerations - before, 2);
+        QCOMPARE(f().ports().enumerations - before, 2);
     }
 };
 
-QTEST_MAIN(ProgrammingToolTest)
+QTEST_MAIN(PortDiscoveryTest)
 #include "tst_ports.moc"

@@ -1,10 +1,8 @@
 // Settings files: saving the configure page to a file and loading it again,
 // with the real window against the call box simulator, so that what counts
 // is the record the call box receives.
-#include "engine/portlister.h"
 #include "app/programmingtool.h"
 #include "sim/callboxsim.h"
-#include "fakeports.h"
 #include "findchild.h"
 #include "config/configurecallbox.h"
 #include "config/settingsfile.h"
@@ -12,7 +10,7 @@
 #include "modalcloser.h"
 #include "ui/home.h"
 #include "ui/snackbar.h"
-#include "ui_programmingtool.h"
+#include "windowfixture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -81,22 +79,23 @@ QString boxText(const QString &text, const QString &detail)
 }
 } // namespace
 
-class ProgrammingToolTest : public QObject
+// Saving the configure page to a settings file and loading it again.
+class SettingsFileTest : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CallboxSim> m_sim;
-    std::unique_ptr<ProgrammingTool> m_window;
-    std::unique_ptr<ModalCloser> m_modals;
+    std::unique_ptr<WindowFixture> m_fixture;
+    CallboxSim *m_sim = nullptr;
+    ModalCloser *m_modals = nullptr;
     QTemporaryDir m_files;
     ConfigureCallbox::OpenFileDialog m_openDialog;
     ConfigureCallbox::SaveFileDialog m_saveDialog;
     QStringList m_suggested; // what the save dialog was asked to start with
 
-    ProgrammingTool &w() { return *m_window; }
-    ConfigureCallbox &page() { return *w().m_configureCallbox; }
-    bool waitForJobEnd() { return QTest::qWaitFor([this] { return !w().m_runner->isRunning(); }, kWaitMs); }
+    WindowFixture &f() { return *m_fixture; }
+    ConfigureCallbox &page() { return *f().configure(); }
+    bool waitForJobEnd() { return f().waitForJobEnd(kWaitMs); }
 
     // The dialogs answer with these paths.
     void answerDialogs(const QString &savePath, const QString &openPath)
@@ -117,13 +116,10 @@ private:
     void readSample()
     {
         m_sim->setRecord(sampleRecord());
-        QVERIFY(m_sim->start());
-        const QString name = m_sim->portName();
-        PortLister::setOverride([name] { return QList<SerialPortEntry>{callBoxPort(name)}; });
-        m_window = std::make_unique<ProgrammingTool>();
-        emit w().m_home->requestReadCfg();
+        QVERIFY(f().start());
+        emit f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
-        QCOMPARE(w().ui->PageWidget->currentIndex(), 1);
+        QCOMPARE(f().currentPage(), 1);
     }
 
     // What the call box holds after a deploy of the page as it stands.
@@ -184,17 +180,17 @@ private slots:
 
     void init()
     {
-        m_sim = std::make_unique<CallboxSim>();
-        m_modals = std::make_unique<ModalCloser>();
+        m_fixture = std::make_unique<WindowFixture>();
+        m_sim = &m_fixture->sim();
+        m_modals = &m_fixture->modals();
         m_suggested.clear();
     }
 
     void cleanup()
     {
-        m_window.reset();
-        m_modals.reset();
-        m_sim.reset();
-        PortLister::setOverride(PortLister::Function());
+        m_fixture.reset();
+        m_sim = nullptr;
+        m_modals = nullptr;
         ConfigureCallbox::openFileDialog = m_openDialog;
         ConfigureCallbox::saveFileDialog = m_saveDialog;
     }
@@ -286,8 +282,8 @@ private slots:
         QCOMPARE(m_modals->count(), 0);
         QCOMPARE(m_suggested, QStringList{QStringLiteral("Box 7.json")});
         QVERIFY(log.contains(QtInfoMsg, QStringLiteral("settings saved to \"%1\"").arg(path)));
-        QVERIFY(!w().m_snackBar->isHidden());
-        QCOMPARE(child<QLabel>(*w().m_snackBar, "labelText")->text(), QStringLiteral("Settings saved to fleet.json."));
+        QVERIFY(!f().snackBar()->isHidden());
+        QCOMPARE(child<QLabel>(*f().snackBar(), "labelText")->text(), QStringLiteral("Settings saved to fleet.json."));
         const QByteArray saved = problem.isEmpty() ? deploy() : QByteArray();
 
         editEveryField();
@@ -373,7 +369,7 @@ private slots:
                  qPrintable(m_modals->seen().first()));
         QVERIFY(log.contains(QtWarningMsg, QStringLiteral("settings file not saved: \"%1\"").arg(path)));
         QVERIFY(!log.contains(QtInfoMsg, QStringLiteral("settings saved to")));
-        QVERIFY(w().m_snackBar->isHidden());
+        QVERIFY(f().snackBar()->isHidden());
         if (temporary && dir.exists())
             QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
         else
@@ -389,11 +385,8 @@ private slots:
         QByteArray record = sampleRecord();
         record[4] = 0; // volume 0: no selection in the volume box
         m_sim->setRecord(record);
-        QVERIFY(m_sim->start());
-        const QString name = m_sim->portName();
-        PortLister::setOverride([name] { return QList<SerialPortEntry>{callBoxPort(name)}; });
-        m_window = std::make_unique<ProgrammingTool>();
-        emit w().m_home->requestReadCfg();
+        QVERIFY(f().start());
+        emit f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
         answerDialogs(m_files.filePath(QStringLiteral("never.json")), QString());
         click("SaveSettingsFileButton");
@@ -468,5 +461,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ProgrammingToolTest)
+QTEST_MAIN(SettingsFileTest)
 #include "tst_settingsfile.moc"

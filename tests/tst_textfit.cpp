@@ -5,41 +5,30 @@
 #include "config/configurecallbox.h"
 #include "fakeports.h"
 #include "findchild.h"
+#include "logcapture.h"
 #include "ui/home.h"
 #include "ui/noticedialog.h"
 #include "ui/snackbar.h"
 #include "ui/updated.h"
 #include "ui/updating.h"
 #include "textfit.h"
-#include "ui_programmingtool.h"
+#include "windowfixture.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
-
-#include <cstring>
+#include <QTimer>
 
 namespace {
 const char *const kLanguages[] = {"English", "French", "Spanish", "Portuguese"};
 }
 
-// Named like the main window's test, whose private state it may read.
-class ProgrammingToolTest : public QObject
+class TextFitTest : public QObject
 {
     Q_OBJECT
 
 private:
-    static QString windowText(const char *source) { return QCoreApplication::translate("ProgrammingTool", source); }
-
-    // The longest values the window shows at run time.
-    static void fillDeviceInfo(ProgrammingTool &w)
-    {
-        std::memcpy(w.m_ucVer, "5.01.123", kVersionSize);
-        std::memcpy(w.m_ucSNID, "SN08722AA1234567", kSerialNumberSize);
-        w.m_configureCallbox->setDeviceInfo(w.m_ucVer, w.m_ucSNID);
-    }
-
     static void collect(QWidget *root, const QString &where, QStringList &faults)
     {
         for (const QString &fault : cutOffTexts(root))
@@ -50,11 +39,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(QFile::exists(QStringLiteral("translations/i18n_fr.qm")), "run from the build's bin folder");
-        PortLister::setOverride([] {
-            return QList<SerialPortEntry>{callBoxPort(QStringLiteral("COM12")), builtInPort(QStringLiteral("COM1"))};
-        });
+        qRegisterMetaType<TransferOutcome>();
     }
-    void cleanupTestCase() { PortLister::setOverride(PortLister::Function()); }
 
     // The language is saved on the settings page, then each page is visited
     // the way the technician gets there.
@@ -71,17 +57,27 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(QSize, screen);
-        ProgrammingTool w;
-        Ui::ProgrammingTool *ui = w.ui;
+        // A call box with the longest values the window shows at run time,
+        // read, so that every page carries them.
+        WindowFixture f;
+        f.sim().setVersion(QByteArrayLiteral("5.01.123"));
+        f.sim().setSerial(QByteArrayLiteral("SN08722AA1234567"));
+        QVERIFY(f.start());
+        f.ports().ports.append(builtInPort(QStringLiteral("COM1")));
+        ProgrammingTool &w = f.window();
         w.resize(ProgrammingTool::windowSizeForScreen(screen));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        fillDeviceInfo(w);
-        ui->pushButtonConfigure->show();
+        emit f.home()->requestReadCfg();
+        QVERIFY(f.waitForJobEnd());
+        QCOMPARE(f.currentPage(), 1);
+        QVERIFY(!child<QPushButton>(w, "pushButtonConfigure")->isHidden());
 
         w.switchPage(2);
-        emit w.m_toolsSettings->languageSettingSaved(uchar(language));
-        QVERIFY2(!w.m_translator.isEmpty(), "the catalogue did not load");
+        LogCapture log;
+        emit f.toolsSettings()->languageSettingSaved(uchar(language));
+        QVERIFY2(!log.contains(QtCriticalMsg, QStringLiteral("Load language failed")), "the catalogue did not load");
+        QCOMPARE(f.modals().count(), 0);
 
         QStringList faults;
         const struct {
@@ -92,27 +88,31 @@ private slots:
             w.switchPage(page.index);
             collect(&w, QLatin1String(page.name), faults);
         }
-        auto *mode = child<QComboBox>(*w.m_configureCallbox, "CbModeBox");
+        auto *mode = child<QComboBox>(*f.configure(), "CbModeBox");
         mode->setCurrentIndex(2); // base station: no message cards
         collect(&w, QStringLiteral("configure page, base station"), faults);
         mode->setCurrentIndex(0);
 
-        // The progress pages with the headlines the job flow writes.
-        w.showStackPage(3);
-        ui->PathLabel->setText(windowText("Home / Updating Software"));
-        ui->TitleLabel->setText(windowText("Updating Software"));
-        w.m_updatingSoft->setUpdatingText(windowText("Updating") + QStringLiteral(" VR520X - ") + w.serialNumberText()
-                                          + windowText(" with latest software"));
+        // The progress pages with the headlines the job flow writes: the
+        // update is refused for want of a file (its box is closed) and
+        // stays on its page; the deployment runs.
+        emit f.configure()->requestPageSwitch(3);
+        QTRY_COMPARE(f.modals().count(), 1);
+        QCOMPARE(f.currentPage(), 3);
         collect(&w, QStringLiteral("software update running"), faults);
-        w.showStackPage(4);
-        w.m_updatingCfg->setUpdatingText(windowText("Deploying") + QStringLiteral(" VR520X - ") + w.serialNumberText()
-                                         + windowText(" configuration and settings"));
+        emit f.configure()->requestPageSwitch(4);
+        QCOMPARE(f.currentPage(), 4);
         collect(&w, QStringLiteral("deployment running"), faults);
+        QVERIFY(f.waitForJobEnd());
+        QCOMPARE(f.modals().count(), 1);
 
-        // The result pages, with the snack bar over them.
-        w.onSoftUpdatedTimeout();
+        // The result pages, with the snack bar over them, as their timers bring them.
+        f.timer("softUpdatedTimer")->start(0);
+        QTRY_COMPARE(f.currentPage(), 5);
         collect(&w, QStringLiteral("software updated"), faults);
-        w.onCfgDeployedTimeout();
+        QVERIFY(f.timer("cfgDeployedTimer")->isActive());
+        f.timer("cfgDeployedTimer")->start(0);
+        QTRY_COMPARE(f.currentPage(), 6);
         collect(&w, QStringLiteral("settings deployed"), faults);
 
         // The three confirmation dialogs; the message dialog also with its progress row.
@@ -141,5 +141,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ProgrammingToolTest)
+QTEST_MAIN(TextFitTest)
 #include "tst_textfit.moc"

@@ -1,7 +1,6 @@
 // Time left on the Updating page: the estimate from timed progress reports,
 // the label's life on the page, and the estimate of a real update against a
 // simulator paced at a steady rate.
-#include "engine/portlister.h"
 #include "app/programmingtool.h"
 #include "sim/callboxsim.h"
 #include "fakeports.h"
@@ -11,6 +10,7 @@
 #include "protocol/frame.h"
 #include "engine/timeleftestimate.h"
 #include "ui/updating.h"
+#include "windowfixture.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -55,7 +55,7 @@ int secondsIn(const QString &text)
 
 } // namespace
 
-class ProgrammingToolTest : public QObject
+class TimeLeftTest : public QObject
 {
     Q_OBJECT
 
@@ -161,20 +161,20 @@ private slots:
     {
         CallboxSim sim;
         QVERIFY(sim.start());
-        const QString name = sim.portName();
-        PortLister::setOverride([name] { return QList<SerialPortEntry>{callBoxPort(name)}; });
+        FakePorts ports;
+        ports.ports = {callBoxPort(sim.portName())};
         ModalCloser modals;
-        ProgrammingTool w;
+        ProgrammingTool w(seamsOver(ports));
         w.show();
+        auto *page = w.findChild<ConfigureCallbox *>();
         bool shown = false;
-        auto *label = child<QLabel>(*w.m_updatingCfg, "TimeLeftLabel");
-        connect(w.m_runner, &TransferRunner::progress, this, [&] { shown = shown || !label->isHidden(); });
-        emit w.m_configureCallbox->requestPageSwitch(4);
-        QVERIFY(QTest::qWaitFor([&] { return !w.m_runner->isRunning(); }, 10000));
-        QCOMPARE(child<QProgressBar>(*w.m_updatingCfg, "UpdatingProgressBar")->value(), 100);
+        auto *label = child<QLabel>(*child<Updating>(w, "updatingCfg"), "TimeLeftLabel");
+        connect(w.session(), &CallboxSession::progress, this, [&] { shown = shown || !label->isHidden(); });
+        emit page->requestPageSwitch(4);
+        QVERIFY(QTest::qWaitFor([&] { return !w.session()->isRunning(); }, 10000));
+        QCOMPARE(child<QProgressBar>(*child<Updating>(w, "updatingCfg"), "UpdatingProgressBar")->value(), 100);
         QVERIFY(!shown);
         QVERIFY(label->isHidden());
-        PortLister::setOverride(PortLister::Function());
     }
 
     // With the call box answering each packet after a fixed pause, the time
@@ -186,8 +186,8 @@ private slots:
         // about 25 ms a packet, some 12 s for 500 packets.
         sim.addFault({Frame::kAppData, 0, CallboxSim::Fault::Dribble, 5});
         QVERIFY(sim.start());
-        const QString name = sim.portName();
-        PortLister::setOverride([name] { return QList<SerialPortEntry>{callBoxPort(name)}; });
+        FakePorts ports;
+        ports.ports = {callBoxPort(sim.portName())};
         QTemporaryDir files;
         QFile image(files.filePath(QStringLiteral("image.bin")));
         QVERIFY(image.open(QIODevice::WriteOnly));
@@ -195,20 +195,21 @@ private slots:
         image.close();
 
         ModalCloser modals;
-        ProgrammingTool w;
+        ProgrammingTool w(seamsOver(ports));
         w.show();
-        auto *label = child<QLabel>(*w.m_updatingSoft, "TimeLeftLabel");
+        auto *page = w.findChild<ConfigureCallbox *>();
+        auto *label = child<QLabel>(*child<Updating>(w, "updatingSoft"), "TimeLeftLabel");
         QElapsedTimer clock;
         clock.start();
         qint64 endMs = -1;
-        connect(w.m_runner, &TransferRunner::progress, this, [&](TransferRunner::Kind, int value) {
+        connect(w.session(), &CallboxSession::progress, this, [&](TransferRunner::Kind, int value) {
             if (value == 100)
                 endMs = clock.elapsed();
         });
-        emit w.m_configureCallbox->requestSoftware(image.fileName());
-        emit w.m_configureCallbox->requestPageSwitch(3);
+        emit page->requestSoftware(image.fileName());
+        emit page->requestPageSwitch(3);
 
-        auto *bar = child<QProgressBar>(*w.m_updatingSoft, "UpdatingProgressBar");
+        auto *bar = child<QProgressBar>(*child<Updating>(w, "updatingSoft"), "UpdatingProgressBar");
         QVERIFY(QTest::qWaitFor([&] { return bar->value() >= 50; }, 30000));
         QVERIFY(!label->isHidden());
         // The label changes at most twice a second: take the first new text.
@@ -216,7 +217,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return label->text() != before; }, 2000));
         const qint64 shownMs = clock.elapsed();
         const int shownSeconds = secondsIn(label->text());
-        QVERIFY(QTest::qWaitFor([&] { return !w.m_runner->isRunning(); }, 30000));
+        QVERIFY(QTest::qWaitFor([&] { return !w.session()->isRunning(); }, 30000));
         QVERIFY(endMs > 0);
         QVERIFY(label->isHidden());
 
@@ -224,9 +225,8 @@ private slots:
         qInfo("half way: shown %d s, took %.2f s", shownSeconds, trueSeconds);
         QVERIFY2(qAbs(shownSeconds - trueSeconds) <= 0.2 * trueSeconds,
                  qPrintable(QStringLiteral("shown %1 s, took %2 s").arg(shownSeconds).arg(trueSeconds)));
-        PortLister::setOverride(PortLister::Function());
     }
 };
 
-QTEST_MAIN(ProgrammingToolTest)
+QTEST_MAIN(TimeLeftTest)
 #include "tst_timeleft.moc"
