@@ -249,7 +249,7 @@ void convertToWav(const QString &inputPath, const QString &outputPath, int *data
     // last word (Conversion::resample).
     AVChannelLayout outLayout;
     av_channel_layout_default(&outLayout, kOutChannels);
-    AVChannelLayout inLayout;
+    AVChannelLayout inLayout{}; // copied into below, which frees what it held first
     av_channel_layout_copy(&inLayout, &c.decoder->ch_layout);
     nameChannels(&inLayout);
     c.resampler = swr_alloc();
