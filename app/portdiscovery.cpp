@@ -1,6 +1,7 @@
 // Port discovery and call box presence.
 #include "app/portlister.h"
 #include "app/programmingtool.h"
+#include "config/configurecallbox.h"
 #include "ui/home.h"
 #include "ui_programmingtool.h"
 
@@ -60,6 +61,12 @@ void ProgrammingTool::checkTargetDevice()
 {
     if (callBoxConnected())
         return;
+    if (m_runner->isRunning()) {
+        // The transfer's own outcome comes first: a job that still succeeds
+        // is told as a success, and the next check reports the removal.
+        m_runner->deviceRemoved();
+        return;
+    }
     qInfo() << "[监控] 目标设备已拔出！";
     onTargetDeviceRemoved();
 }
@@ -72,6 +79,7 @@ void ProgrammingTool::onTargetDeviceRemoved()
     m_removalReported = true;
     m_runner->deviceRemoved();
     m_home->setConnected(false);
+    m_configureCallbox->quitMsgDialog(); // an upload dialog can do nothing more
     QMessageBox::warning(this, tr("Warning"), tr("USB-C has been unplugged."), QMessageBox::Ok);
     ui->pushButtonConfigure->hide();
     switchPage(0);

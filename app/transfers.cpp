@@ -33,6 +33,8 @@ const char *const kUploadFailed =
     QT_TRANSLATE_NOOP("ProgrammingTool", "Uploading the message failed. Check the USB-C connection and try again.");
 const char *const kSoftwareFileFailed =
     QT_TRANSLATE_NOOP("ProgrammingTool", "The software file could not be opened. Choose another file and try again.");
+const char *const kSoftwareFileEmpty =
+    QT_TRANSLATE_NOOP("ProgrammingTool", "The software file is empty. Choose another file.");
 const char *const kSoftwareTooLarge = QT_TRANSLATE_NOOP("ProgrammingTool", "The software file is too large for the call box.");
 const char *const kPortBusy = QT_TRANSLATE_NOOP(
     "ProgrammingTool", "The call box port is in use by another program. Close that program and try again.");
@@ -49,6 +51,8 @@ const char *failureSentence(const TransferOutcome &outcome, const char *linkSent
         return kTransferBusy;
     case Cause::File:
         return linkSentence == kUpdateFailed ? kSoftwareFileFailed : linkSentence;
+    case Cause::FileEmpty:
+        return linkSentence == kUpdateFailed ? kSoftwareFileEmpty : linkSentence;
     case Cause::FileTooLarge:
         return kSoftwareTooLarge;
     case Cause::None:
@@ -270,7 +274,11 @@ void ProgrammingTool::onUploadAudioFinished(const TransferOutcome &outcome)
         return;
     }
     // The dialog goes back to its question, so the user can retry or go
-    // back; the reason comes above it.
-    m_configureCallbox->resetMsgDialog();
+    // back; the reason comes above it. An unplug closes it: the unplug box
+    // is all there is to say.
+    if (outcome.status == Status::DeviceRemoved)
+        m_configureCallbox->quitMsgDialog();
+    else
+        m_configureCallbox->resetMsgDialog();
     finishJob(outcome, kUploadFailed);
 }

@@ -14,7 +14,8 @@ struct TransferOutcome {
     enum class Cause {
         None,
         Link,         // the call box did not answer as it should: cable, call box
-        File,         // the file to send could not be opened, is no regular file or is empty
+        File,         // the file to send could not be opened or is no regular file
+        FileEmpty,    // the file to send is a regular file with nothing in it
         FileTooLarge, // the software image does not fit into the announcement
         PortBusy,     // another program holds the port
         Busy,         // another transfer is still running

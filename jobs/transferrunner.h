@@ -49,8 +49,9 @@ public:
     // Stops the running transfer and waits the moment the worker takes to
     // notice. Logs "transfer cancelled"; nothing more is reported for it.
     void cancel();
-    // The call box was found gone while a transfer runs: that transfer ends
-    // as "device removed", whatever the worker reports.
+    // The call box was found gone while a transfer runs: unless its job
+    // succeeded, that transfer ends as "device removed", whatever the worker
+    // reports.
     void deviceRemoved();
     void setPresenceCheck(PresenceCheck check) { m_presence = std::move(check); }
 
