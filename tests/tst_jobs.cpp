@@ -570,6 +570,7 @@ private slots:
         QStringList boxes;
         int confirmed = 0;
         int checksSinceGone = 0;
+        bool dialogOutlivedTheBox = false;
         m_modals = std::make_unique<ModalCloser>([&](QWidget *modal) {
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 boxes.append(box->windowTitle() + QLatin1Char('|') + box->text());
@@ -577,6 +578,11 @@ private slots:
                 return;
             }
             // The upload dialog: confirm once, then pull the cable mid-upload.
+            if (!boxes.isEmpty()) {
+                dialogOutlivedTheBox = true;
+                static_cast<QDialog *>(modal)->reject();
+                return;
+            }
             auto *confirm = modal->findChild<QPushButton *>(QStringLiteral("ConfirmButton"));
             if (confirmed == 0) {
                 ++confirmed;
@@ -598,7 +604,8 @@ private slots:
         LogCapture log;
         QVERIFY(QMetaObject::invokeMethod(page, "onUploadAssurButtonClicked"));
 
-        // The dialog's exec() has returned: it is closed.
+        // The dialog's exec() has returned: it is closed, by the unplug.
+        QVERIFY(!dialogOutlivedTheBox);
         QVERIFY(!w().m_runner->isRunning());
         QCOMPARE(boxes, QStringList{QStringLiteral("Warning|USB-C has been unplugged.")});
         QCOMPARE(m_sim->received(Frame::kAudioInfo).size(), 1); // no second upload
