@@ -36,6 +36,9 @@ public:
     static QSize windowSizeForScreen(const QSize &screen);
 
     void switchPage(int index);
+    // Stops a running transfer as "Stop and Close" does, without asking:
+    // the process is about to end for `why` (a signal's name).
+    void stopTransfer(const QString &why);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

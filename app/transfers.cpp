@@ -94,6 +94,11 @@ void ProgrammingTool::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
+void ProgrammingTool::stopTransfer(const QString &why)
+{
+    m_runner->cancel(why);
+}
+
 void ProgrammingTool::beginTransfer()
 {
     m_noPortWarned = false;

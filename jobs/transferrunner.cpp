@@ -164,11 +164,14 @@ void TransferRunner::onJobFinished(quint64 id, TransferOutcome outcome)
     emit finished(m_kind, outcome);
 }
 
-void TransferRunner::cancel()
+void TransferRunner::cancel(const QString &why)
 {
     if (!m_running)
         return;
-    qWarning() << "transfer cancelled";
+    if (why.isEmpty())
+        qWarning() << "transfer cancelled";
+    else
+        qWarning().noquote() << "transfer cancelled:" << why;
     stop();
     TransferOutcome cancelled;
     cancelled.status = TransferOutcome::Status::Cancelled;
