@@ -4,6 +4,7 @@
 #include "app/startoptions.h"
 #include "app/startup.h"
 #include "config/callboxname.h"
+#include "jobs/stopsignals.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -25,6 +26,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(VR520X_VERSION));
     qInstallMessageHandler(messageHandler);
+    // Caught from here on; told once the window is there to stop its transfer.
+    StopSignals stops;
 
     StartOptions options;
     options.process(app);
@@ -66,5 +69,16 @@ int main(int argc, char *argv[])
     if (demo)
         demo->showIn(&window);
     window.show();
+
+    // SIGTERM, SIGINT and the end of the desktop session stop a running
+    // transfer as "Stop and Close" does, and end the tool.
+    QObject::connect(&stops, &StopSignals::stopRequested, &window, [&window](const QString &name) {
+        window.stopTransfer(name);
+        QCoreApplication::exit(0);
+    });
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &stops,
+                     [&stops] { stops.request(QStringLiteral("end of session")); });
+#endif
     return app.exec();
 }

@@ -1,5 +1,6 @@
 // Port discovery and call box presence, as the window shows them.
 #include "app/programmingtool.h"
+#include "config/configurecallbox.h"
 #include "ui/home.h"
 #include "ui_programmingtool.h"
 
@@ -39,6 +40,12 @@ void ProgrammingTool::checkTargetDevice()
 {
     if (callBoxConnected())
         return;
+    if (m_session->isRunning()) {
+        // The transfer's own outcome comes first: a job that still succeeds
+        // is told as a success, and the next check reports the removal.
+        m_session->deviceRemoved();
+        return;
+    }
     qInfo() << "[监控] 目标设备已拔出！";
     onTargetDeviceRemoved();
 }
@@ -51,6 +58,7 @@ void ProgrammingTool::onTargetDeviceRemoved()
     m_removalReported = true;
     m_session->deviceRemoved();
     m_home->setConnected(false);
+    m_configureCallbox->quitMsgDialog(); // an upload dialog can do nothing more
     QMessageBox::warning(this, tr("Warning"), tr("USB-C has been unplugged."), QMessageBox::Ok);
     ui->pushButtonConfigure->hide();
     switchPage(0);

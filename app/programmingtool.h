@@ -40,6 +40,9 @@ public:
     void switchPage(int index);
     // The engine the window drives.
     CallboxSession *session() const { return m_session; }
+    // Stops a running transfer as "Stop and Close" does, without asking:
+    // the process is about to end for `why` (a signal's name).
+    void stopTransfer(const QString &why);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

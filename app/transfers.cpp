@@ -52,6 +52,11 @@ void ProgrammingTool::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
+void ProgrammingTool::stopTransfer(const QString &why)
+{
+    m_session->cancel(why);
+}
+
 void ProgrammingTool::beginTransfer()
 {
     m_noPortWarned = false;
@@ -177,7 +182,11 @@ void ProgrammingTool::onUploadAudioFinished(const TransferOutcome &outcome)
         return;
     }
     // The dialog goes back to its question, so the user can retry or go
-    // back; the reason comes above it.
-    m_configureCallbox->resetMsgDialog();
+    // back; the reason comes above it. An unplug closes it: the unplug box
+    // is all there is to say.
+    if (outcome.status == Status::DeviceRemoved)
+        m_configureCallbox->quitMsgDialog();
+    else
+        m_configureCallbox->resetMsgDialog();
     finishJob(Kind::UploadAudio, outcome);
 }

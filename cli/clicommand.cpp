@@ -101,14 +101,13 @@ void CliCommand::interrupt(const QString &reason)
 {
     if (m_done)
         return;
-    qWarning().noquote() << "stop requested:" << reason;
     if (m_station && m_station->isRunning()) {
         m_station->stop();
         return; // its finished() ends the run
     }
     if (m_session->isRunning()) {
         // The session reports the transfer as cancelled, which ends the run.
-        m_session->cancel();
+        m_session->cancel(reason);
         return;
     }
     finish(Interrupted);

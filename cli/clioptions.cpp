@@ -48,13 +48,15 @@ CliOptions CliOptions::parse(const QStringList &arguments)
     const QCommandLineOption port(QStringLiteral("port"), QString(), QStringLiteral("PORT"));
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption demo(QStringLiteral("demo"));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption out(QStringLiteral("out"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("L"));
     const QCommandLineOption count(QStringLiteral("count"), QString(), QStringLiteral("N"));
     parser.addOptions({port, json, demo, help, version, out, language, count});
     if (!parser.parse(arguments)) {
+        // Still said as JSON when it was asked for.
+        options.json = arguments.contains(QStringLiteral("--json"));
         options.problem = parser.errorText();
         return options;
     }

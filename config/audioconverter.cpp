@@ -1,9 +1,13 @@
 #include "config/audioconverter.h"
 
+#include "config/atomicwrite.h"
+
+#include <QBuffer>
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
 #include <QIODevice>
+#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
@@ -55,7 +59,8 @@ struct Conversion {
     AVFrame *resampled = nullptr; // reused output buffer, grown when a frame needs more
     int capacity = 0;             // samples the output buffer holds
 
-    QFile *output = nullptr;
+    QSaveFile *output = nullptr;
+    QString writeError;        // the system's reason when a write failed
     qint64 total = 0;          // sound bytes written
     qint64 limit = 0;          // largest data size (sound and tail) allowed
     Stop stop = Going;
@@ -158,7 +163,7 @@ struct Conversion {
             stop = TooLong;
             return false;
         }
-        if (output->write(bytes, count) != count) {
+        if (!AtomicWrite::write(*output, bytes, count, &writeError)) {
             stop = WriteFailed;
             return false;
         }
@@ -179,12 +184,34 @@ struct Conversion {
     }
 };
 
-// Closes and deletes an output that is not to be kept. QFile::remove() on
-// the open file would give up when closing fails to write what it holds.
-void discard(QFile &output)
+// Drops an output that is not to be kept: what was written goes, and so
+// does the file the output would have replaced.
+void discard(QSaveFile &output)
 {
-    output.close();
+    if (output.isOpen()) {
+        output.cancelWriting();
+        output.commit(); // removes what was written
+    }
     QFile::remove(output.fileName());
+}
+
+// The finished file: the silent tail, then the header in front, then the
+// commit, each checked.
+bool finish(QSaveFile &output, qint64 dataSize, QString *error)
+{
+    QBuffer header;
+    header.open(QIODevice::WriteOnly);
+    if (!writeWavHeader(&header, kOutRate, kOutChannels, kOutBits, int(dataSize))) {
+        *error = QStringLiteral("WAV header not written");
+        return false;
+    }
+    if (!AtomicWrite::write(output, QByteArray(kSilentTail, '\0'), error))
+        return false;
+    if (!output.seek(0)) {
+        *error = output.errorString();
+        return false;
+    }
+    return AtomicWrite::write(output, header.data(), error) && AtomicWrite::commit(output, error);
 }
 
 } // namespace
@@ -275,9 +302,11 @@ void convertToWav(const QString &inputPath, const QString &outputPath, int *data
         return;
     }
 
-    QFile output(outputPath);
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        qDebug() << "Cannot open output file";
+    // Written beside the output and renamed over it once whole: a failure
+    // never leaves a part of a file.
+    QSaveFile output(outputPath);
+    if (!output.open(QIODevice::WriteOnly)) {
+        qDebug() << "Cannot open output file" << output.errorString();
         return;
     }
     // The header goes in last, once the data size is known.
@@ -298,14 +327,8 @@ void convertToWav(const QString &inputPath, const QString &outputPath, int *data
     // What the decoder and the resampler still hold belongs to the message.
     going = going && c.decode(nullptr) && c.drainResampler();
 
-    if (going) {
-        going = output.write(QByteArray(kSilentTail, '\0')) == kSilentTail && output.seek(0)
-                && writeWavHeader(&output, kOutRate, kOutChannels, kOutBits, int(c.total + kSilentTail))
-                && output.flush();
-        output.close();
-        if (!going || output.error() != QFileDevice::NoError)
-            c.stop = Conversion::WriteFailed;
-    }
+    if (going && !finish(output, c.total + kSilentTail, &c.writeError))
+        c.stop = Conversion::WriteFailed;
 
     switch (c.stop) {
     case Conversion::Going:
@@ -320,7 +343,7 @@ void convertToWav(const QString &inputPath, const QString &outputPath, int *data
         }
         return;
     case Conversion::WriteFailed:
-        qDebug() << "Cannot write output file";
+        qDebug() << "Cannot write output file:" << c.writeError;
         discard(output);
         return;
     case Conversion::ResampleFailed:

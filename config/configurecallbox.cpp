@@ -18,7 +18,6 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QUrl>
 
@@ -615,13 +614,10 @@ void ConfigureCallbox::onSaveSettingsFileButtonClicked()
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1String(".json");
 
-    // Written beside the target and renamed over it at the end: a failed
-    // save leaves the file that was there, and no half-written one.
-    const QByteArray bytes = SettingsFile::write(cfg);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        qWarning() << "settings file not saved:" << path << file.errorString();
-        warnAboutSettingsFile(tr("The settings file could not be saved."), file.errorString());
+    QString error;
+    if (!SettingsFile::save(path, cfg, &error)) {
+        qWarning() << "settings file not saved:" << path << error;
+        warnAboutSettingsFile(tr("The settings file could not be saved."), error);
         return;
     }
     m_settingsFolder = QFileInfo(path).absolutePath();
@@ -635,12 +631,7 @@ void ConfigureCallbox::onLoadSettingsFileButtonClicked()
     if (path.isEmpty())
         return;
 
-    SettingsFile::Result result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        result.problem = tr("the file could not be read: %1").arg(file.errorString());
-    else // one byte more than a settings file may have, so that a larger one is refused
-        result = SettingsFile::read(file.read(SettingsFile::kMaxFileSize + 1));
+    const SettingsFile::Result result = SettingsFile::load(path);
     if (!result.ok()) {
         qWarning() << "settings file refused:" << path << result.problem;
         warnAboutSettingsFile(tr("This file is not a valid call box settings file."), result.problem);

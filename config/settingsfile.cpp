@@ -1,6 +1,9 @@
 #include "config/settingsfile.h"
 
+#include "config/atomicwrite.h"
 #include "config/callboxname.h"
+
+#include <QFile>
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -234,4 +237,34 @@ SettingsFile::Result SettingsFile::read(const QByteArray &bytes)
 QString SettingsFile::problemOf(const CallboxCfg &cfg)
 {
     return fromObject(objectOf(cfg)).problem;
+}
+
+bool SettingsFile::save(const QString &path, const CallboxCfg &cfg, QString *error)
+{
+    // Every file written loads again.
+    const QString problem = problemOf(cfg);
+    if (!problem.isEmpty()) {
+        if (error)
+            *error = problem;
+        return false;
+    }
+    return AtomicWrite::save(path, write(cfg), error);
+}
+
+SettingsFile::Result SettingsFile::load(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Result result;
+        result.problem = tr("the file could not be read: %1").arg(file.errorString());
+        return result;
+    }
+    // One byte more than a settings file may have, so that a larger one is refused.
+    const QByteArray bytes = file.read(kMaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError) {
+        Result result;
+        result.problem = tr("the file could not be read: %1").arg(file.errorString());
+        return result;
+    }
+    return read(bytes);
 }

@@ -45,4 +45,11 @@ public:
     // The first problem that would make the record's file unreadable; empty
     // when a file written from it reads back to the same settings.
     static QString problemOf(const CallboxCfg &cfg);
+
+    // Saves the record's file at `path`, written whole or not at all: on
+    // failure the file that was there stays as it was, no partial file is
+    // left, and *error says why (the record's problem, or the system's reason).
+    static bool save(const QString &path, const CallboxCfg &cfg, QString *error);
+    // Reads and checks the file at `path`, as read() does its bytes.
+    static Result load(const QString &path);
 };

@@ -81,9 +81,9 @@ void CallboxSession::uploadMessage(const QString &portName, const QString &wavPa
                     [wavPath, slot](const JobIo &io, const JobSink &sink) { uploadAudioJob(io, wavPath, slot, sink); });
 }
 
-void CallboxSession::cancel()
+void CallboxSession::cancel(const QString &why)
 {
-    m_runner->cancel();
+    m_runner->cancel(why);
 }
 
 void CallboxSession::deviceRemoved()

@@ -47,9 +47,9 @@ public:
     // is 3 × language + kind.
     void uploadMessage(const QString &portName, const QString &wavPath, quint8 slot);
 
-    // Stops the running action: "transfer cancelled" is logged and its
-    // result is Cancelled.
-    void cancel();
+    // Stops the running action: "transfer cancelled" is logged (with `why`,
+    // when given) and its result is Cancelled.
+    void cancel(const QString &why = QString());
     // The call box was found gone: the running action ends as "device removed".
     void deviceRemoved();
 

@@ -40,6 +40,10 @@ const char *of(Kind kind, Cause cause)
             return QT_TRANSLATE_NOOP("FailureSentence",
                                      "The software file could not be opened. Choose another file and try again.");
         break;
+    case Cause::FileEmpty:
+        if (kind == Kind::UpdateSoftware)
+            return QT_TRANSLATE_NOOP("FailureSentence", "The software file is empty. Choose another file.");
+        break;
     case Cause::FileTooLarge:
         return QT_TRANSLATE_NOOP("FailureSentence", "The software file is too large for the call box.");
     case Cause::None:

@@ -1,5 +1,7 @@
 #include "engine/loghandler.h"
 
+#include "config/atomicwrite.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -92,7 +94,7 @@ void LogWriter::writeToFile(const QString &line, const QDate &today)
 
     QString candidate = candidatePath(dir);
     bool reopen = true;
-    if (m_file.fileName() == candidate) {
+    if (m_file.isOpen() && m_file.fileName() == candidate) {
         const QFileInfo info(candidate);
         reopen = info.exists() && info.size() > kRotateSize;
     }
@@ -111,10 +113,24 @@ void LogWriter::writeToFile(const QString &line, const QDate &today)
     }
 
     if (m_file.isOpen()) {
-        QTextStream stream(&m_file);
-        stream << line << '\n';
-        stream.flush();
-        m_file.flush();
+        // Encoded as a text stream on the file would, then written and
+        // flushed with every step checked.
+        QByteArray bytes;
+        {
+            QTextStream stream(&bytes, QIODevice::WriteOnly);
+            stream << line << '\n';
+        }
+        QString error;
+        if (AtomicWrite::write(m_file, bytes, &error) && AtomicWrite::flush(m_file, &error)) {
+            m_writeFailed = false;
+        } else {
+            // Said once on standard error until a line goes through again;
+            // the next line opens the file anew.
+            if (!m_writeFailed)
+                m_errorSink(QStringLiteral("log file not written: %1: %2\n").arg(m_file.fileName(), error).toLocal8Bit());
+            m_writeFailed = true;
+            m_file.close();
+        }
     }
 
     removeOldFiles(dir, today);
@@ -142,14 +158,14 @@ void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &m
     // Never destroyed: messages may still arrive while static objects are torn down.
     // Every line is flushed at once, so nothing is lost when the process ends.
     static LogWriter *const writer = new LogWriter(
-        [] { return QCoreApplication::applicationDirPath() + QStringLiteral("/log"); });
+        []() -> QString { return QCoreApplication::applicationDirPath() + QStringLiteral("/log"); });
     writer->write(type, message);
 }
 
 void fileOnlyMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     static LogWriter *const writer = new LogWriter(
-        [] { return QCoreApplication::applicationDirPath() + QStringLiteral("/log"); }, &QDateTime::currentDateTime,
+        []() -> QString { return QCoreApplication::applicationDirPath() + QStringLiteral("/log"); }, &QDateTime::currentDateTime,
         [](const QByteArray &) {});
     writer->write(type, message);
 }

@@ -45,6 +45,7 @@ private:
     QString m_currentDate;
     int m_currentIndex = 0;
     QFile m_file;
+    bool m_writeFailed = false; // the last line did not reach the file
 };
 
 // The handler installed with qInstallMessageHandler: log folder "log" beside

@@ -21,6 +21,7 @@ QLatin1String nameOf(const TransferOutcome &outcome)
     case Cause::PortBusy:
         return kPortBusy;
     case Cause::File:
+    case Cause::FileEmpty:
     case Cause::FileTooLarge:
         return kFile;
     case Cause::None:

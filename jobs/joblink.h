@@ -69,6 +69,7 @@ private:
 namespace JobText {
 inline const QString kPortOpenFailed = QStringLiteral("串口打开失败");
 inline const QString kFileOpenFailed = QStringLiteral("打开文件失败");
+inline const QString kFileEmpty = QStringLiteral("文件为空");
 inline const QString kFileReadFailed = QStringLiteral("文件读取失败");
 inline const QString kWavOpenFailed = QStringLiteral("wav文件打开失败");
 inline const QString kNoDataChunk = QStringLiteral("找不到 data 块");

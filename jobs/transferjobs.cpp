@@ -183,6 +183,10 @@ TransferOutcome checkSoftwareImage(const QString &imagePath)
     // Only a regular file with something in it is an image: a directory, a
     // pipe or a device would block or send nothing.
     const QFileInfo info(imagePath);
+    if (info.isFile() && info.size() == 0) {
+        qWarning() << "升级文件为空:" << imagePath;
+        return TransferOutcome::failure(JobText::kFileEmpty, TransferOutcome::Cause::FileEmpty);
+    }
     if (!info.isFile() || info.size() <= 0 || !info.isReadable()) {
         qWarning() << "无法打开升级文件:" << imagePath;
         return TransferOutcome::failure(JobText::kFileOpenFailed, TransferOutcome::Cause::File);

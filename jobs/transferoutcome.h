@@ -15,7 +15,8 @@ struct TransferOutcome {
         None,
         Link,         // the call box did not answer as it should: cable, call box
         PortOpen,     // the port could not be opened: no such port, or it went away
-        File,         // the file to send could not be opened, is no regular file or is empty
+        File,         // the file to send could not be opened or is no regular file
+        FileEmpty,    // the file to send is a regular file with nothing in it
         FileTooLarge, // the software image does not fit into the announcement
         PortBusy,     // another program holds the port
         Busy,         // another transfer is still running

@@ -139,16 +139,21 @@ void TransferRunner::onJobFinished(quint64 id, TransferOutcome outcome)
 
     if (!outcome.ok() && outcome.portLost && !m_removed && m_presence && !m_presence())
         m_removed = true;
-    if (m_removed)
+    // A job that succeeded did all it had to, whatever the port list said
+    // meanwhile: the presence check reports the removal after the success.
+    if (m_removed && !outcome.ok())
         outcome.status = TransferOutcome::Status::DeviceRemoved;
     emit finished(m_kind, outcome);
 }
 
-void TransferRunner::cancel()
+void TransferRunner::cancel(const QString &why)
 {
     if (!m_running)
         return;
-    qWarning() << "transfer cancelled";
+    if (why.isEmpty())
+        qWarning() << "transfer cancelled";
+    else
+        qWarning().noquote() << "transfer cancelled:" << why;
     stop();
     TransferOutcome cancelled;
     cancelled.status = TransferOutcome::Status::Cancelled;

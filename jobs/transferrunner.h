@@ -48,10 +48,12 @@ public:
     // be sent), as its one failed outcome.
     void refuse(Kind kind, const TransferOutcome &outcome);
     // Stops the running transfer and waits the moment the worker takes to
-    // notice. Logs "transfer cancelled"; nothing more is reported for it.
-    void cancel();
-    // The call box was found gone while a transfer runs: that transfer ends
-    // as "device removed", whatever the worker reports.
+    // notice. Logs "transfer cancelled" (and what asked for it, when given);
+    // nothing more is reported for it.
+    void cancel(const QString &why = QString());
+    // The call box was found gone while a transfer runs: unless its job
+    // succeeded, that transfer ends as "device removed", whatever the worker
+    // reports.
     void deviceRemoved();
     void setPresenceCheck(PresenceCheck check) { m_presence = std::move(check); }
 

@@ -152,9 +152,9 @@ private slots:
         const QJsonObject done = r.last(QStringLiteral("done"));
         QCOMPARE(done.value(QStringLiteral("result")).toString(), QStringLiteral("ok"));
         QCOMPARE(done.value(QStringLiteral("serial")).toString(),
-                 QString::fromLatin1(CallboxSim::defaultSerial()).trimmed());
+                 QString::fromLatin1(CallboxSim::defaultSerial().constData()).trimmed());
         QCOMPARE(done.value(QStringLiteral("version")).toString(),
-                 QStringLiteral("vr") + QString::fromLatin1(CallboxSim::defaultVersion()).trimmed());
+                 QStringLiteral("vr") + QString::fromLatin1(CallboxSim::defaultVersion().constData()).trimmed());
         // The settings object and the file are the window's settings file of this record.
         QFile file(out);
         QVERIFY(file.open(QIODevice::ReadOnly));

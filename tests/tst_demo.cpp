@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -32,7 +33,11 @@
 #include <QTest>
 
 #include <cmath>
+#include <csignal>
 #include <memory>
+
+#include <signal.h>
+#include <sys/types.h>
 
 namespace {
 constexpr int kWaitMs = 15000; // upper bound for a job and its 3-second result page
@@ -358,6 +363,69 @@ private slots:
         QCOMPARE(int(fault.action), action);
         QCOMPARE(fault.value, value);
         QCOMPARE(fault.raw, raw);
+    }
+
+    // A request to stop from outside, sent to the real tool in demo mode:
+    // a running update stops as "Stop and Close" stops it, logged with the
+    // signal's name, and the tool exits 0 within a second; with nothing
+    // running it exits at once. A module loaded into the tool drives its
+    // window and says when the update is under way.
+    void stopSignal_data()
+    {
+        QTest::addColumn<QString>("drive");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("logged"); // empty: no transfer to cancel
+        QTest::newRow("SIGTERM mid-update") << "update" << int(SIGTERM) << "[WARNING] transfer cancelled: SIGTERM";
+        QTest::newRow("SIGINT mid-update") << "update" << int(SIGINT) << "[WARNING] transfer cancelled: SIGINT";
+        QTest::newRow("SIGTERM with nothing running") << "idle" << int(SIGTERM) << QString();
+    }
+    void stopSignal()
+    {
+        QFETCH(QString, drive);
+        QFETCH(int, signal);
+        QFETCH(QString, logged);
+        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/vr520x-tool");
+        const QString driver = QCoreApplication::applicationDirPath() + QStringLiteral("/libvr520x-demodriver.so");
+        QVERIFY2(QFileInfo(program).isExecutable(), "build the vr520x-tool target");
+        QVERIFY2(QFileInfo::exists(driver), "build the vr520x-demodriver target");
+
+        // 60,000 bytes, each reply a byte every 20 ms: the update takes seconds.
+        const QString image = writeFile(QStringLiteral("stop.bin"), imageOf(60000));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), driver);
+        environment.insert(QStringLiteral("VR520X_DRIVE"), drive);
+        environment.insert(QStringLiteral("VR520X_DRIVE_IMAGE"), image);
+        QProcess tool;
+        tool.setProcessEnvironment(environment);
+        tool.setProcessChannelMode(QProcess::MergedChannels);
+        tool.start(program, {QStringLiteral("--demo-fault"), QStringLiteral("C6:0:dribble:20")});
+        QVERIFY(tool.waitForStarted());
+        QString output;
+        const QString stage = drive == QLatin1String("update") ? QStringLiteral("driver: updating")
+                                                                : QStringLiteral("driver: ready");
+        QElapsedTimer waited;
+        waited.start();
+        while (!output.contains(stage) && tool.state() == QProcess::Running && waited.elapsed() < 30000) {
+            tool.waitForReadyRead(1000);
+            output += QString::fromLocal8Bit(tool.readAll());
+        }
+        QVERIFY2(output.contains(stage), qPrintable(output.right(1500)));
+
+        QElapsedTimer stopping;
+        stopping.start();
+        QCOMPARE(::kill(pid_t(tool.processId()), signal), 0);
+        QVERIFY(tool.waitForFinished(5000));
+        const qint64 took = stopping.elapsed();
+        output += QString::fromLocal8Bit(tool.readAll());
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tool.exitCode(), 0);
+        QVERIFY2(took < 1000, qPrintable(QString::number(took)));
+        QVERIFY2(!output.contains(QStringLiteral("driver: unexpected box")), qPrintable(output));
+        if (logged.isEmpty())
+            QVERIFY2(!output.contains(QStringLiteral("transfer cancelled")), qPrintable(output));
+        else
+            QVERIFY2(output.contains(logged), qPrintable(output));
+        QVERIFY(!output.contains(QStringLiteral("end update software success")));
     }
 
     // The tool's own command line; none of these rows opens a window.

@@ -66,6 +66,8 @@ Fault fault(quint8 onType, int nth, Fault::Action action, int value = 0)
     return f;
 }
 
+using Kind = TransferRunner::Kind;
+
 QByteArray recordBytes(const CallboxCfg &cfg)
 {
     return QByteArray(reinterpret_cast<const char *>(&cfg), sizeof cfg);
@@ -490,8 +492,14 @@ private slots:
         QTRY_VERIFY(bar(f().updating("updatingSoft"))->value() > 0);
 
         f().unplug();
-        if (presenceCheckFirst)
-            QTRY_COMPARE(f().modals().count(), 1); // the check saw it go; the link still answers
+        if (presenceCheckFirst) {
+            // The check sees it go while the link still answers; the box
+            // waits for the transfer's outcome.
+            QSignalSpy checks(f().timer("deviceCheckTimer"), &QTimer::timeout);
+            QVERIFY(checks.wait(2000));
+            QVERIFY(f().session().isRunning());
+            QCOMPARE(f().modals().count(), 0);
+        }
         m_sim->unplug();
         QVERIFY(waitForJobEnd());
         QTest::qWait(4000); // no Updated page, no second box
@@ -503,6 +511,145 @@ private slots:
         QVERIFY(!f().timer("deviceCheckTimer")->isActive());
         QCOMPARE(log.texts(QtCriticalMsg).size(), 1);
         QVERIFY(!log.contains(QtInfoMsg, QStringLiteral("end update software success")));
+    }
+
+    // The port list loses the call box while the link keeps working: the
+    // call box gets everything, so the transfer is a success, and the
+    // presence check reports the removal after it, once.
+    void portListLosesTheCallBoxMidTransfer_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("success");
+        QTest::newRow("software update") << int(Kind::UpdateSoftware) << "end update software success";
+        QTest::newRow("deploy") << int(Kind::DeployCfg) << "end update cfg success";
+        QTest::newRow("message upload") << int(Kind::UploadAudio) << "end upload audio success";
+    }
+    void portListLosesTheCallBoxMidTransfer()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, success);
+        // Each reply of the transfer a byte every 30 ms: it runs for seconds.
+        const quint8 slowed[] = {Frame::kAppData, Frame::kAppCfgUpdateData, Frame::kAudioData};
+        const Kind kinds[] = {Kind::UpdateSoftware, Kind::DeployCfg, Kind::UploadAudio};
+        for (int i = 0; i < 3; ++i) {
+            if (int(kinds[i]) == kind)
+                m_sim->addFault(fault(slowed[i], 0, Fault::Dribble, kind == int(Kind::DeployCfg) ? 150 : 30));
+        }
+        startWindow();
+        LogCapture log;
+        QStringList boxes;
+        bool successBeforeBox = false;
+        f().setModalAction([&](QWidget *modal) {
+            successBeforeBox = log.contains(QtInfoMsg, success);
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                boxes.append(box->windowTitle() + QLatin1Char('|') + box->text());
+            ModalCloser::acceptModal(modal);
+        });
+        f().timer("deviceCheckTimer")->start(100);
+        if (kind == int(Kind::UpdateSoftware)) {
+            emit f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), imageOf(12 * 1024)));
+            emit f().configure()->requestPageSwitch(3);
+        } else if (kind == int(Kind::DeployCfg)) {
+            emit f().configure()->requestPageSwitch(4);
+        } else {
+            QByteArray wav = QByteArray("RIFF") + QByteArray(4, '\0') + "WAVEfmt " + QByteArray(20, '\1') + "data";
+            const QByteArray samples = imageOf(3000);
+            for (int i = 0; i < 4; ++i)
+                wav.append(char((samples.size() >> (8 * i)) & 0xFF));
+            emit f().configure()->requestUploadAudio(writeFile(QStringLiteral("a.wav"), wav + samples),
+                                                            ASSURANCE_MSG);
+        }
+        QVERIFY(f().session().isRunning());
+
+        f().unplug();
+        QSignalSpy checks(f().timer("deviceCheckTimer"), &QTimer::timeout);
+        QVERIFY(checks.wait(2000));
+        QVERIFY(f().session().isRunning()); // the check saw it go mid-transfer
+        QCOMPARE(f().modals().count(), 0);
+
+        QVERIFY(waitForJobEnd());
+        QTRY_COMPARE(boxes.size(), 1);
+        QCOMPARE(boxes, QStringList{QStringLiteral("Warning|USB-C has been unplugged.")});
+        QVERIFY(successBeforeBox);
+        QCOMPARE(log.count(QtInfoMsg, success), 1);
+        QVERIFY(log.texts(QtCriticalMsg).isEmpty());
+        QVERIFY(!f().timer("deviceCheckTimer")->isActive()); // told once
+        QTRY_COMPARE(currentPage(), 0);
+    }
+
+    // An unplug during a message upload through its dialog: the dialog
+    // closes, and the unplug box is all the user sees of it.
+    void unplugDuringMessageUpload_data()
+    {
+        QTest::addColumn<bool>("presenceCheckFirst");
+        QTest::newRow("port error first") << false;
+        QTest::newRow("presence check first") << true;
+    }
+    void unplugDuringMessageUpload()
+    {
+        QFETCH(bool, presenceCheckFirst);
+        QByteArray wav = QByteArray("RIFF") + QByteArray(4, '\0') + "WAVEfmt " + QByteArray(20, '\1') + "data";
+        const QByteArray samples = imageOf(6000);
+        for (int i = 0; i < 4; ++i)
+            wav.append(char((samples.size() >> (8 * i)) & 0xFF));
+        const QString wavPath = writeFile(QStringLiteral("assurance.wav"), wav + samples);
+        m_sim->addFault(fault(Frame::kAudioData, 0, Fault::Dribble, 20));
+        startWindow();
+        ConfigureCallbox *page = f().configure();
+        disconnect(page, &ConfigureCallbox::requestUploadAudio, &w(), nullptr);
+        connect(page, &ConfigureCallbox::requestUploadAudio, &w(),
+                [&](QString, E_VR520_MSG_TYPE type) {
+                    // The window's own slot, with the test's file in place of the converted one.
+                    QMetaObject::invokeMethod(&w(), "UploadAudio", Q_ARG(QString, wavPath),
+                                              Q_ARG(E_VR520_MSG_TYPE, type));
+                });
+        f().timer("deviceCheckTimer")->start(100);
+
+        QStringList boxes;
+        int confirmed = 0;
+        int checksSinceGone = 0;
+        bool dialogOutlivedTheBox = false;
+        f().setModalAction([&](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                boxes.append(box->windowTitle() + QLatin1Char('|') + box->text());
+                box->buttons().first()->click();
+                return;
+            }
+            // The upload dialog: confirm once, then pull the cable mid-upload.
+            if (!boxes.isEmpty()) {
+                dialogOutlivedTheBox = true;
+                static_cast<QDialog *>(modal)->reject();
+                return;
+            }
+            auto *confirm = modal->findChild<QPushButton *>(QStringLiteral("ConfirmButton"));
+            if (confirmed == 0) {
+                ++confirmed;
+                confirm->click();
+            } else if (confirmed == 1 && f().session().isRunning() && !m_sim->received(Frame::kAudioData).isEmpty()) {
+                ++confirmed;
+                f().unplug();
+                if (!presenceCheckFirst)
+                    m_sim->unplug();
+            } else if (confirmed == 2 && presenceCheckFirst && checksSinceGone > 0) {
+                ++confirmed; // the check has seen it go; now the link goes too
+                m_sim->unplug();
+            }
+        });
+        connect(f().timer("deviceCheckTimer"), &QTimer::timeout, this, [&] {
+            if (confirmed >= 2)
+                ++checksSinceGone;
+        });
+        LogCapture log;
+        QVERIFY(QMetaObject::invokeMethod(page, "onUploadAssurButtonClicked"));
+
+        // The dialog's exec() has returned: it is closed, by the unplug.
+        QVERIFY(!dialogOutlivedTheBox);
+        QVERIFY(!f().session().isRunning());
+        QCOMPARE(boxes, QStringList{QStringLiteral("Warning|USB-C has been unplugged.")});
+        QCOMPARE(m_sim->received(Frame::kAudioInfo).size(), 1); // no second upload
+        QVERIFY(!log.contains(QtInfoMsg, QStringLiteral("end upload audio success")));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(currentPage(), 0);
     }
 
     // --- deploy -----------------------------------------------------------
@@ -696,18 +843,22 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("failure"); // logged as critical
         const QString cannotOpen = QStringLiteral("The software file could not be opened. Choose another file and try again.");
-        QTest::newRow("missing file") << "missing" << cannotOpen;
-        QTest::newRow("empty file") << "empty" << cannotOpen;
-        QTest::newRow("directory") << "directory" << cannotOpen;
-        QTest::newRow("FIFO") << "fifo" << cannotOpen;
-        QTest::newRow("device that reads as empty") << "device" << cannotOpen;
-        QTest::newRow("more than 65535 packets") << "huge" << "The software file is too large for the call box.";
+        const QString openFailed = QStringLiteral("打开文件失败");
+        QTest::newRow("missing file") << "missing" << cannotOpen << openFailed;
+        QTest::newRow("empty file") << "empty" << "The software file is empty. Choose another file." << "文件为空";
+        QTest::newRow("directory") << "directory" << cannotOpen << openFailed;
+        QTest::newRow("FIFO") << "fifo" << cannotOpen << openFailed;
+        QTest::newRow("device that reads as empty") << "device" << cannotOpen << openFailed;
+        QTest::newRow("more than 65535 packets") << "huge" << "The software file is too large for the call box."
+                                                 << openFailed;
     }
     void softwareImageRefusedBeforeThePortOpens()
     {
         QFETCH(QString, kind);
         QFETCH(QString, box);
+        QFETCH(QString, failure);
         QTemporaryDir dir;
         QString path = dir.filePath(QStringLiteral("image.bin"));
         if (kind == QLatin1String("empty")) {
@@ -733,7 +884,7 @@ private slots:
         QVERIFY(timer.elapsed() < 1000);
         QVERIFY(!f().session().isRunning());
         QCOMPARE(f().modals().seen().first(), QStringLiteral("Warning|") + box);
-        QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("打开文件失败")), 1);
+        QCOMPARE(log.count(QtCriticalMsg, failure), 1);
         QVERIFY(log.countAny(kind == QLatin1String("huge") ? QStringLiteral("67107841") : path) > 0);
         QVERIFY(m_sim->received().isEmpty());
         QVERIFY(!f().timer("softUpdatedTimer")->isActive());

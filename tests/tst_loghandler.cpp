@@ -1,3 +1,4 @@
+#include "config/atomicwrite.h"
 #include "engine/loghandler.h"
 
 #include <QDir>
@@ -223,6 +224,30 @@ private slots:
         QVERIFY(m_stderr.contains("[WARNING] nested"));
         writer->write(QtInfoMsg, QStringLiteral("after"));
         QVERIFY(readAll(filePath(QStringLiteral("2024-05-03"), 0)).contains("[INFO] after"));
+    }
+
+    // A line the file refuses (a full disk) is said once on standard error;
+    // once lines go through again, the file carries on.
+    void failedWriteIsToldAndRecovers()
+    {
+        auto writer = makeWriter();
+        writer->write(QtInfoMsg, QStringLiteral("before"));
+        AtomicWrite::setWriter([](QFileDevice &file, const char *data, qint64 size, QString *error) {
+            file.write(data, size / 2);
+            *error = QStringLiteral("No space left on device");
+            return qint64(-1);
+        });
+        writer->write(QtInfoMsg, QStringLiteral("lost one"));
+        writer->write(QtInfoMsg, QStringLiteral("lost two"));
+        AtomicWrite::setWriter(AtomicWrite::Writer());
+        writer->write(QtInfoMsg, QStringLiteral("after"));
+
+        const QString path = filePath(QStringLiteral("2024-05-03"), 0);
+        QCOMPARE(QString::fromLocal8Bit(m_stderr).count(QStringLiteral("log file not written: %1: No space left on device").arg(path)), 1);
+        const QByteArray text = readAll(path);
+        QVERIFY(text.contains("[INFO] before\n"));
+        QVERIFY(text.contains("[INFO] after\n"));
+        QCOMPARE(text.count("[INFO] after"), 1);
     }
 
     void unwritableFolderStillReachesStderr()

@@ -4,6 +4,7 @@
 #include "app/programmingtool.h"
 #include "sim/callboxsim.h"
 #include "findchild.h"
+#include "config/atomicwrite.h"
 #include "config/configurecallbox.h"
 #include "config/settingsfile.h"
 #include "logcapture.h"
@@ -23,9 +24,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,6 +80,57 @@ QString boxText(const QString &text, const QString &detail)
 {
     return QStringLiteral("Warning|") + text + QLatin1Char('\n') + detail;
 }
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A tmpfs of 64 KiB mounted on a folder of its own, then filled up: what is
+// written there next finds no space. Needs the superuser.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        if (geteuid() != 0) {
+            m_why = QStringLiteral("mounting a tmpfs needs the superuser");
+            return;
+        }
+        if (::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, "size=64k") != 0) {
+            m_why = QStringLiteral("no tmpfs could be mounted here: ") + QString::fromLocal8Bit(strerror(errno));
+            return;
+        }
+        m_mounted = true;
+    }
+    ~FullDisk()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    QString why() const { return m_why; }
+    QString path() const { return m_dir.path(); }
+
+    // Takes every byte that is left.
+    bool fill()
+    {
+        QFile filler(m_dir.filePath(QStringLiteral(".filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        for (int chunk = 4096; chunk > 0; chunk /= 2) {
+            while (filler.write(QByteArray(chunk, 'x')) == chunk) {
+            }
+        }
+        return true;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+    QString m_why;
+};
 } // namespace
 
 // Saving the configure page to a settings file and loading it again.
@@ -376,6 +430,93 @@ private slots:
             QVERIFY(!QFileInfo::exists(path));
         if (folder == QLatin1String("locked"))
             chmod(qPrintable(dir.path()), 0755);
+    }
+
+    // A save that runs out of space, over an earlier file or as a new one:
+    // the earlier file keeps its bytes, no partial file is left, the box
+    // gives the system's reason and nothing is logged as saved. On a real
+    // full disk where one can be had, and through a failing write anywhere.
+    void saveOnFullDisk_data()
+    {
+        QTest::addColumn<bool>("realDisk");
+        QTest::addColumn<bool>("earlierFile");
+        QTest::newRow("full tmpfs, over an earlier file") << true << true;
+        QTest::newRow("full tmpfs, new file") << true << false;
+        QTest::newRow("failing write, over an earlier file") << false << true;
+        QTest::newRow("failing write, new file") << false << false;
+    }
+    void saveOnFullDisk()
+    {
+        QFETCH(bool, realDisk);
+        QFETCH(bool, earlierFile);
+        FullDisk disk;
+        QTemporaryDir plain;
+        if (realDisk && !disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        const QString folder = realDisk ? disk.path() : plain.path();
+
+        // The earlier file holds other settings than the page will.
+        const QString path = QDir(folder).filePath(QStringLiteral("keep.json"));
+        QByteArray earlier;
+        if (earlierFile) {
+            CallboxCfg other = cfgOf(sampleRecord());
+            other.ucVolume = 9;
+            earlier = SettingsFile::write(other);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(earlier), earlier.size());
+        }
+        readSample();
+        if (realDisk) {
+            QVERIFY(disk.fill());
+        } else {
+            // Half of what is asked reaches the file, then the disk is full.
+            AtomicWrite::setWriter([](QFileDevice &file, const char *data, qint64 size, QString *error) {
+                file.write(data, size / 2);
+                file.flush();
+                *error = QStringLiteral("No space left on device");
+                return qint64(-1);
+            });
+        }
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+        answerDialogs(path, QString());
+        QSignalSpy saved(&page(), &ConfigureCallbox::settingsFileSaved);
+        LogCapture log;
+        click("SaveSettingsFileButton");
+        AtomicWrite::setWriter(AtomicWrite::Writer());
+
+        QCOMPARE(m_modals->seen(), QStringList{boxText(QStringLiteral("The settings file could not be saved."),
+                                                       QStringLiteral("No space left on device"))});
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        if (earlierFile)
+            QCOMPARE(bytesOf(path), earlier);
+        else
+            QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!log.contains(QtInfoMsg, QStringLiteral("settings saved to")));
+        QVERIFY(log.contains(QtWarningMsg, QStringLiteral("settings file not saved: \"%1\"").arg(path)));
+        QCOMPARE(saved.count(), 0);
+        QVERIFY(f().snackBar()->isHidden());
+    }
+
+    // The same save and load without the page, as a command line uses them.
+    void saveAndLoadWithoutThePage()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("fleet.json"));
+        const CallboxCfg cfg = cfgOf(sampleRecord());
+        QString error;
+        QVERIFY2(SettingsFile::save(path, cfg, &error), qPrintable(error));
+        QCOMPARE(bytesOf(path), SettingsFile::write(cfg));
+        const SettingsFile::Result loaded = SettingsFile::load(path);
+        QVERIFY2(loaded.ok(), qPrintable(loaded.problem));
+        QCOMPARE(SettingsFile::write(loaded.cfg), SettingsFile::write(cfg));
+
+        CallboxCfg wrong = cfg;
+        wrong.ucVolume = 0;
+        QVERIFY(!SettingsFile::save(path, wrong, &error));
+        QCOMPARE(error, QStringLiteral("volume: 0 is outside 1–10"));
+        QCOMPARE(bytesOf(path), SettingsFile::write(cfg));
     }
 
     // Settings that came from a call box outside the page's ranges are not

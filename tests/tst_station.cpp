@@ -49,7 +49,8 @@ QByteArray serialBytes(const QByteArray &serial)
 
 QString simVersion()
 {
-    return QStringLiteral("vr") + QString::fromLatin1(CallboxSim::defaultVersion()).trimmed();
+    // The version bytes end in NULs, which are no part of it.
+    return QStringLiteral("vr") + QString::fromLatin1(CallboxSim::defaultVersion().constData()).trimmed();
 }
 } // namespace
 
