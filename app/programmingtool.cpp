@@ -17,7 +17,7 @@
 
 #include <cstring>
 
-ProgrammingTool::ProgrammingTool(QWidget *parent)
+ProgrammingTool::ProgrammingTool(QWidget *parent, FileDialogs *dialogs)
     : QMainWindow(parent), ui(new Ui::ProgrammingTool)
 {
     ui->setupUi(this);
@@ -35,7 +35,7 @@ ProgrammingTool::ProgrammingTool(QWidget *parent)
     m_deviceCheckTimer = new QTimer(this);
 
     m_home = new Home(this);
-    m_configureCallbox = new ConfigureCallbox(this);
+    m_configureCallbox = new ConfigureCallbox(this, dialogs);
     m_toolsSettings = new ToolsSettings(this);
     m_updatingSoft = new Updating(this);
     m_updatingCfg = new Updating(this);

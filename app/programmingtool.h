@@ -13,6 +13,7 @@ namespace Ui {
 class ProgrammingTool;
 }
 
+class FileDialogs;
 class Home;
 class ConfigureCallbox;
 class ToolsSettings;
@@ -29,7 +30,9 @@ class ProgrammingTool : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit ProgrammingTool(QWidget *parent = nullptr);
+    // The configure page asks for files through dialogs (the standard ones
+    // when none are given); they outlive the window.
+    explicit ProgrammingTool(QWidget *parent = nullptr, FileDialogs *dialogs = nullptr);
     ~ProgrammingTool() override;
 
     // 60% of the screen, each side truncated toward zero.

@@ -1,5 +1,6 @@
 // The configure page: its form, the clamps, the Deploy rule, the mode rules,
 // the language change and the three confirmation flows.
+#include "answeringdialogs.h"
 #include "findchild.h"
 #include "config/callboxcfg.h"
 #include "config/configurecallbox.h"
@@ -491,18 +492,18 @@ void TestConfigureCallbox::updateSoftware()
     QFETCH(bool, dialog);
     QFETCH(int, switches);
 
-    ConfigureCallbox page;
-    QSignalSpy software(&page, &ConfigureCallbox::requestSoftware);
-    QSignalSpy switched(&page, &ConfigureCallbox::requestPageSwitch);
-
     QStringList asked;
     QWidget *dialogParent = nullptr;
-    const ConfigureCallbox::OpenFileDialog original = ConfigureCallbox::openFileDialog;
-    ConfigureCallbox::openFileDialog = [&](QWidget *parent, const QString &caption, const QString &filter) {
+    AnsweringDialogs dialogs;
+    dialogs.open = [&](QWidget *parent, const QString &caption, const QString &, const QString &filter) {
         asked << caption << filter;
         dialogParent = parent;
         return answer;
     };
+    ConfigureCallbox page(nullptr, &dialogs);
+    QSignalSpy software(&page, &ConfigureCallbox::requestSoftware);
+    QSignalSpy switched(&page, &ConfigureCallbox::requestPageSwitch);
+
     int softwareBeforeDialog = -1;
     QString dialogClass;
     ModalCloser closer(clickOnce(button, [&](QWidget *modal) {
@@ -514,7 +515,6 @@ void TestConfigureCallbox::updateSoftware()
     });
 
     child<QPushButton>(page, "UpdateSoftButton")->click();
-    ConfigureCallbox::openFileDialog = original;
 
     QCOMPARE(asked, QStringList({"select update software", "(*.bin)"}));
     QCOMPARE(dialogParent, &page);

@@ -2,6 +2,7 @@
 // with the real window against the call box simulator, so that what counts
 // is the record the call box receives.
 #include "app/portlister.h"
+#include "answeringdialogs.h"
 #include "app/programmingtool.h"
 #include "callboxsim.h"
 #include "fakeports.h"
@@ -90,8 +91,7 @@ private:
     std::unique_ptr<ProgrammingTool> m_window;
     std::unique_ptr<ModalCloser> m_modals;
     QTemporaryDir m_files;
-    ConfigureCallbox::OpenFileDialog m_openDialog;
-    ConfigureCallbox::SaveFileDialog m_saveDialog;
+    AnsweringDialogs m_dialogs;
     QStringList m_suggested; // what the save dialog was asked to start with
 
     ProgrammingTool &w() { return *m_window; }
@@ -101,12 +101,11 @@ private:
     // The dialogs answer with these paths.
     void answerDialogs(const QString &savePath, const QString &openPath)
     {
-        ConfigureCallbox::saveFileDialog = [this, savePath](QWidget *, const QString &, const QString &suggested,
-                                                            const QString &filter) {
+        m_dialogs.save = [this, savePath](QWidget *, const QString &, const QString &suggested, const QString &filter) {
             m_suggested << suggested;
             return filter == QLatin1String("Call box settings (*.json)") ? savePath : QString();
         };
-        ConfigureCallbox::openFileDialog = [openPath](QWidget *, const QString &, const QString &filter) {
+        m_dialogs.open = [openPath](QWidget *, const QString &, const QString &, const QString &filter) {
             return filter == QLatin1String("Call box settings (*.json)") ? openPath : QString();
         };
     }
@@ -120,7 +119,7 @@ private:
         QVERIFY(m_sim->start());
         const QString name = m_sim->portName();
         PortLister::setOverride([name] { return QList<SerialPortEntry>{callBoxPort(name)}; });
-        m_window = std::make_unique<ProgrammingTool>();
+        m_window = std::make_unique<ProgrammingTool>(nullptr, &m_dialogs);
         emit w().m_home->requestReadCfg();
         QVERIFY(waitForJobEnd());
         QCOMPARE(w().ui->PageWidget->currentIndex(), 1);
@@ -178,8 +177,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_files.isValid());
-        m_openDialog = ConfigureCallbox::openFileDialog;
-        m_saveDialog = ConfigureCallbox::saveFileDialog;
     }
 
     void init()
@@ -195,8 +192,8 @@ private slots:
         m_modals.reset();
         m_sim.reset();
         PortLister::setOverride(PortLister::Function());
-        ConfigureCallbox::openFileDialog = m_openDialog;
-        ConfigureCallbox::saveFileDialog = m_saveDialog;
+        m_dialogs.open = AnsweringDialogs::Open();
+        m_dialogs.save = AnsweringDialogs::Save();
     }
 
     // The file is readable JSON with a named key for every setting.
@@ -392,7 +389,7 @@ private slots:
         QVERIFY(m_sim->start());
         const QString name = m_sim->portName();
         PortLister::setOverride([name] { return QList<SerialPortEntry>{callBoxPort(name)}; });
-        m_window = std::make_unique<ProgrammingTool>();
+        m_window = std::make_unique<ProgrammingTool>(nullptr, &m_dialogs);
         emit w().m_home->requestReadCfg();
         QVERIFY(waitForJobEnd());
         answerDialogs(m_files.filePath(QStringLiteral("never.json")), QString());
@@ -415,9 +412,9 @@ private slots:
         QFETCH(QString, fileName);
         QTemporaryDir files;
         QVERIFY(QDir(files.path()).mkdir(QStringLiteral("folder.json")));
-        ConfigureCallbox page;
+        ConfigureCallbox page(nullptr, &m_dialogs);
         const QStringList before = fieldStates(page);
-        ConfigureCallbox::openFileDialog = [&](QWidget *, const QString &, const QString &) {
+        m_dialogs.open = [&](QWidget *, const QString &, const QString &, const QString &) {
             return files.filePath(fileName);
         };
         child<QPushButton>(page, "LoadSettingsFileButton")->click();
@@ -442,9 +439,9 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, suggested);
-        ConfigureCallbox page;
+        ConfigureCallbox page(nullptr, &m_dialogs);
         child<QLineEdit>(page, "CbNameLineEdit")->setText(name);
-        ConfigureCallbox::saveFileDialog = [this](QWidget *, const QString &, const QString &start, const QString &) {
+        m_dialogs.save = [this](QWidget *, const QString &, const QString &start, const QString &) {
             m_suggested << start;
             return QString();
         };
@@ -456,7 +453,7 @@ private slots:
 
         // After a save, the next one starts in the same folder.
         QTemporaryDir folder;
-        ConfigureCallbox::saveFileDialog = [&](QWidget *, const QString &, const QString &start, const QString &) {
+        m_dialogs.save = [&](QWidget *, const QString &, const QString &start, const QString &) {
             m_suggested << start;
             return folder.filePath(QStringLiteral("first")); // no suffix typed
         };
