@@ -60,6 +60,15 @@ bool DemoMode::addFault(const QString &text)
 #endif
 }
 
+QStringList DemoMode::faultActions()
+{
+#ifdef VR520X_DEMO
+    return CallboxSim::faultActionNames();
+#else
+    return QStringList();
+#endif
+}
+
 bool DemoMode::start()
 {
 #ifdef VR520X_DEMO

@@ -31,6 +31,8 @@ public:
     // TYPE:NTH:ACTION[:VALUE] as callbox-sim's --fault. False when the text
     // is none.
     bool addFault(const QString &text);
+    // The ACTION words addFault() takes; none without the simulator.
+    static QStringList faultActions();
 
     // Opens the pseudo-terminal, starts serving and lists the port. False
     // when that cannot be done; the port list is then left alone.

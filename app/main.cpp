@@ -14,6 +14,12 @@
 
 int main(int argc, char *argv[])
 {
+    // --help and --version answer before the GUI application exists: they
+    // work without a display.
+    QCoreApplication::setApplicationVersion(QStringLiteral(VR520X_VERSION));
+    if (StartOptions::answerBeforeGui(argc, argv))
+        return 0;
+
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     // Qt 6 always scales for High-DPI and has dropped these attributes
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
@@ -23,7 +29,6 @@ int main(int argc, char *argv[])
     // the same screen gives the same scale and window size in both builds.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(VR520X_VERSION));
     qInstallMessageHandler(messageHandler);
 
     StartOptions options;

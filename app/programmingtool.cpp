@@ -10,7 +10,6 @@
 #include "ui_programmingtool.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -41,9 +40,9 @@ ProgrammingTool::ProgrammingTool(QWidget *parent, FileDialogs *dialogs)
     m_updatingCfg = new Updating(this);
     m_updatedSoft = new Updated(this);
     m_updatedCfg = new Updated(this);
-    m_snackBar = new SnackBar(this);
-
-    m_snackBar->move(200, 90);
+    // The snack bar takes its own row under the title strip, over nothing.
+    m_snackBar = new SnackBar(ui->rightWidget);
+    ui->verticalLayout_5->insertWidget(1, m_snackBar, 0, Qt::AlignLeft);
     m_snackBar->hide();
     m_updatedSoft->hideProvisionAnotherButton();
 
@@ -77,11 +76,11 @@ ProgrammingTool::ProgrammingTool(QWidget *parent, FileDialogs *dialogs)
     connect(m_deviceCheckTimer, &QTimer::timeout, this, &ProgrammingTool::checkTargetDevice);
     connect(m_configureCallbox, &ConfigureCallbox::cfgContentsChanged, this, &ProgrammingTool::pageWidgetReize);
     connect(m_configureCallbox, &ConfigureCallbox::settingsFileSaved, this, [this](const QString &filePath) {
-        // A long name is shortened in the middle, where the end still shows.
-        QString name = QFileInfo(filePath).fileName();
-        if (name.size() > 40)
-            name = name.left(19) + QChar(0x2026) + name.right(20);
-        m_snackBar->setSettingsSavedText(name);
+        m_snackBar->setSettingsSavedText(shortFileName(filePath));
+        m_snackBar->show();
+    });
+    connect(m_configureCallbox, &ConfigureCallbox::settingsFileLoaded, this, [this](const QString &filePath) {
+        m_snackBar->setSettingsLoadedText(shortFileName(filePath));
         m_snackBar->show();
     });
 }
@@ -174,6 +173,8 @@ void ProgrammingTool::switchPage(int index)
 
     if (index == 0)
         refreshPort();
+    // What the snack bar told belongs to the page it was told on.
+    m_snackBar->hide();
     ui->pushButtonHome->setChecked(index == 0);
     ui->pushButtonConfigure->setChecked(index == 1);
     ui->pushButtonSettings->setChecked(index == 2);

@@ -6,6 +6,7 @@
 #include "jobs/transferjobs.h"
 #include "jobs/transferrunner.h"
 #include "ui/home.h"
+#include "ui/snackbar.h"
 #include "ui/updating.h"
 #include "ui_programmingtool.h"
 
@@ -103,6 +104,8 @@ void ProgrammingTool::startReadCfg()
         return;
     m_rxBuffer.clear();
     m_cfgParsed = false;
+    m_snackBar->hide();
+    m_home->setReading(true);
     beginTransfer();
     m_runner->start(Kind::ReadCfg, m_portName, [](const JobIo &io, const JobSink &sink) { readCfgJob(io, sink); });
 }
@@ -206,7 +209,7 @@ bool ProgrammingTool::finishJob(const TransferOutcome &outcome, const char *link
             qCritical().noquote() << outcome.text;
         // The unplug box is the one thing the user hears of it.
         if (!m_removalReported)
-            onTargetDeviceRemoved();
+            reportUnplug(true);
         return false;
     case Status::Failed:
         break;
@@ -230,6 +233,7 @@ void ProgrammingTool::onReadCfgFinished(const TransferOutcome &result)
     // All announced bytes came, but not in a form the record can be read from.
     if (outcome.ok() && !m_cfgParsed)
         outcome = TransferOutcome::failure(JobText::kCfgSizeWrong, Cause::Link);
+    m_home->setReading(false);
     if (!finishJob(outcome, kReadFailed))
         return;
     qInfo() << "end read cfg success";
@@ -246,16 +250,22 @@ void ProgrammingTool::onReadCfgFinished(const TransferOutcome &result)
 
 void ProgrammingTool::onUpdateCfgFinished(const TransferOutcome &outcome)
 {
-    if (!finishJob(outcome, kDeployFailed))
+    if (!finishJob(outcome, kDeployFailed)) {
+        if (outcome.status == Status::Failed)
+            returnAfterFailure(Kind::DeployCfg);
         return;
+    }
     qInfo() << "end update cfg success";
     m_cfgDeployedTimer->start(3000);
 }
 
 void ProgrammingTool::onUpdateSoftFinished(const TransferOutcome &outcome)
 {
-    if (!finishJob(outcome, kUpdateFailed))
+    if (!finishJob(outcome, kUpdateFailed)) {
+        if (outcome.status == Status::Failed)
+            returnAfterFailure(Kind::UpdateSoftware);
         return;
+    }
     m_softUpdatedTimer->start(3000);
     const qint64 elapsed = s_updateElapsed.elapsed();
     qInfo() << "end update software success";
@@ -267,6 +277,8 @@ void ProgrammingTool::onUploadAudioFinished(const TransferOutcome &outcome)
     if (outcome.ok()) {
         qInfo() << "end upload audio success";
         m_configureCallbox->quitMsgDialog();
+        m_snackBar->setMessageUploadedText();
+        m_snackBar->show();
         return;
     }
     // The dialog goes back to its question, so the user can retry or go

@@ -6,11 +6,13 @@
 #include "ui/filedialogs.h"
 #include "ui/noticedialog.h"
 #include "ui/style.h"
+#include "ui/wheelguard.h"
 #include "ui_configurecallbox.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLocale>
 #include <QMediaPlayer>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
@@ -77,6 +79,7 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent, FileDialogs *dialogs)
     }
     ui->setupUi(this);
     Style::applyRoles(this);
+    WheelGuard::install(this);
 
     m_slots[ASSURANCE_MSG] = std::make_unique<MessageSlot>(
         ASSURANCE_MSG,
@@ -99,6 +102,11 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent, FileDialogs *dialogs)
 
     clearConvertedAudio(kConvertedAudioFolder); // files left from an earlier run
 
+    // A button's shortcut works only while the button is shown and enabled.
+    ui->DeploySettingButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    ui->UpdateSoftButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    ui->SaveSettingsFileButton->setShortcut(QKeySequence::Save);
+    ui->LoadSettingsFileButton->setShortcut(QKeySequence::Open);
     connect(ui->UpdateSoftButton, &QPushButton::clicked, this, &ConfigureCallbox::onUpdateSoftButtonClicked);
     connect(ui->DeploySettingButton, &QPushButton::clicked, this, &ConfigureCallbox::onDeploySettingButtonClicked);
     connect(ui->UploadAssurButton, &QPushButton::clicked, this, &ConfigureCallbox::onUploadAssurButtonClicked);
