@@ -247,9 +247,10 @@ void convertToWav(const QString &inputPath, const QString &outputPath, int *data
 
     // Set up for what the stream announces; the frames themselves have the
     // last word (Conversion::resample).
-    AVChannelLayout outLayout;
+    AVChannelLayout outLayout{};
     av_channel_layout_default(&outLayout, kOutChannels);
-    AVChannelLayout inLayout;
+    // Zeroed: the copy frees what the target held before.
+    AVChannelLayout inLayout{};
     av_channel_layout_copy(&inLayout, &c.decoder->ch_layout);
     nameChannels(&inLayout);
     c.resampler = swr_alloc();
