@@ -44,10 +44,12 @@ int main(int argc, char *argv[])
             demo = std::make_unique<DemoMode>();
             for (const QString &fault : options.demoFaults()) {
                 if (!demo->addFault(fault)) {
-                    std::fprintf(stderr, "%s\n",
+                    std::fprintf(stderr, "%s\n%s\n",
                                  qPrintable(DemoMode::tr("Unknown demo fault \"%1\": expected TYPE:NTH:ACTION[:VALUE], "
                                                          "for example C6:2:nack.")
-                                                .arg(fault)));
+                                                .arg(fault)),
+                                 qPrintable(DemoMode::tr("ACTION is one of: %1.")
+                                                .arg(DemoMode::faultActions().join(QStringLiteral(", ")))));
                     return 1;
                 }
             }

@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtEndian>
 #include <QtTest>
 
@@ -1187,16 +1188,27 @@ void TestAudio::previewFails()
 // chosen files stay chosen.
 void TestAudio::languageChange()
 {
+    // The chosen file's name stays in its field in the new language; the
+    // fields without a file take the new language's text.
     writeSeconds(input(QStringLiteral("a.wav")), 1.0);
     ConfigureCallbox page(nullptr, &s_dialogs);
     choose(page, kKinds[0], input(QStringLiteral("a.wav")));
     QCOMPARE(child<QLineEdit>(page, kKinds[0].name)->text(), QStringLiteral("a.wav"));
 
+    QTranslator french;
+    QVERIFY2(french.load(QCoreApplication::applicationDirPath() + QStringLiteral("/translations/i18n_fr.qm")),
+             "the catalogues are built beside the test");
+    QCoreApplication::installTranslator(&french);
     page.retranslate();
+    QCoreApplication::removeTranslator(&french);
 
-    for (const Kind &kind : kKinds)
-        QCOMPARE(child<QLineEdit>(page, kind.name)->text(), QString::fromLatin1(kind.formText));
+    QCOMPARE(child<QLineEdit>(page, kKinds[0].name)->text(), QStringLiteral("a.wav"));
     QCOMPARE(child<QLineEdit>(page, kKinds[0].name)->styleSheet(), Style::fileNameChosen());
+    for (const Kind &kind : {kKinds[1], kKinds[2]}) {
+        const QString shown = child<QLineEdit>(page, kind.name)->text();
+        QCOMPARE(shown, french.translate("ConfigureCallbox", kind.formText));
+        QVERIFY2(shown != QLatin1String(kind.formText), "the catalogue has the field's text");
+    }
     QCOMPARE(readyKinds(page), QStringLiteral("100"));
     QCOMPARE(uploadPath(page, 0), QStringLiteral("converted_audio/afromwav.wav"));
 }

@@ -51,8 +51,9 @@ private slots:
         QVERIFY(!ui->pushButtonConfigure->isChecked());
         QVERIFY(!ui->pushButtonSettings->isChecked());
         QVERIFY(ui->pushButtonConfigure->isHidden());
-        QCOMPARE(w.m_snackBar->parentWidget(), &w);
-        QCOMPARE(w.m_snackBar->pos(), QPoint(200, 90));
+        // Its own row between the title strip and the page area.
+        QCOMPARE(w.m_snackBar->parentWidget(), ui->rightWidget);
+        QCOMPARE(ui->verticalLayout_5->indexOf(w.m_snackBar), 1);
         QVERIFY(w.m_snackBar->isHidden());
         QVERIFY(!w.m_softUpdatedTimer->isActive());
         QVERIFY(!w.m_cfgDeployedTimer->isActive());
