@@ -296,11 +296,14 @@ private slots:
             QCOMPARE(m_modals->seen(),
                      QStringList{boxText(QStringLiteral("This file is not a valid call box settings file."), problem)});
             QCOMPARE(fieldStates(page()), edited);
+            QVERIFY(!child<QLabel>(*w().m_snackBar, "labelText")->text().startsWith(QStringLiteral("Settings loaded")));
             QVERIFY(log.contains(QtWarningMsg, QStringLiteral("settings file refused:")));
             return;
         }
         QCOMPARE(m_modals->count(), 0);
         QVERIFY(log.contains(QtInfoMsg, QStringLiteral("settings loaded from")));
+        QVERIFY(!w().m_snackBar->isHidden());
+        QCOMPARE(child<QLabel>(*w().m_snackBar, "labelText")->text(), QStringLiteral("Settings loaded from fleet.json."));
         QCOMPARE(deploy(), saved);
     }
 
