@@ -359,26 +359,45 @@ private slots:
         QCOMPARE(fault.raw, raw);
     }
 
-    // The tool's own command line; none of these rows opens a window.
+    // The tool's own command line; none of these rows opens a window, and
+    // --help and --version need no display at all.
     void commandLine_data()
     {
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("display");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("output"); // standard output and error together
-        QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("vr520x-tool 1.0");
-        QTest::newRow("help names the demo options") << QStringList{"--help"} << 0 << QStringLiteral("--demo-fault <fault>");
-        QTest::newRow("unknown fault") << QStringList{"--demo", "--demo-fault", "C6:2:explode"} << 1
+        QTest::newRow("version") << QStringList{"--version"} << true << 0 << QStringLiteral("vr520x-tool 1.0");
+        QTest::newRow("version, no display") << QStringList{"--version"} << false << 0
+                                             << QStringLiteral("vr520x-tool 1.0");
+        QTest::newRow("help names the demo options")
+            << QStringList{"--help"} << true << 0 << QStringLiteral("--demo-fault <fault>");
+        QTest::newRow("help, no display") << QStringList{"--help"} << false << 0 << QStringLiteral("--demo-fault <fault>");
+        QTest::newRow("-h, no display") << QStringList{"-h"} << false << 0 << QStringLiteral("Usage: ");
+        QTest::newRow("unknown fault") << QStringList{"--demo", "--demo-fault", "C6:2:explode"} << true << 1
                                        << QStringLiteral("Unknown demo fault \"C6:2:explode\": expected "
                                                          "TYPE:NTH:ACTION[:VALUE], for example C6:2:nack.");
+        QTest::newRow("unknown fault lists the actions")
+            << QStringList{"--demo-fault", "C6:2:explode"} << true << 1
+            << QStringLiteral("ACTION is one of: nack, other-type, wrong-start, bad-crc, wrong-index, raw, silence, "
+                              "drop, dribble, split, trickle.");
     }
     void commandLine()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(bool, display);
         QFETCH(int, exitCode);
         QFETCH(QString, output);
         const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/vr520x-tool");
         QVERIFY2(QFileInfo(program).isExecutable(), "build the vr520x-tool target");
         QProcess tool;
+        if (!display) {
+            // As on a terminal without any: no platform chosen, no X display.
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                environment.remove(QString::fromLatin1(name));
+            tool.setProcessEnvironment(environment);
+        }
         tool.setProcessChannelMode(QProcess::MergedChannels);
         tool.start(program, arguments);
         QVERIFY(tool.waitForFinished(30000));

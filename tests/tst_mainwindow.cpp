@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "app/toolssettings.h"
 #include "config/configurecallbox.h"
+#include "answeringdialogs.h"
 #include "fakeports.h"
 #include "logcapture.h"
 #include "ui/home.h"
@@ -12,7 +13,10 @@
 #include "ui/updating.h"
 #include "ui_programmingtool.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -154,6 +158,56 @@ private slots:
         QTRY_VERIFY(bar->isVisible());
         w.switchPage(2);
         QTRY_VERIFY(!bar->isVisible());
+    }
+
+    // Each shortcut clicks its button, and only while that button is shown
+    // and enabled.
+    void shortcuts_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("clicks");
+        const QKeySequence ctrlR(Qt::CTRL | Qt::Key_R), ctrlD(Qt::CTRL | Qt::Key_D), ctrlU(Qt::CTRL | Qt::Key_U),
+            ctrlS(Qt::CTRL | Qt::Key_S), ctrlO(Qt::CTRL | Qt::Key_O), f5(Qt::Key_F5);
+        QTest::newRow("Ctrl+R reads") << ctrlR << 0 << QByteArray("ReadConfigureButton") << true << 1;
+        QTest::newRow("Ctrl+R while a read runs") << ctrlR << 0 << QByteArray("ReadConfigureButton") << false << 0;
+        QTest::newRow("F5 refreshes the ports") << f5 << 0 << QByteArray("RefreshPortButton") << true << 1;
+        QTest::newRow("Ctrl+D deploys") << ctrlD << 1 << QByteArray("DeploySettingButton") << true << 1;
+        QTest::newRow("Ctrl+D with Deploy disabled") << ctrlD << 1 << QByteArray("DeploySettingButton") << false << 0;
+        QTest::newRow("Ctrl+D on the Home page") << ctrlD << 0 << QByteArray("DeploySettingButton") << true << 0;
+        QTest::newRow("Ctrl+U updates") << ctrlU << 1 << QByteArray("UpdateSoftButton") << true << 1;
+        QTest::newRow("Ctrl+S saves") << ctrlS << 1 << QByteArray("SaveSettingsFileButton") << true << 1;
+        QTest::newRow("Ctrl+O loads") << ctrlO << 1 << QByteArray("LoadSettingsFileButton") << true << 1;
+        QTest::newRow("Ctrl+R on the configure page") << ctrlR << 1 << QByteArray("ReadConfigureButton") << true << 0;
+    }
+    void shortcuts()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(int, page);
+        QFETCH(QByteArray, button);
+        QFETCH(bool, enabled);
+        QFETCH(int, clicks);
+        AnsweringDialogs dialogs; // every file dialog cancelled
+        ProgrammingTool w(nullptr, &dialogs);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        form(w)->pushButtonConfigure->show();
+        w.switchPage(page);
+        auto *target = w.findChild<QPushButton *>(QString::fromLatin1(button));
+        QVERIFY(target);
+        // What the button starts is not under test here; only that it is pressed.
+        target->disconnect(SIGNAL(clicked(bool)));
+        target->setEnabled(enabled);
+        // A shortcut presses the button at once and releases it a moment later.
+        QSignalSpy pressed(target, &QPushButton::pressed);
+        QSignalSpy clicked(target, &QPushButton::clicked);
+        QTest::keySequence(&w, keys);
+        QCOMPARE(pressed.count(), clicks);
+        if (clicks)
+            QTRY_COMPARE(clicked.count(), clicks);
     }
 
     void windowSizeIsSixtyPercentTruncated_data()
