@@ -102,11 +102,7 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent, FileDialogs *dialogs)
 
     clearConvertedAudio(kConvertedAudioFolder); // files left from an earlier run
 
-    // A button's shortcut works only while the button is shown and enabled.
-    ui->DeploySettingButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    ui->UpdateSoftButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
-    ui->SaveSettingsFileButton->setShortcut(QKeySequence::Save);
-    ui->LoadSettingsFileButton->setShortcut(QKeySequence::Open);
+    setShortcuts();
     connect(ui->UpdateSoftButton, &QPushButton::clicked, this, &ConfigureCallbox::onUpdateSoftButtonClicked);
     connect(ui->DeploySettingButton, &QPushButton::clicked, this, &ConfigureCallbox::onDeploySettingButtonClicked);
     connect(ui->UploadAssurButton, &QPushButton::clicked, this, &ConfigureCallbox::onUploadAssurButtonClicked);
@@ -214,9 +210,19 @@ void ConfigureCallbox::setDeviceInfo(const char *ver, const char *sn)
                                + QString::fromLatin1(ver, kVersionSize).trimmed());
 }
 
+void ConfigureCallbox::setShortcuts()
+{
+    // A button's shortcut works only while the button is shown and enabled.
+    ui->DeploySettingButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    ui->UpdateSoftButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    ui->SaveSettingsFileButton->setShortcut(QKeySequence::Save);
+    ui->LoadSettingsFileButton->setShortcut(QKeySequence::Open);
+}
+
 void ConfigureCallbox::retranslate()
 {
     ui->retranslateUi(this);
+    setShortcuts();
     for (const auto &slot : m_slots)
         slot->retranslate();
 

@@ -98,6 +98,9 @@ private:
     void updateDeployButton();
     void updateAudioButtons();
     void checkCallboxName();
+    // Setting a button's text sets its shortcut to the text's mnemonic: set
+    // again after every change of texts.
+    void setShortcuts();
     // Stacks or unstacks the page for its width.
     void reflow();
     MessageSlot &messageSlot(E_VR520_MSG_TYPE type) { return *m_slots.at(size_t(type)); }

@@ -181,6 +181,10 @@ private slots:
         QTest::newRow("Ctrl+S saves") << ctrlS << 1 << QByteArray("SaveSettingsFileButton") << true << 1;
         QTest::newRow("Ctrl+O loads") << ctrlO << 1 << QByteArray("LoadSettingsFileButton") << true << 1;
         QTest::newRow("Ctrl+R on the configure page") << ctrlR << 1 << QByteArray("ReadConfigureButton") << true << 0;
+        // The texts of another language leave the shortcuts as they are.
+        QTest::newRow("Ctrl+R reads, in French") << ctrlR << 0 << QByteArray("ReadConfigureButton") << true << 1;
+        QTest::newRow("F5 refreshes, in French") << f5 << 0 << QByteArray("RefreshPortButton") << true << 1;
+        QTest::newRow("Ctrl+O loads, in French") << ctrlO << 1 << QByteArray("LoadSettingsFileButton") << true << 1;
     }
     void shortcuts()
     {
@@ -195,6 +199,8 @@ private slots:
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
         form(w)->pushButtonConfigure->show();
+        if (QByteArray(QTest::currentDataTag()).endsWith("in French"))
+            emit w.m_toolsSettings->languageSettingSaved(1);
         w.switchPage(page);
         auto *target = w.findChild<QPushButton *>(QString::fromLatin1(button));
         QVERIFY(target);

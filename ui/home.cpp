@@ -16,9 +16,6 @@ Home::Home(QWidget *parent) : QWidget(parent), ui(new Ui::Home)
     WheelGuard::install(this);
 
     ui->ReadConfigureButton->setEnabled(true);
-    // A button's shortcut works only while the button is shown and enabled.
-    ui->ReadConfigureButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    ui->RefreshPortButton->setShortcut(QKeySequence::Refresh);
     connect(ui->ReadConfigureButton, &QPushButton::clicked, this, &Home::onReadConfigureButtonClicked);
     connect(ui->RefreshPortButton, &QPushButton::clicked, this, &Home::onRefreshPortButtonClicked);
 
@@ -28,6 +25,7 @@ Home::Home(QWidget *parent) : QWidget(parent), ui(new Ui::Home)
         ui->RefreshPortButton->setIconSize(QSize(24, 24));
     }
     showRefreshFallbackText();
+    setShortcuts();
 
     setConnected(false);
     setReading(false);
@@ -93,8 +91,16 @@ void Home::retranslate()
     for (int i = 0; i < ports.size(); ++i)
         ui->ComPortBox->setItemText(i + 1, ports.at(i));
     showRefreshFallbackText();
+    setShortcuts();
     setConnected(m_connected);
     fitPortList();
+}
+
+void Home::setShortcuts()
+{
+    // A button's shortcut works only while the button is shown and enabled.
+    ui->ReadConfigureButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    ui->RefreshPortButton->setShortcut(QKeySequence::Refresh);
 }
 
 void Home::showRefreshFallbackText()

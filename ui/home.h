@@ -43,6 +43,9 @@ private slots:
 
 private:
     void showRefreshFallbackText();
+    // Setting a button's text sets its shortcut to the text's mnemonic: set
+    // again after every change of texts.
+    void setShortcuts();
     // The port list as wide as its longest entry.
     void fitPortList();
 
