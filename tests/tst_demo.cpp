@@ -287,10 +287,13 @@ private slots:
         QTest::addColumn<int>("pageAfter");
         QTest::newRow("second packet refused")
             << QStringLiteral("C6:2:nack")
-            << QStringLiteral("Warning|The software update failed. Check the USB-C connection and try again.") << 3;
+            << QStringLiteral("Warning|The software update failed. Check the USB-C connection and try again.")
+            << 1; // back to the configure page, to try again
         // A dropped link takes the port away, as a pulled cable does.
         QTest::newRow("link dropped") << QStringLiteral("C6:2:drop")
-                                      << QStringLiteral("Warning|USB-C has been unplugged.") << 0;
+                                      << QStringLiteral("Warning|USB-C has been unplugged.\nThe software update did "
+                                                        "not finish. Connect the call box and start the update again.")
+                                      << 0;
     }
     void faultShowsAFailedUpdate()
     {
