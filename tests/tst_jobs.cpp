@@ -830,9 +830,12 @@ private slots:
         auto *busyBar = w().m_home->findChild<QProgressBar *>(QStringLiteral("ReadingBar"));
         QVERIFY(read->isEnabled());
         QVERIFY(!busy->isVisible() && !busyBar->isVisible());
+        w().m_snackBar->setSettingsSavedText(QStringLiteral("box.json")); // from an earlier call box
+        w().m_snackBar->show();
 
         read->click();
         QVERIFY(w().m_runner->isRunning());
+        QVERIFY(w().m_snackBar->isHidden());
         QVERIFY(!read->isEnabled());
         QVERIFY(busy->isVisible() && busyBar->isVisible());
         QCOMPARE(busy->text(), QStringLiteral("Reading the call box…"));
