@@ -22,6 +22,15 @@ bool DemoMode::addFault(const QString &text)
     return m_callBox.addFault(text);
 }
 
+QStringList DemoMode::faultActions()
+{
+#ifdef VR520X_DEMO
+    return CallboxSim::faultActionNames();
+#else
+    return QStringList();
+#endif
+}
+
 bool DemoMode::start()
 {
     return m_callBox.start();

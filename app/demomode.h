@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class CallboxSim;
 class QLabel;
@@ -33,6 +34,8 @@ public:
     // TYPE:NTH:ACTION[:VALUE] as callbox-sim's --fault. False when the text
     // is none.
     bool addFault(const QString &text);
+    // The ACTION words addFault() takes; none without the simulator.
+    static QStringList faultActions();
 
     // Opens the pseudo-terminal and starts serving. False when that cannot
     // be done.

@@ -4,6 +4,7 @@
 #include "config/configurecallbox.h"
 #include "ui/apppaths.h"
 #include "ui/home.h"
+#include "ui/snackbar.h"
 #include "ui/style.h"
 #include "ui/updated.h"
 #include "ui/updating.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLayout>
+#include <QLibraryInfo>
 #include <QMessageBox>
 
 void ProgrammingTool::onLanguageChanged(uchar id)
@@ -49,8 +51,43 @@ bool ProgrammingTool::loadLanguage(QString code)
         return false;
     }
     QCoreApplication::installTranslator(&m_translator);
+    loadQtTranslations(code);
     retranslateAll();
     return true;
+}
+
+void ProgrammingTool::loadQtTranslations(const QString &code)
+{
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    if (code == QLatin1String("en"))
+        return; // Qt's own texts are English
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+    // Beside the executable first, where an installer puts them, then Qt's own.
+    const QString file = QStringLiteral("qtbase_") + code;
+    if (m_qtTranslator.load(file, AppPaths::baseDir() + QLatin1String("/translations"))
+        || m_qtTranslator.load(file, folder))
+        QCoreApplication::installTranslator(&m_qtTranslator);
+    else
+        qWarning() << "Qt's own translations not found:" << file;
+}
+
+QString ProgrammingTool::languageName() const
+{
+    switch (m_langID) {
+    case 1:
+        return tr("French");
+    case 2:
+        return tr("Spanish");
+    case 3:
+        return tr("Portuguese");
+    default:
+        break;
+    }
+    return tr("English");
 }
 
 namespace {
@@ -75,6 +112,8 @@ void ProgrammingTool::retranslateAll()
     setTitleIcon(QStringLiteral("/icons/icon_Settings.32.png"));
     m_home->retranslate();
     m_configureCallbox->retranslate();
+    m_configureCallbox->setMessageLanguage(languageName());
+    m_snackBar->retranslate();
     m_configureCallbox->setDeviceInfo(m_ucVer, m_ucSNID);
     m_toolsSettings->retranslate();
     m_updatingSoft->retranslate();

@@ -15,6 +15,12 @@
 
 int main(int argc, char *argv[])
 {
+    // --help and --version answer before the GUI application exists: they
+    // work without a display.
+    QCoreApplication::setApplicationVersion(QStringLiteral(VR520X_VERSION));
+    if (StartOptions::answerBeforeGui(argc, argv))
+        return 0;
+
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     // Qt 6 always scales for High-DPI and has dropped these attributes
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
@@ -24,7 +30,6 @@ int main(int argc, char *argv[])
     // the same screen gives the same scale and window size in both builds.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(VR520X_VERSION));
     qInstallMessageHandler(messageHandler);
     // Caught from here on; told once the window is there to stop its transfer.
     StopSignals stops;
@@ -42,10 +47,12 @@ int main(int argc, char *argv[])
             demo = std::make_unique<DemoMode>();
             for (const QString &fault : options.demoFaults()) {
                 if (!demo->addFault(fault)) {
-                    std::fprintf(stderr, "%s\n",
+                    std::fprintf(stderr, "%s\n%s\n",
                                  qPrintable(DemoMode::tr("Unknown demo fault \"%1\": expected TYPE:NTH:ACTION[:VALUE], "
                                                          "for example C6:2:nack.")
-                                                .arg(fault)));
+                                                .arg(fault)),
+                                 qPrintable(DemoMode::tr("ACTION is one of: %1.")
+                                                .arg(DemoMode::faultActions().join(QStringLiteral(", ")))));
                     return 1;
                 }
             }

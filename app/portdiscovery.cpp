@@ -52,14 +52,5 @@ void ProgrammingTool::checkTargetDevice()
 
 void ProgrammingTool::onTargetDeviceRemoved()
 {
-    // Told once: no further check runs, and a transfer that is running ends
-    // as "device removed" without a box of its own.
-    m_deviceCheckTimer->stop();
-    m_removalReported = true;
-    m_session->deviceRemoved();
-    m_home->setConnected(false);
-    m_configureCallbox->quitMsgDialog(); // an upload dialog can do nothing more
-    QMessageBox::warning(this, tr("Warning"), tr("USB-C has been unplugged."), QMessageBox::Ok);
-    ui->pushButtonConfigure->hide();
-    switchPage(0);
+    reportUnplug(m_session->isRunning());
 }

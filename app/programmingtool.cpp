@@ -11,7 +11,6 @@
 #include "ui_programmingtool.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -38,13 +37,15 @@ ProgrammingTool::ProgrammingTool(const ToolSeams &seams, QWidget *parent)
     m_deviceCheckTimer = new QTimer(this);
 
     m_home = new Home(this);
-    m_configureCallbox = new ConfigureCallbox(this);
+    m_configureCallbox = new ConfigureCallbox(this, seams.dialogs);
     m_toolsSettings = new ToolsSettings(this);
     m_updatingSoft = new Updating(this);
     m_updatingCfg = new Updating(this);
     m_updatedSoft = new Updated(this);
     m_updatedCfg = new Updated(this);
-    m_snackBar = new SnackBar(this);
+    // The snack bar takes its own row under the title strip, over nothing.
+    m_snackBar = new SnackBar(ui->rightWidget);
+    ui->verticalLayout_5->insertWidget(1, m_snackBar, 0, Qt::AlignLeft);
 
     // Named, so that whoever looks into the window finds each one.
     m_softUpdatedTimer->setObjectName(QStringLiteral("softUpdatedTimer"));
@@ -54,8 +55,6 @@ ProgrammingTool::ProgrammingTool(const ToolSeams &seams, QWidget *parent)
     m_updatingCfg->setObjectName(QStringLiteral("updatingCfg"));
     m_updatedSoft->setObjectName(QStringLiteral("updatedSoft"));
     m_updatedCfg->setObjectName(QStringLiteral("updatedCfg"));
-
-    m_snackBar->move(200, 90);
     m_snackBar->hide();
     m_updatedSoft->hideProvisionAnotherButton();
 
@@ -88,11 +87,11 @@ ProgrammingTool::ProgrammingTool(const ToolSeams &seams, QWidget *parent)
     connect(m_deviceCheckTimer, &QTimer::timeout, this, &ProgrammingTool::checkTargetDevice);
     connect(m_configureCallbox, &ConfigureCallbox::cfgContentsChanged, this, &ProgrammingTool::pageWidgetReize);
     connect(m_configureCallbox, &ConfigureCallbox::settingsFileSaved, this, [this](const QString &filePath) {
-        // A long name is shortened in the middle, where the end still shows.
-        QString name = QFileInfo(filePath).fileName();
-        if (name.size() > 40)
-            name = name.left(19) + QChar(0x2026) + name.right(20);
-        m_snackBar->setSettingsSavedText(name);
+        m_snackBar->setSettingsSavedText(shortFileName(filePath));
+        m_snackBar->show();
+    });
+    connect(m_configureCallbox, &ConfigureCallbox::settingsFileLoaded, this, [this](const QString &filePath) {
+        m_snackBar->setSettingsLoadedText(shortFileName(filePath));
         m_snackBar->show();
     });
 }
@@ -185,6 +184,8 @@ void ProgrammingTool::switchPage(int index)
 
     if (index == 0)
         refreshPort();
+    // What the snack bar told belongs to the page it was told on.
+    m_snackBar->hide();
     ui->pushButtonHome->setChecked(index == 0);
     ui->pushButtonConfigure->setChecked(index == 1);
     ui->pushButtonSettings->setChecked(index == 2);

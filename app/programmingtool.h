@@ -14,6 +14,7 @@ namespace Ui {
 class ProgrammingTool;
 }
 
+class FileDialogs;
 class Home;
 class ConfigureCallbox;
 class ToolsSettings;
@@ -77,7 +78,12 @@ private:
 
     // Language
     bool loadLanguage(QString code);
+    // Qt's own texts (file dialogs, standard buttons) in the same language.
+    void loadQtTranslations(const QString &code);
     void retranslateAll();
+    // The interface language as the interface names it: the language of the
+    // message slots an upload fills.
+    QString languageName() const;
 
     // Configuration record
     void parseCfgPayload(const CfgPayload &reading);
@@ -97,10 +103,22 @@ private:
     void onUploadAudioFinished(const TransferOutcome &outcome);
     // Shows a failure as the one box it deserves; true on success.
     bool finishJob(TransferRunner::Kind kind, const TransferOutcome &outcome);
+
+    // After a transfer (transferaftermath.cpp)
+    // The unplug box: the unplug itself and, when it cut a transfer short,
+    // what did not finish and what to do.
+    static QString unplugText(bool transferCut, TransferRunner::Kind kind);
+    void reportUnplug(bool transferCut);
+    // A failed deploy or software update: back to the configure page with
+    // its settings, the progress page at 0 for the next time.
+    void returnAfterFailure(TransferRunner::Kind kind);
+    // A file name short enough for the snack bar, shortened in the middle.
+    static QString shortFileName(const QString &filePath);
     QString serialNumberText() const;
 
     Ui::ProgrammingTool *ui = nullptr;
     QTranslator m_translator;
+    QTranslator m_qtTranslator;
     Home *m_home = nullptr;
     ConfigureCallbox *m_configureCallbox = nullptr;
     ToolsSettings *m_toolsSettings = nullptr;

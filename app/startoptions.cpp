@@ -1,23 +1,59 @@
 #include "app/startoptions.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
-void StartOptions::process(const QCoreApplication &app)
+#include <cstdio>
+
+namespace {
+const QString kDemo = QStringLiteral("demo");
+const QString kDemoFault = QStringLiteral("demo-fault");
+}
+
+void StartOptions::describe(QCommandLineParser &parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(tr("Reads, edits and deploys the configuration of a VR520X call box, uploads its "
                                         "spoken messages and updates its software."));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption demo(QStringLiteral("demo"),
-                                  tr("Work against a simulated call box instead of a real one."));
+    const QCommandLineOption demo(kDemo, tr("Work against a simulated call box instead of a real one."));
     const QCommandLineOption demoFault(
-        QStringLiteral("demo-fault"),
+        kDemoFault,
         tr("Make the simulated call box misbehave, for example C6:2:nack (refuse the second packet of a software update). "
            "Written TYPE:NTH:ACTION[:VALUE] as for callbox-sim --fault; may be repeated. Implies --demo."),
         QStringLiteral("fault"));
     parser.addOptions({demo, demoFault});
+}
+
+bool StartOptions::answerBeforeGui(int &argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    QCommandLineParser parser;
+    describe(parser);
+    // Qt's own options (-platform, -style ...) are unknown here; the GUI
+    // application takes them, and process() reads the rest.
+    parser.parse(arguments);
+    const bool help = parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
+    if (!help && !parser.isSet(QStringLiteral("version")))
+        return false;
+    // The parser reads the program's name from a core application, which
+    // needs no display.
+    const QCoreApplication core(argc, argv);
+    if (help)
+        std::fputs(qPrintable(parser.helpText()), stdout);
+    else
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+    return true;
+}
+
+void StartOptions::process(const QCoreApplication &app)
+{
+    QCommandLineParser parser;
+    describe(parser);
     parser.process(app);
-    m_demoFaults = parser.values(demoFault);
-    m_demo = parser.isSet(demo) || !m_demoFaults.isEmpty();
+    m_demoFaults = parser.values(kDemoFault);
+    m_demo = parser.isSet(kDemo) || !m_demoFaults.isEmpty();
 }

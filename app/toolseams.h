@@ -3,10 +3,14 @@
 #include "engine/portlister.h"
 #include "jobs/timelimits.h"
 
+class FileDialogs;
+
 // What the window is handed from outside: how ports are listed (the
-// system's list when empty; demo mode and tests hand in their own) and the
-// limits of every serial wait.
+// system's list when empty; demo mode and tests hand in their own), the
+// limits of every serial wait, and the file dialogs the configure page asks
+// through (the standard ones when null; they must outlive the window).
 struct ToolSeams {
     PortLister ports;
     TimeLimits timeLimits;
+    FileDialogs *dialogs = nullptr;
 };

@@ -1,12 +1,14 @@
 #include "app/toolssettings.h"
 
 #include "ui/style.h"
+#include "ui/wheelguard.h"
 #include "ui_toolssettings.h"
 
 ToolsSettings::ToolsSettings(QWidget *parent) : QWidget(parent), ui(new Ui::ToolsSettings)
 {
     ui->setupUi(this);
     Style::applyRoles(this);
+    WheelGuard::install(this);
     connect(ui->SaveSettingButton, &QPushButton::clicked, this,
             [this] { emit languageSettingSaved(uchar(ui->LngBox->currentIndex())); });
 }

@@ -6,6 +6,7 @@
 #include "engine/failuresentence.h"
 #include "jobs/transferjobs.h"
 #include "ui/home.h"
+#include "ui/snackbar.h"
 #include "ui/updating.h"
 #include "ui_programmingtool.h"
 
@@ -68,6 +69,8 @@ void ProgrammingTool::startReadCfg()
 {
     if (m_session->refuseIfBusy(Kind::ReadCfg))
         return;
+    m_snackBar->hide();
+    m_home->setReading(true);
     beginTransfer();
     m_session->read(m_portName);
 }
@@ -135,7 +138,7 @@ bool ProgrammingTool::finishJob(Kind kind, const TransferOutcome &outcome)
     case Status::DeviceRemoved:
         // The unplug box is the one thing the user hears of it.
         if (!m_removalReported)
-            onTargetDeviceRemoved();
+            reportUnplug(true);
         return false;
     case Status::Failed:
         break;
@@ -149,6 +152,7 @@ bool ProgrammingTool::finishJob(Kind kind, const TransferOutcome &outcome)
 
 void ProgrammingTool::onReadCfgFinished(const TransferOutcome &outcome, const CfgPayload &reading)
 {
+    m_home->setReading(false);
     if (!finishJob(Kind::ReadCfg, outcome))
         return;
     parseCfgPayload(reading);
@@ -163,15 +167,21 @@ void ProgrammingTool::onReadCfgFinished(const TransferOutcome &outcome, const Cf
 
 void ProgrammingTool::onUpdateCfgFinished(const TransferOutcome &outcome)
 {
-    if (!finishJob(Kind::DeployCfg, outcome))
+    if (!finishJob(Kind::DeployCfg, outcome)) {
+        if (outcome.status == Status::Failed)
+            returnAfterFailure(Kind::DeployCfg);
         return;
+    }
     m_cfgDeployedTimer->start(3000);
 }
 
 void ProgrammingTool::onUpdateSoftFinished(const TransferOutcome &outcome)
 {
-    if (!finishJob(Kind::UpdateSoftware, outcome))
+    if (!finishJob(Kind::UpdateSoftware, outcome)) {
+        if (outcome.status == Status::Failed)
+            returnAfterFailure(Kind::UpdateSoftware);
         return;
+    }
     m_softUpdatedTimer->start(3000);
 }
 
@@ -179,6 +189,8 @@ void ProgrammingTool::onUploadAudioFinished(const TransferOutcome &outcome)
 {
     if (outcome.ok()) {
         m_configureCallbox->quitMsgDialog();
+        m_snackBar->setMessageUploadedText();
+        m_snackBar->show();
         return;
     }
     // The dialog goes back to its question, so the user can retry or go

@@ -1,16 +1,19 @@
 #include "config/configurecallbox.h"
 
-#include "config/audioconverter.h"
 #include "config/callboxname.h"
+#include "config/messageslot.h"
 #include "config/settingsfile.h"
+#include "ui/filedialogs.h"
 #include "ui/noticedialog.h"
 #include "ui/style.h"
+#include "ui/wheelguard.h"
 #include "ui_configurecallbox.h"
 
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequence>
+#include <QLocale>
 #include <QMediaPlayer>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 #include <QAudioOutput>
@@ -18,7 +21,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QTemporaryFile>
+#include <QResizeEvent>
 #include <QUrl>
 
 #include <algorithm>
@@ -67,22 +70,26 @@ quint16 fieldWord(const QLineEdit *edit)
 
 } // namespace
 
-ConfigureCallbox::OpenFileDialog ConfigureCallbox::openFileDialog =
-    [](QWidget *parent, const QString &caption, const QString &filter) {
-        return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
-    };
-
-ConfigureCallbox::SaveFileDialog ConfigureCallbox::saveFileDialog =
-    [](QWidget *parent, const QString &caption, const QString &suggestedPath, const QString &filter) {
-        return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filter);
-    };
-
-ConfigureCallbox::ConfigureCallbox(QWidget *parent) : QWidget(parent), ui(new Ui::ConfigureCallbox)
+ConfigureCallbox::ConfigureCallbox(QWidget *parent, FileDialogs *dialogs)
+    : QWidget(parent), ui(new Ui::ConfigureCallbox), m_dialogs(dialogs)
 {
+    if (!m_dialogs) {
+        m_ownDialogs = std::make_unique<FileDialogs>();
+        m_dialogs = m_ownDialogs.get();
+    }
     ui->setupUi(this);
     Style::applyRoles(this);
+    WheelGuard::install(this);
 
-    updateAudioButtons();
+    m_slots[ASSURANCE_MSG] = std::make_unique<MessageSlot>(
+        ASSURANCE_MSG,
+        MessageSlot::Widgets{ui->AssurNameLineEdit, ui->SelectAssurButton, ui->PlayAssurButton, ui->UploadAssurButton});
+    m_slots[RADIO_MSG] = std::make_unique<MessageSlot>(
+        RADIO_MSG, MessageSlot::Widgets{ui->RadioLineEdit, ui->SelectRadioButton, ui->PlayRadioButton, ui->UploadRadioButton});
+    m_slots[BATTERY_MSG] = std::make_unique<MessageSlot>(
+        BATTERY_MSG,
+        MessageSlot::Widgets{ui->BatteryLineEdit, ui->SlectBatteryButton, ui->PlayBatteryButton, ui->UploadBatteryButton});
+    m_messageLanguage = tr("English");
 
     ui->DeploySettingButton->setEnabled(true);
     ui->frame_CallboxNameOverSize->hide();
@@ -95,6 +102,7 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent) : QWidget(parent), ui(new Ui
 
     clearConvertedAudio(kConvertedAudioFolder); // files left from an earlier run
 
+    setShortcuts();
     connect(ui->UpdateSoftButton, &QPushButton::clicked, this, &ConfigureCallbox::onUpdateSoftButtonClicked);
     connect(ui->DeploySettingButton, &QPushButton::clicked, this, &ConfigureCallbox::onDeploySettingButtonClicked);
     connect(ui->UploadAssurButton, &QPushButton::clicked, this, &ConfigureCallbox::onUploadAssurButtonClicked);
@@ -202,9 +210,21 @@ void ConfigureCallbox::setDeviceInfo(const char *ver, const char *sn)
                                + QString::fromLatin1(ver, kVersionSize).trimmed());
 }
 
+void ConfigureCallbox::setShortcuts()
+{
+    // A button's shortcut works only while the button is shown and enabled.
+    ui->DeploySettingButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    ui->UpdateSoftButton->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    ui->SaveSettingsFileButton->setShortcut(QKeySequence::Save);
+    ui->LoadSettingsFileButton->setShortcut(QKeySequence::Open);
+}
+
 void ConfigureCallbox::retranslate()
 {
     ui->retranslateUi(this);
+    setShortcuts();
+    for (const auto &slot : m_slots)
+        slot->retranslate();
 
     const int selected = ui->TpPrBtnBox->currentIndex();
     const int mode = ui->CbModeBox->currentIndex();
@@ -298,20 +318,84 @@ void ConfigureCallbox::checkCallboxName()
 
 void ConfigureCallbox::updateAudioButtons()
 {
-    const struct {
-        QPushButton *play;
-        QPushButton *upload;
-        const QString &path;
-    } kinds[] = {
-        {ui->PlayAssurButton, ui->UploadAssurButton, m_assurPath},
-        {ui->PlayRadioButton, ui->UploadRadioButton, m_radioPath},
-        {ui->PlayBatteryButton, ui->UploadBatteryButton, m_batteryPath},
-    };
-    for (const auto &kind : kinds) {
-        const bool ready = !m_isPlaying && !kind.path.isEmpty();
-        kind.play->setEnabled(ready);
-        kind.upload->setEnabled(ready);
-    }
+    for (const auto &slot : m_slots)
+        slot->setPreviewRunning(m_isPlaying);
+}
+
+namespace {
+int minimumWidthOf(const QWidget *w)
+{
+    return qMax(w->minimumSizeHint().width(), w->minimumWidth());
+}
+} // namespace
+
+QSize ConfigureCallbox::minimumSizeHint() const
+{
+    // As narrow as the stacked page, however it is laid out now: the width
+    // the page is given decides whether it stacks.
+    QSize size = QWidget::minimumSizeHint();
+    const QMargins m = layout()->contentsMargins();
+    const int buttons = qMax(minimumWidthOf(ui->SaveSettingsFileButton), minimumWidthOf(ui->LoadSettingsFileButton))
+                        + ui->gridLayout_Top->horizontalSpacing()
+                        + qMax(minimumWidthOf(ui->DeploySettingButton), minimumWidthOf(ui->UpdateSoftButton));
+    const int stacked = std::max({buttons, minimumWidthOf(ui->CbSnidLabel), minimumWidthOf(ui->SoftwareLabel),
+                                  minimumWidthOf(ui->widgetLeft), minimumWidthOf(ui->widgetRight)});
+    size.setWidth(stacked + m.left() + m.right());
+    return size;
+}
+
+void ConfigureCallbox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    reflow();
+}
+
+void ConfigureCallbox::reflow()
+{
+    const QMargins m = layout()->contentsMargins();
+    const int room = width() - m.left() - m.right();
+    const int spacing = ui->gridLayout_Top->horizontalSpacing();
+    const int topRow = minimumWidthOf(ui->CbSnidLabel) + spacing
+                       + qMax(minimumWidthOf(ui->SaveSettingsFileButton), minimumWidthOf(ui->LoadSettingsFileButton))
+                       + spacing
+                       + qMax(minimumWidthOf(ui->DeploySettingButton), minimumWidthOf(ui->UpdateSoftButton));
+    const int cardRow =
+        minimumWidthOf(ui->widgetLeft) + ui->horizontalLayout_Main->spacing() + minimumWidthOf(ui->widgetRight);
+    const bool stacked = room < qMax(topRow, cardRow);
+    if (stacked == m_stacked)
+        return;
+    m_stacked = stacked;
+
+    // The action buttons: beside the name and version, or in two rows under them.
+    QGridLayout *top = ui->gridLayout_Top;
+    const int firstButtonRow = stacked ? 2 : 0;
+    for (QWidget *w : {static_cast<QWidget *>(ui->CbSnidLabel), static_cast<QWidget *>(ui->SoftwareLabel),
+                       static_cast<QWidget *>(ui->SaveSettingsFileButton),
+                       static_cast<QWidget *>(ui->DeploySettingButton),
+                       static_cast<QWidget *>(ui->LoadSettingsFileButton), static_cast<QWidget *>(ui->UpdateSoftButton)})
+        top->removeWidget(w);
+    const int labelSpan = stacked ? 4 : 1;
+    top->addWidget(ui->CbSnidLabel, 0, 0, 1, labelSpan);
+    top->addWidget(ui->SoftwareLabel, 1, 0, 1, labelSpan);
+    top->addWidget(ui->SaveSettingsFileButton, firstButtonRow, 2);
+    top->addWidget(ui->DeploySettingButton, firstButtonRow, 3);
+    top->addWidget(ui->LoadSettingsFileButton, firstButtonRow + 1, 2);
+    top->addWidget(ui->UpdateSoftButton, firstButtonRow + 1, 3);
+    top->setVerticalSpacing(stacked ? 6 : 0);
+    ui->widgetTop->setMinimumHeight(stacked ? 0 : 60);
+    ui->widgetTop->setMaximumHeight(stacked ? QWIDGETSIZE_MAX : 60);
+
+    // The cards: side by side, or the call box card above the others.
+    ui->horizontalLayout_Main->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    ui->horizontalLayout_Main->setStretch(0, stacked ? 0 : 2);
+    ui->horizontalLayout_Main->setStretch(1, stacked ? 0 : 3);
+    // The page area takes the new height.
+    emit cfgContentsChanged();
+}
+
+void ConfigureCallbox::setMessageLanguage(const QString &name)
+{
+    m_messageLanguage = name;
 }
 
 void ConfigureCallbox::onSetDefaultsButtonClicked()
@@ -322,26 +406,35 @@ void ConfigureCallbox::onSetDefaultsButtonClicked()
 void ConfigureCallbox::onDeploySettingButtonClicked()
 {
     ConfigureNotice notice(this);
+    notice.setDetail(tr("Mode: %1").arg(ui->CbModeBox->currentText()));
     connect(&notice, &ConfigureNotice::confirmClicked, this, [this] { emit requestPageSwitch(4); });
     notice.exec();
 }
 
 void ConfigureCallbox::onUpdateSoftButtonClicked()
 {
-    const QString path = openFileDialog(this, tr("select update software"), tr("(*.bin)"));
+    const QString path = m_dialogs->openFile(this, tr("select update software"), m_softwareFolder, tr("(*.bin)"));
     if (path.isEmpty())
         return;
+    const QFileInfo image(path);
+    m_softwareFolder = image.absolutePath();
     emit requestSoftware(path);
 
     UpdateNotice notice(this);
+    notice.setDetail(image.fileName() + QStringLiteral(" · ") + QLocale().formattedDataSize(image.size()));
     connect(&notice, &UpdateNotice::confirmClicked, this, [this] { emit requestPageSwitch(3); });
     notice.exec();
 }
 
-void ConfigureCallbox::runUploadDialog(E_VR520_MSG_TYPE type)
+void ConfigureCallbox::runUploadDialog(MessageSlot &slot)
 {
-    m_uploadType = type;
+    m_uploadType = slot.type();
     MessageNotice notice(this);
+    QStringList detail{slot.title()};
+    if (slot.hasFile())
+        detail << slot.sourceName();
+    detail << m_messageLanguage;
+    notice.setDetail(detail.join(QStringLiteral(" · ")));
     connect(&notice, &MessageNotice::confirmClicked, this, &ConfigureCallbox::onUploadConfirm);
     connect(this, &ConfigureCallbox::uploadProgress, &notice, &MessageNotice::updateProgress);
     connect(this, &ConfigureCallbox::requestQuitMsgDialog, &notice, &MessageNotice::quitAfterComplete);
@@ -351,34 +444,22 @@ void ConfigureCallbox::runUploadDialog(E_VR520_MSG_TYPE type)
 
 void ConfigureCallbox::onUploadAssurButtonClicked()
 {
-    runUploadDialog(ASSURANCE_MSG);
+    runUploadDialog(messageSlot(ASSURANCE_MSG));
 }
 
 void ConfigureCallbox::onUploadRadioButtonClicked()
 {
-    runUploadDialog(RADIO_MSG);
+    runUploadDialog(messageSlot(RADIO_MSG));
 }
 
 void ConfigureCallbox::onUploadBatteryButtonClicked()
 {
-    runUploadDialog(BATTERY_MSG);
+    runUploadDialog(messageSlot(BATTERY_MSG));
 }
 
 void ConfigureCallbox::onUploadConfirm()
 {
-    QString path;
-    switch (m_uploadType) {
-    case ASSURANCE_MSG:
-        path = m_assurPath;
-        break;
-    case RADIO_MSG:
-        path = m_radioPath;
-        break;
-    case BATTERY_MSG:
-        path = m_batteryPath;
-        break;
-    }
-    emit requestUploadAudio(path, m_uploadType);
+    emit requestUploadAudio(messageSlot(m_uploadType).convertedPath(), m_uploadType);
 }
 
 bool ConfigureCallbox::clearConvertedAudio(const QString &folder)
@@ -397,62 +478,21 @@ bool ConfigureCallbox::clearConvertedAudio(const QString &folder)
     return allDeleted;
 }
 
-void ConfigureCallbox::selectAudioFile(QString &path, QLineEdit *nameField)
+void ConfigureCallbox::selectAudioFile(MessageSlot &slot)
 {
-    const QString chosen = openFileDialog(this, tr("Select Audio File"), QStringLiteral("*.wav *.mp3 *.m4a"));
+    const QString chosen =
+        m_dialogs->openFile(this, tr("Select Audio File"), m_messageFolder, QStringLiteral("*.wav *.mp3 *.m4a"));
     if (chosen.isEmpty())
         return;
-
     const QFileInfo source(chosen);
-    const QString suffix = source.suffix().toLower();
-    // The upload sends the file as it stands, so only a converted file will do;
-    // a name typed past the filter is refused like a failed conversion.
-    if (suffix != QLatin1String("mp3") && suffix != QLatin1String("m4a") && suffix != QLatin1String("wav")) {
-        qCritical() << "Failed to convert to WAV.";
-        warnAboutAudio(tr("The file could not be read as audio. Choose another file."));
-        return;
-    }
-
-    // The conversion goes to a file of its own: the kind's message changes
-    // only once the new one is accepted, and a refused file vanishes.
-    QDir().mkpath(kConvertedAudioFolder);
-    QTemporaryFile converted(kConvertedAudioFolder + QLatin1String("/converting-XXXXXX.wav"));
-    int dataSize = 0;
-    if (converted.open()) {
-        converted.close();
-        convertToWav(chosen, converted.fileName(), &dataSize, kMaxAudioDataSize);
-    }
-    if (dataSize < 1) {
-        qCritical() << "Failed to convert to WAV.";
-        warnAboutAudio(tr("The file could not be read as audio. Choose another file."));
-        return;
-    }
-    qInfo() << "audio file data size:" << dataSize;
-
-    if (dataSize > kMaxAudioDataSize) {
-        warnAboutAudio(tr("Audio file duration must not exceed 10 seconds. Please select another file."));
-        return;
-    }
-    if (dataSize <= kSilentTail) {
-        warnAboutAudio(tr("The audio file holds no sound. Choose another file."));
-        return;
-    }
-
-    const QString output = convertedAudioPath(source, path);
-    QFile::remove(output);
-    if (!converted.rename(output)) {
-        qCritical() << "Failed to convert to WAV.";
-        warnAboutAudio(tr("The file could not be read as audio. Choose another file."));
-        return;
-    }
-    converted.setAutoRemove(false);
-    path = output;
-    nameField->setText(source.fileName());
-    nameField->setStyleSheet(Style::fileNameChosen());
-    updateAudioButtons();
+    m_messageFolder = source.absolutePath();
+    const QString problem = slot.take(chosen, kConvertedAudioFolder, convertedAudioPath(source, slot),
+                                      kMaxAudioDataSize, kSilentTail);
+    if (!problem.isEmpty())
+        warnAboutAudio(problem);
 }
 
-QString ConfigureCallbox::convertedAudioPath(const QFileInfo &source, const QString &path) const
+QString ConfigureCallbox::convertedAudioPath(const QFileInfo &source, const MessageSlot &slot) const
 {
     // Base name up to the first full stop, suffix after the last one:
     // Intro.Final.MP3 becomes converted_audio/Introfrommp3.wav.
@@ -461,23 +501,10 @@ QString ConfigureCallbox::convertedAudioPath(const QFileInfo &source, const QStr
     const QString usual = name + QLatin1String(".wav");
     // Two sources of the same name, from two folders, chosen for two kinds:
     // the second kind gets a name of its own rather than the first one's file.
-    const struct {
-        const QString &path;
-        QLatin1String tag;
-    } kinds[] = {
-        {m_assurPath, QLatin1String("assurance")},
-        {m_radioPath, QLatin1String("radio")},
-        {m_batteryPath, QLatin1String("battery")},
-    };
-    QLatin1String ownTag;
-    bool takenByOther = false;
-    for (const auto &kind : kinds) {
-        if (&kind.path == &path)
-            ownTag = kind.tag;
-        else if (kind.path == usual)
-            takenByOther = true;
-    }
-    return takenByOther ? name + QLatin1Char('_') + ownTag + QLatin1String(".wav") : usual;
+    const bool takenByOther = std::any_of(m_slots.cbegin(), m_slots.cend(), [&](const auto &other) {
+        return other.get() != &slot && other->convertedPath() == usual;
+    });
+    return takenByOther ? name + QLatin1Char('_') + slot.tag() + QLatin1String(".wav") : usual;
 }
 
 void ConfigureCallbox::warnAboutAudio(const QString &text)
@@ -547,32 +574,32 @@ void ConfigureCallbox::endPreview()
 
 void ConfigureCallbox::onSelectAssurClicked()
 {
-    selectAudioFile(m_assurPath, ui->AssurNameLineEdit);
+    selectAudioFile(messageSlot(ASSURANCE_MSG));
 }
 
 void ConfigureCallbox::onSelectRadioClicked()
 {
-    selectAudioFile(m_radioPath, ui->RadioLineEdit);
+    selectAudioFile(messageSlot(RADIO_MSG));
 }
 
 void ConfigureCallbox::onSelectBatteryClicked()
 {
-    selectAudioFile(m_batteryPath, ui->BatteryLineEdit);
+    selectAudioFile(messageSlot(BATTERY_MSG));
 }
 
 void ConfigureCallbox::onPlayAssurClicked()
 {
-    playAudio(m_assurPath);
+    playAudio(messageSlot(ASSURANCE_MSG).convertedPath());
 }
 
 void ConfigureCallbox::onPlayRadioClicked()
 {
-    playAudio(m_radioPath);
+    playAudio(messageSlot(RADIO_MSG).convertedPath());
 }
 
 void ConfigureCallbox::onPlayBatteryClicked()
 {
-    playAudio(m_batteryPath);
+    playAudio(messageSlot(BATTERY_MSG).convertedPath());
 }
 
 QString ConfigureCallbox::suggestedSettingsPath() const
@@ -607,8 +634,8 @@ void ConfigureCallbox::onSaveSettingsFileButtonClicked()
         return;
     }
 
-    QString path = saveFileDialog(this, tr("Save Settings File"), suggestedSettingsPath(),
-                                  tr("Call box settings (*.json)"));
+    QString path = m_dialogs->saveFile(this, tr("Save Settings File"), suggestedSettingsPath(),
+                                       tr("Call box settings (*.json)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -627,7 +654,8 @@ void ConfigureCallbox::onSaveSettingsFileButtonClicked()
 
 void ConfigureCallbox::onLoadSettingsFileButtonClicked()
 {
-    const QString path = openFileDialog(this, tr("Load Settings File"), tr("Call box settings (*.json)"));
+    const QString path =
+        m_dialogs->openFile(this, tr("Load Settings File"), m_settingsFolder, tr("Call box settings (*.json)"));
     if (path.isEmpty())
         return;
 
@@ -640,6 +668,7 @@ void ConfigureCallbox::onLoadSettingsFileButtonClicked()
     m_settingsFolder = QFileInfo(path).absolutePath();
     applySettings(result.cfg);
     qInfo() << "settings loaded from" << path;
+    emit settingsFileLoaded(path);
 }
 
 void ConfigureCallbox::applySettings(const CallboxCfg &cfg)

@@ -7,14 +7,16 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
+#include <array>
+#include <memory>
 
 namespace Ui {
 class ConfigureCallbox;
 }
 
+class FileDialogs;
+class MessageSlot;
 class QFileInfo;
-class QLineEdit;
 
 // The page on which the technician sees and edits the call box configuration,
 // starts a deploy or a software update, resets the settings to the defaults
@@ -25,7 +27,9 @@ class ConfigureCallbox : public QWidget
     Q_OBJECT
 
 public:
-    explicit ConfigureCallbox(QWidget *parent = nullptr);
+    // The page asks for files through dialogs; without any, through the
+    // standard file dialogs. The dialogs outlive the page.
+    explicit ConfigureCallbox(QWidget *parent = nullptr, FileDialogs *dialogs = nullptr);
     ~ConfigureCallbox() override;
 
     // Record to page and page to record.
@@ -40,14 +44,12 @@ public:
     // A failed upload: the open message dialog asks its question again.
     void resetMsgDialog();
 
-    // The standard open-file dialog, replaceable so that tests can answer it.
-    using OpenFileDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &filter)>;
-    static OpenFileDialog openFileDialog;
-    // The standard save-file dialog, replaceable in the same way; suggestedPath
-    // is the file name (with a folder, when one was used before) it starts with.
-    using SaveFileDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &suggestedPath,
-                                                 const QString &filter)>;
-    static SaveFileDialog saveFileDialog;
+    // The language whose slots an upload fills, as the interface names it.
+    void setMessageLanguage(const QString &name);
+    // The page is narrow: the action buttons go under the call box name and
+    // the cards into one column. Wide again: side by side.
+    bool isStacked() const { return m_stacked; }
+    QSize minimumSizeHint() const override;
 
     // Deletes every file in the folder of converted messages. True when all
     // of them went or the folder does not exist.
@@ -64,6 +66,11 @@ signals:
     void cfgContentsChanged();
     // The page's settings went into this file.
     void settingsFileSaved(QString filePath);
+    // The page's fields were filled from this file.
+    void settingsFileLoaded(QString filePath);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     void onUpdateSoftButtonClicked();
@@ -91,13 +98,19 @@ private:
     void updateDeployButton();
     void updateAudioButtons();
     void checkCallboxName();
-    void runUploadDialog(E_VR520_MSG_TYPE type);
+    // Setting a button's text sets its shortcut to the text's mnemonic: set
+    // again after every change of texts.
+    void setShortcuts();
+    // Stacks or unstacks the page for its width.
+    void reflow();
+    MessageSlot &messageSlot(E_VR520_MSG_TYPE type) { return *m_slots.at(size_t(type)); }
+    void runUploadDialog(MessageSlot &slot);
     // Asks for an audio file, converts it into the folder of converted
-    // messages and, when it is short enough, makes it the kind's message.
-    void selectAudioFile(QString &path, QLineEdit *nameField);
-    // Where a kind's converted message lives: the usual name for its source,
-    // unless another kind's message already lives there.
-    QString convertedAudioPath(const QFileInfo &source, const QString &path) const;
+    // messages and, when it is short enough, makes it the slot's message.
+    void selectAudioFile(MessageSlot &slot);
+    // Where a slot's converted message lives: the usual name for its source,
+    // unless another slot's message already lives there.
+    QString convertedAudioPath(const QFileInfo &source, const MessageSlot &slot) const;
     void warnAboutAudio(const QString &text);
     void playAudio(const QString &path);
     void onPreviewStatusChanged(QMediaPlayer::MediaStatus status);
@@ -111,12 +124,18 @@ private:
     void warnAboutSettingsFile(const QString &text, const QString &detail);
 
     Ui::ConfigureCallbox *ui = nullptr;
+    std::unique_ptr<FileDialogs> m_ownDialogs; // when none were handed in
+    FileDialogs *m_dialogs = nullptr;
     QMediaPlayer *m_player = nullptr;
-    QString m_assurPath;
-    QString m_radioPath;
-    QString m_batteryPath;
+    std::array<std::unique_ptr<MessageSlot>, 3> m_slots; // in E_VR520_MSG_TYPE order
     E_VR520_MSG_TYPE m_uploadType = ASSURANCE_MSG;
     bool m_isPlaying = false;
+    bool m_stacked = false;
     int m_cbMode = -1;
+    QString m_messageLanguage;
+    // Where each kind of file dialog starts: the folder last used for that
+    // kind during this run.
+    QString m_softwareFolder;
+    QString m_messageFolder;
     QString m_settingsFolder; // where the last settings file was saved or loaded
 };

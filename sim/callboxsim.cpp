@@ -137,8 +137,10 @@ void CallboxSim::setTrafficKept(bool kept)
     m_trafficKept = kept;
 }
 
-bool CallboxSim::parseFault(const QString &text, Fault *fault)
+namespace {
+const QList<QPair<QString, CallboxSim::Fault::Action>> &faultActions()
 {
+    using Fault = CallboxSim::Fault;
     static const QList<QPair<QString, Fault::Action>> actions = {
         {QStringLiteral("nack"), Fault::Nack},
         {QStringLiteral("other-type"), Fault::OtherType},
@@ -152,6 +154,21 @@ bool CallboxSim::parseFault(const QString &text, Fault *fault)
         {QStringLiteral("split"), Fault::Split},
         {QStringLiteral("trickle"), Fault::Trickle},
     };
+    return actions;
+}
+} // namespace
+
+QStringList CallboxSim::faultActionNames()
+{
+    QStringList names;
+    for (const auto &action : faultActions())
+        names.append(action.first);
+    return names;
+}
+
+bool CallboxSim::parseFault(const QString &text, Fault *fault)
+{
+    const auto &actions = faultActions();
     const QStringList parts = text.split(QLatin1Char(':'));
     if (parts.size() < 3 || parts.size() > 4)
         return false;

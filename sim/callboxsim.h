@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QWaitCondition>
 #include <QtGlobal>
 
@@ -170,6 +171,8 @@ public:
     // dribble, split, trickle (VALUE: decimal, as Fault::value). False, with
     // *fault in an unspecified state, when the text is none.
     static bool parseFault(const QString &text, Fault *fault);
+    // The ACTION words parseFault() takes, in the order listed above.
+    static QStringList faultActionNames();
 
     // The default contents: the factory record named "CB Unnamed", version and serial number.
     static QByteArray defaultRecord();

@@ -122,7 +122,8 @@ int main(int argc, char *argv[])
     for (const QString &faultText : parser.values(fault)) {
         CallboxSim::Fault f;
         if (!CallboxSim::parseFault(faultText, &f)) {
-            std::fprintf(stderr, "callbox-sim: bad fault '%s'\n", qPrintable(faultText));
+            std::fprintf(stderr, "callbox-sim: bad fault '%s': expected TYPE:NTH:ACTION[:VALUE], ACTION one of %s\n",
+                         qPrintable(faultText), qPrintable(CallboxSim::faultActionNames().join(QStringLiteral(", "))));
             return 2;
         }
         sim.addFault(f);

@@ -1,5 +1,6 @@
 // Audio messages: the conversion to the call box's WAV form, and choosing,
 // checking and previewing a message on the configure page.
+#include "answeringdialogs.h"
 #include "findchild.h"
 #include "config/audioconverter.h"
 #include "config/configurecallbox.h"
@@ -18,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtEndian>
 #include <QtTest>
 
@@ -359,11 +361,13 @@ struct DialogCall {
     QStringList boxes; // "title|text" of each message box shown
 };
 
+// The dialogs every page of these tests asks; choose() answers them.
+AnsweringDialogs s_dialogs;
+
 DialogCall choose(const QWidget &page, const Kind &kind, const QString &answer)
 {
     DialogCall call;
-    const ConfigureCallbox::OpenFileDialog original = ConfigureCallbox::openFileDialog;
-    ConfigureCallbox::openFileDialog = [&](QWidget *parent, const QString &caption, const QString &filter) {
+    s_dialogs.open = [&](QWidget *parent, const QString &caption, const QString &, const QString &filter) {
         call.parent = parent;
         call.caption = caption;
         call.filter = filter;
@@ -371,7 +375,7 @@ DialogCall choose(const QWidget &page, const Kind &kind, const QString &answer)
     };
     ModalCloser closer;
     child<QPushButton>(page, kind.select)->click();
-    ConfigureCallbox::openFileDialog = original;
+    s_dialogs.open = AnsweringDialogs::Open();
     call.boxes = closer.seen();
     return call;
 }
@@ -827,7 +831,7 @@ void TestAudio::clearConvertedAudio()
     QFile earlier(QStringLiteral("converted_audio/hellofrommp3.wav"));
     QVERIFY(earlier.open(QIODevice::WriteOnly));
     earlier.close();
-    ConfigureCallbox page;
+    ConfigureCallbox page(nullptr, &s_dialogs);
     QCOMPARE(convertedFiles(), QStringList());
 }
 
@@ -850,7 +854,7 @@ void TestAudio::namingRule()
 
     // FFmpeg goes by the content, so a PCM WAV will do under every name.
     writeSeconds(input(file), 1.0);
-    ConfigureCallbox page;
+    ConfigureCallbox page(nullptr, &s_dialogs);
     choose(page, kKinds[1], input(file));
 
     QCOMPARE(convertedFiles(), QStringList(converted));
@@ -885,7 +889,7 @@ void TestAudio::accepted()
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
-    ConfigureCallbox page;
+    ConfigureCallbox page(nullptr, &s_dialogs);
     LogCapture log;
     const DialogCall call = choose(page, kKinds[kind], source);
 
@@ -929,7 +933,7 @@ void TestAudio::sizeLimit()
     QFETCH(bool, accepted);
 
     const Kind &kind = kKinds[2];
-    ConfigureCallbox page;
+    ConfigureCallbox page(nullptr, &s_dialogs);
     auto *name = child<QLineEdit>(page, kind.name);
     if (hadFile) {
         writeSeconds(input(QStringLiteral("earlier.wav")), 9.0);
@@ -993,7 +997,7 @@ void TestAudio::sameName()
     writeSeconds(input(QStringLiteral("a/hello.mp3")), 4.0);
     writeSeconds(input(QStringLiteral("b/hello.mp3")), secondSeconds);
 
-    ConfigureCallbox page;
+    ConfigureCallbox page(nullptr, &s_dialogs);
     choose(page, kKinds[0], input(QStringLiteral("a/hello.mp3")));
     const QString firstPath = uploadPath(page, 0);
     const QByteArray first = readAll(firstPath);
@@ -1064,7 +1068,7 @@ void TestAudio::refused()
 
     for (const bool hadFile : {false, true}) {
         init();
-        ConfigureCallbox page;
+        ConfigureCallbox page(nullptr, &s_dialogs);
         auto *name = child<QLineEdit>(page, kKinds[0].name);
         if (hadFile) {
             writeSeconds(input(QStringLiteral("earlier.wav")), 2.0);
@@ -1107,7 +1111,7 @@ void TestAudio::preview()
 
     writeSeconds(input(QStringLiteral("a.wav")), 1.0);
     writeSeconds(input(QStringLiteral("b.wav")), 1.0);
-    ConfigureCallbox page;
+    ConfigureCallbox page(nullptr, &s_dialogs);
     choose(page, kKinds[0], input(QStringLiteral("a.wav")));
     choose(page, kKinds[2], input(QStringLiteral("b.wav")));
     QCOMPARE(readyKinds(page), QStringLiteral("101"));
@@ -1171,7 +1175,7 @@ void TestAudio::preview()
 void TestAudio::previewFails()
 {
     writeSeconds(input(QStringLiteral("a.wav")), 1.0);
-    ConfigureCallbox page;
+    ConfigureCallbox page(nullptr, &s_dialogs);
     choose(page, kKinds[0], input(QStringLiteral("a.wav")));
     QVERIFY(QFile::remove(QStringLiteral("converted_audio/afromwav.wav")));
 
@@ -1184,16 +1188,27 @@ void TestAudio::previewFails()
 // chosen files stay chosen.
 void TestAudio::languageChange()
 {
+    // The chosen file's name stays in its field in the new language; the
+    // fields without a file take the new language's text.
     writeSeconds(input(QStringLiteral("a.wav")), 1.0);
-    ConfigureCallbox page;
+    ConfigureCallbox page(nullptr, &s_dialogs);
     choose(page, kKinds[0], input(QStringLiteral("a.wav")));
     QCOMPARE(child<QLineEdit>(page, kKinds[0].name)->text(), QStringLiteral("a.wav"));
 
+    QTranslator french;
+    QVERIFY2(french.load(QCoreApplication::applicationDirPath() + QStringLiteral("/translations/i18n_fr.qm")),
+             "the catalogues are built beside the test");
+    QCoreApplication::installTranslator(&french);
     page.retranslate();
+    QCoreApplication::removeTranslator(&french);
 
-    for (const Kind &kind : kKinds)
-        QCOMPARE(child<QLineEdit>(page, kind.name)->text(), QString::fromLatin1(kind.formText));
+    QCOMPARE(child<QLineEdit>(page, kKinds[0].name)->text(), QStringLiteral("a.wav"));
     QCOMPARE(child<QLineEdit>(page, kKinds[0].name)->styleSheet(), Style::fileNameChosen());
+    for (const Kind &kind : {kKinds[1], kKinds[2]}) {
+        const QString shown = child<QLineEdit>(page, kind.name)->text();
+        QCOMPARE(shown, french.translate("ConfigureCallbox", kind.formText));
+        QVERIFY2(shown != QLatin1String(kind.formText), "the catalogue has the field's text");
+    }
     QCOMPARE(readyKinds(page), QStringLiteral("100"));
     QCOMPARE(uploadPath(page, 0), QStringLiteral("converted_audio/afromwav.wav"));
 }

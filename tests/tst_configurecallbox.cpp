@@ -1,9 +1,12 @@
 // The configure page: its form, the clamps, the Deploy rule, the mode rules,
 // the language change and the three confirmation flows.
+#include "answeringdialogs.h"
 #include "findchild.h"
 #include "config/callboxcfg.h"
 #include "config/configurecallbox.h"
+#include "config/settingsfile.h"
 #include "modalcloser.h"
+#include "ui/noticedialog.h"
 #include "ui/style.h"
 
 #include <QComboBox>
@@ -13,6 +16,10 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <cstring>
@@ -94,6 +101,12 @@ private slots:
     void updateSoftware();
     void upload_data();
     void upload();
+    void wheelLeavesUnfocusedCombos_data();
+    void wheelLeavesUnfocusedCombos();
+    void dialogsReopenInTheirKindsFolder_data();
+    void dialogsReopenInTheirKindsFolder();
+    void noticesNameWhatTheyAreAbout();
+    void narrowPageStacks();
 };
 
 void TestConfigureCallbox::initTestCase()
@@ -491,18 +504,18 @@ void TestConfigureCallbox::updateSoftware()
     QFETCH(bool, dialog);
     QFETCH(int, switches);
 
-    ConfigureCallbox page;
-    QSignalSpy software(&page, &ConfigureCallbox::requestSoftware);
-    QSignalSpy switched(&page, &ConfigureCallbox::requestPageSwitch);
-
     QStringList asked;
     QWidget *dialogParent = nullptr;
-    const ConfigureCallbox::OpenFileDialog original = ConfigureCallbox::openFileDialog;
-    ConfigureCallbox::openFileDialog = [&](QWidget *parent, const QString &caption, const QString &filter) {
+    AnsweringDialogs dialogs;
+    dialogs.open = [&](QWidget *parent, const QString &caption, const QString &, const QString &filter) {
         asked << caption << filter;
         dialogParent = parent;
         return answer;
     };
+    ConfigureCallbox page(nullptr, &dialogs);
+    QSignalSpy software(&page, &ConfigureCallbox::requestSoftware);
+    QSignalSpy switched(&page, &ConfigureCallbox::requestPageSwitch);
+
     int softwareBeforeDialog = -1;
     QString dialogClass;
     ModalCloser closer(clickOnce(button, [&](QWidget *modal) {
@@ -514,7 +527,6 @@ void TestConfigureCallbox::updateSoftware()
     });
 
     child<QPushButton>(page, "UpdateSoftButton")->click();
-    ConfigureCallbox::openFileDialog = original;
 
     QCOMPARE(asked, QStringList({"select update software", "(*.bin)"}));
     QCOMPARE(dialogParent, &page);
@@ -577,6 +589,185 @@ void TestConfigureCallbox::upload()
     page.setUploadProgress(80);
     page.quitMsgDialog();
     QCOMPARE(progress.count(), 2);
+}
+
+// The wheel over a combo box that does not have the focus changes nothing,
+// and is left unaccepted: the window system's wheel event then goes on to
+// the page around it, which scrolls. With the focus the wheel works.
+void TestConfigureCallbox::wheelLeavesUnfocusedCombos_data()
+{
+    QTest::addColumn<QByteArray>("combo");
+    QTest::addColumn<int>("start");
+    for (const char *name : {"CbModeBox", "VolumeBox", "BrightnessBox", "ContrastBox", "ChnBox", "CallCycleBox"})
+        QTest::newRow(name) << QByteArray(name) << 1;
+    QTest::newRow("TpPrBtnBox") << QByteArray("TpPrBtnBox") << 0; // two entries in this mode
+}
+
+void TestConfigureCallbox::wheelLeavesUnfocusedCombos()
+{
+    QFETCH(QByteArray, combo);
+    QFETCH(int, start);
+    QScrollArea area;
+    auto *page = new ConfigureCallbox;
+    area.setWidget(page);
+    area.setWidgetResizable(true);
+    area.resize(700, 300); // much shorter than the page
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+
+    auto *box = child<QComboBox>(*page, combo.constData());
+    box->setCurrentIndex(start);
+    area.ensureWidgetVisible(box);
+    area.setFocus();
+    QVERIFY(!box->hasFocus());
+    QSignalSpy changed(box, QOverload<int>::of(&QComboBox::currentIndexChanged));
+
+    const auto wheel = [&](int steps) {
+        const QPoint at = box->rect().center();
+        QWheelEvent event(at, box->mapToGlobal(at), QPoint(), QPoint(0, 120 * steps), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &event);
+        return event.isAccepted();
+    };
+    QVERIFY2(!wheel(-3), "the wheel goes on to the page");
+    QVERIFY(!wheel(3));
+    QCOMPARE(box->currentIndex(), start);
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(!box->hasFocus()); // the wheel did not take the focus either
+    QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
+
+    // Once the user has put the focus there, the wheel does change it.
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    QVERIFY(wheel(-1));
+    QCOMPARE(box->currentIndex(), start + 1);
+}
+
+// Each kind of file dialog starts where the user last took a file of that
+// kind, and no other kind follows it there.
+void TestConfigureCallbox::dialogsReopenInTheirKindsFolder_data()
+{
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("software") << QByteArray("UpdateSoftButton") << "image.bin";
+    QTest::newRow("message") << QByteArray("SelectAssurButton") << "not-audio.txt";
+    QTest::newRow("settings file") << QByteArray("LoadSettingsFileButton") << "box.json";
+}
+
+void TestConfigureCallbox::dialogsReopenInTheirKindsFolder()
+{
+    QFETCH(QByteArray, button);
+    QFETCH(QString, fileName);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(fileName);
+    QMap<QString, QStringList> startedIn; // caption: folders the dialog started in
+    QString answer; // cancelled
+    AnsweringDialogs dialogs;
+    dialogs.open = [&](QWidget *, const QString &caption, const QString &start, const QString &) {
+        startedIn[caption] << start;
+        return answer;
+    };
+    ConfigureCallbox page(nullptr, &dialogs);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(SettingsFile::write(page.getCfg()));
+    }
+    // A confirmation is left through Go Back, a warning closed.
+    ModalCloser closer([](QWidget *modal) {
+        if (auto *back = modal->findChild<QPushButton *>(QStringLiteral("BackButton")))
+            back->click();
+        else
+            ModalCloser::acceptModal(modal);
+    });
+
+    for (const char *name : {"UpdateSoftButton", "SelectAssurButton", "LoadSettingsFileButton"})
+        child<QPushButton>(page, name)->click();
+    QCOMPARE(startedIn.size(), 3);
+    for (const QStringList &starts : startedIn)
+        QCOMPARE(starts, QStringList{QString()}); // the first time: the working folder
+
+    // One kind chosen from the folder, then every kind asked again.
+    answer = path;
+    child<QPushButton>(page, button.constData())->click();
+    answer.clear();
+    for (const char *name : {"UpdateSoftButton", "SelectAssurButton", "LoadSettingsFileButton"})
+        child<QPushButton>(page, name)->click();
+    int inFolder = 0;
+    for (const QStringList &starts : startedIn) {
+        if (starts.last() == QFileInfo(path).absolutePath())
+            ++inFolder;
+        else
+            QCOMPARE(starts.last(), QString());
+    }
+    QCOMPARE(inFolder, 1);
+}
+
+// The confirmations name the image with its size, the mode, and the message,
+// its file and the language of the slot it goes to.
+void TestConfigureCallbox::noticesNameWhatTheyAreAbout()
+{
+    QTemporaryDir folder;
+    const QString image = folder.filePath(QStringLiteral("vr5.02.bin"));
+    {
+        QFile file(image);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2048, 'x'));
+    }
+    AnsweringDialogs dialogs;
+    dialogs.open = [&](QWidget *, const QString &, const QString &, const QString &) { return image; };
+    ConfigureCallbox page(nullptr, &dialogs);
+    child<QLineEdit>(page, "CbNameLineEdit")->setText(QStringLiteral("Gate 4"));
+    child<QComboBox>(page, "CbModeBox")->setCurrentIndex(1);
+    page.setMessageLanguage(QStringLiteral("Spanish"));
+
+    QStringList details;
+    ModalCloser closer([&](QWidget *modal) {
+        if (auto *notice = qobject_cast<NoticeDialog *>(modal))
+            details << notice->detail();
+        modal->close();
+    });
+    child<QPushButton>(page, "UpdateSoftButton")->click();
+    child<QPushButton>(page, "DeploySettingButton")->click();
+    QVERIFY(QMetaObject::invokeMethod(&page, "onUploadRadioButtonClicked"));
+    QCOMPARE(details, (QStringList{QStringLiteral("vr5.02.bin · 2.00 KiB"), QStringLiteral("Mode: 2-Way Call Box"),
+                                   QStringLiteral("Radio message · Spanish")}));
+}
+
+// Narrow, the action buttons go under the name and the cards into one
+// column; wide, they are side by side. Either way nothing needs more room
+// than the page has.
+void TestConfigureCallbox::narrowPageStacks()
+{
+    // In a scroll area, as in the window: the page gets the width there is.
+    QScrollArea area;
+    auto *page = new ConfigureCallbox;
+    area.setWidget(page);
+    area.setWidgetResizable(true);
+    area.resize(1000, 900);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QTRY_VERIFY(!page->isStacked());
+    auto *left = child<QWidget>(*page, "widgetLeft");
+    auto *right = child<QWidget>(*page, "widgetRight");
+    QTRY_COMPARE(left->y(), right->y());
+
+    area.resize(560, 900);
+    QTRY_VERIFY(page->isStacked());
+    QTRY_VERIFY(right->y() > left->y());
+    QCOMPARE(page->width(), area.viewport()->width()); // nothing wider than the area
+    auto *name = child<QLabel>(*page, "CbSnidLabel");
+    auto *deploy = child<QPushButton>(*page, "DeploySettingButton");
+    QVERIFY(deploy->mapTo(page, QPoint()).y() > name->mapTo(page, QPoint()).y());
+    for (QPushButton *button : page->findChildren<QPushButton *>()) {
+        if (button->isVisible())
+            QVERIFY2(button->mapTo(page, QPoint(button->width(), 0)).x() <= page->width(),
+                     qPrintable(button->objectName()));
+    }
+
+    area.resize(1000, 900);
+    QTRY_VERIFY(!page->isStacked());
+    QTRY_COMPARE(left->y(), right->y());
 }
 
 QTEST_MAIN(TestConfigureCallbox)

@@ -293,10 +293,13 @@ private slots:
         QTest::addColumn<int>("pageAfter");
         QTest::newRow("second packet refused")
             << QStringLiteral("C6:2:nack")
-            << QStringLiteral("Warning|The software update failed. Check the USB-C connection and try again.") << 3;
+            << QStringLiteral("Warning|The software update failed. Check the USB-C connection and try again.")
+            << 1; // back to the configure page, to try again
         // A dropped link takes the port away, as a pulled cable does.
         QTest::newRow("link dropped") << QStringLiteral("C6:2:drop")
-                                      << QStringLiteral("Warning|USB-C has been unplugged.") << 0;
+                                      << QStringLiteral("Warning|USB-C has been unplugged.\nThe software update did "
+                                                        "not finish. Connect the call box and start the update again.")
+                                      << 0;
     }
     void faultShowsAFailedUpdate()
     {
@@ -429,25 +432,46 @@ private slots:
     }
 
     // The tool's own command line; none of these rows opens a window.
+// ---- merged from the other side, to be brought onto the fixture ----
+    // The tool's own command line; none of these rows opens a window, and
+    // --help and --version need no display at all.
     void commandLine_data()
     {
         QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("display");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("output"); // standard output and error together
-        QTest::newRow("version") << QStringList{"--version"} << 0 << QStringLiteral("vr520x-tool 1.0");
-        QTest::newRow("help names the demo options") << QStringList{"--help"} << 0 << QStringLiteral("--demo-fault <fault>");
-        QTest::newRow("unknown fault") << QStringList{"--demo", "--demo-fault", "C6:2:explode"} << 1
+        QTest::newRow("version") << QStringList{"--version"} << true << 0 << QStringLiteral("vr520x-tool 1.0");
+        QTest::newRow("version, no display") << QStringList{"--version"} << false << 0
+                                             << QStringLiteral("vr520x-tool 1.0");
+        QTest::newRow("help names the demo options")
+            << QStringList{"--help"} << true << 0 << QStringLiteral("--demo-fault <fault>");
+        QTest::newRow("help, no display") << QStringList{"--help"} << false << 0 << QStringLiteral("--demo-fault <fault>");
+        QTest::newRow("-h, no display") << QStringList{"-h"} << false << 0 << QStringLiteral("Usage: ");
+        QTest::newRow("unknown fault") << QStringList{"--demo", "--demo-fault", "C6:2:explode"} << true << 1
                                        << QStringLiteral("Unknown demo fault \"C6:2:explode\": expected "
                                                          "TYPE:NTH:ACTION[:VALUE], for example C6:2:nack.");
+        QTest::newRow("unknown fault lists the actions")
+            << QStringList{"--demo-fault", "C6:2:explode"} << true << 1
+            << QStringLiteral("ACTION is one of: nack, other-type, wrong-start, bad-crc, wrong-index, raw, silence, "
+                              "drop, dribble, split, trickle.");
     }
     void commandLine()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(bool, display);
         QFETCH(int, exitCode);
         QFETCH(QString, output);
         const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/vr520x-tool");
         QVERIFY2(QFileInfo(program).isExecutable(), "build the vr520x-tool target");
         QProcess tool;
+        if (!display) {
+            // As on a terminal without any: no platform chosen, no X display.
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                environment.remove(QString::fromLatin1(name));
+            tool.setProcessEnvironment(environment);
+        }
         tool.setProcessChannelMode(QProcess::MergedChannels);
         tool.start(program, arguments);
         QVERIFY(tool.waitForFinished(30000));

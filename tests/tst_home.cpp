@@ -1,6 +1,7 @@
 #include "ui/apppaths.h"
 #include "logcapture.h"
 #include "ui/home.h"
+#include "ui/style.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -183,7 +184,7 @@ private slots:
         QCOMPARE(home.findChild<QWidget *>(QStringLiteral("frameHome"))->styleSheet(),
                  QStringLiteral("#frameHome {\n\tbackground-color: white;\n\tborder-radius: 5px;\n\tborder: 1px solid #CCCCCC;\n}"));
         QCOMPARE(home.findChild<QWidget *>(QStringLiteral("ReadConfigureButton"))->styleSheet(),
-                 QStringLiteral("color: white;\nbackground-color: #007AAB;\nborder: none;\npadding: 0px 6px;"));
+                 Style::primaryButton());
     }
 };
 

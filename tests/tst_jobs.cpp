@@ -504,6 +504,10 @@ private slots:
         QVERIFY(waitForJobEnd());
         QTest::qWait(4000); // no Updated page, no second box
         QCOMPARE(f().modals().seen(), QStringList{QStringLiteral("Warning|USB-C has been unplugged.")});
+// ---- merged from the other side, to be brought onto the fixture ----
+        QCOMPARE(m_modals->seen(),
+                 QStringList{QStringLiteral("Warning|USB-C has been unplugged.\nThe software update did not finish. "
+                                            "Connect the call box and start the update again.")});
         QCOMPARE(currentPage(), 0);
         QCOMPARE(f().label("TitleLabel")->text(), QStringLiteral("Home"));
         QVERIFY(child<QPushButton>(w(), "pushButtonConfigure")->isHidden());
@@ -728,6 +732,9 @@ private slots:
         QTest::qWait(3300); // the result page never follows a failure
         QCOMPARE(currentPage(), 4);
         QVERIFY(f().snackBar()->isHidden());
+// ---- merged from the other side, to be brought onto the fixture ----
+        QCOMPARE(currentPage(), 1); // back to the settings, to try again
+        QVERIFY(w().m_snackBar->isHidden());
     }
 
     void deploySendsTheSavedLanguage()
@@ -800,16 +807,17 @@ private slots:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QList<int>>("progress");
         QTest::addColumn<QString>("logged");
+        // The progress ends back at 0, ready for the next try.
         QTest::newRow("NACK on packet 1") << QList<Fault>{fault(Frame::kAppData, 2, Fault::Nack)} << "recv nack"
-                                          << QList<int>{49} << "recv nack";
+                                          << QList<int>{49, 0} << "recv nack";
         QTest::newRow("wrong start byte on packet 2")
-            << QList<Fault>{fault(Frame::kAppData, 3, Fault::WrongStart)} << "第 2 包未收到ACK" << QList<int>{49, 99}
+            << QList<Fault>{fault(Frame::kAppData, 3, Fault::WrongStart)} << "第 2 包未收到ACK" << QList<int>{49, 99, 0}
             << "头部错误";
         QTest::newRow("another type on the announcement")
             << QList<Fault>{fault(Frame::kAppInfo, 1, Fault::OtherType, Frame::kAppCfgInfo)} << "recv unknown msg"
             << QList<int>{} << "recv unknown msg";
         QTest::newRow("link dropped mid-transfer")
-            << QList<Fault>{fault(Frame::kAppData, 2, Fault::DropLink, 0)} << "第 1 包未收到ACK" << QList<int>{49}
+            << QList<Fault>{fault(Frame::kAppData, 2, Fault::DropLink, 0)} << "第 1 包未收到ACK" << QList<int>{49, 0}
             << "第 1 包未收到ACK";
     }
     void softwareUpdateFailures()
@@ -837,6 +845,10 @@ private slots:
                  QStringLiteral("Warning|The software update failed. Check the USB-C connection and try again."));
         QVERIFY(!f().timer("softUpdatedTimer")->isActive());
         QCOMPARE(currentPage(), 3);
+// ---- merged from the other side, to be brought onto the fixture ----
+        QVERIFY(!w().m_softUpdatedTimer->isActive());
+        QTRY_COMPARE(currentPage(), 1);
+        QCOMPARE(bar(w().m_updatingSoft)->value(), 0);
     }
 
     void softwareImageRefusedBeforeThePortOpens_data()
@@ -889,6 +901,145 @@ private slots:
         QVERIFY(m_sim->received().isEmpty());
         QVERIFY(!f().timer("softUpdatedTimer")->isActive());
         QCOMPARE(currentPage(), 3);
+// ---- merged from the other side, to be brought onto the fixture ----
+        QVERIFY(!w().m_softUpdatedTimer->isActive());
+        QTRY_COMPARE(currentPage(), 1);
+    }
+
+    // After a failed deploy or software update and its box, the window is
+    // back on the configure page with the Updating page at 0, and the same
+    // request then goes through.
+    void failureLeadsBackAndRetrySucceeds_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("software update, NACK on packet 2")
+            << 3 << fault(Frame::kAppData, 2, Fault::Nack)
+            << "Warning|The software update failed. Check the USB-C connection and try again.";
+        QTest::newRow("software update, link silent on packet 3")
+            << 3 << fault(Frame::kAppData, 3, Fault::Silence)
+            << "Warning|The software update failed. Check the USB-C connection and try again.";
+        QTest::newRow("deploy, NACK on the announcement")
+            << 4 << fault(Frame::kAppCfgUpdateInfo, 1, Fault::Nack)
+            << "Warning|Deploying the settings failed. Check the USB-C connection and try again.";
+    }
+    void failureLeadsBackAndRetrySucceeds()
+    {
+        QFETCH(int, page);
+        QFETCH(Fault, fault);
+        QFETCH(QString, box);
+        m_sim->addFault(fault);
+        startWindow();
+        const QByteArray image = imageOf(2049);
+        emit w().m_configureCallbox->requestSoftware(writeFile(QStringLiteral("image.bin"), image));
+        emit w().m_configureCallbox->requestSetDefault();
+        Updating *updating = page == 3 ? w().m_updatingSoft : w().m_updatingCfg;
+        QSignalSpy bars(bar(updating), &QProgressBar::valueChanged);
+
+        emit w().m_configureCallbox->requestPageSwitch(page);
+        QCOMPARE(currentPage(), page);
+        QVERIFY(waitForJobEnd());
+        QTRY_COMPARE(m_modals->seen(), QStringList{box});
+        QTRY_COMPARE(currentPage(), 1);
+        QVERIFY(w().ui->pushButtonConfigure->isChecked());
+        QCOMPARE(w().ui->TitleLabel->text(), QStringLiteral("Configure Call Box"));
+        QCOMPARE(bar(updating)->value(), 0);
+        if (page == 3)
+            QVERIFY(progressValues(bars).contains(49)); // it had got somewhere
+
+        LogCapture log;
+        emit w().m_configureCallbox->requestPageSwitch(page);
+        QVERIFY(waitForJobEnd());
+        QVERIFY(log.contains(QtInfoMsg, page == 3 ? QStringLiteral("end update software success")
+                                                  : QStringLiteral("end update cfg success")));
+        if (page == 3)
+            QCOMPARE(m_sim->image(), image);
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), page + 2, 5000);
+        QCOMPARE(m_modals->count(), 1);
+    }
+
+    // An unplug that cuts a transfer short says what did not finish.
+    void unplugSaysWhatDidNotFinish_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<Fault>("slowReply");
+        QTest::addColumn<QString>("secondLine");
+        QTest::newRow("read") << int(TransferRunner::Kind::ReadCfg) << fault(Frame::kAppCfg, 1, Fault::Dribble, 40)
+                              << "Connect the call box and read it again.";
+        QTest::newRow("deploy") << int(TransferRunner::Kind::DeployCfg)
+                                << fault(Frame::kAppCfgUpdateInfo, 1, Fault::Dribble, 40)
+                                << "The settings were not deployed. Connect the call box and deploy them again.";
+        QTest::newRow("upload") << int(TransferRunner::Kind::UploadAudio)
+                                << fault(Frame::kAudioInfo, 1, Fault::Dribble, 40)
+                                << "The message was not uploaded. Connect the call box and upload it again.";
+    }
+    void unplugSaysWhatDidNotFinish()
+    {
+        QFETCH(int, kind);
+        QFETCH(Fault, slowReply);
+        QFETCH(QString, secondLine);
+        m_sim->addFault(slowReply);
+        startWindow();
+        switch (TransferRunner::Kind(kind)) {
+        case TransferRunner::Kind::ReadCfg:
+            emit w().m_home->requestReadCfg();
+            break;
+        case TransferRunner::Kind::DeployCfg:
+            emit w().m_configureCallbox->requestSetDefault();
+            emit w().m_configureCallbox->requestPageSwitch(4);
+            break;
+        case TransferRunner::Kind::UploadAudio:
+        case TransferRunner::Kind::UpdateSoftware:
+        {
+            const QByteArray samples = imageOf(3000);
+            QByteArray wav = QByteArray("RIFF") + QByteArray(4, '\0') + "WAVEfmt " + QByteArray(20, '\1') + "data";
+            for (int i = 0; i < 4; ++i)
+                wav.append(char((samples.size() >> (8 * i)) & 0xFF));
+            emit w().m_configureCallbox->requestUploadAudio(writeFile(QStringLiteral("m.wav"), wav + samples),
+                                                            ASSURANCE_MSG);
+        }
+            break;
+        }
+        QTRY_VERIFY(!m_sim->received().isEmpty()); // the call box is answering, slowly
+        QVERIFY(w().m_runner->isRunning());
+        PortLister::setOverride([] { return QList<SerialPortEntry>(); });
+        w().m_deviceCheckTimer->start(50);
+        QTRY_COMPARE(m_modals->count(), 1);
+        QCOMPARE(m_modals->seen().first(), QStringLiteral("Warning|USB-C has been unplugged.\n") + secondLine);
+        m_sim->unplug();
+        QVERIFY(waitForJobEnd());
+        QCOMPARE(currentPage(), 0);
+        QCOMPARE(m_modals->count(), 1);
+    }
+
+    // While a read runs, Read to Configure is disabled and the Home page says so.
+    void readShowsItIsRunning()
+    {
+        m_sim->addFault(fault(Frame::kAppCfg, 1, Fault::Dribble, 10));
+        startWindow();
+        w().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+        auto *read = w().m_home->findChild<QPushButton *>(QStringLiteral("ReadConfigureButton"));
+        auto *busy = w().m_home->findChild<QLabel *>(QStringLiteral("ReadingLabel"));
+        auto *busyBar = w().m_home->findChild<QProgressBar *>(QStringLiteral("ReadingBar"));
+        QVERIFY(read->isEnabled());
+        QVERIFY(!busy->isVisible() && !busyBar->isVisible());
+        w().m_snackBar->setSettingsSavedText(QStringLiteral("box.json")); // from an earlier call box
+        w().m_snackBar->show();
+
+        read->click();
+        QVERIFY(w().m_runner->isRunning());
+        QVERIFY(w().m_snackBar->isHidden());
+        QVERIFY(!read->isEnabled());
+        QVERIFY(busy->isVisible() && busyBar->isVisible());
+        QCOMPARE(busy->text(), QStringLiteral("Reading the call box…"));
+        QCOMPARE(busyBar->maximum(), 0); // busy, no percentage
+        QVERIFY(waitForJobEnd());
+        QCOMPARE(currentPage(), 1);
+        QVERIFY(read->isEnabled());
+        QVERIFY(busy->isHidden() && busyBar->isHidden());
+        QCOMPARE(m_modals->count(), 0);
     }
 
     void elapsedTimeText_data()
@@ -924,6 +1075,9 @@ private slots:
         emit f().configure()->requestUploadAudio(writeFile(QStringLiteral("hellofrommp3.wav"), wav), BATTERY_MSG);
         QVERIFY(waitForJobEnd());
         QCOMPARE(quit.size(), 1);
+        QVERIFY(!w().m_snackBar->isHidden());
+        QCOMPARE(w().m_snackBar->findChild<QLabel *>(QStringLiteral("labelText"))->text(),
+                 QStringLiteral("The message was uploaded to the call box."));
         QCOMPARE(m_sim->received(Frame::kAudioInfo), QList<QByteArray>{hex("680C00CC08307600001F000000" "86")});
         const QList<QByteArray> packets = m_sim->received(Frame::kAudioData);
         QCOMPARE(packets.size(), 31);

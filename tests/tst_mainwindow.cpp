@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "app/toolssettings.h"
 #include "config/configurecallbox.h"
+#include "answeringdialogs.h"
 #include "fakeports.h"
 #include "findchild.h"
 #include "logcapture.h"
@@ -13,10 +14,14 @@
 #include "ui/updating.h"
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+// ---- merged from the other side, to be brought onto the fixture ----
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -79,6 +84,29 @@ private slots:
         QVERIFY(!timer(w, "cfgDeployedTimer")->isActive());
         QVERIFY(!timer(w, "deviceCheckTimer")->isActive());
         QVERIFY(!w.session()->isRunning());
+// ---- merged from the other side, to be brought onto the fixture ----
+        ProgrammingTool w;
+        Ui::ProgrammingTool *ui = form(w);
+        QCOMPARE(ui->PageWidget->count(), 7);
+        const QList<QWidget *> order = {w.m_home, w.m_configureCallbox, w.m_toolsSettings, w.m_updatingSoft,
+                                        w.m_updatingCfg, w.m_updatedSoft, w.m_updatedCfg};
+        for (int i = 0; i < order.size(); ++i)
+            QCOMPARE(ui->PageWidget->widget(i), order[i]);
+        QCOMPARE(ui->PageWidget->currentWidget(), w.m_home);
+        QVERIFY(ui->pushButtonHome->isChecked());
+        QVERIFY(!ui->pushButtonConfigure->isChecked());
+        QVERIFY(!ui->pushButtonSettings->isChecked());
+        QVERIFY(ui->pushButtonConfigure->isHidden());
+        // Its own row between the title strip and the page area.
+        QCOMPARE(w.m_snackBar->parentWidget(), ui->rightWidget);
+        QCOMPARE(ui->verticalLayout_5->indexOf(w.m_snackBar), 1);
+        QVERIFY(w.m_snackBar->isHidden());
+        QVERIFY(!w.m_softUpdatedTimer->isActive());
+        QVERIFY(!w.m_cfgDeployedTimer->isActive());
+        QVERIFY(!w.m_deviceCheckTimer->isActive());
+        QCOMPARE(w.m_langID, quint8(0));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(&w.m_cfg), sizeof w.m_cfg), QByteArray(46, '\0'));
+        QVERIFY(w.m_rxBuffer.isEmpty());
         QCOMPARE(w.windowTitle(), QStringLiteral(" | VR520X Programming Tool"));
         QCOMPARE(label(w, "TitleLabel")->text(), QStringLiteral("Home"));
         QCOMPARE(label(w, "PathLabel")->text(), QStringLiteral("Home"));
@@ -168,6 +196,62 @@ private slots:
         QTRY_VERIFY(bar->isVisible());
         w.switchPage(2);
         QTRY_VERIFY(!bar->isVisible());
+    }
+
+    // Each shortcut clicks its button, and only while that button is shown
+    // and enabled.
+    void shortcuts_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("clicks");
+        const QKeySequence ctrlR(Qt::CTRL | Qt::Key_R), ctrlD(Qt::CTRL | Qt::Key_D), ctrlU(Qt::CTRL | Qt::Key_U),
+            ctrlS(Qt::CTRL | Qt::Key_S), ctrlO(Qt::CTRL | Qt::Key_O), f5(Qt::Key_F5);
+        QTest::newRow("Ctrl+R reads") << ctrlR << 0 << QByteArray("ReadConfigureButton") << true << 1;
+        QTest::newRow("Ctrl+R while a read runs") << ctrlR << 0 << QByteArray("ReadConfigureButton") << false << 0;
+        QTest::newRow("F5 refreshes the ports") << f5 << 0 << QByteArray("RefreshPortButton") << true << 1;
+        QTest::newRow("Ctrl+D deploys") << ctrlD << 1 << QByteArray("DeploySettingButton") << true << 1;
+        QTest::newRow("Ctrl+D with Deploy disabled") << ctrlD << 1 << QByteArray("DeploySettingButton") << false << 0;
+        QTest::newRow("Ctrl+D on the Home page") << ctrlD << 0 << QByteArray("DeploySettingButton") << true << 0;
+        QTest::newRow("Ctrl+U updates") << ctrlU << 1 << QByteArray("UpdateSoftButton") << true << 1;
+        QTest::newRow("Ctrl+S saves") << ctrlS << 1 << QByteArray("SaveSettingsFileButton") << true << 1;
+        QTest::newRow("Ctrl+O loads") << ctrlO << 1 << QByteArray("LoadSettingsFileButton") << true << 1;
+        QTest::newRow("Ctrl+R on the configure page") << ctrlR << 1 << QByteArray("ReadConfigureButton") << true << 0;
+        // The texts of another language leave the shortcuts as they are.
+        QTest::newRow("Ctrl+R reads, in French") << ctrlR << 0 << QByteArray("ReadConfigureButton") << true << 1;
+        QTest::newRow("F5 refreshes, in French") << f5 << 0 << QByteArray("RefreshPortButton") << true << 1;
+        QTest::newRow("Ctrl+O loads, in French") << ctrlO << 1 << QByteArray("LoadSettingsFileButton") << true << 1;
+    }
+    void shortcuts()
+    {
+        QFETCH(QKeySequence, keys);
+        QFETCH(int, page);
+        QFETCH(QByteArray, button);
+        QFETCH(bool, enabled);
+        QFETCH(int, clicks);
+        AnsweringDialogs dialogs; // every file dialog cancelled
+        ProgrammingTool w(nullptr, &dialogs);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        form(w)->pushButtonConfigure->show();
+        if (QByteArray(QTest::currentDataTag()).endsWith("in French"))
+            emit w.m_toolsSettings->languageSettingSaved(1);
+        w.switchPage(page);
+        auto *target = w.findChild<QPushButton *>(QString::fromLatin1(button));
+        QVERIFY(target);
+        // What the button starts is not under test here; only that it is pressed.
+        target->disconnect(SIGNAL(clicked(bool)));
+        target->setEnabled(enabled);
+        // A shortcut presses the button at once and releases it a moment later.
+        QSignalSpy pressed(target, &QPushButton::pressed);
+        QSignalSpy clicked(target, &QPushButton::clicked);
+        QTest::keySequence(&w, keys);
+        QCOMPARE(pressed.count(), clicks);
+        if (clicks)
+            QTRY_COMPARE(clicked.count(), clicks);
     }
 
     void windowSizeIsSixtyPercentTruncated_data()

@@ -1,6 +1,9 @@
 // Settings files: saving the configure page to a file and loading it again,
 // with the real window against the call box simulator, so that what counts
 // is the record the call box receives.
+// ---- merged from the other side, to be brought onto the fixture ----
+#include "app/portlister.h"
+#include "answeringdialogs.h"
 #include "app/programmingtool.h"
 #include "sim/callboxsim.h"
 #include "findchild.h"
@@ -143,8 +146,7 @@ private:
     CallboxSim *m_sim = nullptr;
     ModalCloser *m_modals = nullptr;
     QTemporaryDir m_files;
-    ConfigureCallbox::OpenFileDialog m_openDialog;
-    ConfigureCallbox::SaveFileDialog m_saveDialog;
+    AnsweringDialogs m_dialogs;
     QStringList m_suggested; // what the save dialog was asked to start with
 
     WindowFixture &f() { return *m_fixture; }
@@ -154,12 +156,11 @@ private:
     // The dialogs answer with these paths.
     void answerDialogs(const QString &savePath, const QString &openPath)
     {
-        ConfigureCallbox::saveFileDialog = [this, savePath](QWidget *, const QString &, const QString &suggested,
-                                                            const QString &filter) {
+        m_dialogs.save = [this, savePath](QWidget *, const QString &, const QString &suggested, const QString &filter) {
             m_suggested << suggested;
             return filter == QLatin1String("Call box settings (*.json)") ? savePath : QString();
         };
-        ConfigureCallbox::openFileDialog = [openPath](QWidget *, const QString &, const QString &filter) {
+        m_dialogs.open = [openPath](QWidget *, const QString &, const QString &, const QString &filter) {
             return filter == QLatin1String("Call box settings (*.json)") ? openPath : QString();
         };
     }
@@ -172,6 +173,12 @@ private:
         m_sim->setRecord(sampleRecord());
         QVERIFY(f().start());
         emit f().home()->requestReadCfg();
+// ---- merged from the other side, to be brought onto the fixture ----
+        QVERIFY(m_sim->start());
+        const QString name = m_sim->portName();
+        PortLister::setOverride([name] { return QList<SerialPortEntry>{callBoxPort(name)}; });
+        m_window = std::make_unique<ProgrammingTool>(nullptr, &m_dialogs);
+        emit w().m_home->requestReadCfg();
         QVERIFY(waitForJobEnd());
         QCOMPARE(f().currentPage(), 1);
     }
@@ -228,8 +235,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_files.isValid());
-        m_openDialog = ConfigureCallbox::openFileDialog;
-        m_saveDialog = ConfigureCallbox::saveFileDialog;
     }
 
     void init()
@@ -247,6 +252,13 @@ private slots:
         m_modals = nullptr;
         ConfigureCallbox::openFileDialog = m_openDialog;
         ConfigureCallbox::saveFileDialog = m_saveDialog;
+// ---- merged from the other side, to be brought onto the fixture ----
+        m_window.reset();
+        m_modals.reset();
+        m_sim.reset();
+        PortLister::setOverride(PortLister::Function());
+        m_dialogs.open = AnsweringDialogs::Open();
+        m_dialogs.save = AnsweringDialogs::Save();
     }
 
     // The file is readable JSON with a named key for every setting.
@@ -349,11 +361,14 @@ private slots:
             QCOMPARE(m_modals->seen(),
                      QStringList{boxText(QStringLiteral("This file is not a valid call box settings file."), problem)});
             QCOMPARE(fieldStates(page()), edited);
+            QVERIFY(!child<QLabel>(*w().m_snackBar, "labelText")->text().startsWith(QStringLiteral("Settings loaded")));
             QVERIFY(log.contains(QtWarningMsg, QStringLiteral("settings file refused:")));
             return;
         }
         QCOMPARE(m_modals->count(), 0);
         QVERIFY(log.contains(QtInfoMsg, QStringLiteral("settings loaded from")));
+        QVERIFY(!w().m_snackBar->isHidden());
+        QCOMPARE(child<QLabel>(*w().m_snackBar, "labelText")->text(), QStringLiteral("Settings loaded from fleet.json."));
         QCOMPARE(deploy(), saved);
     }
 
@@ -528,6 +543,12 @@ private slots:
         m_sim->setRecord(record);
         QVERIFY(f().start());
         emit f().home()->requestReadCfg();
+// ---- merged from the other side, to be brought onto the fixture ----
+        QVERIFY(m_sim->start());
+        const QString name = m_sim->portName();
+        PortLister::setOverride([name] { return QList<SerialPortEntry>{callBoxPort(name)}; });
+        m_window = std::make_unique<ProgrammingTool>(nullptr, &m_dialogs);
+        emit w().m_home->requestReadCfg();
         QVERIFY(waitForJobEnd());
         answerDialogs(m_files.filePath(QStringLiteral("never.json")), QString());
         click("SaveSettingsFileButton");
@@ -549,9 +570,9 @@ private slots:
         QFETCH(QString, fileName);
         QTemporaryDir files;
         QVERIFY(QDir(files.path()).mkdir(QStringLiteral("folder.json")));
-        ConfigureCallbox page;
+        ConfigureCallbox page(nullptr, &m_dialogs);
         const QStringList before = fieldStates(page);
-        ConfigureCallbox::openFileDialog = [&](QWidget *, const QString &, const QString &) {
+        m_dialogs.open = [&](QWidget *, const QString &, const QString &, const QString &) {
             return files.filePath(fileName);
         };
         child<QPushButton>(page, "LoadSettingsFileButton")->click();
@@ -576,9 +597,9 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, suggested);
-        ConfigureCallbox page;
+        ConfigureCallbox page(nullptr, &m_dialogs);
         child<QLineEdit>(page, "CbNameLineEdit")->setText(name);
-        ConfigureCallbox::saveFileDialog = [this](QWidget *, const QString &, const QString &start, const QString &) {
+        m_dialogs.save = [this](QWidget *, const QString &, const QString &start, const QString &) {
             m_suggested << start;
             return QString();
         };
@@ -590,7 +611,7 @@ private slots:
 
         // After a save, the next one starts in the same folder.
         QTemporaryDir folder;
-        ConfigureCallbox::saveFileDialog = [&](QWidget *, const QString &, const QString &start, const QString &) {
+        m_dialogs.save = [&](QWidget *, const QString &, const QString &start, const QString &) {
             m_suggested << start;
             return folder.filePath(QStringLiteral("first")); // no suffix typed
         };

@@ -42,6 +42,57 @@ private slots:
         QCOMPARE(text->text(), QStringLiteral("Software version is updated. Reboot your device now."));
     }
 
+    // A language change puts the text it shows into the new language at once,
+    // the file name it names included.
+    void followsTheLanguage_data()
+    {
+        QTest::addColumn<int>("message");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("deployed") << 0 << "Device settings have been deployed. Reboot your device now.";
+        QTest::newRow("updated") << 1 << "Software version is updated. Reboot your device now.";
+        QTest::newRow("saved") << 2 << "Settings saved to box.json.";
+        QTest::newRow("loaded") << 3 << "Settings loaded from box.json.";
+        QTest::newRow("uploaded") << 4 << "The message was uploaded to the call box.";
+    }
+    void followsTheLanguage()
+    {
+        QFETCH(int, message);
+        QFETCH(QString, english);
+        SnackBar bar;
+        auto *text = bar.findChild<QLabel *>(QStringLiteral("labelText"));
+        const QString file = QStringLiteral("box.json");
+        switch (message) {
+        case 0:
+            bar.setSettingsDeployedText();
+            break;
+        case 1:
+            bar.setSoftwareUpdatedText();
+            break;
+        case 2:
+            bar.setSettingsSavedText(file);
+            break;
+        case 3:
+            bar.setSettingsLoadedText(file);
+            break;
+        default:
+            bar.setMessageUploadedText();
+            break;
+        }
+        QCOMPARE(text->text(), english);
+
+        QTranslator spanish;
+        QVERIFY2(spanish.load(QStringLiteral("translations/i18n_es.qm")), "run from the build's bin folder");
+        QCoreApplication::installTranslator(&spanish);
+        bar.retranslate();
+        const QString shown = text->text();
+        QCoreApplication::removeTranslator(&spanish);
+        QVERIFY2(shown != english, qPrintable(shown));
+        QCOMPARE(shown.contains(file), english.contains(file));
+
+        bar.retranslate();
+        QCOMPARE(text->text(), english);
+    }
+
     void closeButtonHides()
     {
         QWidget window;

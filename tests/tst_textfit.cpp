@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -44,6 +46,9 @@ private slots:
 
     // The language is saved on the settings page, then each page is visited
     // the way the technician gets there.
+    void everythingInView_data();
+    void everythingInView();
+
     void everyPageAndDialogFits_data()
     {
         QTest::addColumn<int>("language");
@@ -142,4 +147,116 @@ private slots:
 };
 
 QTEST_MAIN(TextFitTest)
+// ---- merged from the other side, to be brought onto the fixture ----
+// Every button in view (scrolled to where needed, never sideways) at the
+// default window size of the small screens, in each language; the menu and
+// the title strip stay put when the page scrolls.
+void ProgrammingToolTest::everythingInView_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QSize>("screen");
+    for (int language = 0; language < 4; ++language) {
+        for (const QSize &screen : {QSize(1366, 768), QSize(1280, 800)})
+            QTest::addRow("%s, %dx%d", kLanguages[language], screen.width(), screen.height()) << language << screen;
+    }
+}
+
+void ProgrammingToolTest::everythingInView()
+{
+    QFETCH(int, language);
+    QFETCH(QSize, screen);
+    ProgrammingTool w;
+    Ui::ProgrammingTool *ui = w.ui;
+    w.resize(ProgrammingTool::windowSizeForScreen(screen));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    fillDeviceInfo(w);
+    ui->pushButtonConfigure->show();
+    w.switchPage(2);
+    emit w.m_toolsSettings->languageSettingSaved(uchar(language));
+    QVERIFY2(!w.m_translator.isEmpty(), "the catalogue did not load");
+
+    QStringList faults;
+    QScrollArea *area = ui->scrollArea;
+    const auto check = [&](const QString &where) {
+        QCoreApplication::processEvents();
+        if (area->horizontalScrollBar()->isVisible())
+            faults << where + QStringLiteral(": the page scrolls sideways");
+        QWidget *page = ui->PageWidget->currentWidget();
+        for (QPushButton *button : page->findChildren<QPushButton *>()) {
+            if (!button->isVisible())
+                continue;
+            area->ensureWidgetVisible(button, 0, 0);
+            QCoreApplication::processEvents();
+            if (button->visibleRegion() != QRegion(button->rect()))
+                faults << QStringLiteral("%1: %2 \"%3\" shows %4 of %5 px")
+                              .arg(where, button->objectName(), button->text())
+                              .arg(button->visibleRegion().boundingRect().width())
+                              .arg(button->width());
+        }
+        // At the end of the page the menu is still all there.
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        for (QPushButton *menu : {ui->pushButtonHome, ui->pushButtonConfigure, ui->pushButtonSettings}) {
+            if (menu->visibleRegion() != QRegion(menu->rect()))
+                faults << where + QStringLiteral(": the menu button %1 scrolled away").arg(menu->objectName());
+        }
+        if (ui->TitleLabel->visibleRegion() != QRegion(ui->TitleLabel->rect()))
+            faults << where + QStringLiteral(": the title scrolled away");
+        area->verticalScrollBar()->setValue(0);
+    };
+
+    const struct {
+        int index;
+        const char *name;
+    } pages[] = {{2, "settings page"}, {0, "Home page"}, {1, "configure page"}};
+    for (const auto &page : pages) {
+        w.switchPage(page.index);
+        check(QLatin1String(page.name));
+    }
+    auto *mode = child<QComboBox>(*w.m_configureCallbox, "CbModeBox");
+    mode->setCurrentIndex(2);
+    check(QStringLiteral("configure page, base station"));
+    mode->setCurrentIndex(0);
+    w.m_home->setReading(true);
+    w.switchPage(0);
+    check(QStringLiteral("Home page, reading"));
+    w.m_home->setReading(false);
+    w.showStackPage(3);
+    check(QStringLiteral("software update running"));
+    w.showStackPage(4);
+    check(QStringLiteral("deployment running"));
+    w.onSoftUpdatedTimeout();
+    check(QStringLiteral("software updated"));
+    w.onCfgDeployedTimeout();
+    check(QStringLiteral("settings deployed"));
+
+    // The confirmations, with the longest subjects they name.
+    const QString detail = QStringLiteral("Battery message · a-rather-long-message-name.mp3 · Portuguese");
+    const auto checkDialog = [&](NoticeDialog &dialog, const QString &where) {
+        dialog.setDetail(detail);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+            if (button->isVisible() && button->visibleRegion() != QRegion(button->rect()))
+                faults << where + QStringLiteral(": %1 not all in view").arg(button->objectName());
+        }
+        collect(&dialog, where, faults);
+    };
+    {
+        UpdateNotice dialog(&w);
+        checkDialog(dialog, QStringLiteral("software update notice"));
+    }
+    {
+        ConfigureNotice dialog(&w);
+        checkDialog(dialog, QStringLiteral("deployment notice"));
+    }
+    {
+        MessageNotice dialog(&w);
+        checkDialog(dialog, QStringLiteral("message upload notice"));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+QTEST_MAIN(ProgrammingToolTest)
 #include "tst_textfit.moc"

@@ -388,18 +388,6 @@
         <translation>Select Audio File</translation>
     </message>
     <message>
-        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
-        <translation>Audio file duration must not exceed 10 seconds. Please select another file.</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio. Choose another file.</source>
-        <translation>The file could not be read as audio. Choose another file.</translation>
-    </message>
-    <message>
-        <source>The audio file holds no sound. Choose another file.</source>
-        <translation>The audio file holds no sound. Choose another file.</translation>
-    </message>
-    <message>
         <source>Save to File</source>
         <translation>Save to File</translation>
     </message>
@@ -430,6 +418,14 @@
     <message>
         <source>This file is not a valid call box settings file.</source>
         <translation>This file is not a valid call box settings file.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Mode: %1</source>
+        <translation>Mode: %1</translation>
     </message>
 </context>
 <context>
@@ -472,6 +468,10 @@
     <message>
         <source>Demo mode could not open a pseudo-terminal; the tool starts without it.</source>
         <translation>Demo mode could not open a pseudo-terminal; the tool starts without it.</translation>
+    </message>
+    <message>
+        <source>ACTION is one of: %1.</source>
+        <translation>ACTION is one of: %1.</translation>
     </message>
 </context>
 <context>
@@ -520,6 +520,10 @@
         <source>Re</source>
         <translation>Re</translation>
     </message>
+    <message>
+        <source>Reading the call box…</source>
+        <translation>Reading the call box…</translation>
+    </message>
 </context>
 <context>
     <name>MessageNotice</name>
@@ -542,6 +546,33 @@
     <message>
         <source>I understand</source>
         <translation>I understand</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSlot</name>
+    <message>
+        <source>Assurance message</source>
+        <translation>Assurance message</translation>
+    </message>
+    <message>
+        <source>Radio message</source>
+        <translation>Radio message</translation>
+    </message>
+    <message>
+        <source>Battery message</source>
+        <translation>Battery message</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio. Choose another file.</source>
+        <translation>The file could not be read as audio. Choose another file.</translation>
+    </message>
+    <message>
+        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
+        <translation>Audio file duration must not exceed 10 seconds. Please select another file.</translation>
+    </message>
+    <message>
+        <source>The audio file holds no sound. Choose another file.</source>
+        <translation>The audio file holds no sound. Choose another file.</translation>
     </message>
 </context>
 <context>
@@ -684,6 +715,38 @@
         <source>Keep Running</source>
         <translation>Keep Running</translation>
     </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Connect the call box and read it again.</source>
+        <translation>Connect the call box and read it again.</translation>
+    </message>
+    <message>
+        <source>The settings were not deployed. Connect the call box and deploy them again.</source>
+        <translation>The settings were not deployed. Connect the call box and deploy them again.</translation>
+    </message>
+    <message>
+        <source>The software update did not finish. Connect the call box and start the update again.</source>
+        <translation>The software update did not finish. Connect the call box and start the update again.</translation>
+    </message>
+    <message>
+        <source>The message was not uploaded. Connect the call box and upload it again.</source>
+        <translation>The message was not uploaded. Connect the call box and upload it again.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -765,6 +828,14 @@
     <message>
         <source>Settings saved to %1.</source>
         <translation>Settings saved to %1.</translation>
+    </message>
+    <message>
+        <source>Settings loaded from %1.</source>
+        <translation>Settings loaded from %1.</translation>
+    </message>
+    <message>
+        <source>The message was uploaded to the call box.</source>
+        <translation>The message was uploaded to the call box.</translation>
     </message>
 </context>
 <context>

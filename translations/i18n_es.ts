@@ -388,18 +388,6 @@
         <translation>Seleccionar archivo de audio</translation>
     </message>
     <message>
-        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
-        <translation>El archivo de audio no debe superar los 10 segundos. Seleccione otro archivo.</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio. Choose another file.</source>
-        <translation>No se pudo leer el archivo como audio. Elija otro archivo.</translation>
-    </message>
-    <message>
-        <source>The audio file holds no sound. Choose another file.</source>
-        <translation>El archivo de audio no contiene sonido. Elija otro archivo.</translation>
-    </message>
-    <message>
         <source>Save to File</source>
         <translation>Guardar en archivo</translation>
     </message>
@@ -430,6 +418,14 @@
     <message>
         <source>This file is not a valid call box settings file.</source>
         <translation>Este archivo no es un archivo de ajustes de caja válido.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Mode: %1</source>
+        <translation>Modo: %1</translation>
     </message>
 </context>
 <context>
@@ -472,6 +468,10 @@
     <message>
         <source>Demo mode could not open a pseudo-terminal; the tool starts without it.</source>
         <translation>El modo demo no pudo abrir un pseudoterminal; la herramienta se inicia sin él.</translation>
+    </message>
+    <message>
+        <source>ACTION is one of: %1.</source>
+        <translation>ACTION es una de: %1.</translation>
     </message>
 </context>
 <context>
@@ -520,6 +520,10 @@
         <source>Re</source>
         <translation>Act</translation>
     </message>
+    <message>
+        <source>Reading the call box…</source>
+        <translation>Leyendo la caja…</translation>
+    </message>
 </context>
 <context>
     <name>MessageNotice</name>
@@ -542,6 +546,33 @@
     <message>
         <source>I understand</source>
         <translation>Entendido</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSlot</name>
+    <message>
+        <source>Assurance message</source>
+        <translation>Mensaje de confirmación</translation>
+    </message>
+    <message>
+        <source>Radio message</source>
+        <translation>Mensaje de radio</translation>
+    </message>
+    <message>
+        <source>Battery message</source>
+        <translation>Mensaje de batería</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio. Choose another file.</source>
+        <translation>No se pudo leer el archivo como audio. Elija otro archivo.</translation>
+    </message>
+    <message>
+        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
+        <translation>El archivo de audio no debe superar los 10 segundos. Seleccione otro archivo.</translation>
+    </message>
+    <message>
+        <source>The audio file holds no sound. Choose another file.</source>
+        <translation>El archivo de audio no contiene sonido. Elija otro archivo.</translation>
     </message>
 </context>
 <context>
@@ -685,6 +716,38 @@
         <source>Keep Running</source>
         <translation>Continuar</translation>
     </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugués</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Connect the call box and read it again.</source>
+        <translation>Conecte la caja y vuelva a leerla.</translation>
+    </message>
+    <message>
+        <source>The settings were not deployed. Connect the call box and deploy them again.</source>
+        <translation>Los ajustes no se implementaron. Conecte la caja y vuelva a implementarlos.</translation>
+    </message>
+    <message>
+        <source>The software update did not finish. Connect the call box and start the update again.</source>
+        <translation>La actualización del software no terminó. Conecte la caja e inicie de nuevo la actualización.</translation>
+    </message>
+    <message>
+        <source>The message was not uploaded. Connect the call box and upload it again.</source>
+        <translation>El mensaje no se cargó. Conecte la caja y vuelva a cargarlo.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -766,6 +829,14 @@
     <message>
         <source>Settings saved to %1.</source>
         <translation>Ajustes guardados en %1.</translation>
+    </message>
+    <message>
+        <source>Settings loaded from %1.</source>
+        <translation>Ajustes cargados desde %1.</translation>
+    </message>
+    <message>
+        <source>The message was uploaded to the call box.</source>
+        <translation>El mensaje se cargó en la caja.</translation>
     </message>
 </context>
 <context>

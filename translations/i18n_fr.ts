@@ -388,18 +388,6 @@
         <translation>Choisir un fichier audio</translation>
     </message>
     <message>
-        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
-        <translation>Le fichier audio ne doit pas dépasser 10 secondes. Choisissez-en un autre.</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio. Choose another file.</source>
-        <translation>Le fichier n’a pas pu être lu comme fichier audio. Choisissez un autre fichier.</translation>
-    </message>
-    <message>
-        <source>The audio file holds no sound. Choose another file.</source>
-        <translation>Le fichier audio ne contient aucun son. Choisissez un autre fichier.</translation>
-    </message>
-    <message>
         <source>Save to File</source>
         <translation>Enregistrer</translation>
     </message>
@@ -430,6 +418,14 @@
     <message>
         <source>This file is not a valid call box settings file.</source>
         <translation>Ce fichier n’est pas un fichier de paramètres de boîtier valide.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>Mode: %1</source>
+        <translation>Mode : %1</translation>
     </message>
 </context>
 <context>
@@ -472,6 +468,10 @@
     <message>
         <source>Demo mode could not open a pseudo-terminal; the tool starts without it.</source>
         <translation>Le mode démo n’a pas pu ouvrir de pseudo-terminal ; l’outil démarre sans lui.</translation>
+    </message>
+    <message>
+        <source>ACTION is one of: %1.</source>
+        <translation>ACTION est l’une de : %1.</translation>
     </message>
 </context>
 <context>
@@ -520,6 +520,10 @@
         <source>Re</source>
         <translation>Ré</translation>
     </message>
+    <message>
+        <source>Reading the call box…</source>
+        <translation>Lecture du boîtier…</translation>
+    </message>
 </context>
 <context>
     <name>MessageNotice</name>
@@ -542,6 +546,33 @@
     <message>
         <source>I understand</source>
         <translation>J’ai compris</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSlot</name>
+    <message>
+        <source>Assurance message</source>
+        <translation>Message de confirmation</translation>
+    </message>
+    <message>
+        <source>Radio message</source>
+        <translation>Message radio</translation>
+    </message>
+    <message>
+        <source>Battery message</source>
+        <translation>Message de batterie</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio. Choose another file.</source>
+        <translation>Le fichier n’a pas pu être lu comme fichier audio. Choisissez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
+        <translation>Le fichier audio ne doit pas dépasser 10 secondes. Choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>The audio file holds no sound. Choose another file.</source>
+        <translation>Le fichier audio ne contient aucun son. Choisissez un autre fichier.</translation>
     </message>
 </context>
 <context>
@@ -684,6 +715,38 @@
         <source>Keep Running</source>
         <translation>Continuer</translation>
     </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugais</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>Connect the call box and read it again.</source>
+        <translation>Branchez le boîtier et relancez la lecture.</translation>
+    </message>
+    <message>
+        <source>The settings were not deployed. Connect the call box and deploy them again.</source>
+        <translation>Les paramètres n’ont pas été déployés. Branchez le boîtier et déployez-les de nouveau.</translation>
+    </message>
+    <message>
+        <source>The software update did not finish. Connect the call box and start the update again.</source>
+        <translation>La mise à jour du logiciel n’est pas terminée. Branchez le boîtier et relancez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>The message was not uploaded. Connect the call box and upload it again.</source>
+        <translation>Le message n’a pas été envoyé. Branchez le boîtier et envoyez-le de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -765,6 +828,14 @@
     <message>
         <source>Settings saved to %1.</source>
         <translation>Paramètres enregistrés dans %1.</translation>
+    </message>
+    <message>
+        <source>Settings loaded from %1.</source>
+        <translation>Paramètres chargés depuis %1.</translation>
+    </message>
+    <message>
+        <source>The message was uploaded to the call box.</source>
+        <translation>Le message a été envoyé au boîtier.</translation>
     </message>
 </context>
 <context>

@@ -388,18 +388,6 @@
         <translation>Selecionar ficheiro de áudio</translation>
     </message>
     <message>
-        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
-        <translation>O ficheiro de áudio não pode exceder 10 segundos. Selecione outro ficheiro.</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio. Choose another file.</source>
-        <translation>Não foi possível ler o ficheiro como áudio. Escolha outro ficheiro.</translation>
-    </message>
-    <message>
-        <source>The audio file holds no sound. Choose another file.</source>
-        <translation>O ficheiro de áudio não contém som. Escolha outro ficheiro.</translation>
-    </message>
-    <message>
         <source>Save to File</source>
         <translation>Guardar em ficheiro</translation>
     </message>
@@ -430,6 +418,14 @@
     <message>
         <source>This file is not a valid call box settings file.</source>
         <translation>Este ficheiro não é um ficheiro de definições da caixa válido.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>Mode: %1</source>
+        <translation>Modo: %1</translation>
     </message>
 </context>
 <context>
@@ -472,6 +468,10 @@
     <message>
         <source>Demo mode could not open a pseudo-terminal; the tool starts without it.</source>
         <translation>O modo de demonstração não conseguiu abrir um pseudoterminal; a ferramenta arranca sem ele.</translation>
+    </message>
+    <message>
+        <source>ACTION is one of: %1.</source>
+        <translation>ACTION é uma de: %1.</translation>
     </message>
 </context>
 <context>
@@ -520,6 +520,10 @@
         <source>Re</source>
         <translation>At</translation>
     </message>
+    <message>
+        <source>Reading the call box…</source>
+        <translation>A ler a caixa…</translation>
+    </message>
 </context>
 <context>
     <name>MessageNotice</name>
@@ -542,6 +546,33 @@
     <message>
         <source>I understand</source>
         <translation>Compreendi</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSlot</name>
+    <message>
+        <source>Assurance message</source>
+        <translation>Mensagem de confirmação</translation>
+    </message>
+    <message>
+        <source>Radio message</source>
+        <translation>Mensagem de rádio</translation>
+    </message>
+    <message>
+        <source>Battery message</source>
+        <translation>Mensagem de bateria</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio. Choose another file.</source>
+        <translation>Não foi possível ler o ficheiro como áudio. Escolha outro ficheiro.</translation>
+    </message>
+    <message>
+        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
+        <translation>O ficheiro de áudio não pode exceder 10 segundos. Selecione outro ficheiro.</translation>
+    </message>
+    <message>
+        <source>The audio file holds no sound. Choose another file.</source>
+        <translation>O ficheiro de áudio não contém som. Escolha outro ficheiro.</translation>
     </message>
 </context>
 <context>
@@ -685,6 +716,38 @@
         <source>Keep Running</source>
         <translation>Continuar</translation>
     </message>
+    <message>
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>Connect the call box and read it again.</source>
+        <translation>Ligue a caixa e volte a lê-la.</translation>
+    </message>
+    <message>
+        <source>The settings were not deployed. Connect the call box and deploy them again.</source>
+        <translation>As definições não foram implementadas. Ligue a caixa e implemente-as novamente.</translation>
+    </message>
+    <message>
+        <source>The software update did not finish. Connect the call box and start the update again.</source>
+        <translation>A atualização do software não terminou. Ligue a caixa e inicie novamente a atualização.</translation>
+    </message>
+    <message>
+        <source>The message was not uploaded. Connect the call box and upload it again.</source>
+        <translation>A mensagem não foi carregada. Ligue a caixa e carregue-a novamente.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -766,6 +829,14 @@
     <message>
         <source>Settings saved to %1.</source>
         <translation>Definições guardadas em %1.</translation>
+    </message>
+    <message>
+        <source>Settings loaded from %1.</source>
+        <translation>Definições carregadas de %1.</translation>
+    </message>
+    <message>
+        <source>The message was uploaded to the call box.</source>
+        <translation>A mensagem foi carregada na caixa.</translation>
     </message>
 </context>
 <context>

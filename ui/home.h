@@ -26,6 +26,10 @@ public:
     // "Auto Select Com" first, then the given names; the first entry becomes current.
     void setPortList(const QStringList &ports);
     void setConnected(bool connected);
+    // While a read runs: Read to Configure is disabled and the page says so
+    // beside it with a busy bar.
+    void setReading(bool reading);
+    bool isReading() const { return m_reading; }
     // Re-applies the translated texts; port names and the current entry stay.
     void retranslate();
 
@@ -39,7 +43,13 @@ private slots:
 
 private:
     void showRefreshFallbackText();
+    // Setting a button's text sets its shortcut to the text's mnemonic: set
+    // again after every change of texts.
+    void setShortcuts();
+    // The port list as wide as its longest entry.
+    void fitPortList();
 
     Ui::Home *ui;
     bool m_connected = false;
+    bool m_reading = false;
 };

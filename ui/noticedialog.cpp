@@ -5,6 +5,9 @@
 #include "ui_messagenotice.h"
 #include "ui_updatenotice.h"
 
+#include <QBoxLayout>
+#include <QLabel>
+
 NoticeDialog::NoticeDialog(QWidget *parent) : QDialog(parent)
 {
 }
@@ -32,6 +35,28 @@ void NoticeDialog::initNotice(QPushButton *backButton, QPushButton *confirmButto
             accept();
         });
     }
+}
+
+void NoticeDialog::setDetail(const QString &text)
+{
+    if (!m_detail) {
+        auto *tip = findChild<QLabel *>(QStringLiteral("labelNoticeTip"));
+        auto *column = qobject_cast<QBoxLayout *>(tip->parentWidget()->layout());
+        m_detail = new QLabel(this);
+        m_detail->setObjectName(QStringLiteral("labelNoticeDetail"));
+        m_detail->setFont(Style::fontForRole(QStringLiteral("label")));
+        m_detail->setWordWrap(true);
+        // File names are shown as they are, never as markup.
+        m_detail->setTextFormat(Qt::PlainText);
+        column->insertWidget(column->indexOf(tip) + 1, m_detail);
+    }
+    m_detail->setText(text);
+    m_detail->setVisible(!text.isEmpty());
+}
+
+QString NoticeDialog::detail() const
+{
+    return m_detail ? m_detail->text() : QString();
 }
 
 void NoticeDialog::showQuestion()

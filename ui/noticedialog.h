@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 
 namespace Ui {
@@ -16,6 +17,12 @@ class MessageNotice;
 class NoticeDialog : public QDialog
 {
     Q_OBJECT
+
+public:
+    // A line under the tip that names what the dialog is about, such as the
+    // file and its size; empty hides it.
+    void setDetail(const QString &text);
+    QString detail() const;
 
 signals:
     void confirmClicked();
@@ -34,6 +41,7 @@ private:
     QPushButton *m_backButton = nullptr;
     QPushButton *m_confirmButton = nullptr;
     QWidget *m_progressRow = nullptr;
+    QLabel *m_detail = nullptr;
 };
 
 // Asked before a software update, once the image file was chosen.

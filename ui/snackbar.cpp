@@ -46,17 +46,59 @@ SnackBar::~SnackBar()
 
 void SnackBar::setSoftwareUpdatedText()
 {
-    ui->labelText->setText(tr("Software version is updated. Reboot your device now."));
+    showText(Message::SoftwareUpdated);
 }
 
 void SnackBar::setSettingsDeployedText()
 {
-    ui->labelText->setText(tr("Device settings have been deployed. Reboot your device now."));
+    showText(Message::SettingsDeployed);
 }
 
 void SnackBar::setSettingsSavedText(const QString &fileName)
 {
-    ui->labelText->setText(tr("Settings saved to %1.").arg(fileName));
+    showText(Message::SettingsSaved, fileName);
+}
+
+void SnackBar::setSettingsLoadedText(const QString &fileName)
+{
+    showText(Message::SettingsLoaded, fileName);
+}
+
+void SnackBar::setMessageUploadedText()
+{
+    showText(Message::MessageUploaded);
+}
+
+void SnackBar::retranslate()
+{
+    showText(m_message, m_fileName);
+}
+
+void SnackBar::showText(Message message, const QString &fileName)
+{
+    m_message = message;
+    m_fileName = fileName;
+    QString text;
+    switch (message) {
+    case Message::None:
+        return;
+    case Message::SoftwareUpdated:
+        text = tr("Software version is updated. Reboot your device now.");
+        break;
+    case Message::SettingsDeployed:
+        text = tr("Device settings have been deployed. Reboot your device now.");
+        break;
+    case Message::SettingsSaved:
+        text = tr("Settings saved to %1.").arg(fileName);
+        break;
+    case Message::SettingsLoaded:
+        text = tr("Settings loaded from %1.").arg(fileName);
+        break;
+    case Message::MessageUploaded:
+        text = tr("The message was uploaded to the call box.");
+        break;
+    }
+    ui->labelText->setText(text);
 }
 
 bool SnackBar::eventFilter(QObject *watched, QEvent *event)

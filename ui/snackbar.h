@@ -6,8 +6,9 @@ namespace Ui {
 class SnackBar;
 }
 
-// The strip that the main window lays over its content after a successful
-// transfer: a check mark, the reboot reminder and a close button.
+// The strip that the main window shows under its title after a success: a
+// check mark, what succeeded and a close button. It keeps which message it
+// shows, so that a language change puts it into the new language at once.
 class SnackBar : public QWidget
 {
     Q_OBJECT
@@ -19,6 +20,10 @@ public:
     void setSoftwareUpdatedText();
     void setSettingsDeployedText();
     void setSettingsSavedText(const QString &fileName);
+    void setSettingsLoadedText(const QString &fileName);
+    void setMessageUploadedText();
+    // The shown message again, in the language now installed.
+    void retranslate();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -33,5 +38,10 @@ private:
     // check mark and the close button, where it would reach past the window.
     void fitIntoParent();
 
+    enum class Message { None, SoftwareUpdated, SettingsDeployed, SettingsSaved, SettingsLoaded, MessageUploaded };
+    void showText(Message message, const QString &fileName = QString());
+
     Ui::SnackBar *ui;
+    Message m_message = Message::None;
+    QString m_fileName;
 };

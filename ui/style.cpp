@@ -14,33 +14,55 @@ namespace Style {
 // the button by as much, so no text is drawn against the border.
 static const char *const kTextPadding = "padding: 0px 6px;";
 
+// Every control the keyboard can reach shows where the focus is, and a
+// disabled button looks it.
+static const char *const kFocusFrame = "#003F5C";
+
 QString primaryButton()
 {
-    return QStringLiteral("color: white;\nbackground-color: #007AAB;\nborder: none;\n%1").arg(QLatin1String(kTextPadding));
+    return QStringLiteral("QPushButton {\n color: white;\n background-color: #007AAB;\n border: 2px solid #007AAB;\n %1\n}\n"
+                          "QPushButton:focus { border-color: %2; }\n"
+                          "QPushButton:disabled { background-color: #91C5DA; border-color: #91C5DA; }")
+        .arg(QLatin1String(kTextPadding), QLatin1String(kFocusFrame));
 }
 
 QString primaryButtonRounded()
 {
-    return QStringLiteral("color: white;\nbackground-color: #007AAB;\nborder: none;\nborder-radius: 2px;\n%1")
-        .arg(QLatin1String(kTextPadding));
+    return QStringLiteral("QPushButton {\n color: white;\n background-color: #007AAB;\n border: 2px solid #007AAB;\n"
+                          " border-radius: 2px;\n %1\n}\n"
+                          "QPushButton:focus { border-color: %2; }\n"
+                          "QPushButton:disabled { background-color: #91C5DA; border-color: #91C5DA; }")
+        .arg(QLatin1String(kTextPadding), QLatin1String(kFocusFrame));
 }
 
 QString deployButton()
 {
     return QStringLiteral("\n#DeploySettingButton::enabled {\n\tcolor: white;\n\tbackground-color: #007AAB;\n"
-                          "\tborder: none;\n\tborder-radius: 2px;\n\t%1\n}\n\n#DeploySettingButton::disabled {\n"
-                          "\tcolor: white;\n\tbackground-color: #91C5DA;\n\tborder: none;\n\tborder-radius: 2px;\n\t%1\n}\n\n")
-        .arg(QLatin1String(kTextPadding));
+                          "\tborder: 2px solid #007AAB;\n\tborder-radius: 2px;\n\t%1\n}\n\n#DeploySettingButton::disabled {\n"
+                          "\tcolor: white;\n\tbackground-color: #91C5DA;\n\tborder: 2px solid #91C5DA;\n\tborder-radius: 2px;\n\t%1\n}\n\n"
+                          "#DeploySettingButton:focus { border-color: %2; }\n")
+        .arg(QLatin1String(kTextPadding), QLatin1String(kFocusFrame));
 }
 
 QString secondaryButton()
 {
-    return iconButton() + QStringLiteral("\n%1").arg(QLatin1String(kTextPadding));
+    return QStringLiteral("QPushButton {\n color: #007AAB;\n background-color: transparent;\n border: 1px solid #007AAB;\n"
+                          " border-radius: 2px;\n %1\n}\n%2")
+        .arg(QLatin1String(kTextPadding), secondaryStates());
 }
 
 QString iconButton()
 {
-    return QStringLiteral("color: #007AAB;\nbackground-color: transparent;\nborder: 1px solid #007AAB;\nborder-radius: 2px;");
+    return QStringLiteral("QPushButton {\n color: #007AAB;\n background-color: transparent;\n border: 1px solid #007AAB;\n"
+                          " border-radius: 2px;\n}\n%1")
+        .arg(secondaryStates());
+}
+
+QString secondaryStates()
+{
+    return QStringLiteral("QPushButton:focus { border: 2px solid %1; background-color: #E5F1F6; }\n"
+                          "QPushButton:disabled { color: #A6A6A6; border-color: #CCCCCC; }")
+        .arg(QLatin1String(kFocusFrame));
 }
 
 QString cardFrame(const QString &objectName, int radius)
@@ -50,19 +72,30 @@ QString cardFrame(const QString &objectName, int radius)
         .arg(radius);
 }
 
+// The open list shows its current item white on the accent colour.
+static QString comboSheet(const QString &border)
+{
+    return QStringLiteral("QComboBox {\n    background-color: #FFFFFF;\n    border: %1;\n}\n"
+                          "QComboBox:focus { border: 2px solid %2; }\n"
+                          "QComboBox QAbstractItemView {\n    background-color: #FFFFFF;\n    color: black;\n"
+                          "    selection-background-color: #007AAB;\n    selection-color: white;\n}")
+        .arg(border, QLatin1String(kFocusFrame));
+}
+
 QString homeComboBox()
 {
-    return QStringLiteral("background-color: #FFFFFF;\nborder: 1px solid #C0C0C0;");
+    return comboSheet(QStringLiteral("1px solid #C0C0C0"));
 }
 
 QString comboBox()
 {
-    return QStringLiteral("QComboBox {\n    background-color: #FFFFFF;\n    border: 1px solid #C0C0C0;\n}");
+    return comboSheet(QStringLiteral("1px solid #C0C0C0"));
 }
 
 QString lineEdit()
 {
-    return QStringLiteral("border: 1px solid #C0C0C0;");
+    return QStringLiteral("QLineEdit { border: 1px solid #C0C0C0; }\nQLineEdit:focus { border: 2px solid %1; }")
+        .arg(QLatin1String(kFocusFrame));
 }
 
 QString fileNameEmpty()

@@ -28,6 +28,7 @@ QString primaryButtonRounded();   // "primaryRounded"
 QString deployButton();           // "deploy" (selector #DeploySettingButton)
 QString secondaryButton();        // "secondary"
 QString iconButton();             // "secondaryIcon": the secondary look for a button that shows an icon
+QString secondaryStates();        // the focus and disabled looks of both
 QString cardFrame(const QString &objectName, int radius); // "card" (5 px), "card3" (3 px)
 QString homeComboBox();           // "inputHome"
 QString comboBox();               // "inputCombo"

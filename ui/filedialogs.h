@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The file dialogs a page asks with. This one shows the standard dialogs;
+// a test hands the page a subclass that answers without a window.
+class FileDialogs
+{
+public:
+    virtual ~FileDialogs() = default;
+
+    // The file the user chose to open, or an empty string when cancelled.
+    // folder is where the dialog starts; empty for the working folder.
+    virtual QString openFile(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
+    // The file the user chose to write, or an empty string. suggestedPath is
+    // the file name it starts with, with a folder when one was used before.
+    virtual QString saveFile(QWidget *parent, const QString &caption, const QString &suggestedPath,
+                             const QString &filter);
+};
