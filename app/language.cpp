@@ -4,6 +4,7 @@
 #include "config/configurecallbox.h"
 #include "ui/apppaths.h"
 #include "ui/home.h"
+#include "ui/provisionpage.h"
 #include "ui/snackbar.h"
 #include "ui/style.h"
 #include "ui/updated.h"
@@ -116,6 +117,7 @@ void ProgrammingTool::retranslateAll()
     m_snackBar->retranslate();
     m_configureCallbox->setDeviceInfo(m_ucVer, m_ucSNID);
     m_toolsSettings->retranslate();
+    m_provisionPage->retranslate();
     m_updatingSoft->retranslate();
     m_updatingCfg->retranslate();
     m_updatedSoft->retranslate();

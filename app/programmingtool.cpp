@@ -3,7 +3,9 @@
 #include "app/toolssettings.h"
 #include "config/callboxrecord.h"
 #include "config/configurecallbox.h"
+#include "ui/filedialogs.h"
 #include "ui/home.h"
+#include "ui/provisionpage.h"
 #include "ui/snackbar.h"
 #include "ui/style.h"
 #include "ui/updated.h"
@@ -36,8 +38,14 @@ ProgrammingTool::ProgrammingTool(const ToolSeams &seams, QWidget *parent)
     m_cfgDeployedTimer = new QTimer(this);
     m_deviceCheckTimer = new QTimer(this);
 
+    FileDialogs *dialogs = seams.dialogs;
+    if (!dialogs) {
+        m_ownDialogs = std::make_unique<FileDialogs>();
+        dialogs = m_ownDialogs.get();
+    }
     m_home = new Home(this);
-    m_configureCallbox = new ConfigureCallbox(this, seams.dialogs);
+    m_configureCallbox = new ConfigureCallbox(this, dialogs);
+    m_provisionPage = new ProvisionPage(PortDiscovery(seams.ports), seams.timeLimits, dialogs, this);
     m_toolsSettings = new ToolsSettings(this);
     m_updatingSoft = new Updating(this);
     m_updatingCfg = new Updating(this);
@@ -65,6 +73,8 @@ ProgrammingTool::ProgrammingTool(const ToolSeams &seams, QWidget *parent)
     ui->PageWidget->addWidget(m_updatingCfg);
     ui->PageWidget->addWidget(m_updatedSoft);
     ui->PageWidget->addWidget(m_updatedCfg);
+    ui->PageWidget->addWidget(m_provisionPage);
+    connect(m_provisionPage, &ProvisionPage::runningChanged, this, &ProgrammingTool::lockForStation);
 
     switchPage(0);
     initMenuIcons();
@@ -135,6 +145,7 @@ void ProgrammingTool::initMenuIcons()
         {ui->pushButtonHome, "/icons/icon_Home.24.png"},
         {ui->pushButtonConfigure, "/icons/icon_Configure.24.png"},
         {ui->pushButtonSettings, "/icons/icon_Settings.24.png"},
+        {ui->pushButtonProvision, "/icons/icon_Refresh.24.png"},
     };
     for (const MenuIcon &icon : icons) {
         const QString path = Style::findIcon(QString::fromLatin1(icon.file));
@@ -143,7 +154,8 @@ void ProgrammingTool::initMenuIcons()
             icon.button->setIconSize(QSize(24, 24));
         }
     }
-    for (QPushButton *button : {ui->pushButtonHome, ui->pushButtonConfigure, ui->pushButtonSettings}) {
+    for (QPushButton *button :
+         {ui->pushButtonHome, ui->pushButtonConfigure, ui->pushButtonSettings, ui->pushButtonProvision}) {
         button->setCheckable(true);
         button->setChecked(false);
     }
@@ -189,6 +201,7 @@ void ProgrammingTool::switchPage(int index)
     ui->pushButtonHome->setChecked(index == 0);
     ui->pushButtonConfigure->setChecked(index == 1);
     ui->pushButtonSettings->setChecked(index == 2);
+    ui->pushButtonProvision->setChecked(false);
     setTitleIcon(QString::fromLatin1(pages[index].icon));
     ui->PathLabel->setText(tr(pages[index].path));
     ui->TitleLabel->setText(tr(pages[index].title));
@@ -211,6 +224,31 @@ void ProgrammingTool::on_pushButtonSettings_clicked()
 {
     qDebug() << "ProgrammingTool::on_pushButtonSettings_clicked()";
     switchPage(2);
+}
+
+void ProgrammingTool::on_pushButtonProvision_clicked()
+{
+    m_snackBar->hide();
+    for (QPushButton *button : {ui->pushButtonHome, ui->pushButtonConfigure, ui->pushButtonSettings})
+        button->setChecked(false);
+    ui->pushButtonProvision->setChecked(true);
+    setTitleIcon(QStringLiteral("/icons/icon_Deployment.32.png"));
+    ui->PathLabel->setText(tr("Provision Many"));
+    ui->TitleLabel->setText(tr("Provision Many"));
+    showStackPage(ui->PageWidget->indexOf(m_provisionPage));
+}
+
+void ProgrammingTool::lockForStation(bool running)
+{
+    for (QPushButton *button : {ui->pushButtonHome, ui->pushButtonConfigure, ui->pushButtonSettings})
+        button->setEnabled(!running);
+    if (running) {
+        // The call boxes come and go under the station: the window's own
+        // presence check and the last box read are no longer about them.
+        m_deviceCheckTimer->stop();
+        ui->pushButtonConfigure->hide();
+        m_home->setConnected(false);
+    }
 }
 
 void ProgrammingTool::pageWidgetReize()

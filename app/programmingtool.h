@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTranslator>
 
+#include <memory>
+
 namespace Ui {
 class ProgrammingTool;
 }
@@ -21,6 +23,8 @@ class ToolsSettings;
 class Updating;
 class Updated;
 class SnackBar;
+class ProvisionPage;
+class FileDialogs;
 class QTimer;
 
 // The one main window: the left menu, the title strip and the page stack. It
@@ -60,6 +64,7 @@ private slots:
     void on_pushButtonHome_clicked();
     void on_pushButtonConfigure_clicked();
     void on_pushButtonSettings_clicked();
+    void on_pushButtonProvision_clicked();
 
     // Job flow: the configure page's page requests and the two result timers.
     void onPageSwitchRequested(int index);
@@ -115,6 +120,8 @@ private:
     // A file name short enough for the snack bar, shortened in the middle.
     static QString shortFileName(const QString &filePath);
     QString serialNumberText() const;
+    // While the station provisions call boxes, the rest of the window is locked.
+    void lockForStation(bool running);
 
     Ui::ProgrammingTool *ui = nullptr;
     QTranslator m_translator;
@@ -127,6 +134,8 @@ private:
     Updated *m_updatedSoft = nullptr;
     Updated *m_updatedCfg = nullptr;
     SnackBar *m_snackBar = nullptr;
+    ProvisionPage *m_provisionPage = nullptr;
+    std::unique_ptr<FileDialogs> m_ownDialogs; // when none were handed in
     QString m_autoPortName;
     QString m_portName;
     CallboxCfg m_cfg{};

@@ -6,6 +6,7 @@
 #include "engine/failuresentence.h"
 #include "jobs/transferjobs.h"
 #include "ui/home.h"
+#include "ui/provisionpage.h"
 #include "ui/snackbar.h"
 #include "ui/updating.h"
 #include "ui_programmingtool.h"
@@ -34,7 +35,7 @@ void ProgrammingTool::initTransfers(const ToolSeams &seams)
 
 void ProgrammingTool::closeEvent(QCloseEvent *event)
 {
-    if (m_session->isRunning()) {
+    if (m_session->isRunning() || m_provisionPage->isRunning()) {
         QMessageBox box(QMessageBox::Warning, tr("Warning"),
                         tr("A transfer to the call box is running. Closing now stops it and can leave the call box "
                            "without working software."),
@@ -49,6 +50,7 @@ void ProgrammingTool::closeEvent(QCloseEvent *event)
             return;
         }
         m_session->cancel();
+        m_provisionPage->stop();
     }
     QMainWindow::closeEvent(event);
 }
@@ -56,6 +58,7 @@ void ProgrammingTool::closeEvent(QCloseEvent *event)
 void ProgrammingTool::stopTransfer(const QString &why)
 {
     m_session->cancel(why);
+    m_provisionPage->stop();
 }
 
 void ProgrammingTool::beginTransfer()
