@@ -424,10 +424,6 @@
         <translation>Load Settings File</translation>
     </message>
     <message>
-        <source>the file could not be read: %1</source>
-        <translation>the file could not be read: %1</translation>
-    </message>
-    <message>
         <source>This file is not a valid call box settings file.</source>
         <translation>This file is not a valid call box settings file.</translation>
     </message>
@@ -684,21 +680,13 @@
         <source>Keep Running</source>
         <translation>Keep Running</translation>
     </message>
+    <message>
+        <source>The software file is empty. Choose another file.</source>
+        <translation>The software file is empty. Choose another file.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
-    <message>
-        <source>name: %1 holds %2, which the call box cannot show</source>
-        <translation>name: %1 holds %2, which the call box cannot show</translation>
-    </message>
-    <message>
-        <source>name: %1 is longer than %2 characters</source>
-        <translation>name: %1 is longer than %2 characters</translation>
-    </message>
-    <message>
-        <source>name: %1 is too wide for the call box display</source>
-        <translation>name: %1 is too wide for the call box display</translation>
-    </message>
     <message>
         <source>%1: missing</source>
         <translation>%1: missing</translation>
@@ -724,14 +712,6 @@
         <translation>%1: %2 is not text</translation>
     </message>
     <message>
-        <source>topButton: %1 is not offered in mode %2</source>
-        <translation>topButton: %1 is not offered in mode %2</translation>
-    </message>
-    <message>
-        <source>holdOff: %1 is above cycleDelay (%2)</source>
-        <translation>holdOff: %1 is above cycleDelay (%2)</translation>
-    </message>
-    <message>
         <source>the file is larger than %1 KiB</source>
         <translation>the file is larger than %1 KiB</translation>
     </message>
@@ -742,6 +722,78 @@
     <message>
         <source>not a JSON object</source>
         <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>Call Box Name</source>
+        <translation>Call Box Name</translation>
+    </message>
+    <message>
+        <source>Top Programmable Button</source>
+        <translation>Top Programmable Button</translation>
+    </message>
+    <message>
+        <source>Cycle Delay</source>
+        <translation>Cycle Delay</translation>
+    </message>
+    <message>
+        <source>Hold Off Period</source>
+        <translation>Hold Off Period</translation>
+    </message>
+    <message>
+        <source>Profile ID</source>
+        <translation>Profile ID</translation>
+    </message>
+    <message>
+        <source>Call Box Mode</source>
+        <translation>Call Box Mode</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Select Channel</source>
+        <translation>Select Channel</translation>
+    </message>
+    <message>
+        <source>Call Cycle</source>
+        <translation>Call Cycle</translation>
+    </message>
+    <message>
+        <source>Channel Ready Delay</source>
+        <translation>Channel Ready Delay</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds %3, which the call box cannot show</source>
+        <translation>%1: %2 holds %3, which the call box cannot show</translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than %3 characters</source>
+        <translation>%1: %2 is longer than %3 characters</translation>
+    </message>
+    <message>
+        <source>%1: %2 is too wide for the call box display</source>
+        <translation>%1: %2 is too wide for the call box display</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not offered in mode %3</source>
+        <translation>%1: %2 is not offered in mode %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is above %3 (%4)</source>
+        <translation>%1: %2 is above %3 (%4)</translation>
+    </message>
+    <message>
+        <source>the file could not be read: %1</source>
+        <translation>the file could not be read: %1</translation>
     </message>
 </context>
 <context>

@@ -424,10 +424,6 @@
         <translation>Cargar archivo de ajustes</translation>
     </message>
     <message>
-        <source>the file could not be read: %1</source>
-        <translation>no se pudo leer el archivo: %1</translation>
-    </message>
-    <message>
         <source>This file is not a valid call box settings file.</source>
         <translation>Este archivo no es un archivo de ajustes de caja válido.</translation>
     </message>
@@ -685,21 +681,13 @@
         <source>Keep Running</source>
         <translation>Continuar</translation>
     </message>
+    <message>
+        <source>The software file is empty. Choose another file.</source>
+        <translation>El archivo de software está vacío. Elija otro archivo.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
-    <message>
-        <source>name: %1 holds %2, which the call box cannot show</source>
-        <translation>name: %1 contiene %2, que la caja no puede mostrar</translation>
-    </message>
-    <message>
-        <source>name: %1 is longer than %2 characters</source>
-        <translation>name: %1 supera los %2 caracteres</translation>
-    </message>
-    <message>
-        <source>name: %1 is too wide for the call box display</source>
-        <translation>name: %1 es demasiado ancho para la pantalla de la caja</translation>
-    </message>
     <message>
         <source>%1: missing</source>
         <translation>%1: falta</translation>
@@ -725,14 +713,6 @@
         <translation>%1: %2 no es texto</translation>
     </message>
     <message>
-        <source>topButton: %1 is not offered in mode %2</source>
-        <translation>topButton: %1 no está disponible en el modo %2</translation>
-    </message>
-    <message>
-        <source>holdOff: %1 is above cycleDelay (%2)</source>
-        <translation>holdOff: %1 supera cycleDelay (%2)</translation>
-    </message>
-    <message>
         <source>the file is larger than %1 KiB</source>
         <translation>el archivo supera los %1 KiB</translation>
     </message>
@@ -743,6 +723,78 @@
     <message>
         <source>not a JSON object</source>
         <translation>no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>Call Box Name</source>
+        <translation>Nombre de la caja</translation>
+    </message>
+    <message>
+        <source>Top Programmable Button</source>
+        <translation>Botón programable superior</translation>
+    </message>
+    <message>
+        <source>Cycle Delay</source>
+        <translation>Retardo de ciclo</translation>
+    </message>
+    <message>
+        <source>Hold Off Period</source>
+        <translation>Periodo de espera</translation>
+    </message>
+    <message>
+        <source>Profile ID</source>
+        <translation>ID de perfil</translation>
+    </message>
+    <message>
+        <source>Call Box Mode</source>
+        <translation>Modo de la caja</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Select Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Call Cycle</source>
+        <translation>Ciclo de llamada</translation>
+    </message>
+    <message>
+        <source>Channel Ready Delay</source>
+        <translation>Retardo de canal listo</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds %3, which the call box cannot show</source>
+        <translation>%1: %2 contiene %3, que la caja no puede mostrar</translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than %3 characters</source>
+        <translation>%1: %2 supera los %3 caracteres</translation>
+    </message>
+    <message>
+        <source>%1: %2 is too wide for the call box display</source>
+        <translation>%1: %2 es demasiado ancho para la pantalla de la caja</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not offered in mode %3</source>
+        <translation>%1: %2 no está disponible en el modo %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is above %3 (%4)</source>
+        <translation>%1: %2 supera %3 (%4)</translation>
+    </message>
+    <message>
+        <source>the file could not be read: %1</source>
+        <translation>no se pudo leer el archivo: %1</translation>
     </message>
 </context>
 <context>

@@ -424,10 +424,6 @@
         <translation>Charger un fichier de paramètres</translation>
     </message>
     <message>
-        <source>the file could not be read: %1</source>
-        <translation>le fichier n’a pas pu être lu : %1</translation>
-    </message>
-    <message>
         <source>This file is not a valid call box settings file.</source>
         <translation>Ce fichier n’est pas un fichier de paramètres de boîtier valide.</translation>
     </message>
@@ -684,21 +680,13 @@
         <source>Keep Running</source>
         <translation>Continuer</translation>
     </message>
+    <message>
+        <source>The software file is empty. Choose another file.</source>
+        <translation>Le fichier du logiciel est vide. Choisissez un autre fichier.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
-    <message>
-        <source>name: %1 holds %2, which the call box cannot show</source>
-        <translation>name : %1 contient %2, que le boîtier ne peut pas afficher</translation>
-    </message>
-    <message>
-        <source>name: %1 is longer than %2 characters</source>
-        <translation>name : %1 dépasse %2 caractères</translation>
-    </message>
-    <message>
-        <source>name: %1 is too wide for the call box display</source>
-        <translation>name : %1 est trop large pour l’écran du boîtier</translation>
-    </message>
     <message>
         <source>%1: missing</source>
         <translation>%1 : absent</translation>
@@ -724,14 +712,6 @@
         <translation>%1 : %2 n’est pas du texte</translation>
     </message>
     <message>
-        <source>topButton: %1 is not offered in mode %2</source>
-        <translation>topButton : %1 n’est pas proposé en mode %2</translation>
-    </message>
-    <message>
-        <source>holdOff: %1 is above cycleDelay (%2)</source>
-        <translation>holdOff : %1 dépasse cycleDelay (%2)</translation>
-    </message>
-    <message>
         <source>the file is larger than %1 KiB</source>
         <translation>le fichier dépasse %1 Kio</translation>
     </message>
@@ -742,6 +722,78 @@
     <message>
         <source>not a JSON object</source>
         <translation>pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>Call Box Name</source>
+        <translation>Nom du boîtier</translation>
+    </message>
+    <message>
+        <source>Top Programmable Button</source>
+        <translation>Bouton programmable supérieur</translation>
+    </message>
+    <message>
+        <source>Cycle Delay</source>
+        <translation>Délai de cycle</translation>
+    </message>
+    <message>
+        <source>Hold Off Period</source>
+        <translation>Période d’attente</translation>
+    </message>
+    <message>
+        <source>Profile ID</source>
+        <translation>ID de profil</translation>
+    </message>
+    <message>
+        <source>Call Box Mode</source>
+        <translation>Mode du boîtier</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Select Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Call Cycle</source>
+        <translation>Cycle d’appel</translation>
+    </message>
+    <message>
+        <source>Channel Ready Delay</source>
+        <translation>Délai canal prêt</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds %3, which the call box cannot show</source>
+        <translation>%1 : %2 contient %3, que le boîtier ne peut pas afficher</translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than %3 characters</source>
+        <translation>%1 : %2 dépasse %3 caractères</translation>
+    </message>
+    <message>
+        <source>%1: %2 is too wide for the call box display</source>
+        <translation>%1 : %2 est trop large pour l’écran du boîtier</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not offered in mode %3</source>
+        <translation>%1 : %2 n’est pas proposé en mode %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is above %3 (%4)</source>
+        <translation>%1 : %2 dépasse %3 (%4)</translation>
+    </message>
+    <message>
+        <source>the file could not be read: %1</source>
+        <translation>le fichier n’a pas pu être lu : %1</translation>
     </message>
 </context>
 <context>

@@ -424,10 +424,6 @@
         <translation>Carregar ficheiro de definições</translation>
     </message>
     <message>
-        <source>the file could not be read: %1</source>
-        <translation>não foi possível ler o ficheiro: %1</translation>
-    </message>
-    <message>
         <source>This file is not a valid call box settings file.</source>
         <translation>Este ficheiro não é um ficheiro de definições da caixa válido.</translation>
     </message>
@@ -685,21 +681,13 @@
         <source>Keep Running</source>
         <translation>Continuar</translation>
     </message>
+    <message>
+        <source>The software file is empty. Choose another file.</source>
+        <translation>O ficheiro de software está vazio. Escolha outro ficheiro.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
-    <message>
-        <source>name: %1 holds %2, which the call box cannot show</source>
-        <translation>name: %1 contém %2, que a caixa não consegue mostrar</translation>
-    </message>
-    <message>
-        <source>name: %1 is longer than %2 characters</source>
-        <translation>name: %1 tem mais de %2 caracteres</translation>
-    </message>
-    <message>
-        <source>name: %1 is too wide for the call box display</source>
-        <translation>name: %1 é demasiado largo para o ecrã da caixa</translation>
-    </message>
     <message>
         <source>%1: missing</source>
         <translation>%1: em falta</translation>
@@ -725,14 +713,6 @@
         <translation>%1: %2 não é texto</translation>
     </message>
     <message>
-        <source>topButton: %1 is not offered in mode %2</source>
-        <translation>topButton: %1 não está disponível no modo %2</translation>
-    </message>
-    <message>
-        <source>holdOff: %1 is above cycleDelay (%2)</source>
-        <translation>holdOff: %1 excede cycleDelay (%2)</translation>
-    </message>
-    <message>
         <source>the file is larger than %1 KiB</source>
         <translation>o ficheiro excede %1 KiB</translation>
     </message>
@@ -743,6 +723,78 @@
     <message>
         <source>not a JSON object</source>
         <translation>não é um objeto JSON</translation>
+    </message>
+    <message>
+        <source>Call Box Name</source>
+        <translation>Nome da caixa</translation>
+    </message>
+    <message>
+        <source>Top Programmable Button</source>
+        <translation>Botão programável superior</translation>
+    </message>
+    <message>
+        <source>Cycle Delay</source>
+        <translation>Atraso de ciclo</translation>
+    </message>
+    <message>
+        <source>Hold Off Period</source>
+        <translation>Período de espera</translation>
+    </message>
+    <message>
+        <source>Profile ID</source>
+        <translation>ID de perfil</translation>
+    </message>
+    <message>
+        <source>Call Box Mode</source>
+        <translation>Modo da caixa</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Select Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Call Cycle</source>
+        <translation>Ciclo de chamada</translation>
+    </message>
+    <message>
+        <source>Channel Ready Delay</source>
+        <translation>Atraso de canal pronto</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds %3, which the call box cannot show</source>
+        <translation>%1: %2 contém %3, que a caixa não consegue mostrar</translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than %3 characters</source>
+        <translation>%1: %2 tem mais de %3 caracteres</translation>
+    </message>
+    <message>
+        <source>%1: %2 is too wide for the call box display</source>
+        <translation>%1: %2 é demasiado largo para o ecrã da caixa</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not offered in mode %3</source>
+        <translation>%1: %2 não está disponível no modo %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is above %3 (%4)</source>
+        <translation>%1: %2 excede %3 (%4)</translation>
+    </message>
+    <message>
+        <source>the file could not be read: %1</source>
+        <translation>não foi possível ler o ficheiro: %1</translation>
     </message>
 </context>
 <context>
