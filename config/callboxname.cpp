@@ -1,7 +1,6 @@
 #include "config/callboxname.h"
 
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 namespace CallboxName {
 
@@ -69,12 +68,17 @@ Fit measure(const QString &name)
     return fit;
 }
 
-QValidator *createValidator(QObject *parent)
+const QRegularExpression &allowedPattern()
 {
     static const QRegularExpression allowed(
         QStringLiteral("^[-A-Za-z_ÀÂÃÄÅÆÇÈÉÊËÌÍÎÏÑÒÓÔÕÖØŒÙÚÛÜÝŸàâãäåæçèéêëìíîïñòóôõöøœùúûüýÿ0-9 ':_)(*?,/&^%$#@!]*$"),
         QRegularExpression::UseUnicodePropertiesOption);
-    return new QRegularExpressionValidator(allowed, parent);
+    return allowed;
+}
+
+bool canShow(const QString &text)
+{
+    return allowedPattern().match(text).hasMatch();
 }
 
 } // namespace CallboxName

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QObject;
+class QRegularExpression;
 class QValidator;
 
 // What the call box display can show as its name: the characters it has glyphs
@@ -32,7 +33,12 @@ struct Fit {
 // takes the width sum above kMaxWidth.
 Fit measure(const QString &name);
 
-// Refuses characters the display cannot draw.
+// The texts the display can draw: only characters it has glyphs for.
+const QRegularExpression &allowedPattern();
+bool canShow(const QString &text);
+
+// Refuses characters the display cannot draw (allowedPattern()). Apart from
+// the rest, so that what needs no widgets does without Qt GUI.
 QValidator *createValidator(QObject *parent);
 
 } // namespace CallboxName

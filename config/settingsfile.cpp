@@ -4,17 +4,14 @@
 #include "config/callboxname.h"
 
 #include <QFile>
-
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QLocale>
-#include <QValidator>
 
 #include <cmath>
 #include <cstring>
-#include <memory>
 
 const QLatin1String SettingsFile::kFormat("vr520x-settings");
 
@@ -133,14 +130,12 @@ bool isWholeNumber(const QJsonValue &value)
 QString nameProblem(const QString &name)
 {
     const QString label = SettingsFile::tr(kNameLabel);
-    const std::unique_ptr<QValidator> validator(CallboxName::createValidator(nullptr));
     for (int i = 0; i < name.size();) {
         // A character, not half of one: a surrogate pair is checked and shown whole.
         const bool pair = name.at(i).isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate();
-        QString one = name.mid(i, pair ? 2 : 1);
+        const QString one = name.mid(i, pair ? 2 : 1);
         i += one.size();
-        int pos = 0;
-        if (validator->validate(one, pos) == QValidator::Invalid)
+        if (!CallboxName::canShow(one))
             return SettingsFile::tr("%1: %2 holds %3, which the call box cannot show")
                 .arg(label, shownText(name), shownText(one));
     }
