@@ -158,7 +158,8 @@ QString takeNumber(const QJsonObject &object, const NumberField &field, CallboxC
         return SettingsFile::tr("%1: %2 is not a whole number").arg(label, shown(value));
     const double d = value.toDouble();
     if (d < field.low || d > field.high)
-        return SettingsFile::tr("%1: %2 is outside %3–%4").arg(label, shown(value), QString::number(field.low), QString::number(field.high));
+        return SettingsFile::tr("%1: %2 is outside %3–%4")
+            .arg(label, shown(value), QString::number(field.low), QString::number(field.high));
     field.set(cfg, int(d));
     return QString();
 }
