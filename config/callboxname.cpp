@@ -76,9 +76,9 @@ const QRegularExpression &allowedPattern()
     return allowed;
 }
 
-bool canShow(QChar c)
+bool canShow(const QString &text)
 {
-    return allowedPattern().match(QString(c)).hasMatch();
+    return allowedPattern().match(text).hasMatch();
 }
 
 } // namespace CallboxName

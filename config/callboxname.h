@@ -4,7 +4,9 @@
 #include <QHash>
 #include <QString>
 
+class QObject;
 class QRegularExpression;
+class QValidator;
 
 // What the call box display can show as its name: the characters it has glyphs
 // for, and how wide they are drawn in its proportional font.
@@ -31,10 +33,12 @@ struct Fit {
 // takes the width sum above kMaxWidth.
 Fit measure(const QString &name);
 
-// A whole name of characters the display can draw (the configure page's
-// name field refuses every other character with it).
+// The texts the display can draw: only characters it has glyphs for.
 const QRegularExpression &allowedPattern();
-// Whether the display can draw this one character.
-bool canShow(QChar c);
+bool canShow(const QString &text);
+
+// Refuses characters the display cannot draw (allowedPattern()). Apart from
+// the rest, so that what needs no widgets does without Qt GUI.
+QValidator *createValidator(QObject *parent);
 
 } // namespace CallboxName

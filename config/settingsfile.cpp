@@ -4,7 +4,6 @@
 #include "config/callboxname.h"
 
 #include <QFile>
-
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -13,7 +12,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <memory>
 
 const QLatin1String SettingsFile::kFormat("vr520x-settings");
 
@@ -23,10 +21,11 @@ const QLatin1String kFormatKey("format");
 const QLatin1String kVersionKey("version");
 const QLatin1String kNameKey("name");
 
-// One numeric settings field: its key, the range the configure page lets
-// through and where it lives in the record.
+// One numeric settings field: its key, its label as the configure page
+// shows it, the range the page lets through and where it lives in the record.
 struct NumberField {
     QLatin1String key;
+    const char *label;
     int low;
     int high;
     int (*get)(const CallboxCfg &);
@@ -34,29 +33,68 @@ struct NumberField {
 };
 
 template <quint8 CallboxCfg::*Member>
-NumberField byteField(const char *key, int low, int high)
+NumberField byteField(const char *key, const char *label, int low, int high)
 {
-    return {QLatin1String(key), low, high, [](const CallboxCfg &c) { return int(c.*Member); },
+    return {QLatin1String(key), label, low, high, [](const CallboxCfg &c) { return int(c.*Member); },
             [](CallboxCfg &c, int v) { c.*Member = quint8(v); }};
 }
 
+// The labels of the configure page, without the range and the mark of a
+// required field.
+const char *const kNameLabel = QT_TRANSLATE_NOOP("SettingsFile", "Call Box Name");
+const char *const kTopButtonLabel = QT_TRANSLATE_NOOP("SettingsFile", "Top Programmable Button");
+const char *const kCycleDelayLabel = QT_TRANSLATE_NOOP("SettingsFile", "Cycle Delay");
+const char *const kHoldOffLabel = QT_TRANSLATE_NOOP("SettingsFile", "Hold Off Period");
+
 // In the order in which a file is checked; the name comes after the profile ID.
-const NumberField kProfileId{QLatin1String("profileId"), 0, 9999,
+const NumberField kProfileId{QLatin1String("profileId"), QT_TRANSLATE_NOOP("SettingsFile", "Profile ID"), 0, 9999,
                              [](const CallboxCfg &c) { return int(c.usProfileId); },
                              [](CallboxCfg &c, int v) { c.usProfileId = quint16(v); }};
 const QLatin1String kTopButtonKey("topButton");
 const NumberField kSettings[] = {
-    byteField<&CallboxCfg::ucMode>("mode", 0, 2),
-    byteField<&CallboxCfg::ucTopBtn>("topButton", 0, 4),
-    byteField<&CallboxCfg::ucVolume>("volume", 1, 10),
-    byteField<&CallboxCfg::ucBrightness>("brightness", 0, 10),
-    byteField<&CallboxCfg::ucContrast>("contrast", 0, 10),
-    byteField<&CallboxCfg::ucChannel>("channel", 0, 9),
-    byteField<&CallboxCfg::ucCallCycle>("callCycle", 1, 30),
-    byteField<&CallboxCfg::ucCycleDelay>("cycleDelay", 30, 180),
-    byteField<&CallboxCfg::ucChnRdyDelay>("channelReadyDelay", 8, 120),
-    byteField<&CallboxCfg::ucHoldOff>("holdOff", 30, 180),
+    byteField<&CallboxCfg::ucMode>("mode", QT_TRANSLATE_NOOP("SettingsFile", "Call Box Mode"), 0, 2),
+    byteField<&CallboxCfg::ucTopBtn>("topButton", kTopButtonLabel, 0, 4),
+    byteField<&CallboxCfg::ucVolume>("volume", QT_TRANSLATE_NOOP("SettingsFile", "Volume"), 1, 10),
+    byteField<&CallboxCfg::ucBrightness>("brightness", QT_TRANSLATE_NOOP("SettingsFile", "Brightness"), 0, 10),
+    byteField<&CallboxCfg::ucContrast>("contrast", QT_TRANSLATE_NOOP("SettingsFile", "Contrast"), 0, 10),
+    byteField<&CallboxCfg::ucChannel>("channel", QT_TRANSLATE_NOOP("SettingsFile", "Select Channel"), 0, 9),
+    byteField<&CallboxCfg::ucCallCycle>("callCycle", QT_TRANSLATE_NOOP("SettingsFile", "Call Cycle"), 1, 30),
+    byteField<&CallboxCfg::ucCycleDelay>("cycleDelay", kCycleDelayLabel, 30, 180),
+    byteField<&CallboxCfg::ucChnRdyDelay>("channelReadyDelay",
+                                          QT_TRANSLATE_NOOP("SettingsFile", "Channel Ready Delay"), 8, 120),
+    byteField<&CallboxCfg::ucHoldOff>("holdOff", kHoldOffLabel, 30, 180),
 };
+
+// Characters of a text value shown at most.
+constexpr int kShownCharacters = 40;
+
+// A text as the problem line shows it: whole characters (a surrogate pair
+// stays together), control characters and halves of a pair as \uXXXX, and
+// a long text cut after kShownCharacters characters.
+QString shownText(const QString &text)
+{
+    QString shown;
+    int characters = 0;
+    for (int i = 0; i < text.size();) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const int units = pair ? 2 : 1;
+        if (characters == kShownCharacters) {
+            shown += QChar(0x2026);
+            break;
+        }
+        const QChar c = text.at(i);
+        const QChar::Category category = c.category();
+        if (!pair
+            && (category == QChar::Other_Control || category == QChar::Other_Surrogate
+                || category == QChar::Separator_Line || category == QChar::Separator_Paragraph))
+            shown += QStringLiteral("\\u%1").arg(QString::number(c.unicode(), 16).toUpper(), 4, QLatin1Char('0'));
+        else
+            shown += text.mid(i, units);
+        i += units;
+        ++characters;
+    }
+    return QLatin1Char('"') + shown + QLatin1Char('"');
+}
 
 // A value as the problem line shows it: numbers and texts as written in the
 // file, anything else by its kind.
@@ -65,12 +103,8 @@ QString shown(const QJsonValue &value)
     switch (value.type()) {
     case QJsonValue::Double:
         return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-    case QJsonValue::String: {
-        QString text = value.toString();
-        if (text.size() > 40)
-            text = text.left(40) + QChar(0x2026);
-        return QLatin1Char('"') + text + QLatin1Char('"');
-    }
+    case QJsonValue::String:
+        return shownText(value.toString());
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Null:
@@ -95,29 +129,37 @@ bool isWholeNumber(const QJsonValue &value)
 
 QString nameProblem(const QString &name)
 {
-    for (const QChar c : name) {
-        if (!CallboxName::canShow(c))
-            return SettingsFile::tr("name: %1 holds %2, which the call box cannot show")
-                .arg(shown(name), shown(QString(c)));
+    const QString label = SettingsFile::tr(kNameLabel);
+    for (int i = 0; i < name.size();) {
+        // A character, not half of one: a surrogate pair is checked and shown whole.
+        const bool pair = name.at(i).isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate();
+        const QString one = name.mid(i, pair ? 2 : 1);
+        i += one.size();
+        if (!CallboxName::canShow(one))
+            return SettingsFile::tr("%1: %2 holds %3, which the call box cannot show")
+                .arg(label, shownText(name), shownText(one));
     }
     if (name.size() > CallboxName::kFitLength)
-        return SettingsFile::tr("name: %1 is longer than %2 characters").arg(shown(name)).arg(CallboxName::kFitLength);
+        return SettingsFile::tr("%1: %2 is longer than %3 characters")
+            .arg(label, shownText(name), QString::number(CallboxName::kFitLength));
     if (CallboxName::measure(name).width > CallboxName::kMaxWidth)
-        return SettingsFile::tr("name: %1 is too wide for the call box display").arg(shown(name));
+        return SettingsFile::tr("%1: %2 is too wide for the call box display").arg(label, shownText(name));
     return QString();
 }
 
 // Checks a number of the file against its field; on success stores it.
 QString takeNumber(const QJsonObject &object, const NumberField &field, CallboxCfg &cfg)
 {
+    const QString label = SettingsFile::tr(field.label);
     const QJsonValue value = object.value(field.key);
     if (value.isUndefined())
-        return SettingsFile::tr("%1: missing").arg(field.key);
+        return SettingsFile::tr("%1: missing").arg(label);
     if (!isWholeNumber(value))
-        return SettingsFile::tr("%1: %2 is not a whole number").arg(field.key, shown(value));
+        return SettingsFile::tr("%1: %2 is not a whole number").arg(label, shown(value));
     const double d = value.toDouble();
     if (d < field.low || d > field.high)
-        return SettingsFile::tr("%1: %2 is outside %3–%4").arg(field.key, shown(value)).arg(field.low).arg(field.high);
+        return SettingsFile::tr("%1: %2 is outside %3–%4")
+            .arg(label, shown(value), QString::number(field.low), QString::number(field.high));
     field.set(cfg, int(d));
     return QString();
 }
@@ -171,11 +213,11 @@ SettingsFile::Result fromObject(const QJsonObject &object)
 
     const QJsonValue name = object.value(kNameKey);
     if (name.isUndefined()) {
-        result.problem = SettingsFile::tr("%1: missing").arg(kNameKey);
+        result.problem = SettingsFile::tr("%1: missing").arg(SettingsFile::tr(kNameLabel));
         return result;
     }
     if (!name.isString()) {
-        result.problem = SettingsFile::tr("%1: %2 is not text").arg(kNameKey, shown(name));
+        result.problem = SettingsFile::tr("%1: %2 is not text").arg(SettingsFile::tr(kNameLabel), shown(name));
         return result;
     }
     result.problem = nameProblem(name.toString());
@@ -193,14 +235,17 @@ SettingsFile::Result fromObject(const QJsonObject &object)
         if (field.key == kTopButtonKey) {
             const bool offered = cfg.ucMode == 2 ? cfg.ucTopBtn <= 3 : (cfg.ucTopBtn == 0 || cfg.ucTopBtn == 4);
             if (!offered) {
-                result.problem =
-                    SettingsFile::tr("topButton: %1 is not offered in mode %2").arg(cfg.ucTopBtn).arg(cfg.ucMode);
+                result.problem = SettingsFile::tr("%1: %2 is not offered in mode %3")
+                                     .arg(SettingsFile::tr(kTopButtonLabel), QString::number(cfg.ucTopBtn),
+                                          QString::number(cfg.ucMode));
                 return result;
             }
         }
     }
     if (cfg.ucHoldOff > cfg.ucCycleDelay)
-        result.problem = SettingsFile::tr("holdOff: %1 is above cycleDelay (%2)").arg(cfg.ucHoldOff).arg(cfg.ucCycleDelay);
+        result.problem = SettingsFile::tr("%1: %2 is above %3 (%4)")
+                             .arg(SettingsFile::tr(kHoldOffLabel), QString::number(cfg.ucHoldOff),
+                                  SettingsFile::tr(kCycleDelayLabel), QString::number(cfg.ucCycleDelay));
     return result;
 }
 

@@ -127,7 +127,8 @@ void LogWriter::writeToFile(const QString &line, const QDate &today)
             // Said once on standard error until a line goes through again;
             // the next line opens the file anew.
             if (!m_writeFailed)
-                m_errorSink(QStringLiteral("log file not written: %1: %2\n").arg(m_file.fileName(), error).toLocal8Bit());
+                m_errorSink(
+                    QStringLiteral("log file not written: %1: %2\n").arg(m_file.fileName(), error).toLocal8Bit());
             m_writeFailed = true;
             m_file.close();
         }

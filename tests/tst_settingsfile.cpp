@@ -1,8 +1,6 @@
 // Settings files: saving the configure page to a file and loading it again,
 // with the real window against the call box simulator, so that what counts
 // is the record the call box receives.
-// ---- merged from the other side, to be brought onto the fixture ----
-#include "app/portlister.h"
 #include "answeringdialogs.h"
 #include "app/programmingtool.h"
 #include "sim/callboxsim.h"
@@ -26,6 +24,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <cerrno>
 #include <cstring>
@@ -173,12 +172,6 @@ private:
         m_sim->setRecord(sampleRecord());
         QVERIFY(f().start());
         emit f().home()->requestReadCfg();
-// ---- merged from the other side, to be brought onto the fixture ----
-        QVERIFY(m_sim->start());
-        const QString name = m_sim->portName();
-        PortLister::setOverride([name] { return QList<SerialPortEntry>{callBoxPort(name)}; });
-        m_window = std::make_unique<ProgrammingTool>(nullptr, &m_dialogs);
-        emit w().m_home->requestReadCfg();
         QVERIFY(waitForJobEnd());
         QCOMPARE(f().currentPage(), 1);
     }
@@ -240,6 +233,7 @@ private slots:
     void init()
     {
         m_fixture = std::make_unique<WindowFixture>();
+        m_fixture->dialogs = &m_dialogs; // the window's pages ask these
         m_sim = &m_fixture->sim();
         m_modals = &m_fixture->modals();
         m_suggested.clear();
@@ -250,13 +244,6 @@ private slots:
         m_fixture.reset();
         m_sim = nullptr;
         m_modals = nullptr;
-        ConfigureCallbox::openFileDialog = m_openDialog;
-        ConfigureCallbox::saveFileDialog = m_saveDialog;
-// ---- merged from the other side, to be brought onto the fixture ----
-        m_window.reset();
-        m_modals.reset();
-        m_sim.reset();
-        PortLister::setOverride(PortLister::Function());
         m_dialogs.open = AnsweringDialogs::Open();
         m_dialogs.save = AnsweringDialogs::Save();
     }
@@ -300,39 +287,65 @@ private slots:
         QTest::newRow("no format key") << Changes{{"format", none}} << QByteArray() << "format: missing";
         QTest::newRow("version 0") << Changes{{"version", 0}} << QByteArray() << "version: 0 is not supported";
         QTest::newRow("version 2 with a missing key")
-            << Changes{{"version", 2}, {"contrast", none}} << QByteArray() << "contrast: missing";
+            << Changes{{"version", 2}, {"contrast", none}} << QByteArray() << "Contrast: missing";
         QTest::newRow("a string where a number belongs")
-            << Changes{{"volume", "8"}} << QByteArray() << "volume: \"8\" is not a whole number";
-        QTest::newRow("a fraction") << Changes{{"channel", 2.5}} << QByteArray() << "channel: 2.5 is not a whole number";
-        QTest::newRow("name a number") << Changes{{"name", 7}} << QByteArray() << "name: 7 is not text";
+            << Changes{{"volume", "8"}} << QByteArray() << "Volume: \"8\" is not a whole number";
+        QTest::newRow("a fraction") << Changes{{"channel", 2.5}} << QByteArray() << "Select Channel: 2.5 is not a whole number";
+        QTest::newRow("name a number") << Changes{{"name", 7}} << QByteArray() << "Call Box Name: 7 is not text";
 
+        // Each field is named by its label on the configure page.
         const struct {
             const char *key;
+            const char *label;
             int low;
             int high;
         } ranges[] = {
-            {"profileId", 0, 9999}, {"mode", 0, 2},       {"topButton", 0, 4},     {"volume", 1, 10},
-            {"brightness", 0, 10},  {"contrast", 0, 10},  {"channel", 0, 9},       {"callCycle", 1, 30},
-            {"cycleDelay", 30, 180}, {"channelReadyDelay", 8, 120}, {"holdOff", 30, 180},
+            {"profileId", "Profile ID", 0, 9999},
+            {"mode", "Call Box Mode", 0, 2},
+            {"topButton", "Top Programmable Button", 0, 4},
+            {"volume", "Volume", 1, 10},
+            {"brightness", "Brightness", 0, 10},
+            {"contrast", "Contrast", 0, 10},
+            {"channel", "Select Channel", 0, 9},
+            {"callCycle", "Call Cycle", 1, 30},
+            {"cycleDelay", "Cycle Delay", 30, 180},
+            {"channelReadyDelay", "Channel Ready Delay", 8, 120},
+            {"holdOff", "Hold Off Period", 30, 180},
         };
         for (const auto &range : ranges) {
             for (const int value : {range.low - 1, range.high + 1}) {
                 QTest::addRow("%s %d", range.key, value)
                     << Changes{{range.key, value}} << QByteArray()
-                    << QStringLiteral("%1: %2 is outside %3–%4").arg(range.key).arg(value).arg(range.low).arg(range.high);
+                    << QStringLiteral("%1: %2 is outside %3–%4").arg(range.label).arg(value).arg(range.low).arg(range.high);
             }
         }
         QTest::newRow("button not offered in the mode")
-            << Changes{{"topButton", 2}} << QByteArray() << "topButton: 2 is not offered in mode 1";
+            << Changes{{"topButton", 2}} << QByteArray() << "Top Programmable Button: 2 is not offered in mode 1";
         QTest::newRow("hold-off above the cycle delay")
-            << Changes{{"holdOff", 90}} << QByteArray() << "holdOff: 90 is above cycleDelay (60)";
+            << Changes{{"holdOff", 90}} << QByteArray() << "Hold Off Period: 90 is above Cycle Delay (60)";
         QTest::newRow("a name the call box can't show")
             << Changes{{"name", QStringLiteral("Straße")}} << QByteArray()
-            << QStringLiteral("name: \"Straße\" holds \"ß\", which the call box cannot show");
+            << QStringLiteral("Call Box Name: \"Straße\" holds \"ß\", which the call box cannot show");
+        // What the user typed, shown whole: a character outside the 16-bit
+        // range with both its halves, control characters as \uXXXX, and a
+        // long value cut between characters.
+        const QString emoji = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("a name with an emoji")
+            << Changes{{"name", QStringLiteral("Box ") + emoji}} << QByteArray()
+            << QStringLiteral("Call Box Name: \"Box %1\" holds \"%1\", which the call box cannot show").arg(emoji);
+        QTest::newRow("a name with a NUL")
+            << Changes{{"name", QStringLiteral("Box") + QChar(0) + QChar(7)}} << QByteArray()
+            << QStringLiteral("Call Box Name: \"Box\\u0000\\u0007\" holds \"\\u0000\", which the call box cannot show");
+        QTest::newRow("a long text cut after an emoji")
+            << Changes{{"volume", QString(39, QLatin1Char('a')) + emoji + QStringLiteral("b")}} << QByteArray()
+            << QStringLiteral("Volume: \"%1%2\u2026\" is not a whole number").arg(QString(39, QLatin1Char('a')), emoji);
+        QTest::newRow("a long text cut after a line break")
+            << Changes{{"volume", QString(39, QLatin1Char('a')) + QStringLiteral("\nbc")}} << QByteArray()
+            << QStringLiteral("Volume: \"%1\\u000A\u2026\" is not a whole number").arg(QString(39, QLatin1Char('a')));
         QTest::newRow("a name too long") << Changes{{"name", QString(16, QLatin1Char('i'))}} << QByteArray()
-                                         << "name: \"iiiiiiiiiiiiiiii\" is longer than 15 characters";
+                                         << "Call Box Name: \"iiiiiiiiiiiiiiii\" is longer than 15 characters";
         QTest::newRow("a name too wide") << Changes{{"name", QString(9, QLatin1Char('M'))}} << QByteArray()
-                                         << "name: \"MMMMMMMMM\" is too wide for the call box display";
+                                         << "Call Box Name: \"MMMMMMMMM\" is too wide for the call box display";
     }
     void loadFile()
     {
@@ -361,14 +374,14 @@ private slots:
             QCOMPARE(m_modals->seen(),
                      QStringList{boxText(QStringLiteral("This file is not a valid call box settings file."), problem)});
             QCOMPARE(fieldStates(page()), edited);
-            QVERIFY(!child<QLabel>(*w().m_snackBar, "labelText")->text().startsWith(QStringLiteral("Settings loaded")));
+            QVERIFY(!child<QLabel>(*f().snackBar(), "labelText")->text().startsWith(QStringLiteral("Settings loaded")));
             QVERIFY(log.contains(QtWarningMsg, QStringLiteral("settings file refused:")));
             return;
         }
         QCOMPARE(m_modals->count(), 0);
         QVERIFY(log.contains(QtInfoMsg, QStringLiteral("settings loaded from")));
-        QVERIFY(!w().m_snackBar->isHidden());
-        QCOMPARE(child<QLabel>(*w().m_snackBar, "labelText")->text(), QStringLiteral("Settings loaded from fleet.json."));
+        QVERIFY(!f().snackBar()->isHidden());
+        QCOMPARE(child<QLabel>(*f().snackBar(), "labelText")->text(), QStringLiteral("Settings loaded from fleet.json."));
         QCOMPARE(deploy(), saved);
     }
 
@@ -514,6 +527,35 @@ private slots:
         QVERIFY(f().snackBar()->isHidden());
     }
 
+    // A problem names the field in the interface language, as the page does.
+    void problemInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("out of range") << "cycleDelay" << QJsonValue(200) << "Délai de cycle : 200 est hors de 30–180";
+        QTest::newRow("missing") << "holdOff" << QJsonValue(QJsonValue::Undefined) << "Période d’attente : absent";
+        QTest::newRow("above another field")
+            << "holdOff" << QJsonValue(90) << "Période d’attente : 90 dépasse Délai de cycle (60)";
+    }
+    void problemInTheInterfaceLanguage()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, problem);
+        QTranslator french;
+        QVERIFY2(french.load(QStringLiteral("translations/i18n_fr.qm")), "run from the build's bin folder");
+        QCoreApplication::installTranslator(&french);
+        QJsonObject object = QJsonDocument::fromJson(SettingsFile::write(cfgOf(sampleRecord()))).object();
+        if (value.isUndefined())
+            object.remove(key);
+        else
+            object.insert(key, value);
+        const SettingsFile::Result result = SettingsFile::read(QJsonDocument(object).toJson());
+        QCoreApplication::removeTranslator(&french);
+        QCOMPARE(result.problem, problem);
+    }
+
     // The same save and load without the page, as a command line uses them.
     void saveAndLoadWithoutThePage()
     {
@@ -530,7 +572,7 @@ private slots:
         CallboxCfg wrong = cfg;
         wrong.ucVolume = 0;
         QVERIFY(!SettingsFile::save(path, wrong, &error));
-        QCOMPARE(error, QStringLiteral("volume: 0 is outside 1–10"));
+        QCOMPARE(error, QStringLiteral("Volume: 0 is outside 1–10"));
         QCOMPARE(bytesOf(path), SettingsFile::write(cfg));
     }
 
@@ -543,17 +585,11 @@ private slots:
         m_sim->setRecord(record);
         QVERIFY(f().start());
         emit f().home()->requestReadCfg();
-// ---- merged from the other side, to be brought onto the fixture ----
-        QVERIFY(m_sim->start());
-        const QString name = m_sim->portName();
-        PortLister::setOverride([name] { return QList<SerialPortEntry>{callBoxPort(name)}; });
-        m_window = std::make_unique<ProgrammingTool>(nullptr, &m_dialogs);
-        emit w().m_home->requestReadCfg();
         QVERIFY(waitForJobEnd());
         answerDialogs(m_files.filePath(QStringLiteral("never.json")), QString());
         click("SaveSettingsFileButton");
         QCOMPARE(m_modals->seen(), QStringList{boxText(QStringLiteral("The settings file could not be saved."),
-                                                       QStringLiteral("volume: 0 is outside 1–10"))});
+                                                       QStringLiteral("Volume: 0 is outside 1–10"))});
         QVERIFY(m_suggested.isEmpty());
         QVERIFY(!QFileInfo::exists(m_files.filePath(QStringLiteral("never.json"))));
     }

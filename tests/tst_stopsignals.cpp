@@ -42,7 +42,7 @@ private slots:
         // Told once: a second request changes nothing.
         QCOMPARE(std::raise(signal), 0);
         stops.request(QStringLiteral("end of session"));
-        QTest::qWait(200);
+        QVERIFY(!told.wait(200));
         QCOMPARE(told.count(), 1);
     }
 

@@ -388,6 +388,18 @@
         <translation>Select Audio File</translation>
     </message>
     <message>
+        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
+        <translation>Audio file duration must not exceed 10 seconds. Please select another file.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio. Choose another file.</source>
+        <translation>The file could not be read as audio. Choose another file.</translation>
+    </message>
+    <message>
+        <source>The audio file holds no sound. Choose another file.</source>
+        <translation>The audio file holds no sound. Choose another file.</translation>
+    </message>
+    <message>
         <source>Save to File</source>
         <translation>Save to File</translation>
     </message>
@@ -412,20 +424,8 @@
         <translation>Load Settings File</translation>
     </message>
     <message>
-        <source>the file could not be read: %1</source>
-        <translation>the file could not be read: %1</translation>
-    </message>
-    <message>
         <source>This file is not a valid call box settings file.</source>
         <translation>This file is not a valid call box settings file.</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Mode: %1</source>
-        <translation>Mode: %1</translation>
     </message>
 </context>
 <context>
@@ -468,10 +468,6 @@
     <message>
         <source>Demo mode could not open a pseudo-terminal; the tool starts without it.</source>
         <translation>Demo mode could not open a pseudo-terminal; the tool starts without it.</translation>
-    </message>
-    <message>
-        <source>ACTION is one of: %1.</source>
-        <translation>ACTION is one of: %1.</translation>
     </message>
 </context>
 <context>
@@ -520,10 +516,6 @@
         <source>Re</source>
         <translation>Re</translation>
     </message>
-    <message>
-        <source>Reading the call box…</source>
-        <translation>Reading the call box…</translation>
-    </message>
 </context>
 <context>
     <name>MessageNotice</name>
@@ -546,33 +538,6 @@
     <message>
         <source>I understand</source>
         <translation>I understand</translation>
-    </message>
-</context>
-<context>
-    <name>MessageSlot</name>
-    <message>
-        <source>Assurance message</source>
-        <translation>Assurance message</translation>
-    </message>
-    <message>
-        <source>Radio message</source>
-        <translation>Radio message</translation>
-    </message>
-    <message>
-        <source>Battery message</source>
-        <translation>Battery message</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio. Choose another file.</source>
-        <translation>The file could not be read as audio. Choose another file.</translation>
-    </message>
-    <message>
-        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
-        <translation>Audio file duration must not exceed 10 seconds. Please select another file.</translation>
-    </message>
-    <message>
-        <source>The audio file holds no sound. Choose another file.</source>
-        <translation>The audio file holds no sound. Choose another file.</translation>
     </message>
 </context>
 <context>
@@ -716,52 +681,12 @@
         <translation>Keep Running</translation>
     </message>
     <message>
-        <source>French</source>
-        <translation>French</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spanish</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portuguese</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Connect the call box and read it again.</source>
-        <translation>Connect the call box and read it again.</translation>
-    </message>
-    <message>
-        <source>The settings were not deployed. Connect the call box and deploy them again.</source>
-        <translation>The settings were not deployed. Connect the call box and deploy them again.</translation>
-    </message>
-    <message>
-        <source>The software update did not finish. Connect the call box and start the update again.</source>
-        <translation>The software update did not finish. Connect the call box and start the update again.</translation>
-    </message>
-    <message>
-        <source>The message was not uploaded. Connect the call box and upload it again.</source>
-        <translation>The message was not uploaded. Connect the call box and upload it again.</translation>
+        <source>The software file is empty. Choose another file.</source>
+        <translation>The software file is empty. Choose another file.</translation>
     </message>
 </context>
 <context>
     <name>SettingsFile</name>
-    <message>
-        <source>name: %1 holds %2, which the call box cannot show</source>
-        <translation>name: %1 holds %2, which the call box cannot show</translation>
-    </message>
-    <message>
-        <source>name: %1 is longer than %2 characters</source>
-        <translation>name: %1 is longer than %2 characters</translation>
-    </message>
-    <message>
-        <source>name: %1 is too wide for the call box display</source>
-        <translation>name: %1 is too wide for the call box display</translation>
-    </message>
     <message>
         <source>%1: missing</source>
         <translation>%1: missing</translation>
@@ -787,14 +712,6 @@
         <translation>%1: %2 is not text</translation>
     </message>
     <message>
-        <source>topButton: %1 is not offered in mode %2</source>
-        <translation>topButton: %1 is not offered in mode %2</translation>
-    </message>
-    <message>
-        <source>holdOff: %1 is above cycleDelay (%2)</source>
-        <translation>holdOff: %1 is above cycleDelay (%2)</translation>
-    </message>
-    <message>
         <source>the file is larger than %1 KiB</source>
         <translation>the file is larger than %1 KiB</translation>
     </message>
@@ -805,6 +722,78 @@
     <message>
         <source>not a JSON object</source>
         <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>Call Box Name</source>
+        <translation>Call Box Name</translation>
+    </message>
+    <message>
+        <source>Top Programmable Button</source>
+        <translation>Top Programmable Button</translation>
+    </message>
+    <message>
+        <source>Cycle Delay</source>
+        <translation>Cycle Delay</translation>
+    </message>
+    <message>
+        <source>Hold Off Period</source>
+        <translation>Hold Off Period</translation>
+    </message>
+    <message>
+        <source>Profile ID</source>
+        <translation>Profile ID</translation>
+    </message>
+    <message>
+        <source>Call Box Mode</source>
+        <translation>Call Box Mode</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Select Channel</source>
+        <translation>Select Channel</translation>
+    </message>
+    <message>
+        <source>Call Cycle</source>
+        <translation>Call Cycle</translation>
+    </message>
+    <message>
+        <source>Channel Ready Delay</source>
+        <translation>Channel Ready Delay</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds %3, which the call box cannot show</source>
+        <translation>%1: %2 holds %3, which the call box cannot show</translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than %3 characters</source>
+        <translation>%1: %2 is longer than %3 characters</translation>
+    </message>
+    <message>
+        <source>%1: %2 is too wide for the call box display</source>
+        <translation>%1: %2 is too wide for the call box display</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not offered in mode %3</source>
+        <translation>%1: %2 is not offered in mode %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is above %3 (%4)</source>
+        <translation>%1: %2 is above %3 (%4)</translation>
+    </message>
+    <message>
+        <source>the file could not be read: %1</source>
+        <translation>the file could not be read: %1</translation>
     </message>
 </context>
 <context>
@@ -828,14 +817,6 @@
     <message>
         <source>Settings saved to %1.</source>
         <translation>Settings saved to %1.</translation>
-    </message>
-    <message>
-        <source>Settings loaded from %1.</source>
-        <translation>Settings loaded from %1.</translation>
-    </message>
-    <message>
-        <source>The message was uploaded to the call box.</source>
-        <translation>The message was uploaded to the call box.</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,18 @@
         <translation>Seleccionar archivo de audio</translation>
     </message>
     <message>
+        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
+        <translation>El archivo de audio no debe superar los 10 segundos. Seleccione otro archivo.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio. Choose another file.</source>
+        <translation>No se pudo leer el archivo como audio. Elija otro archivo.</translation>
+    </message>
+    <message>
+        <source>The audio file holds no sound. Choose another file.</source>
+        <translation>El archivo de audio no contiene sonido. Elija otro archivo.</translation>
+    </message>
+    <message>
         <source>Save to File</source>
         <translation>Guardar en archivo</translation>
     </message>
@@ -412,20 +424,8 @@
         <translation>Cargar archivo de ajustes</translation>
     </message>
     <message>
-        <source>the file could not be read: %1</source>
-        <translation>no se pudo leer el archivo: %1</translation>
-    </message>
-    <message>
         <source>This file is not a valid call box settings file.</source>
         <translation>Este archivo no es un archivo de ajustes de caja válido.</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Inglés</translation>
-    </message>
-    <message>
-        <source>Mode: %1</source>
-        <translation>Modo: %1</translation>
     </message>
 </context>
 <context>
@@ -468,10 +468,6 @@
     <message>
         <source>Demo mode could not open a pseudo-terminal; the tool starts without it.</source>
         <translation>El modo demo no pudo abrir un pseudoterminal; la herramienta se inicia sin él.</translation>
-    </message>
-    <message>
-        <source>ACTION is one of: %1.</source>
-        <translation>ACTION es una de: %1.</translation>
     </message>
 </context>
 <context>
@@ -520,10 +516,6 @@
         <source>Re</source>
         <translation>Act</translation>
     </message>
-    <message>
-        <source>Reading the call box…</source>
-        <translation>Leyendo la caja…</translation>
-    </message>
 </context>
 <context>
     <name>MessageNotice</name>
@@ -546,33 +538,6 @@
     <message>
         <source>I understand</source>
         <translation>Entendido</translation>
-    </message>
-</context>
-<context>
-    <name>MessageSlot</name>
-    <message>
-        <source>Assurance message</source>
-        <translation>Mensaje de confirmación</translation>
-    </message>
-    <message>
-        <source>Radio message</source>
-        <translation>Mensaje de radio</translation>
-    </message>
-    <message>
-        <source>Battery message</source>
-        <translation>Mensaje de batería</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio. Choose another file.</source>
-        <translation>No se pudo leer el archivo como audio. Elija otro archivo.</translation>
-    </message>
-    <message>
-        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
-        <translation>El archivo de audio no debe superar los 10 segundos. Seleccione otro archivo.</translation>
-    </message>
-    <message>
-        <source>The audio file holds no sound. Choose another file.</source>
-        <translation>El archivo de audio no contiene sonido. Elija otro archivo.</translation>
     </message>
 </context>
 <context>
@@ -717,52 +682,12 @@
         <translation>Continuar</translation>
     </message>
     <message>
-        <source>French</source>
-        <translation>Francés</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Español</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugués</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Inglés</translation>
-    </message>
-    <message>
-        <source>Connect the call box and read it again.</source>
-        <translation>Conecte la caja y vuelva a leerla.</translation>
-    </message>
-    <message>
-        <source>The settings were not deployed. Connect the call box and deploy them again.</source>
-        <translation>Los ajustes no se implementaron. Conecte la caja y vuelva a implementarlos.</translation>
-    </message>
-    <message>
-        <source>The software update did not finish. Connect the call box and start the update again.</source>
-        <translation>La actualización del software no terminó. Conecte la caja e inicie de nuevo la actualización.</translation>
-    </message>
-    <message>
-        <source>The message was not uploaded. Connect the call box and upload it again.</source>
-        <translation>El mensaje no se cargó. Conecte la caja y vuelva a cargarlo.</translation>
+        <source>The software file is empty. Choose another file.</source>
+        <translation>El archivo de software está vacío. Elija otro archivo.</translation>
     </message>
 </context>
 <context>
     <name>SettingsFile</name>
-    <message>
-        <source>name: %1 holds %2, which the call box cannot show</source>
-        <translation>name: %1 contiene %2, que la caja no puede mostrar</translation>
-    </message>
-    <message>
-        <source>name: %1 is longer than %2 characters</source>
-        <translation>name: %1 supera los %2 caracteres</translation>
-    </message>
-    <message>
-        <source>name: %1 is too wide for the call box display</source>
-        <translation>name: %1 es demasiado ancho para la pantalla de la caja</translation>
-    </message>
     <message>
         <source>%1: missing</source>
         <translation>%1: falta</translation>
@@ -788,14 +713,6 @@
         <translation>%1: %2 no es texto</translation>
     </message>
     <message>
-        <source>topButton: %1 is not offered in mode %2</source>
-        <translation>topButton: %1 no está disponible en el modo %2</translation>
-    </message>
-    <message>
-        <source>holdOff: %1 is above cycleDelay (%2)</source>
-        <translation>holdOff: %1 supera cycleDelay (%2)</translation>
-    </message>
-    <message>
         <source>the file is larger than %1 KiB</source>
         <translation>el archivo supera los %1 KiB</translation>
     </message>
@@ -806,6 +723,78 @@
     <message>
         <source>not a JSON object</source>
         <translation>no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>Call Box Name</source>
+        <translation>Nombre de la caja</translation>
+    </message>
+    <message>
+        <source>Top Programmable Button</source>
+        <translation>Botón programable superior</translation>
+    </message>
+    <message>
+        <source>Cycle Delay</source>
+        <translation>Retardo de ciclo</translation>
+    </message>
+    <message>
+        <source>Hold Off Period</source>
+        <translation>Periodo de espera</translation>
+    </message>
+    <message>
+        <source>Profile ID</source>
+        <translation>ID de perfil</translation>
+    </message>
+    <message>
+        <source>Call Box Mode</source>
+        <translation>Modo de la caja</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Select Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Call Cycle</source>
+        <translation>Ciclo de llamada</translation>
+    </message>
+    <message>
+        <source>Channel Ready Delay</source>
+        <translation>Retardo de canal listo</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds %3, which the call box cannot show</source>
+        <translation>%1: %2 contiene %3, que la caja no puede mostrar</translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than %3 characters</source>
+        <translation>%1: %2 supera los %3 caracteres</translation>
+    </message>
+    <message>
+        <source>%1: %2 is too wide for the call box display</source>
+        <translation>%1: %2 es demasiado ancho para la pantalla de la caja</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not offered in mode %3</source>
+        <translation>%1: %2 no está disponible en el modo %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is above %3 (%4)</source>
+        <translation>%1: %2 supera %3 (%4)</translation>
+    </message>
+    <message>
+        <source>the file could not be read: %1</source>
+        <translation>no se pudo leer el archivo: %1</translation>
     </message>
 </context>
 <context>
@@ -829,14 +818,6 @@
     <message>
         <source>Settings saved to %1.</source>
         <translation>Ajustes guardados en %1.</translation>
-    </message>
-    <message>
-        <source>Settings loaded from %1.</source>
-        <translation>Ajustes cargados desde %1.</translation>
-    </message>
-    <message>
-        <source>The message was uploaded to the call box.</source>
-        <translation>El mensaje se cargó en la caja.</translation>
     </message>
 </context>
 <context>

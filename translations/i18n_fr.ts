@@ -388,6 +388,18 @@
         <translation>Choisir un fichier audio</translation>
     </message>
     <message>
+        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
+        <translation>Le fichier audio ne doit pas dépasser 10 secondes. Choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio. Choose another file.</source>
+        <translation>Le fichier n’a pas pu être lu comme fichier audio. Choisissez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>The audio file holds no sound. Choose another file.</source>
+        <translation>Le fichier audio ne contient aucun son. Choisissez un autre fichier.</translation>
+    </message>
+    <message>
         <source>Save to File</source>
         <translation>Enregistrer</translation>
     </message>
@@ -412,20 +424,8 @@
         <translation>Charger un fichier de paramètres</translation>
     </message>
     <message>
-        <source>the file could not be read: %1</source>
-        <translation>le fichier n’a pas pu être lu : %1</translation>
-    </message>
-    <message>
         <source>This file is not a valid call box settings file.</source>
         <translation>Ce fichier n’est pas un fichier de paramètres de boîtier valide.</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Anglais</translation>
-    </message>
-    <message>
-        <source>Mode: %1</source>
-        <translation>Mode : %1</translation>
     </message>
 </context>
 <context>
@@ -468,10 +468,6 @@
     <message>
         <source>Demo mode could not open a pseudo-terminal; the tool starts without it.</source>
         <translation>Le mode démo n’a pas pu ouvrir de pseudo-terminal ; l’outil démarre sans lui.</translation>
-    </message>
-    <message>
-        <source>ACTION is one of: %1.</source>
-        <translation>ACTION est l’une de : %1.</translation>
     </message>
 </context>
 <context>
@@ -520,10 +516,6 @@
         <source>Re</source>
         <translation>Ré</translation>
     </message>
-    <message>
-        <source>Reading the call box…</source>
-        <translation>Lecture du boîtier…</translation>
-    </message>
 </context>
 <context>
     <name>MessageNotice</name>
@@ -546,33 +538,6 @@
     <message>
         <source>I understand</source>
         <translation>J’ai compris</translation>
-    </message>
-</context>
-<context>
-    <name>MessageSlot</name>
-    <message>
-        <source>Assurance message</source>
-        <translation>Message de confirmation</translation>
-    </message>
-    <message>
-        <source>Radio message</source>
-        <translation>Message radio</translation>
-    </message>
-    <message>
-        <source>Battery message</source>
-        <translation>Message de batterie</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio. Choose another file.</source>
-        <translation>Le fichier n’a pas pu être lu comme fichier audio. Choisissez un autre fichier.</translation>
-    </message>
-    <message>
-        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
-        <translation>Le fichier audio ne doit pas dépasser 10 secondes. Choisissez-en un autre.</translation>
-    </message>
-    <message>
-        <source>The audio file holds no sound. Choose another file.</source>
-        <translation>Le fichier audio ne contient aucun son. Choisissez un autre fichier.</translation>
     </message>
 </context>
 <context>
@@ -716,52 +681,12 @@
         <translation>Continuer</translation>
     </message>
     <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espagnol</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugais</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Anglais</translation>
-    </message>
-    <message>
-        <source>Connect the call box and read it again.</source>
-        <translation>Branchez le boîtier et relancez la lecture.</translation>
-    </message>
-    <message>
-        <source>The settings were not deployed. Connect the call box and deploy them again.</source>
-        <translation>Les paramètres n’ont pas été déployés. Branchez le boîtier et déployez-les de nouveau.</translation>
-    </message>
-    <message>
-        <source>The software update did not finish. Connect the call box and start the update again.</source>
-        <translation>La mise à jour du logiciel n’est pas terminée. Branchez le boîtier et relancez la mise à jour.</translation>
-    </message>
-    <message>
-        <source>The message was not uploaded. Connect the call box and upload it again.</source>
-        <translation>Le message n’a pas été envoyé. Branchez le boîtier et envoyez-le de nouveau.</translation>
+        <source>The software file is empty. Choose another file.</source>
+        <translation>Le fichier du logiciel est vide. Choisissez un autre fichier.</translation>
     </message>
 </context>
 <context>
     <name>SettingsFile</name>
-    <message>
-        <source>name: %1 holds %2, which the call box cannot show</source>
-        <translation>name : %1 contient %2, que le boîtier ne peut pas afficher</translation>
-    </message>
-    <message>
-        <source>name: %1 is longer than %2 characters</source>
-        <translation>name : %1 dépasse %2 caractères</translation>
-    </message>
-    <message>
-        <source>name: %1 is too wide for the call box display</source>
-        <translation>name : %1 est trop large pour l’écran du boîtier</translation>
-    </message>
     <message>
         <source>%1: missing</source>
         <translation>%1 : absent</translation>
@@ -787,14 +712,6 @@
         <translation>%1 : %2 n’est pas du texte</translation>
     </message>
     <message>
-        <source>topButton: %1 is not offered in mode %2</source>
-        <translation>topButton : %1 n’est pas proposé en mode %2</translation>
-    </message>
-    <message>
-        <source>holdOff: %1 is above cycleDelay (%2)</source>
-        <translation>holdOff : %1 dépasse cycleDelay (%2)</translation>
-    </message>
-    <message>
         <source>the file is larger than %1 KiB</source>
         <translation>le fichier dépasse %1 Kio</translation>
     </message>
@@ -805,6 +722,78 @@
     <message>
         <source>not a JSON object</source>
         <translation>pas un objet JSON</translation>
+    </message>
+    <message>
+        <source>Call Box Name</source>
+        <translation>Nom du boîtier</translation>
+    </message>
+    <message>
+        <source>Top Programmable Button</source>
+        <translation>Bouton programmable supérieur</translation>
+    </message>
+    <message>
+        <source>Cycle Delay</source>
+        <translation>Délai de cycle</translation>
+    </message>
+    <message>
+        <source>Hold Off Period</source>
+        <translation>Période d’attente</translation>
+    </message>
+    <message>
+        <source>Profile ID</source>
+        <translation>ID de profil</translation>
+    </message>
+    <message>
+        <source>Call Box Mode</source>
+        <translation>Mode du boîtier</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Select Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Call Cycle</source>
+        <translation>Cycle d’appel</translation>
+    </message>
+    <message>
+        <source>Channel Ready Delay</source>
+        <translation>Délai canal prêt</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds %3, which the call box cannot show</source>
+        <translation>%1 : %2 contient %3, que le boîtier ne peut pas afficher</translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than %3 characters</source>
+        <translation>%1 : %2 dépasse %3 caractères</translation>
+    </message>
+    <message>
+        <source>%1: %2 is too wide for the call box display</source>
+        <translation>%1 : %2 est trop large pour l’écran du boîtier</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not offered in mode %3</source>
+        <translation>%1 : %2 n’est pas proposé en mode %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is above %3 (%4)</source>
+        <translation>%1 : %2 dépasse %3 (%4)</translation>
+    </message>
+    <message>
+        <source>the file could not be read: %1</source>
+        <translation>le fichier n’a pas pu être lu : %1</translation>
     </message>
 </context>
 <context>
@@ -828,14 +817,6 @@
     <message>
         <source>Settings saved to %1.</source>
         <translation>Paramètres enregistrés dans %1.</translation>
-    </message>
-    <message>
-        <source>Settings loaded from %1.</source>
-        <translation>Paramètres chargés depuis %1.</translation>
-    </message>
-    <message>
-        <source>The message was uploaded to the call box.</source>
-        <translation>Le message a été envoyé au boîtier.</translation>
     </message>
 </context>
 <context>

@@ -388,6 +388,18 @@
         <translation>Selecionar ficheiro de áudio</translation>
     </message>
     <message>
+        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
+        <translation>O ficheiro de áudio não pode exceder 10 segundos. Selecione outro ficheiro.</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio. Choose another file.</source>
+        <translation>Não foi possível ler o ficheiro como áudio. Escolha outro ficheiro.</translation>
+    </message>
+    <message>
+        <source>The audio file holds no sound. Choose another file.</source>
+        <translation>O ficheiro de áudio não contém som. Escolha outro ficheiro.</translation>
+    </message>
+    <message>
         <source>Save to File</source>
         <translation>Guardar em ficheiro</translation>
     </message>
@@ -412,20 +424,8 @@
         <translation>Carregar ficheiro de definições</translation>
     </message>
     <message>
-        <source>the file could not be read: %1</source>
-        <translation>não foi possível ler o ficheiro: %1</translation>
-    </message>
-    <message>
         <source>This file is not a valid call box settings file.</source>
         <translation>Este ficheiro não é um ficheiro de definições da caixa válido.</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Inglês</translation>
-    </message>
-    <message>
-        <source>Mode: %1</source>
-        <translation>Modo: %1</translation>
     </message>
 </context>
 <context>
@@ -468,10 +468,6 @@
     <message>
         <source>Demo mode could not open a pseudo-terminal; the tool starts without it.</source>
         <translation>O modo de demonstração não conseguiu abrir um pseudoterminal; a ferramenta arranca sem ele.</translation>
-    </message>
-    <message>
-        <source>ACTION is one of: %1.</source>
-        <translation>ACTION é uma de: %1.</translation>
     </message>
 </context>
 <context>
@@ -520,10 +516,6 @@
         <source>Re</source>
         <translation>At</translation>
     </message>
-    <message>
-        <source>Reading the call box…</source>
-        <translation>A ler a caixa…</translation>
-    </message>
 </context>
 <context>
     <name>MessageNotice</name>
@@ -546,33 +538,6 @@
     <message>
         <source>I understand</source>
         <translation>Compreendi</translation>
-    </message>
-</context>
-<context>
-    <name>MessageSlot</name>
-    <message>
-        <source>Assurance message</source>
-        <translation>Mensagem de confirmação</translation>
-    </message>
-    <message>
-        <source>Radio message</source>
-        <translation>Mensagem de rádio</translation>
-    </message>
-    <message>
-        <source>Battery message</source>
-        <translation>Mensagem de bateria</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio. Choose another file.</source>
-        <translation>Não foi possível ler o ficheiro como áudio. Escolha outro ficheiro.</translation>
-    </message>
-    <message>
-        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
-        <translation>O ficheiro de áudio não pode exceder 10 segundos. Selecione outro ficheiro.</translation>
-    </message>
-    <message>
-        <source>The audio file holds no sound. Choose another file.</source>
-        <translation>O ficheiro de áudio não contém som. Escolha outro ficheiro.</translation>
     </message>
 </context>
 <context>
@@ -717,52 +682,12 @@
         <translation>Continuar</translation>
     </message>
     <message>
-        <source>French</source>
-        <translation>Francês</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espanhol</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Português</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Inglês</translation>
-    </message>
-    <message>
-        <source>Connect the call box and read it again.</source>
-        <translation>Ligue a caixa e volte a lê-la.</translation>
-    </message>
-    <message>
-        <source>The settings were not deployed. Connect the call box and deploy them again.</source>
-        <translation>As definições não foram implementadas. Ligue a caixa e implemente-as novamente.</translation>
-    </message>
-    <message>
-        <source>The software update did not finish. Connect the call box and start the update again.</source>
-        <translation>A atualização do software não terminou. Ligue a caixa e inicie novamente a atualização.</translation>
-    </message>
-    <message>
-        <source>The message was not uploaded. Connect the call box and upload it again.</source>
-        <translation>A mensagem não foi carregada. Ligue a caixa e carregue-a novamente.</translation>
+        <source>The software file is empty. Choose another file.</source>
+        <translation>O ficheiro de software está vazio. Escolha outro ficheiro.</translation>
     </message>
 </context>
 <context>
     <name>SettingsFile</name>
-    <message>
-        <source>name: %1 holds %2, which the call box cannot show</source>
-        <translation>name: %1 contém %2, que a caixa não consegue mostrar</translation>
-    </message>
-    <message>
-        <source>name: %1 is longer than %2 characters</source>
-        <translation>name: %1 tem mais de %2 caracteres</translation>
-    </message>
-    <message>
-        <source>name: %1 is too wide for the call box display</source>
-        <translation>name: %1 é demasiado largo para o ecrã da caixa</translation>
-    </message>
     <message>
         <source>%1: missing</source>
         <translation>%1: em falta</translation>
@@ -788,14 +713,6 @@
         <translation>%1: %2 não é texto</translation>
     </message>
     <message>
-        <source>topButton: %1 is not offered in mode %2</source>
-        <translation>topButton: %1 não está disponível no modo %2</translation>
-    </message>
-    <message>
-        <source>holdOff: %1 is above cycleDelay (%2)</source>
-        <translation>holdOff: %1 excede cycleDelay (%2)</translation>
-    </message>
-    <message>
         <source>the file is larger than %1 KiB</source>
         <translation>o ficheiro excede %1 KiB</translation>
     </message>
@@ -806,6 +723,78 @@
     <message>
         <source>not a JSON object</source>
         <translation>não é um objeto JSON</translation>
+    </message>
+    <message>
+        <source>Call Box Name</source>
+        <translation>Nome da caixa</translation>
+    </message>
+    <message>
+        <source>Top Programmable Button</source>
+        <translation>Botão programável superior</translation>
+    </message>
+    <message>
+        <source>Cycle Delay</source>
+        <translation>Atraso de ciclo</translation>
+    </message>
+    <message>
+        <source>Hold Off Period</source>
+        <translation>Período de espera</translation>
+    </message>
+    <message>
+        <source>Profile ID</source>
+        <translation>ID de perfil</translation>
+    </message>
+    <message>
+        <source>Call Box Mode</source>
+        <translation>Modo da caixa</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Select Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Call Cycle</source>
+        <translation>Ciclo de chamada</translation>
+    </message>
+    <message>
+        <source>Channel Ready Delay</source>
+        <translation>Atraso de canal pronto</translation>
+    </message>
+    <message>
+        <source>%1: %2 holds %3, which the call box cannot show</source>
+        <translation>%1: %2 contém %3, que a caixa não consegue mostrar</translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than %3 characters</source>
+        <translation>%1: %2 tem mais de %3 caracteres</translation>
+    </message>
+    <message>
+        <source>%1: %2 is too wide for the call box display</source>
+        <translation>%1: %2 é demasiado largo para o ecrã da caixa</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not offered in mode %3</source>
+        <translation>%1: %2 não está disponível no modo %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 is above %3 (%4)</source>
+        <translation>%1: %2 excede %3 (%4)</translation>
+    </message>
+    <message>
+        <source>the file could not be read: %1</source>
+        <translation>não foi possível ler o ficheiro: %1</translation>
     </message>
 </context>
 <context>
@@ -829,14 +818,6 @@
     <message>
         <source>Settings saved to %1.</source>
         <translation>Definições guardadas em %1.</translation>
-    </message>
-    <message>
-        <source>Settings loaded from %1.</source>
-        <translation>Definições carregadas de %1.</translation>
-    </message>
-    <message>
-        <source>The message was uploaded to the call box.</source>
-        <translation>A mensagem foi carregada na caixa.</translation>
     </message>
 </context>
 <context>
