@@ -427,6 +427,14 @@
         <source>This file is not a valid call box settings file.</source>
         <translation>This file is not a valid call box settings file.</translation>
     </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Mode: %1</source>
+        <translation>Mode: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>
@@ -468,6 +476,49 @@
     <message>
         <source>Demo mode could not open a pseudo-terminal; the tool starts without it.</source>
         <translation>Demo mode could not open a pseudo-terminal; the tool starts without it.</translation>
+    </message>
+    <message>
+        <source>ACTION is one of: %1.</source>
+        <translation>ACTION is one of: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureSentence</name>
+    <message>
+        <source>Reading the call box configuration failed. Check the USB-C connection and try again.</source>
+        <translation>Reading the call box configuration failed. Check the USB-C connection and try again.</translation>
+    </message>
+    <message>
+        <source>Deploying the settings failed. Check the USB-C connection and try again.</source>
+        <translation>Deploying the settings failed. Check the USB-C connection and try again.</translation>
+    </message>
+    <message>
+        <source>The software update failed. Check the USB-C connection and try again.</source>
+        <translation>The software update failed. Check the USB-C connection and try again.</translation>
+    </message>
+    <message>
+        <source>Uploading the message failed. Check the USB-C connection and try again.</source>
+        <translation>Uploading the message failed. Check the USB-C connection and try again.</translation>
+    </message>
+    <message>
+        <source>The call box port is in use by another program. Close that program and try again.</source>
+        <translation>The call box port is in use by another program. Close that program and try again.</translation>
+    </message>
+    <message>
+        <source>Another transfer to the call box is still running. Wait until it ends and try again.</source>
+        <translation>Another transfer to the call box is still running. Wait until it ends and try again.</translation>
+    </message>
+    <message>
+        <source>The software file could not be opened. Choose another file and try again.</source>
+        <translation>The software file could not be opened. Choose another file and try again.</translation>
+    </message>
+    <message>
+        <source>The software file is empty. Choose another file.</source>
+        <translation>The software file is empty. Choose another file.</translation>
+    </message>
+    <message>
+        <source>The software file is too large for the call box.</source>
+        <translation>The software file is too large for the call box.</translation>
     </message>
 </context>
 <context>
@@ -516,6 +567,10 @@
         <source>Re</source>
         <translation>Re</translation>
     </message>
+    <message>
+        <source>Reading the call box…</source>
+        <translation>Reading the call box…</translation>
+    </message>
 </context>
 <context>
     <name>MessageNotice</name>
@@ -538,6 +593,33 @@
     <message>
         <source>I understand</source>
         <translation>I understand</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSlot</name>
+    <message>
+        <source>Assurance message</source>
+        <translation>Assurance message</translation>
+    </message>
+    <message>
+        <source>Radio message</source>
+        <translation>Radio message</translation>
+    </message>
+    <message>
+        <source>Battery message</source>
+        <translation>Battery message</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio. Choose another file.</source>
+        <translation>The file could not be read as audio. Choose another file.</translation>
+    </message>
+    <message>
+        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
+        <translation>Audio file duration must not exceed 10 seconds. Please select another file.</translation>
+    </message>
+    <message>
+        <source>The audio file holds no sound. Choose another file.</source>
+        <translation>The audio file holds no sound. Choose another file.</translation>
     </message>
 </context>
 <context>
@@ -633,40 +715,8 @@
         <translation>Configure Call Box</translation>
     </message>
     <message>
-        <source>Reading the call box configuration failed. Check the USB-C connection and try again.</source>
-        <translation>Reading the call box configuration failed. Check the USB-C connection and try again.</translation>
-    </message>
-    <message>
-        <source>Deploying the settings failed. Check the USB-C connection and try again.</source>
-        <translation>Deploying the settings failed. Check the USB-C connection and try again.</translation>
-    </message>
-    <message>
-        <source>The software update failed. Check the USB-C connection and try again.</source>
-        <translation>The software update failed. Check the USB-C connection and try again.</translation>
-    </message>
-    <message>
         <source>The language files were not found. The interface stays in its current language.</source>
         <translation>The language files were not found. The interface stays in its current language.</translation>
-    </message>
-    <message>
-        <source>Uploading the message failed. Check the USB-C connection and try again.</source>
-        <translation>Uploading the message failed. Check the USB-C connection and try again.</translation>
-    </message>
-    <message>
-        <source>The software file could not be opened. Choose another file and try again.</source>
-        <translation>The software file could not be opened. Choose another file and try again.</translation>
-    </message>
-    <message>
-        <source>The software file is too large for the call box.</source>
-        <translation>The software file is too large for the call box.</translation>
-    </message>
-    <message>
-        <source>The call box port is in use by another program. Close that program and try again.</source>
-        <translation>The call box port is in use by another program. Close that program and try again.</translation>
-    </message>
-    <message>
-        <source>Another transfer to the call box is still running. Wait until it ends and try again.</source>
-        <translation>Another transfer to the call box is still running. Wait until it ends and try again.</translation>
     </message>
     <message>
         <source>A transfer to the call box is running. Closing now stops it and can leave the call box without working software.</source>
@@ -681,8 +731,258 @@
         <translation>Keep Running</translation>
     </message>
     <message>
-        <source>The software file is empty. Choose another file.</source>
-        <translation>The software file is empty. Choose another file.</translation>
+        <source> Provision Many</source>
+        <translation> Provision Many</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Provision Many</source>
+        <translation>Provision Many</translation>
+    </message>
+    <message>
+        <source>Connect the call box and read it again.</source>
+        <translation>Connect the call box and read it again.</translation>
+    </message>
+    <message>
+        <source>The settings were not deployed. Connect the call box and deploy them again.</source>
+        <translation>The settings were not deployed. Connect the call box and deploy them again.</translation>
+    </message>
+    <message>
+        <source>The software update did not finish. Connect the call box and start the update again.</source>
+        <translation>The software update did not finish. Connect the call box and start the update again.</translation>
+    </message>
+    <message>
+        <source>The message was not uploaded. Connect the call box and upload it again.</source>
+        <translation>The message was not uploaded. Connect the call box and upload it again.</translation>
+    </message>
+</context>
+<context>
+    <name>ProvisionPage</name>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>Assurance message</source>
+        <translation>Assurance message</translation>
+    </message>
+    <message>
+        <source>Radio message</source>
+        <translation>Radio message</translation>
+    </message>
+    <message>
+        <source>Battery message</source>
+        <translation>Battery message</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Provision call box after call box from one profile: choose the profile, press Start, then connect each call box in turn.</source>
+        <translation>Provision call box after call box from one profile: choose the profile, press Start, then connect each call box in turn.</translation>
+    </message>
+    <message>
+        <source>Choose Profile</source>
+        <translation>Choose Profile</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Retry Failed</source>
+        <translation>Retry Failed</translation>
+    </message>
+    <message>
+        <source>No profile chosen</source>
+        <translation>No profile chosen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>Cause</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Provisioning profile (*.json)</source>
+        <translation>Provisioning profile (*.json)</translation>
+    </message>
+    <message>
+        <source>This profile can&apos;t be used.</source>
+        <translation>This profile can't be used.</translation>
+    </message>
+    <message>
+        <source>Press Start to provision call boxes.</source>
+        <translation>Press Start to provision call boxes.</translation>
+    </message>
+    <message>
+        <source>Choose a profile.</source>
+        <translation>Choose a profile.</translation>
+    </message>
+    <message>
+        <source>Connect the next call box</source>
+        <translation>Connect the next call box</translation>
+    </message>
+    <message>
+        <source>Reading the call box…</source>
+        <translation>Reading the call box…</translation>
+    </message>
+    <message>
+        <source>Provisioning %1 …</source>
+        <translation>Provisioning %1 …</translation>
+    </message>
+    <message>
+        <source>Done: unplug the call box</source>
+        <translation>Done: unplug the call box</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Failed: %1</translation>
+    </message>
+    <message>
+        <source>This call box did not fail in this run: unplug it</source>
+        <translation>This call box did not fail in this run: unplug it</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>OK: %1 · Failed: %2</source>
+        <translation>OK: %1 · Failed: %2</translation>
+    </message>
+    <message>
+        <source>Settings: %1, %2</source>
+        <translation>Settings: %1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>from %1 (%n call boxes)</source>
+        <translation>from %1 (%n call boxes)</translation>
+    </message>
+    <message>
+        <source>Name of the next call box: %1</source>
+        <translation>Name of the next call box: %1</translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation>Language: %1</translation>
+    </message>
+    <message>
+        <source>each call box keeps its own</source>
+        <translation>each call box keeps its own</translation>
+    </message>
+    <message>
+        <source>Messages: %1</source>
+        <translation>Messages: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Software: not updated</source>
+        <translation>Software: not updated</translation>
+    </message>
+    <message>
+        <source>Software: %1</source>
+        <translation>Software: %1</translation>
+    </message>
+    <message>
+        <source>Software: %1 (call boxes at %2 are skipped)</source>
+        <translation>Software: %1 (call boxes at %2 are skipped)</translation>
+    </message>
+    <message>
+        <source>Report: %1</source>
+        <translation>Report: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProvisioningStation</name>
+    <message>
+        <source>the station is already running</source>
+        <translation>the station is already running</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be written: %2</source>
+        <translation>report: %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be written: %2</source>
+        <translation>The backup %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>The serial number %1 is not listed in %2.</source>
+        <translation>The serial number %1 is not listed in %2.</translation>
+    </message>
+    <message>
+        <source>The call box reports no known language.</source>
+        <translation>The call box reports no known language.</translation>
+    </message>
+    <message>
+        <source>The report %1 could not be written: %2</source>
+        <translation>The report %1 could not be written: %2</translation>
     </message>
 </context>
 <context>
@@ -818,6 +1118,14 @@
         <source>Settings saved to %1.</source>
         <translation>Settings saved to %1.</translation>
     </message>
+    <message>
+        <source>Settings loaded from %1.</source>
+        <translation>Settings loaded from %1.</translation>
+    </message>
+    <message>
+        <source>The message was uploaded to the call box.</source>
+        <translation>The message was uploaded to the call box.</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>
@@ -832,6 +1140,121 @@
     <message>
         <source>Make the simulated call box misbehave, for example C6:2:nack (refuse the second packet of a software update). Written TYPE:NTH:ACTION[:VALUE] as for callbox-sim --fault; may be repeated. Implies --demo.</source>
         <translation>Make the simulated call box misbehave, for example C6:2:nack (refuse the second packet of a software update). Written TYPE:NTH:ACTION[:VALUE] as for callbox-sim --fault; may be repeated. Implies --demo.</translation>
+    </message>
+</context>
+<context>
+    <name>StationProfile</name>
+    <message>
+        <source>%1: %2 does not exist</source>
+        <translation>%1: %2 does not exist</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a readable file</source>
+        <translation>%1: %2 is not a readable file</translation>
+    </message>
+    <message>
+        <source>%1: expected a text</source>
+        <translation>%1: expected a text</translation>
+    </message>
+    <message>
+        <source>names: %1 could not be read: %2</source>
+        <translation>names: %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>names: line %1 of %2 is not serial,name</source>
+        <translation>names: line %1 of %2 is not serial,name</translation>
+    </message>
+    <message>
+        <source>names: line %1 of %2 has no serial number</source>
+        <translation>names: line %1 of %2 has no serial number</translation>
+    </message>
+    <message>
+        <source>names: line %1 of %2: %3</source>
+        <translation>names: line %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>names: %1 lists no call box</source>
+        <translation>names: %1 lists no call box</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is too long for the call box</source>
+        <translation>the name "%1" is too long for the call box</translation>
+    </message>
+    <message>
+        <source>the profile could not be read: %1</source>
+        <translation>the profile could not be read: %1</translation>
+    </message>
+    <message>
+        <source>the profile is larger than any profile can be</source>
+        <translation>the profile is larger than any profile can be</translation>
+    </message>
+    <message>
+        <source>the profile is not a JSON object</source>
+        <translation>the profile is not a JSON object</translation>
+    </message>
+    <message>
+        <source>format: expected &quot;%1&quot;</source>
+        <translation>format: expected "%1"</translation>
+    </message>
+    <message>
+        <source>version: expected %1</source>
+        <translation>version: expected %1</translation>
+    </message>
+    <message>
+        <source>settings: a settings file is required</source>
+        <translation>settings: a settings file is required</translation>
+    </message>
+    <message>
+        <source>settings: %1 is not a valid settings file: %2</source>
+        <translation>settings: %1 is not a valid settings file: %2</translation>
+    </message>
+    <message>
+        <source>language: &quot;%1&quot; is none of en, fr, es, pt</source>
+        <translation>language: "%1" is none of en, fr, es, pt</translation>
+    </message>
+    <message>
+        <source>names: expected an object with a pattern or a csv</source>
+        <translation>names: expected an object with a pattern or a csv</translation>
+    </message>
+    <message>
+        <source>names: the pattern needs {n}, or give a csv</source>
+        <translation>names: the pattern needs {n}, or give a csv</translation>
+    </message>
+    <message>
+        <source>names.start: expected a whole number of 0 or more</source>
+        <translation>names.start: expected a whole number of 0 or more</translation>
+    </message>
+    <message>
+        <source>names.digits: expected a whole number from 0 to 9</source>
+        <translation>names.digits: expected a whole number from 0 to 9</translation>
+    </message>
+    <message>
+        <source>names.pattern: %1</source>
+        <translation>names.pattern: %1</translation>
+    </message>
+    <message>
+        <source>messages: expected an object of assurance, radio and battery files</source>
+        <translation>messages: expected an object of assurance, radio and battery files</translation>
+    </message>
+    <message>
+        <source>software: expected an object with an image</source>
+        <translation>software: expected an object with an image</translation>
+    </message>
+    <message>
+        <source>software.image: a software image is required</source>
+        <translation>software.image: a software image is required</translation>
+    </message>
+    <message>
+        <source>software.image: %1 can&apos;t be sent to a call box</source>
+        <translation>software.image: %1 can't be sent to a call box</translation>
+    </message>
+    <message>
+        <source>report: %1 is a folder</source>
+        <translation>report: %1 is a folder</translation>
+    </message>
+    <message>
+        <source>backups: %1 is not a folder</source>
+        <translation>backups: %1 is not a folder</translation>
     </message>
 </context>
 <context>

@@ -427,6 +427,14 @@
         <source>This file is not a valid call box settings file.</source>
         <translation>Este archivo no es un archivo de ajustes de caja válido.</translation>
     </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Mode: %1</source>
+        <translation>Modo: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>
@@ -468,6 +476,49 @@
     <message>
         <source>Demo mode could not open a pseudo-terminal; the tool starts without it.</source>
         <translation>El modo demo no pudo abrir un pseudoterminal; la herramienta se inicia sin él.</translation>
+    </message>
+    <message>
+        <source>ACTION is one of: %1.</source>
+        <translation>ACTION es una de: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureSentence</name>
+    <message>
+        <source>Reading the call box configuration failed. Check the USB-C connection and try again.</source>
+        <translation>La lectura de la configuración de la caja falló. Compruebe la conexión USB-C e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Deploying the settings failed. Check the USB-C connection and try again.</source>
+        <translation>La implementación de los ajustes falló. Compruebe la conexión USB-C e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The software update failed. Check the USB-C connection and try again.</source>
+        <translation>La actualización del software falló. Compruebe la conexión USB-C e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Uploading the message failed. Check the USB-C connection and try again.</source>
+        <translation>La carga del mensaje falló. Compruebe la conexión USB-C e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The call box port is in use by another program. Close that program and try again.</source>
+        <translation>Otro programa está usando el puerto de la caja. Cierre ese programa e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Another transfer to the call box is still running. Wait until it ends and try again.</source>
+        <translation>Todavía hay otra transferencia a la caja en curso. Espere a que termine e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The software file could not be opened. Choose another file and try again.</source>
+        <translation>No se pudo abrir el archivo de software. Elija otro archivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The software file is empty. Choose another file.</source>
+        <translation>El archivo de software está vacío. Elija otro archivo.</translation>
+    </message>
+    <message>
+        <source>The software file is too large for the call box.</source>
+        <translation>El archivo de software es demasiado grande para la caja.</translation>
     </message>
 </context>
 <context>
@@ -516,6 +567,10 @@
         <source>Re</source>
         <translation>Act</translation>
     </message>
+    <message>
+        <source>Reading the call box…</source>
+        <translation>Leyendo la caja…</translation>
+    </message>
 </context>
 <context>
     <name>MessageNotice</name>
@@ -538,6 +593,33 @@
     <message>
         <source>I understand</source>
         <translation>Entendido</translation>
+    </message>
+</context>
+<context>
+    <name>MessageSlot</name>
+    <message>
+        <source>Assurance message</source>
+        <translation>Mensaje de confirmación</translation>
+    </message>
+    <message>
+        <source>Radio message</source>
+        <translation>Mensaje de radio</translation>
+    </message>
+    <message>
+        <source>Battery message</source>
+        <translation>Mensaje de batería</translation>
+    </message>
+    <message>
+        <source>The file could not be read as audio. Choose another file.</source>
+        <translation>No se pudo leer el archivo como audio. Elija otro archivo.</translation>
+    </message>
+    <message>
+        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
+        <translation>El archivo de audio no debe superar los 10 segundos. Seleccione otro archivo.</translation>
+    </message>
+    <message>
+        <source>The audio file holds no sound. Choose another file.</source>
+        <translation>El archivo de audio no contiene sonido. Elija otro archivo.</translation>
     </message>
 </context>
 <context>
@@ -634,40 +716,8 @@
         <translation>Configurar caja de llamada</translation>
     </message>
     <message>
-        <source>Reading the call box configuration failed. Check the USB-C connection and try again.</source>
-        <translation>La lectura de la configuración de la caja falló. Compruebe la conexión USB-C e inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Deploying the settings failed. Check the USB-C connection and try again.</source>
-        <translation>La implementación de los ajustes falló. Compruebe la conexión USB-C e inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>The software update failed. Check the USB-C connection and try again.</source>
-        <translation>La actualización del software falló. Compruebe la conexión USB-C e inténtelo de nuevo.</translation>
-    </message>
-    <message>
         <source>The language files were not found. The interface stays in its current language.</source>
         <translation>No se encontraron los archivos de idioma. La interfaz se mantiene en el idioma actual.</translation>
-    </message>
-    <message>
-        <source>Uploading the message failed. Check the USB-C connection and try again.</source>
-        <translation>La carga del mensaje falló. Compruebe la conexión USB-C e inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>The software file could not be opened. Choose another file and try again.</source>
-        <translation>No se pudo abrir el archivo de software. Elija otro archivo e inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>The software file is too large for the call box.</source>
-        <translation>El archivo de software es demasiado grande para la caja.</translation>
-    </message>
-    <message>
-        <source>The call box port is in use by another program. Close that program and try again.</source>
-        <translation>Otro programa está usando el puerto de la caja. Cierre ese programa e inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Another transfer to the call box is still running. Wait until it ends and try again.</source>
-        <translation>Todavía hay otra transferencia a la caja en curso. Espere a que termine e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>A transfer to the call box is running. Closing now stops it and can leave the call box without working software.</source>
@@ -682,8 +732,258 @@
         <translation>Continuar</translation>
     </message>
     <message>
-        <source>The software file is empty. Choose another file.</source>
-        <translation>El archivo de software está vacío. Elija otro archivo.</translation>
+        <source> Provision Many</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugués</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Provision Many</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect the call box and read it again.</source>
+        <translation>Conecte la caja y vuelva a leerla.</translation>
+    </message>
+    <message>
+        <source>The settings were not deployed. Connect the call box and deploy them again.</source>
+        <translation>Los ajustes no se implementaron. Conecte la caja y vuelva a implementarlos.</translation>
+    </message>
+    <message>
+        <source>The software update did not finish. Connect the call box and start the update again.</source>
+        <translation>La actualización del software no terminó. Conecte la caja e inicie de nuevo la actualización.</translation>
+    </message>
+    <message>
+        <source>The message was not uploaded. Connect the call box and upload it again.</source>
+        <translation>El mensaje no se cargó. Conecte la caja y vuelva a cargarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>ProvisionPage</name>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugués</translation>
+    </message>
+    <message>
+        <source>Assurance message</source>
+        <translation>Mensaje de confirmación</translation>
+    </message>
+    <message>
+        <source>Radio message</source>
+        <translation>Mensaje de radio</translation>
+    </message>
+    <message>
+        <source>Battery message</source>
+        <translation>Mensaje de batería</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Provision call box after call box from one profile: choose the profile, press Start, then connect each call box in turn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No profile chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Provisioning profile (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This profile can&apos;t be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Start to provision call boxes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect the next call box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the call box…</source>
+        <translation>Leyendo la caja…</translation>
+    </message>
+    <message>
+        <source>Provisioning %1 …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done: unplug the call box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This call box did not fail in this run: unplug it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK: %1 · Failed: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the next call box: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>each call box keeps its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software: not updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software: %1 (call boxes at %2 are skipped)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from %1 (call boxes listed: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProvisioningStation</name>
+    <message>
+        <source>the station is already running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>report: %1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup %1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The serial number %1 is not listed in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The call box reports no known language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report %1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -819,6 +1119,14 @@
         <source>Settings saved to %1.</source>
         <translation>Ajustes guardados en %1.</translation>
     </message>
+    <message>
+        <source>Settings loaded from %1.</source>
+        <translation>Ajustes cargados desde %1.</translation>
+    </message>
+    <message>
+        <source>The message was uploaded to the call box.</source>
+        <translation>El mensaje se cargó en la caja.</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>
@@ -833,6 +1141,121 @@
     <message>
         <source>Make the simulated call box misbehave, for example C6:2:nack (refuse the second packet of a software update). Written TYPE:NTH:ACTION[:VALUE] as for callbox-sim --fault; may be repeated. Implies --demo.</source>
         <translation>Hace que la caja simulada falle, por ejemplo C6:2:nack (rechazar el segundo paquete de una actualización de software). Se escribe TYPE:NTH:ACTION[:VALUE] como en callbox-sim --fault; puede repetirse. Implica --demo.</translation>
+    </message>
+</context>
+<context>
+    <name>StationProfile</name>
+    <message>
+        <source>%1: %2 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a readable file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: expected a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names: %1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names: line %1 of %2 is not serial,name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names: line %1 of %2 has no serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names: line %1 of %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names: %1 lists no call box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is too long for the call box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the profile could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the profile is larger than any profile can be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the profile is not a JSON object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>format: expected &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>version: expected %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settings: a settings file is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>settings: %1 is not a valid settings file: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>language: &quot;%1&quot; is none of en, fr, es, pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names: expected an object with a pattern or a csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names: the pattern needs {n}, or give a csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names.start: expected a whole number of 0 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names.digits: expected a whole number from 0 to 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>names.pattern: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>messages: expected an object of assurance, radio and battery files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>software: expected an object with an image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>software.image: a software image is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>software.image: %1 can&apos;t be sent to a call box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>report: %1 is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>backups: %1 is not a folder</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -295,7 +295,7 @@ void ProvisionPage::updateSummary()
         next = CallboxRecord::name(p.settings);
         break;
     case StationProfile::Naming::List:
-        next = tr("from %1 (%n call boxes)", nullptr, p.namesBySerial.size()).arg(QFileInfo(p.namesPath).fileName());
+        next = tr("from %1 (call boxes listed: %2)").arg(QFileInfo(p.namesPath).fileName()).arg(p.namesBySerial.size());
         break;
     }
     lines << tr("Name of the next call box: %1").arg(next);
