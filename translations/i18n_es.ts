@@ -733,7 +733,7 @@
     </message>
     <message>
         <source> Provision Many</source>
-        <translation type="unfinished"></translation>
+        <translation> Configurar en serie</translation>
     </message>
     <message>
         <source>French</source>
@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>Provision Many</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar en serie</translation>
     </message>
     <message>
         <source>Connect the call box and read it again.</source>
@@ -808,79 +808,79 @@
     </message>
     <message>
         <source>Provision call box after call box from one profile: choose the profile, press Start, then connect each call box in turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure una caja tras otra a partir de un mismo perfil: elija el perfil, pulse Iniciar y conecte cada caja por turno.</translation>
     </message>
     <message>
         <source>Choose Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir perfil</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Retry Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar fallidas</translation>
     </message>
     <message>
         <source>No profile chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún perfil elegido</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Cause</source>
-        <translation type="unfinished"></translation>
+        <translation>Causa</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <source>Provisioning profile (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de configuración en serie (*.json)</translation>
     </message>
     <message>
         <source>This profile can&apos;t be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este perfil no se puede usar.</translation>
     </message>
     <message>
         <source>Press Start to provision call boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse Iniciar para configurar las cajas.</translation>
     </message>
     <message>
         <source>Choose a profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un perfil.</translation>
     </message>
     <message>
         <source>Connect the next call box</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte la siguiente caja</translation>
     </message>
     <message>
         <source>Reading the call box…</source>
@@ -888,102 +888,102 @@
     </message>
     <message>
         <source>Provisioning %1 …</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurando %1 …</translation>
     </message>
     <message>
         <source>Done: unplug the call box</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo: desconecte la caja</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló: %1</translation>
     </message>
     <message>
         <source>This call box did not fail in this run: unplug it</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta caja no falló en esta serie: desconéctela</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ok</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>fallida</translation>
     </message>
     <message>
         <source>OK: %1 · Failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>OK: %1 · Fallidas: %2</translation>
     </message>
     <message>
         <source>Settings: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes: %1, %2</translation>
     </message>
     <message>
         <source>Name of the next call box: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la siguiente caja: %1</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma: %1</translation>
     </message>
     <message>
         <source>each call box keeps its own</source>
-        <translation type="unfinished"></translation>
+        <translation>cada caja conserva el suyo</translation>
     </message>
     <message>
         <source>Messages: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensajes: %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>Software: not updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Software: no se actualiza</translation>
     </message>
     <message>
         <source>Software: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Software: %1</translation>
     </message>
     <message>
         <source>Software: %1 (call boxes at %2 are skipped)</source>
-        <translation type="unfinished"></translation>
+        <translation>Software: %1 (se omiten las cajas que ya tienen %2)</translation>
     </message>
     <message>
         <source>Report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe: %1</translation>
     </message>
     <message>
         <source>from %1 (call boxes listed: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>según %1 (cajas en la lista: %2)</translation>
     </message>
 </context>
 <context>
     <name>ProvisioningStation</name>
     <message>
         <source>the station is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>la estación ya está en marcha</translation>
     </message>
     <message>
         <source>report: %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>report: no se pudo escribir %1: %2</translation>
     </message>
     <message>
         <source>The backup %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la copia de seguridad %1: %2</translation>
     </message>
     <message>
         <source>The serial number %1 is not listed in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de serie %1 no figura en %2.</translation>
     </message>
     <message>
         <source>The call box reports no known language.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caja no indica ningún idioma conocido.</translation>
     </message>
     <message>
         <source>The report %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el informe %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1147,115 +1147,115 @@
     <name>StationProfile</name>
     <message>
         <source>%1: %2 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 no existe</translation>
     </message>
     <message>
         <source>%1: %2 is not a readable file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 no es un archivo legible</translation>
     </message>
     <message>
         <source>%1: expected a text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: se espera un texto</translation>
     </message>
     <message>
         <source>names: %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>names: no se pudo leer %1: %2</translation>
     </message>
     <message>
         <source>names: line %1 of %2 is not serial,name</source>
-        <translation type="unfinished"></translation>
+        <translation>names: la línea %1 de %2 no tiene la forma serial,name</translation>
     </message>
     <message>
         <source>names: line %1 of %2 has no serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>names: la línea %1 de %2 no tiene número de serie</translation>
     </message>
     <message>
         <source>names: line %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>names: línea %1 de %2: %3</translation>
     </message>
     <message>
         <source>names: %1 lists no call box</source>
-        <translation type="unfinished"></translation>
+        <translation>names: %1 no incluye ninguna caja</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is too long for the call box</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre «%1» es demasiado largo para la caja</translation>
     </message>
     <message>
         <source>the profile could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer el perfil: %1</translation>
     </message>
     <message>
         <source>the profile is larger than any profile can be</source>
-        <translation type="unfinished"></translation>
+        <translation>el perfil supera el tamaño máximo de un perfil</translation>
     </message>
     <message>
         <source>the profile is not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>el perfil no es un objeto JSON</translation>
     </message>
     <message>
         <source>format: expected &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>format: se espera "%1"</translation>
     </message>
     <message>
         <source>version: expected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>version: se espera %1</translation>
     </message>
     <message>
         <source>settings: a settings file is required</source>
-        <translation type="unfinished"></translation>
+        <translation>settings: se requiere un archivo de ajustes</translation>
     </message>
     <message>
         <source>settings: %1 is not a valid settings file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>settings: %1 no es un archivo de ajustes válido: %2</translation>
     </message>
     <message>
         <source>language: &quot;%1&quot; is none of en, fr, es, pt</source>
-        <translation type="unfinished"></translation>
+        <translation>language: "%1" no es ninguno de en, fr, es, pt</translation>
     </message>
     <message>
         <source>names: expected an object with a pattern or a csv</source>
-        <translation type="unfinished"></translation>
+        <translation>names: se espera un objeto con pattern o csv</translation>
     </message>
     <message>
         <source>names: the pattern needs {n}, or give a csv</source>
-        <translation type="unfinished"></translation>
+        <translation>names: pattern debe contener {n}, o indique csv</translation>
     </message>
     <message>
         <source>names.start: expected a whole number of 0 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>names.start: se espera un número entero igual o mayor que 0</translation>
     </message>
     <message>
         <source>names.digits: expected a whole number from 0 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>names.digits: se espera un número entero de 0 a 9</translation>
     </message>
     <message>
         <source>names.pattern: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>names.pattern: %1</translation>
     </message>
     <message>
         <source>messages: expected an object of assurance, radio and battery files</source>
-        <translation type="unfinished"></translation>
+        <translation>messages: se espera un objeto con archivos assurance, radio y battery</translation>
     </message>
     <message>
         <source>software: expected an object with an image</source>
-        <translation type="unfinished"></translation>
+        <translation>software: se espera un objeto con image</translation>
     </message>
     <message>
         <source>software.image: a software image is required</source>
-        <translation type="unfinished"></translation>
+        <translation>software.image: se requiere una imagen de software</translation>
     </message>
     <message>
         <source>software.image: %1 can&apos;t be sent to a call box</source>
-        <translation type="unfinished"></translation>
+        <translation>software.image: %1 no se puede enviar a una caja</translation>
     </message>
     <message>
         <source>report: %1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>report: %1 es una carpeta</translation>
     </message>
     <message>
         <source>backups: %1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>backups: %1 no es una carpeta</translation>
     </message>
 </context>
 <context>

@@ -732,7 +732,7 @@
     </message>
     <message>
         <source> Provision Many</source>
-        <translation type="unfinished"></translation>
+        <translation> Configurer en série</translation>
     </message>
     <message>
         <source>French</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>Provision Many</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer en série</translation>
     </message>
     <message>
         <source>Connect the call box and read it again.</source>
@@ -807,79 +807,79 @@
     </message>
     <message>
         <source>Provision call box after call box from one profile: choose the profile, press Start, then connect each call box in turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurez les boîtiers l’un après l’autre à partir d’un même profil : choisissez le profil, appuyez sur Démarrer, puis branchez chaque boîtier à tour de rôle.</translation>
     </message>
     <message>
         <source>Choose Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un profil</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Retry Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer les échecs</translation>
     </message>
     <message>
         <source>No profile chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil choisi</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Cause</source>
-        <translation type="unfinished"></translation>
+        <translation>Cause</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Étapes</translation>
     </message>
     <message>
         <source>Provisioning profile (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de configuration en série (*.json)</translation>
     </message>
     <message>
         <source>This profile can&apos;t be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce profil ne peut pas être utilisé.</translation>
     </message>
     <message>
         <source>Press Start to provision call boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Démarrer pour configurer les boîtiers.</translation>
     </message>
     <message>
         <source>Choose a profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un profil.</translation>
     </message>
     <message>
         <source>Connect the next call box</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez le boîtier suivant</translation>
     </message>
     <message>
         <source>Reading the call box…</source>
@@ -887,102 +887,102 @@
     </message>
     <message>
         <source>Provisioning %1 …</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de %1 …</translation>
     </message>
     <message>
         <source>Done: unplug the call box</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé : débranchez le boîtier</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec : %1</translation>
     </message>
     <message>
         <source>This call box did not fail in this run: unplug it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce boîtier n’a pas échoué dans cette série : débranchez-le</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ok</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>échec</translation>
     </message>
     <message>
         <source>OK: %1 · Failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>OK : %1 · Échecs : %2</translation>
     </message>
     <message>
         <source>Settings: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres : %1, %2</translation>
     </message>
     <message>
         <source>Name of the next call box: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du boîtier suivant : %1</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue : %1</translation>
     </message>
     <message>
         <source>each call box keeps its own</source>
-        <translation type="unfinished"></translation>
+        <translation>chaque boîtier garde la sienne</translation>
     </message>
     <message>
         <source>Messages: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Messages : %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>Software: not updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel : non mis à jour</translation>
     </message>
     <message>
         <source>Software: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel : %1</translation>
     </message>
     <message>
         <source>Software: %1 (call boxes at %2 are skipped)</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel : %1 (les boîtiers déjà en %2 sont ignorés)</translation>
     </message>
     <message>
         <source>Report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport : %1</translation>
     </message>
     <message>
         <source>from %1 (call boxes listed: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>d’après %1 (boîtiers listés : %2)</translation>
     </message>
 </context>
 <context>
     <name>ProvisioningStation</name>
     <message>
         <source>the station is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>la station est déjà en marche</translation>
     </message>
     <message>
         <source>report: %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>report : %1 n’a pas pu être écrit : %2</translation>
     </message>
     <message>
         <source>The backup %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde %1 n’a pas pu être écrite : %2</translation>
     </message>
     <message>
         <source>The serial number %1 is not listed in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le numéro de série %1 ne figure pas dans %2.</translation>
     </message>
     <message>
         <source>The call box reports no known language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le boîtier n’indique aucune langue connue.</translation>
     </message>
     <message>
         <source>The report %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport %1 n’a pas pu être écrit : %2</translation>
     </message>
 </context>
 <context>
@@ -1146,115 +1146,115 @@
     <name>StationProfile</name>
     <message>
         <source>%1: %2 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 n’existe pas</translation>
     </message>
     <message>
         <source>%1: %2 is not a readable file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 n’est pas un fichier lisible</translation>
     </message>
     <message>
         <source>%1: expected a text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : texte attendu</translation>
     </message>
     <message>
         <source>names: %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>names : %1 n’a pas pu être lu : %2</translation>
     </message>
     <message>
         <source>names: line %1 of %2 is not serial,name</source>
-        <translation type="unfinished"></translation>
+        <translation>names : la ligne %1 de %2 n’est pas de la forme serial,name</translation>
     </message>
     <message>
         <source>names: line %1 of %2 has no serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>names : la ligne %1 de %2 n’a pas de numéro de série</translation>
     </message>
     <message>
         <source>names: line %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>names : ligne %1 de %2 : %3</translation>
     </message>
     <message>
         <source>names: %1 lists no call box</source>
-        <translation type="unfinished"></translation>
+        <translation>names : %1 ne liste aucun boîtier</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is too long for the call box</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom « %1 » est trop long pour le boîtier</translation>
     </message>
     <message>
         <source>the profile could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le profil n’a pas pu être lu : %1</translation>
     </message>
     <message>
         <source>the profile is larger than any profile can be</source>
-        <translation type="unfinished"></translation>
+        <translation>le profil dépasse la taille maximale d’un profil</translation>
     </message>
     <message>
         <source>the profile is not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>le profil n’est pas un objet JSON</translation>
     </message>
     <message>
         <source>format: expected &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>format : "%1" attendu</translation>
     </message>
     <message>
         <source>version: expected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>version : %1 attendu</translation>
     </message>
     <message>
         <source>settings: a settings file is required</source>
-        <translation type="unfinished"></translation>
+        <translation>settings : un fichier de paramètres est requis</translation>
     </message>
     <message>
         <source>settings: %1 is not a valid settings file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>settings : %1 n’est pas un fichier de paramètres valide : %2</translation>
     </message>
     <message>
         <source>language: &quot;%1&quot; is none of en, fr, es, pt</source>
-        <translation type="unfinished"></translation>
+        <translation>language : "%1" ne fait pas partie de en, fr, es, pt</translation>
     </message>
     <message>
         <source>names: expected an object with a pattern or a csv</source>
-        <translation type="unfinished"></translation>
+        <translation>names : objet attendu avec pattern ou csv</translation>
     </message>
     <message>
         <source>names: the pattern needs {n}, or give a csv</source>
-        <translation type="unfinished"></translation>
+        <translation>names : pattern doit contenir {n}, sinon indiquez csv</translation>
     </message>
     <message>
         <source>names.start: expected a whole number of 0 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>names.start : nombre entier supérieur ou égal à 0 attendu</translation>
     </message>
     <message>
         <source>names.digits: expected a whole number from 0 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>names.digits : nombre entier de 0 à 9 attendu</translation>
     </message>
     <message>
         <source>names.pattern: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>names.pattern : %1</translation>
     </message>
     <message>
         <source>messages: expected an object of assurance, radio and battery files</source>
-        <translation type="unfinished"></translation>
+        <translation>messages : objet attendu avec des fichiers assurance, radio et battery</translation>
     </message>
     <message>
         <source>software: expected an object with an image</source>
-        <translation type="unfinished"></translation>
+        <translation>software : objet attendu avec image</translation>
     </message>
     <message>
         <source>software.image: a software image is required</source>
-        <translation type="unfinished"></translation>
+        <translation>software.image : une image logicielle est requise</translation>
     </message>
     <message>
         <source>software.image: %1 can&apos;t be sent to a call box</source>
-        <translation type="unfinished"></translation>
+        <translation>software.image : %1 ne peut pas être envoyé à un boîtier</translation>
     </message>
     <message>
         <source>report: %1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>report : %1 est un dossier</translation>
     </message>
     <message>
         <source>backups: %1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>backups : %1 n’est pas un dossier</translation>
     </message>
 </context>
 <context>

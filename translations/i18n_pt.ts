@@ -733,7 +733,7 @@
     </message>
     <message>
         <source> Provision Many</source>
-        <translation type="unfinished"></translation>
+        <translation> Configurar em série</translation>
     </message>
     <message>
         <source>French</source>
@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>Provision Many</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar em série</translation>
     </message>
     <message>
         <source>Connect the call box and read it again.</source>
@@ -808,79 +808,79 @@
     </message>
     <message>
         <source>Provision call box after call box from one profile: choose the profile, press Start, then connect each call box in turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configure uma caixa após outra a partir de um mesmo perfil: escolha o perfil, prima Iniciar e ligue cada caixa à vez.</translation>
     </message>
     <message>
         <source>Choose Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher perfil</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Retry Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir falhadas</translation>
     </message>
     <message>
         <source>No profile chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum perfil escolhido</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Cause</source>
-        <translation type="unfinished"></translation>
+        <translation>Causa</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Passos</translation>
     </message>
     <message>
         <source>Provisioning profile (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de configuração em série (*.json)</translation>
     </message>
     <message>
         <source>This profile can&apos;t be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este perfil não pode ser usado.</translation>
     </message>
     <message>
         <source>Press Start to provision call boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima Iniciar para configurar as caixas.</translation>
     </message>
     <message>
         <source>Choose a profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um perfil.</translation>
     </message>
     <message>
         <source>Connect the next call box</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligue a caixa seguinte</translation>
     </message>
     <message>
         <source>Reading the call box…</source>
@@ -888,102 +888,102 @@
     </message>
     <message>
         <source>Provisioning %1 …</source>
-        <translation type="unfinished"></translation>
+        <translation>A configurar %1 …</translation>
     </message>
     <message>
         <source>Done: unplug the call box</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído: desligue a caixa</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou: %1</translation>
     </message>
     <message>
         <source>This call box did not fail in this run: unplug it</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta caixa não falhou nesta série: desligue-a</translation>
     </message>
     <message>
         <source>ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ok</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falhada</translation>
     </message>
     <message>
         <source>OK: %1 · Failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>OK: %1 · Falhadas: %2</translation>
     </message>
     <message>
         <source>Settings: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições: %1, %2</translation>
     </message>
     <message>
         <source>Name of the next call box: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da caixa seguinte: %1</translation>
     </message>
     <message>
         <source>Language: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma: %1</translation>
     </message>
     <message>
         <source>each call box keeps its own</source>
-        <translation type="unfinished"></translation>
+        <translation>cada caixa mantém o seu</translation>
     </message>
     <message>
         <source>Messages: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagens: %1</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma</translation>
     </message>
     <message>
         <source>Software: not updated</source>
-        <translation type="unfinished"></translation>
+        <translation>Software: não é atualizado</translation>
     </message>
     <message>
         <source>Software: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Software: %1</translation>
     </message>
     <message>
         <source>Software: %1 (call boxes at %2 are skipped)</source>
-        <translation type="unfinished"></translation>
+        <translation>Software: %1 (as caixas que já têm %2 são ignoradas)</translation>
     </message>
     <message>
         <source>Report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório: %1</translation>
     </message>
     <message>
         <source>from %1 (call boxes listed: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>segundo %1 (caixas na lista: %2)</translation>
     </message>
 </context>
 <context>
     <name>ProvisioningStation</name>
     <message>
         <source>the station is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>a estação já está em funcionamento</translation>
     </message>
     <message>
         <source>report: %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>report: não foi possível escrever %1: %2</translation>
     </message>
     <message>
         <source>The backup %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever a cópia de segurança %1: %2</translation>
     </message>
     <message>
         <source>The serial number %1 is not listed in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O número de série %1 não consta de %2.</translation>
     </message>
     <message>
         <source>The call box reports no known language.</source>
-        <translation type="unfinished"></translation>
+        <translation>A caixa não indica nenhum idioma conhecido.</translation>
     </message>
     <message>
         <source>The report %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever o relatório %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1147,115 +1147,115 @@
     <name>StationProfile</name>
     <message>
         <source>%1: %2 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 não existe</translation>
     </message>
     <message>
         <source>%1: %2 is not a readable file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 não é um ficheiro legível</translation>
     </message>
     <message>
         <source>%1: expected a text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: esperado um texto</translation>
     </message>
     <message>
         <source>names: %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>names: não foi possível ler %1: %2</translation>
     </message>
     <message>
         <source>names: line %1 of %2 is not serial,name</source>
-        <translation type="unfinished"></translation>
+        <translation>names: a linha %1 de %2 não tem a forma serial,name</translation>
     </message>
     <message>
         <source>names: line %1 of %2 has no serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>names: a linha %1 de %2 não tem número de série</translation>
     </message>
     <message>
         <source>names: line %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>names: linha %1 de %2: %3</translation>
     </message>
     <message>
         <source>names: %1 lists no call box</source>
-        <translation type="unfinished"></translation>
+        <translation>names: %1 não inclui nenhuma caixa</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is too long for the call box</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome «%1» é demasiado longo para a caixa</translation>
     </message>
     <message>
         <source>the profile could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler o perfil: %1</translation>
     </message>
     <message>
         <source>the profile is larger than any profile can be</source>
-        <translation type="unfinished"></translation>
+        <translation>o perfil excede o tamanho máximo de um perfil</translation>
     </message>
     <message>
         <source>the profile is not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>o perfil não é um objeto JSON</translation>
     </message>
     <message>
         <source>format: expected &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>format: esperado "%1"</translation>
     </message>
     <message>
         <source>version: expected %1</source>
-        <translation type="unfinished"></translation>
+        <translation>version: esperado %1</translation>
     </message>
     <message>
         <source>settings: a settings file is required</source>
-        <translation type="unfinished"></translation>
+        <translation>settings: é necessário um ficheiro de definições</translation>
     </message>
     <message>
         <source>settings: %1 is not a valid settings file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>settings: %1 não é um ficheiro de definições válido: %2</translation>
     </message>
     <message>
         <source>language: &quot;%1&quot; is none of en, fr, es, pt</source>
-        <translation type="unfinished"></translation>
+        <translation>language: "%1" não é nenhum de en, fr, es, pt</translation>
     </message>
     <message>
         <source>names: expected an object with a pattern or a csv</source>
-        <translation type="unfinished"></translation>
+        <translation>names: esperado um objeto com pattern ou csv</translation>
     </message>
     <message>
         <source>names: the pattern needs {n}, or give a csv</source>
-        <translation type="unfinished"></translation>
+        <translation>names: pattern tem de conter {n}, ou indique csv</translation>
     </message>
     <message>
         <source>names.start: expected a whole number of 0 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>names.start: esperado um número inteiro igual ou superior a 0</translation>
     </message>
     <message>
         <source>names.digits: expected a whole number from 0 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>names.digits: esperado um número inteiro de 0 a 9</translation>
     </message>
     <message>
         <source>names.pattern: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>names.pattern: %1</translation>
     </message>
     <message>
         <source>messages: expected an object of assurance, radio and battery files</source>
-        <translation type="unfinished"></translation>
+        <translation>messages: esperado um objeto com ficheiros assurance, radio e battery</translation>
     </message>
     <message>
         <source>software: expected an object with an image</source>
-        <translation type="unfinished"></translation>
+        <translation>software: esperado um objeto com image</translation>
     </message>
     <message>
         <source>software.image: a software image is required</source>
-        <translation type="unfinished"></translation>
+        <translation>software.image: é necessária uma imagem de software</translation>
     </message>
     <message>
         <source>software.image: %1 can&apos;t be sent to a call box</source>
-        <translation type="unfinished"></translation>
+        <translation>software.image: %1 não pode ser enviado para uma caixa</translation>
     </message>
     <message>
         <source>report: %1 is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>report: %1 é uma pasta</translation>
     </message>
     <message>
         <source>backups: %1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>backups: %1 não é uma pasta</translation>
     </message>
 </context>
 <context>
