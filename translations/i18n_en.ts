@@ -917,10 +917,6 @@
         <source>Settings: %1, %2</source>
         <translation>Settings: %1, %2</translation>
     </message>
-    <message numerus="yes">
-        <source>from %1 (%n call boxes)</source>
-        <translation>from %1 (%n call boxes)</translation>
-    </message>
     <message>
         <source>Name of the next call box: %1</source>
         <translation>Name of the next call box: %1</translation>
