@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CloseQuestion</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>A transfer to the call box is running. Closing now stops it and can leave the call box without working software.</source>
+        <translation>A transfer to the call box is running. Closing now stops it and can leave the call box without working software.</translation>
+    </message>
+    <message>
+        <source>Stop and Close</source>
+        <translation>Stop and Close</translation>
+    </message>
+    <message>
+        <source>Keep Running</source>
+        <translation>Keep Running</translation>
+    </message>
+</context>
+<context>
     <name>ConfigureCallbox</name>
     <message>
         <source>VR520X - SN08722AAXXXX</source>
@@ -573,6 +592,33 @@
     </message>
 </context>
 <context>
+    <name>LanguageSwitch</name>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portuguese</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The language files were not found. The interface stays in its current language.</source>
+        <translation>The language files were not found. The interface stays in its current language.</translation>
+    </message>
+</context>
+<context>
     <name>MessageNotice</name>
     <message>
         <source>Important Notice</source>
@@ -952,6 +998,10 @@
     <message>
         <source>Report: %1</source>
         <translation>Report: %1</translation>
+    </message>
+    <message>
+        <source>from %1 (call boxes listed: %2)</source>
+        <translation>from %1 (call boxes listed: %2)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>CloseQuestion</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>A transfer to the call box is running. Closing now stops it and can leave the call box without working software.</source>
+        <translation>Está em curso uma transferência para a caixa. Fechar agora interrompe-a e pode deixar a caixa sem software funcional.</translation>
+    </message>
+    <message>
+        <source>Stop and Close</source>
+        <translation>Parar e fechar</translation>
+    </message>
+    <message>
+        <source>Keep Running</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
     <name>ConfigureCallbox</name>
     <message>
         <source>VR520X - SN08722AAXXXX</source>
@@ -570,6 +589,33 @@
     <message>
         <source>Reading the call box…</source>
         <translation>A ler a caixa…</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSwitch</name>
+    <message>
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espanhol</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Português</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The language files were not found. The interface stays in its current language.</source>
+        <translation>Os ficheiros de idioma não foram encontrados. A interface mantém o idioma atual.</translation>
     </message>
 </context>
 <context>
