@@ -97,6 +97,7 @@ ProvisionPage::ProvisionPage(PortDiscovery discovery, TimeLimits limits, FileDia
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setMinimumHeight(120);
     layout->addWidget(m_table, 1);
@@ -159,7 +160,7 @@ QString ProvisionPage::loadProfile(const QString &path)
     m_folder = QFileInfo(path).absolutePath();
     m_path->setText(QFileInfo(path).absoluteFilePath());
     updateSummary();
-    updateButtons();
+    showState(m_station->state());
     return QString();
 }
 
