@@ -1,0 +1,149 @@
+// "Provision Many" in the window: a profile chosen through the file dialog,
+// Start, a call box plugged in and pulled out, against the simulator. The
+// rest of the window is locked while the station runs, and closing asks.
+#include "answeringdialogs.h"
+#include "config/callboxrecord.h"
+#include "config/settingsfile.h"
+#include "findchild.h"
+#include "ui/provisionpage.h"
+#include "windowfixture.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class ProvisionPageTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> m_fixture;
+    AnsweringDialogs m_dialogs;
+    QTemporaryDir m_dir;
+
+    WindowFixture &f() { return *m_fixture; }
+    ProvisionPage *page() { return f().window().findChild<ProvisionPage *>(); }
+
+    bool writeFile(const QString &name, const QByteArray &bytes)
+    {
+        QFile file(m_dir.filePath(name));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+
+    void openOnProfile(const QByteArray &profile)
+    {
+        QVERIFY(writeFile(QStringLiteral("profile.json"), profile));
+        m_dialogs.open = [this](QWidget *, const QString &, const QString &, const QString &) {
+            return m_dir.filePath(QStringLiteral("profile.json"));
+        };
+        f().dialogs = &m_dialogs;
+        QVERIFY(f().sim().start());
+        f().open(); // nothing listed yet: no call box plugged in
+        child<QPushButton>(f().window(), "pushButtonProvision")->click();
+        QCOMPARE(f().pages()->currentWidget(), static_cast<QWidget *>(page()));
+        child<QPushButton>(*page(), "ChooseProfileButton")->click();
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        CallboxCfg settings = CallboxRecord::factoryDefault();
+        settings.ucMode = 1;
+        CallboxRecord::setName(settings, QStringLiteral("Fleet"));
+        QVERIFY(writeFile(QStringLiteral("fleet.json"), SettingsFile::write(settings)));
+        m_fixture = std::make_unique<WindowFixture>();
+    }
+
+    void cleanup() { m_fixture.reset(); }
+
+    void oneBoxThroughThePage()
+    {
+        openOnProfile(QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                                        "\"language\":\"es\",\"names\":{\"pattern\":\"Lobby {n}\",\"start\":7,"
+                                        "\"digits\":2}}"));
+        QVERIFY(child<QLabel>(*page(), "ProfileSummaryLabel")->text().contains(QLatin1String("Lobby 07")));
+        auto *start = child<QPushButton>(*page(), "StartStationButton");
+        QVERIFY(start->isEnabled());
+        start->click();
+        QVERIFY(page()->isRunning());
+        QVERIFY(!child<QPushButton>(f().window(), "pushButtonHome")->isEnabled());
+        QVERIFY(!child<QPushButton>(f().window(), "pushButtonSettings")->isEnabled());
+        QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), QStringLiteral("Connect the next call box"));
+
+        f().plugIn();
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(*page(), "StationStateLabel")->text(),
+                                  QStringLiteral("Done: unplug the call box"), 20000);
+        auto *table = child<QTableWidget>(*page(), "StationBoxesTable");
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("Lobby 07"));
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("ok"));
+        QCOMPARE(CallboxRecord::name(*reinterpret_cast<const CallboxCfg *>(f().sim().record().constData())),
+                 QStringLiteral("Lobby 07"));
+        QCOMPARE(quint8(f().sim().record().at(0)), quint8(2)); // Spanish
+        // The window's own presence check stays quiet: the station's boxes come and go.
+        f().unplug();
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(*page(), "StationStateLabel")->text(),
+                                  QStringLiteral("Connect the next call box"), 5000);
+        QCOMPARE(f().modals().count(), 0);
+        QVERIFY(child<QLabel>(*page(), "ProfileSummaryLabel")->text().contains(QLatin1String("Lobby 08")));
+
+        child<QPushButton>(*page(), "StopStationButton")->click();
+        QVERIFY(!page()->isRunning());
+        QVERIFY(child<QPushButton>(f().window(), "pushButtonHome")->isEnabled());
+    }
+
+    void refusedProfileSendsNothing()
+    {
+        openOnProfile(QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                                        "\"names\":{\"pattern\":\"Lobby\"}}"));
+        QTRY_COMPARE(f().modals().count(), 1);
+        QVERIFY2(f().modals().seen().first().startsWith(QStringLiteral("Warning|This profile can't be used.\n")),
+                 qPrintable(f().modals().seen().first()));
+        QVERIFY(!child<QPushButton>(*page(), "StartStationButton")->isEnabled());
+        QVERIFY(f().sim().received().isEmpty());
+    }
+
+    void closingWhileRunningAsks_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Keep Running") << QStringLiteral("Keep Running") << false;
+        QTest::newRow("Stop and Close") << QStringLiteral("Stop and Close") << true;
+    }
+
+    void closingWhileRunningAsks()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, closes);
+        openOnProfile(QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\"}"));
+        child<QPushButton>(*page(), "StartStationButton")->click();
+        QVERIFY(page()->isRunning());
+        QStringList asked;
+        f().setModalAction([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return;
+            asked << box->text();
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == answer)
+                    button->click();
+            }
+        });
+        QCloseEvent event;
+        QCoreApplication::sendEvent(&f().window(), &event);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(event.isAccepted(), closes);
+        QCOMPARE(page()->isRunning(), !closes);
+    }
+};
+
+QTEST_MAIN(ProvisionPageTest)
+#include "tst_provisionpage.moc"
