@@ -32,10 +32,6 @@ namespace {
 
 // Converted messages live here, relative to the current directory.
 const QString kConvertedAudioFolder = QStringLiteral("converted_audio");
-// Sound plus the silent tail: a little over 10 seconds at 22050 bytes a second.
-constexpr int kMaxAudioDataSize = 228864;
-// The silence that closes every converted file: a file of no more holds no sound.
-constexpr int kSilentTail = 8192;
 
 // A numeric field read as a decimal integer; 0 when it holds no number.
 qlonglong fieldNumber(const QLineEdit *edit)
@@ -486,8 +482,7 @@ void ConfigureCallbox::selectAudioFile(MessageSlot &slot)
         return;
     const QFileInfo source(chosen);
     m_messageFolder = source.absolutePath();
-    const QString problem = slot.take(chosen, kConvertedAudioFolder, convertedAudioPath(source, slot),
-                                      kMaxAudioDataSize, kSilentTail);
+    const QString problem = slot.take(chosen, kConvertedAudioFolder, convertedAudioPath(source, slot));
     if (!problem.isEmpty())
         warnAboutAudio(problem);
 }

@@ -39,12 +39,12 @@ const char *MessageAudio::problemText(Problem problem)
     case Problem::None:
         break;
     case Problem::Unreadable:
-        return QT_TRANSLATE_NOOP("ConfigureCallbox", "The file could not be read as audio. Choose another file.");
+        return QT_TRANSLATE_NOOP("MessageAudio", "The file could not be read as audio. Choose another file.");
     case Problem::TooLong:
-        return QT_TRANSLATE_NOOP("ConfigureCallbox",
+        return QT_TRANSLATE_NOOP("MessageAudio",
                                  "Audio file duration must not exceed 10 seconds. Please select another file.");
     case Problem::NoSound:
-        return QT_TRANSLATE_NOOP("ConfigureCallbox", "The audio file holds no sound. Choose another file.");
+        return QT_TRANSLATE_NOOP("MessageAudio", "The audio file holds no sound. Choose another file.");
     }
     return "";
 }

@@ -28,7 +28,7 @@ public:
     // converted message; on a problem no `output` file is left behind.
     // `dataSize` receives the converted data size when not null.
     static Problem convert(const QString &source, const QString &output, int *dataSize = nullptr);
-    // What the user is told of a problem, in English; translate in this
-    // class's context.
+    // What the user is told of a problem, in English; translated in the
+    // context "MessageAudio".
     static const char *problemText(Problem problem);
 };

@@ -1,8 +1,9 @@
 #include "config/messageslot.h"
 
-#include "config/audioconverter.h"
+#include "config/messageaudio.h"
 #include "ui/style.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -42,47 +43,33 @@ QString MessageSlot::title() const
     return tr("Battery message");
 }
 
-QString MessageSlot::take(const QString &chosen, const QString &folder, const QString &outputPath, int maxDataSize,
-                          int silentTail)
+QString MessageSlot::take(const QString &chosen, const QString &folder, const QString &outputPath)
 {
-    const QString unreadable = tr("The file could not be read as audio. Choose another file.");
-    const QFileInfo source(chosen);
-    const QString suffix = source.suffix().toLower();
-    // The upload sends the file as it stands, so only a converted file will do;
-    // a name typed past the filter is refused like a failed conversion.
-    if (suffix != QLatin1String("mp3") && suffix != QLatin1String("m4a") && suffix != QLatin1String("wav")) {
-        qCritical() << "Failed to convert to WAV.";
-        return unreadable;
-    }
-
     // The conversion goes to a file of its own: the kind's message changes
     // only once the new one is accepted, and a refused file vanishes.
     QDir().mkpath(folder);
     QTemporaryFile converted(folder + QLatin1String("/converting-XXXXXX.wav"));
     int dataSize = 0;
+    MessageAudio::Problem problem = MessageAudio::Problem::Unreadable;
     if (converted.open()) {
         converted.close();
-        convertToWav(chosen, converted.fileName(), &dataSize, maxDataSize);
+        problem = MessageAudio::convert(chosen, converted.fileName(), &dataSize);
     }
-    if (dataSize < 1) {
-        qCritical() << "Failed to convert to WAV.";
-        return unreadable;
+    if (dataSize > 0)
+        qInfo() << "audio file data size:" << dataSize;
+    if (problem == MessageAudio::Problem::None) {
+        QFile::remove(outputPath);
+        if (!converted.rename(outputPath))
+            problem = MessageAudio::Problem::Unreadable;
     }
-    qInfo() << "audio file data size:" << dataSize;
-
-    if (dataSize > maxDataSize)
-        return tr("Audio file duration must not exceed 10 seconds. Please select another file.");
-    if (dataSize <= silentTail)
-        return tr("The audio file holds no sound. Choose another file.");
-
-    QFile::remove(outputPath);
-    if (!converted.rename(outputPath)) {
-        qCritical() << "Failed to convert to WAV.";
-        return unreadable;
+    if (problem != MessageAudio::Problem::None) {
+        if (problem == MessageAudio::Problem::Unreadable)
+            qCritical() << "Failed to convert to WAV.";
+        return QCoreApplication::translate("MessageAudio", MessageAudio::problemText(problem));
     }
     converted.setAutoRemove(false);
     m_convertedPath = outputPath;
-    m_sourceName = source.fileName();
+    m_sourceName = QFileInfo(chosen).fileName();
     showFile();
     setPreviewRunning(m_previewRunning);
     return QString();

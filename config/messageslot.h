@@ -39,12 +39,11 @@ public:
     QString convertedPath() const { return m_convertedPath; }
     bool hasFile() const { return !m_convertedPath.isEmpty(); }
 
-    // Converts chosen into a temporary file of folder and, when it holds
-    // between one byte of sound and maxDataSize bytes, makes it this kind's
-    // message under outputPath. Returns the warning for the user, or an empty
-    // string when the file was taken.
-    QString take(const QString &chosen, const QString &folder, const QString &outputPath, int maxDataSize,
-                 int silentTail);
+    // Converts chosen into a temporary file of folder and, when it is a
+    // message the call box takes (sound, short enough), makes it this
+    // kind's message under outputPath. Returns the warning for the user, or
+    // an empty string when the file was taken.
+    QString take(const QString &chosen, const QString &folder, const QString &outputPath);
 
     // Play and Upload work once a file is chosen, and not while a preview plays.
     void setPreviewRunning(bool running);

@@ -113,7 +113,7 @@ bool ProvisioningStation::start(const StationProfile &profile, QString *problem,
         if (issue != MessageAudio::Problem::None) {
             *problem = QStringLiteral("messages.%1: %2 %3")
                            .arg(kKinds[kind], profile.messages[kind],
-                                QCoreApplication::translate("ConfigureCallbox", MessageAudio::problemText(issue)));
+                                QCoreApplication::translate("MessageAudio", MessageAudio::problemText(issue)));
             return false;
         }
         m_converted[kind] = output;

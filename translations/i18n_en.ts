@@ -407,18 +407,6 @@
         <translation>Select Audio File</translation>
     </message>
     <message>
-        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
-        <translation>Audio file duration must not exceed 10 seconds. Please select another file.</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio. Choose another file.</source>
-        <translation>The file could not be read as audio. Choose another file.</translation>
-    </message>
-    <message>
-        <source>The audio file holds no sound. Choose another file.</source>
-        <translation>The audio file holds no sound. Choose another file.</translation>
-    </message>
-    <message>
         <source>Save to File</source>
         <translation>Save to File</translation>
     </message>
@@ -619,6 +607,60 @@
     </message>
 </context>
 <context>
+    <name>MenuNavigation</name>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Home / Configure Call Box</source>
+        <translation>Home / Configure Call Box</translation>
+    </message>
+    <message>
+        <source>Configure Call Box</source>
+        <translation>Configure Call Box</translation>
+    </message>
+    <message>
+        <source>Programming Tools Settings</source>
+        <translation>Programming Tools Settings</translation>
+    </message>
+    <message>
+        <source>Provision Many</source>
+        <translation>Provision Many</translation>
+    </message>
+    <message>
+        <source>Home / Updating Software</source>
+        <translation>Home / Updating Software</translation>
+    </message>
+    <message>
+        <source>Updating Software</source>
+        <translation>Updating Software</translation>
+    </message>
+    <message>
+        <source>Home / Configure Call Box / Deployment</source>
+        <translation>Home / Configure Call Box / Deployment</translation>
+    </message>
+    <message>
+        <source>Deployment</source>
+        <translation>Deployment</translation>
+    </message>
+</context>
+<context>
+    <name>MessageAudio</name>
+    <message>
+        <source>The file could not be read as audio. Choose another file.</source>
+        <translation>The file could not be read as audio. Choose another file.</translation>
+    </message>
+    <message>
+        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
+        <translation>Audio file duration must not exceed 10 seconds. Please select another file.</translation>
+    </message>
+    <message>
+        <source>The audio file holds no sound. Choose another file.</source>
+        <translation>The audio file holds no sound. Choose another file.</translation>
+    </message>
+</context>
+<context>
     <name>MessageNotice</name>
     <message>
         <source>Important Notice</source>
@@ -655,18 +697,6 @@
         <source>Battery message</source>
         <translation>Battery message</translation>
     </message>
-    <message>
-        <source>The file could not be read as audio. Choose another file.</source>
-        <translation>The file could not be read as audio. Choose another file.</translation>
-    </message>
-    <message>
-        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
-        <translation>Audio file duration must not exceed 10 seconds. Please select another file.</translation>
-    </message>
-    <message>
-        <source>The audio file holds no sound. Choose another file.</source>
-        <translation>The audio file holds no sound. Choose another file.</translation>
-    </message>
 </context>
 <context>
     <name>ProgrammingTool</name>
@@ -697,50 +727,6 @@
         <translation>Home</translation>
     </message>
     <message>
-        <source>Updating</source>
-        <translation>Updating</translation>
-    </message>
-    <message>
-        <source> with latest software</source>
-        <translation> with latest software</translation>
-    </message>
-    <message>
-        <source>Home / Updating Software</source>
-        <translation>Home / Updating Software</translation>
-    </message>
-    <message>
-        <source>Updating Software</source>
-        <translation>Updating Software</translation>
-    </message>
-    <message>
-        <source>Deploying</source>
-        <translation>Deploying</translation>
-    </message>
-    <message>
-        <source> configuration and settings</source>
-        <translation> configuration and settings</translation>
-    </message>
-    <message>
-        <source> is updated with latest software</source>
-        <translation> is updated with latest software</translation>
-    </message>
-    <message>
-        <source>Home / Configure Call Box / Deployment</source>
-        <translation>Home / Configure Call Box / Deployment</translation>
-    </message>
-    <message>
-        <source>Deployment</source>
-        <translation>Deployment</translation>
-    </message>
-    <message>
-        <source> deployment successful</source>
-        <translation> deployment successful</translation>
-    </message>
-    <message>
-        <source>Programming Tools Settings</source>
-        <translation>Programming Tools Settings</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
@@ -749,72 +735,8 @@
         <translation>No Available COM Port</translation>
     </message>
     <message>
-        <source>USB-C has been unplugged.</source>
-        <translation>USB-C has been unplugged.</translation>
-    </message>
-    <message>
-        <source>Home / Configure Call Box</source>
-        <translation>Home / Configure Call Box</translation>
-    </message>
-    <message>
-        <source>Configure Call Box</source>
-        <translation>Configure Call Box</translation>
-    </message>
-    <message>
-        <source>The language files were not found. The interface stays in its current language.</source>
-        <translation>The language files were not found. The interface stays in its current language.</translation>
-    </message>
-    <message>
-        <source>A transfer to the call box is running. Closing now stops it and can leave the call box without working software.</source>
-        <translation>A transfer to the call box is running. Closing now stops it and can leave the call box without working software.</translation>
-    </message>
-    <message>
-        <source>Stop and Close</source>
-        <translation>Stop and Close</translation>
-    </message>
-    <message>
-        <source>Keep Running</source>
-        <translation>Keep Running</translation>
-    </message>
-    <message>
         <source> Provision Many</source>
         <translation> Provision Many</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>French</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spanish</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portuguese</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>Provision Many</source>
-        <translation>Provision Many</translation>
-    </message>
-    <message>
-        <source>Connect the call box and read it again.</source>
-        <translation>Connect the call box and read it again.</translation>
-    </message>
-    <message>
-        <source>The settings were not deployed. Connect the call box and deploy them again.</source>
-        <translation>The settings were not deployed. Connect the call box and deploy them again.</translation>
-    </message>
-    <message>
-        <source>The software update did not finish. Connect the call box and start the update again.</source>
-        <translation>The software update did not finish. Connect the call box and start the update again.</translation>
-    </message>
-    <message>
-        <source>The message was not uploaded. Connect the call box and upload it again.</source>
-        <translation>The message was not uploaded. Connect the call box and upload it again.</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1254,60 @@
     <message>
         <source>Save Settings</source>
         <translation>Save Settings</translation>
+    </message>
+</context>
+<context>
+    <name>TransferOutcomeView</name>
+    <message>
+        <source>USB-C has been unplugged.</source>
+        <translation>USB-C has been unplugged.</translation>
+    </message>
+    <message>
+        <source>Connect the call box and read it again.</source>
+        <translation>Connect the call box and read it again.</translation>
+    </message>
+    <message>
+        <source>The settings were not deployed. Connect the call box and deploy them again.</source>
+        <translation>The settings were not deployed. Connect the call box and deploy them again.</translation>
+    </message>
+    <message>
+        <source>The software update did not finish. Connect the call box and start the update again.</source>
+        <translation>The software update did not finish. Connect the call box and start the update again.</translation>
+    </message>
+    <message>
+        <source>The message was not uploaded. Connect the call box and upload it again.</source>
+        <translation>The message was not uploaded. Connect the call box and upload it again.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source> is updated with latest software</source>
+        <translation> is updated with latest software</translation>
+    </message>
+    <message>
+        <source> deployment successful</source>
+        <translation> deployment successful</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressView</name>
+    <message>
+        <source>Updating</source>
+        <translation>Updating</translation>
+    </message>
+    <message>
+        <source> with latest software</source>
+        <translation> with latest software</translation>
+    </message>
+    <message>
+        <source>Deploying</source>
+        <translation>Deploying</translation>
+    </message>
+    <message>
+        <source> configuration and settings</source>
+        <translation> configuration and settings</translation>
     </message>
 </context>
 <context>

@@ -407,18 +407,6 @@
         <translation>Seleccionar archivo de audio</translation>
     </message>
     <message>
-        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
-        <translation>El archivo de audio no debe superar los 10 segundos. Seleccione otro archivo.</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio. Choose another file.</source>
-        <translation>No se pudo leer el archivo como audio. Elija otro archivo.</translation>
-    </message>
-    <message>
-        <source>The audio file holds no sound. Choose another file.</source>
-        <translation>El archivo de audio no contiene sonido. Elija otro archivo.</translation>
-    </message>
-    <message>
         <source>Save to File</source>
         <translation>Guardar en archivo</translation>
     </message>
@@ -619,6 +607,60 @@
     </message>
 </context>
 <context>
+    <name>MenuNavigation</name>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Home / Configure Call Box</source>
+        <translation>Inicio / Configurar caja de llamada</translation>
+    </message>
+    <message>
+        <source>Configure Call Box</source>
+        <translation>Configurar caja de llamada</translation>
+    </message>
+    <message>
+        <source>Programming Tools Settings</source>
+        <translation>Ajustes de la herramienta de programación</translation>
+    </message>
+    <message>
+        <source>Provision Many</source>
+        <translation>Configurar en serie</translation>
+    </message>
+    <message>
+        <source>Home / Updating Software</source>
+        <translation>Inicio / Actualización del software</translation>
+    </message>
+    <message>
+        <source>Updating Software</source>
+        <translation>Actualización del software</translation>
+    </message>
+    <message>
+        <source>Home / Configure Call Box / Deployment</source>
+        <translation>Inicio / Configurar caja de llamada / Implementación</translation>
+    </message>
+    <message>
+        <source>Deployment</source>
+        <translation>Implementación</translation>
+    </message>
+</context>
+<context>
+    <name>MessageAudio</name>
+    <message>
+        <source>The file could not be read as audio. Choose another file.</source>
+        <translation>No se pudo leer el archivo como audio. Elija otro archivo.</translation>
+    </message>
+    <message>
+        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
+        <translation>El archivo de audio no debe superar los 10 segundos. Seleccione otro archivo.</translation>
+    </message>
+    <message>
+        <source>The audio file holds no sound. Choose another file.</source>
+        <translation>El archivo de audio no contiene sonido. Elija otro archivo.</translation>
+    </message>
+</context>
+<context>
     <name>MessageNotice</name>
     <message>
         <source>Important Notice</source>
@@ -655,18 +697,6 @@
         <source>Battery message</source>
         <translation>Mensaje de batería</translation>
     </message>
-    <message>
-        <source>The file could not be read as audio. Choose another file.</source>
-        <translation>No se pudo leer el archivo como audio. Elija otro archivo.</translation>
-    </message>
-    <message>
-        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
-        <translation>El archivo de audio no debe superar los 10 segundos. Seleccione otro archivo.</translation>
-    </message>
-    <message>
-        <source>The audio file holds no sound. Choose another file.</source>
-        <translation>El archivo de audio no contiene sonido. Elija otro archivo.</translation>
-    </message>
 </context>
 <context>
     <name>ProgrammingTool</name>
@@ -698,50 +728,6 @@
         <translation>Inicio</translation>
     </message>
     <message>
-        <source>Updating</source>
-        <translation>Actualizando</translation>
-    </message>
-    <message>
-        <source> with latest software</source>
-        <translation> con el último software</translation>
-    </message>
-    <message>
-        <source>Home / Updating Software</source>
-        <translation>Inicio / Actualización del software</translation>
-    </message>
-    <message>
-        <source>Updating Software</source>
-        <translation>Actualización del software</translation>
-    </message>
-    <message>
-        <source>Deploying</source>
-        <translation>Implementando</translation>
-    </message>
-    <message>
-        <source> configuration and settings</source>
-        <translation> : configuración y ajustes</translation>
-    </message>
-    <message>
-        <source> is updated with latest software</source>
-        <translation> está actualizada con el último software</translation>
-    </message>
-    <message>
-        <source>Home / Configure Call Box / Deployment</source>
-        <translation>Inicio / Configurar caja de llamada / Implementación</translation>
-    </message>
-    <message>
-        <source>Deployment</source>
-        <translation>Implementación</translation>
-    </message>
-    <message>
-        <source> deployment successful</source>
-        <translation> : implementación correcta</translation>
-    </message>
-    <message>
-        <source>Programming Tools Settings</source>
-        <translation>Ajustes de la herramienta de programación</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Advertencia</translation>
     </message>
@@ -750,72 +736,8 @@
         <translation>No hay ningún puerto COM disponible</translation>
     </message>
     <message>
-        <source>USB-C has been unplugged.</source>
-        <translation>Se ha desconectado el cable USB-C.</translation>
-    </message>
-    <message>
-        <source>Home / Configure Call Box</source>
-        <translation>Inicio / Configurar caja de llamada</translation>
-    </message>
-    <message>
-        <source>Configure Call Box</source>
-        <translation>Configurar caja de llamada</translation>
-    </message>
-    <message>
-        <source>The language files were not found. The interface stays in its current language.</source>
-        <translation>No se encontraron los archivos de idioma. La interfaz se mantiene en el idioma actual.</translation>
-    </message>
-    <message>
-        <source>A transfer to the call box is running. Closing now stops it and can leave the call box without working software.</source>
-        <translation>Hay una transferencia a la caja en curso. Cerrar ahora la detiene y puede dejar la caja sin software que funcione.</translation>
-    </message>
-    <message>
-        <source>Stop and Close</source>
-        <translation>Detener y cerrar</translation>
-    </message>
-    <message>
-        <source>Keep Running</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
         <source> Provision Many</source>
         <translation> Configurar en serie</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Francés</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Español</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugués</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Inglés</translation>
-    </message>
-    <message>
-        <source>Provision Many</source>
-        <translation>Configurar en serie</translation>
-    </message>
-    <message>
-        <source>Connect the call box and read it again.</source>
-        <translation>Conecte la caja y vuelva a leerla.</translation>
-    </message>
-    <message>
-        <source>The settings were not deployed. Connect the call box and deploy them again.</source>
-        <translation>Los ajustes no se implementaron. Conecte la caja y vuelva a implementarlos.</translation>
-    </message>
-    <message>
-        <source>The software update did not finish. Connect the call box and start the update again.</source>
-        <translation>La actualización del software no terminó. Conecte la caja e inicie de nuevo la actualización.</translation>
-    </message>
-    <message>
-        <source>The message was not uploaded. Connect the call box and upload it again.</source>
-        <translation>El mensaje no se cargó. Conecte la caja y vuelva a cargarlo.</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1255,60 @@
     <message>
         <source>Save Settings</source>
         <translation>Guardar ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>TransferOutcomeView</name>
+    <message>
+        <source>USB-C has been unplugged.</source>
+        <translation>Se ha desconectado el cable USB-C.</translation>
+    </message>
+    <message>
+        <source>Connect the call box and read it again.</source>
+        <translation>Conecte la caja y vuelva a leerla.</translation>
+    </message>
+    <message>
+        <source>The settings were not deployed. Connect the call box and deploy them again.</source>
+        <translation>Los ajustes no se implementaron. Conecte la caja y vuelva a implementarlos.</translation>
+    </message>
+    <message>
+        <source>The software update did not finish. Connect the call box and start the update again.</source>
+        <translation>La actualización del software no terminó. Conecte la caja e inicie de nuevo la actualización.</translation>
+    </message>
+    <message>
+        <source>The message was not uploaded. Connect the call box and upload it again.</source>
+        <translation>El mensaje no se cargó. Conecte la caja y vuelva a cargarlo.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source> is updated with latest software</source>
+        <translation> está actualizada con el último software</translation>
+    </message>
+    <message>
+        <source> deployment successful</source>
+        <translation> : implementación correcta</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressView</name>
+    <message>
+        <source>Updating</source>
+        <translation>Actualizando</translation>
+    </message>
+    <message>
+        <source> with latest software</source>
+        <translation> con el último software</translation>
+    </message>
+    <message>
+        <source>Deploying</source>
+        <translation>Implementando</translation>
+    </message>
+    <message>
+        <source> configuration and settings</source>
+        <translation> : configuración y ajustes</translation>
     </message>
 </context>
 <context>

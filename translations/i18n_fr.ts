@@ -407,18 +407,6 @@
         <translation>Choisir un fichier audio</translation>
     </message>
     <message>
-        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
-        <translation>Le fichier audio ne doit pas dépasser 10 secondes. Choisissez-en un autre.</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio. Choose another file.</source>
-        <translation>Le fichier n’a pas pu être lu comme fichier audio. Choisissez un autre fichier.</translation>
-    </message>
-    <message>
-        <source>The audio file holds no sound. Choose another file.</source>
-        <translation>Le fichier audio ne contient aucun son. Choisissez un autre fichier.</translation>
-    </message>
-    <message>
         <source>Save to File</source>
         <translation>Enregistrer</translation>
     </message>
@@ -619,6 +607,60 @@
     </message>
 </context>
 <context>
+    <name>MenuNavigation</name>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Home / Configure Call Box</source>
+        <translation>Accueil / Configurer le boîtier</translation>
+    </message>
+    <message>
+        <source>Configure Call Box</source>
+        <translation>Configurer le boîtier</translation>
+    </message>
+    <message>
+        <source>Programming Tools Settings</source>
+        <translation>Paramètres de l’outil de programmation</translation>
+    </message>
+    <message>
+        <source>Provision Many</source>
+        <translation>Configurer en série</translation>
+    </message>
+    <message>
+        <source>Home / Updating Software</source>
+        <translation>Accueil / Mise à jour du logiciel</translation>
+    </message>
+    <message>
+        <source>Updating Software</source>
+        <translation>Mise à jour du logiciel</translation>
+    </message>
+    <message>
+        <source>Home / Configure Call Box / Deployment</source>
+        <translation>Accueil / Configurer le boîtier / Déploiement</translation>
+    </message>
+    <message>
+        <source>Deployment</source>
+        <translation>Déploiement</translation>
+    </message>
+</context>
+<context>
+    <name>MessageAudio</name>
+    <message>
+        <source>The file could not be read as audio. Choose another file.</source>
+        <translation>Le fichier n’a pas pu être lu comme fichier audio. Choisissez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
+        <translation>Le fichier audio ne doit pas dépasser 10 secondes. Choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>The audio file holds no sound. Choose another file.</source>
+        <translation>Le fichier audio ne contient aucun son. Choisissez un autre fichier.</translation>
+    </message>
+</context>
+<context>
     <name>MessageNotice</name>
     <message>
         <source>Important Notice</source>
@@ -655,18 +697,6 @@
         <source>Battery message</source>
         <translation>Message de batterie</translation>
     </message>
-    <message>
-        <source>The file could not be read as audio. Choose another file.</source>
-        <translation>Le fichier n’a pas pu être lu comme fichier audio. Choisissez un autre fichier.</translation>
-    </message>
-    <message>
-        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
-        <translation>Le fichier audio ne doit pas dépasser 10 secondes. Choisissez-en un autre.</translation>
-    </message>
-    <message>
-        <source>The audio file holds no sound. Choose another file.</source>
-        <translation>Le fichier audio ne contient aucun son. Choisissez un autre fichier.</translation>
-    </message>
 </context>
 <context>
     <name>ProgrammingTool</name>
@@ -697,50 +727,6 @@
         <translation>Accueil</translation>
     </message>
     <message>
-        <source>Updating</source>
-        <translation>Mise à jour de</translation>
-    </message>
-    <message>
-        <source> with latest software</source>
-        <translation> avec le dernier logiciel</translation>
-    </message>
-    <message>
-        <source>Home / Updating Software</source>
-        <translation>Accueil / Mise à jour du logiciel</translation>
-    </message>
-    <message>
-        <source>Updating Software</source>
-        <translation>Mise à jour du logiciel</translation>
-    </message>
-    <message>
-        <source>Deploying</source>
-        <translation>Déploiement de</translation>
-    </message>
-    <message>
-        <source> configuration and settings</source>
-        <translation> : configuration et paramètres</translation>
-    </message>
-    <message>
-        <source> is updated with latest software</source>
-        <translation> est à jour avec le dernier logiciel</translation>
-    </message>
-    <message>
-        <source>Home / Configure Call Box / Deployment</source>
-        <translation>Accueil / Configurer le boîtier / Déploiement</translation>
-    </message>
-    <message>
-        <source>Deployment</source>
-        <translation>Déploiement</translation>
-    </message>
-    <message>
-        <source> deployment successful</source>
-        <translation> : déploiement réussi</translation>
-    </message>
-    <message>
-        <source>Programming Tools Settings</source>
-        <translation>Paramètres de l’outil de programmation</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
@@ -749,72 +735,8 @@
         <translation>Aucun port COM disponible</translation>
     </message>
     <message>
-        <source>USB-C has been unplugged.</source>
-        <translation>Le câble USB-C a été débranché.</translation>
-    </message>
-    <message>
-        <source>Home / Configure Call Box</source>
-        <translation>Accueil / Configurer le boîtier</translation>
-    </message>
-    <message>
-        <source>Configure Call Box</source>
-        <translation>Configurer le boîtier</translation>
-    </message>
-    <message>
-        <source>The language files were not found. The interface stays in its current language.</source>
-        <translation>Les fichiers de langue sont introuvables. L’interface reste dans la langue actuelle.</translation>
-    </message>
-    <message>
-        <source>A transfer to the call box is running. Closing now stops it and can leave the call box without working software.</source>
-        <translation>Un transfert vers le boîtier est en cours. Fermer maintenant l’interrompt et peut laisser le boîtier sans logiciel fonctionnel.</translation>
-    </message>
-    <message>
-        <source>Stop and Close</source>
-        <translation>Arrêter et fermer</translation>
-    </message>
-    <message>
-        <source>Keep Running</source>
-        <translation>Continuer</translation>
-    </message>
-    <message>
         <source> Provision Many</source>
         <translation> Configurer en série</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espagnol</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugais</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Anglais</translation>
-    </message>
-    <message>
-        <source>Provision Many</source>
-        <translation>Configurer en série</translation>
-    </message>
-    <message>
-        <source>Connect the call box and read it again.</source>
-        <translation>Branchez le boîtier et relancez la lecture.</translation>
-    </message>
-    <message>
-        <source>The settings were not deployed. Connect the call box and deploy them again.</source>
-        <translation>Les paramètres n’ont pas été déployés. Branchez le boîtier et déployez-les de nouveau.</translation>
-    </message>
-    <message>
-        <source>The software update did not finish. Connect the call box and start the update again.</source>
-        <translation>La mise à jour du logiciel n’est pas terminée. Branchez le boîtier et relancez la mise à jour.</translation>
-    </message>
-    <message>
-        <source>The message was not uploaded. Connect the call box and upload it again.</source>
-        <translation>Le message n’a pas été envoyé. Branchez le boîtier et envoyez-le de nouveau.</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1254,60 @@
     <message>
         <source>Save Settings</source>
         <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>TransferOutcomeView</name>
+    <message>
+        <source>USB-C has been unplugged.</source>
+        <translation>Le câble USB-C a été débranché.</translation>
+    </message>
+    <message>
+        <source>Connect the call box and read it again.</source>
+        <translation>Branchez le boîtier et relancez la lecture.</translation>
+    </message>
+    <message>
+        <source>The settings were not deployed. Connect the call box and deploy them again.</source>
+        <translation>Les paramètres n’ont pas été déployés. Branchez le boîtier et déployez-les de nouveau.</translation>
+    </message>
+    <message>
+        <source>The software update did not finish. Connect the call box and start the update again.</source>
+        <translation>La mise à jour du logiciel n’est pas terminée. Branchez le boîtier et relancez la mise à jour.</translation>
+    </message>
+    <message>
+        <source>The message was not uploaded. Connect the call box and upload it again.</source>
+        <translation>Le message n’a pas été envoyé. Branchez le boîtier et envoyez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source> is updated with latest software</source>
+        <translation> est à jour avec le dernier logiciel</translation>
+    </message>
+    <message>
+        <source> deployment successful</source>
+        <translation> : déploiement réussi</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressView</name>
+    <message>
+        <source>Updating</source>
+        <translation>Mise à jour de</translation>
+    </message>
+    <message>
+        <source> with latest software</source>
+        <translation> avec le dernier logiciel</translation>
+    </message>
+    <message>
+        <source>Deploying</source>
+        <translation>Déploiement de</translation>
+    </message>
+    <message>
+        <source> configuration and settings</source>
+        <translation> : configuration et paramètres</translation>
     </message>
 </context>
 <context>

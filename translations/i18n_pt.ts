@@ -407,18 +407,6 @@
         <translation>Selecionar ficheiro de áudio</translation>
     </message>
     <message>
-        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
-        <translation>O ficheiro de áudio não pode exceder 10 segundos. Selecione outro ficheiro.</translation>
-    </message>
-    <message>
-        <source>The file could not be read as audio. Choose another file.</source>
-        <translation>Não foi possível ler o ficheiro como áudio. Escolha outro ficheiro.</translation>
-    </message>
-    <message>
-        <source>The audio file holds no sound. Choose another file.</source>
-        <translation>O ficheiro de áudio não contém som. Escolha outro ficheiro.</translation>
-    </message>
-    <message>
         <source>Save to File</source>
         <translation>Guardar em ficheiro</translation>
     </message>
@@ -619,6 +607,60 @@
     </message>
 </context>
 <context>
+    <name>MenuNavigation</name>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Home / Configure Call Box</source>
+        <translation>Início / Configurar caixa de chamada</translation>
+    </message>
+    <message>
+        <source>Configure Call Box</source>
+        <translation>Configurar caixa de chamada</translation>
+    </message>
+    <message>
+        <source>Programming Tools Settings</source>
+        <translation>Definições da ferramenta de programação</translation>
+    </message>
+    <message>
+        <source>Provision Many</source>
+        <translation>Configurar em série</translation>
+    </message>
+    <message>
+        <source>Home / Updating Software</source>
+        <translation>Início / Atualização do software</translation>
+    </message>
+    <message>
+        <source>Updating Software</source>
+        <translation>Atualização do software</translation>
+    </message>
+    <message>
+        <source>Home / Configure Call Box / Deployment</source>
+        <translation>Início / Configurar caixa de chamada / Implementação</translation>
+    </message>
+    <message>
+        <source>Deployment</source>
+        <translation>Implementação</translation>
+    </message>
+</context>
+<context>
+    <name>MessageAudio</name>
+    <message>
+        <source>The file could not be read as audio. Choose another file.</source>
+        <translation>Não foi possível ler o ficheiro como áudio. Escolha outro ficheiro.</translation>
+    </message>
+    <message>
+        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
+        <translation>O ficheiro de áudio não pode exceder 10 segundos. Selecione outro ficheiro.</translation>
+    </message>
+    <message>
+        <source>The audio file holds no sound. Choose another file.</source>
+        <translation>O ficheiro de áudio não contém som. Escolha outro ficheiro.</translation>
+    </message>
+</context>
+<context>
     <name>MessageNotice</name>
     <message>
         <source>Important Notice</source>
@@ -655,18 +697,6 @@
         <source>Battery message</source>
         <translation>Mensagem de bateria</translation>
     </message>
-    <message>
-        <source>The file could not be read as audio. Choose another file.</source>
-        <translation>Não foi possível ler o ficheiro como áudio. Escolha outro ficheiro.</translation>
-    </message>
-    <message>
-        <source>Audio file duration must not exceed 10 seconds. Please select another file.</source>
-        <translation>O ficheiro de áudio não pode exceder 10 segundos. Selecione outro ficheiro.</translation>
-    </message>
-    <message>
-        <source>The audio file holds no sound. Choose another file.</source>
-        <translation>O ficheiro de áudio não contém som. Escolha outro ficheiro.</translation>
-    </message>
 </context>
 <context>
     <name>ProgrammingTool</name>
@@ -698,50 +728,6 @@
         <translation>Início</translation>
     </message>
     <message>
-        <source>Updating</source>
-        <translation>A atualizar</translation>
-    </message>
-    <message>
-        <source> with latest software</source>
-        <translation> com o software mais recente</translation>
-    </message>
-    <message>
-        <source>Home / Updating Software</source>
-        <translation>Início / Atualização do software</translation>
-    </message>
-    <message>
-        <source>Updating Software</source>
-        <translation>Atualização do software</translation>
-    </message>
-    <message>
-        <source>Deploying</source>
-        <translation>A implementar</translation>
-    </message>
-    <message>
-        <source> configuration and settings</source>
-        <translation> : configuração e definições</translation>
-    </message>
-    <message>
-        <source> is updated with latest software</source>
-        <translation> está atualizada com o software mais recente</translation>
-    </message>
-    <message>
-        <source>Home / Configure Call Box / Deployment</source>
-        <translation>Início / Configurar caixa de chamada / Implementação</translation>
-    </message>
-    <message>
-        <source>Deployment</source>
-        <translation>Implementação</translation>
-    </message>
-    <message>
-        <source> deployment successful</source>
-        <translation> : implementação concluída</translation>
-    </message>
-    <message>
-        <source>Programming Tools Settings</source>
-        <translation>Definições da ferramenta de programação</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
@@ -750,72 +736,8 @@
         <translation>Nenhuma porta COM disponível</translation>
     </message>
     <message>
-        <source>USB-C has been unplugged.</source>
-        <translation>O cabo USB-C foi desligado.</translation>
-    </message>
-    <message>
-        <source>Home / Configure Call Box</source>
-        <translation>Início / Configurar caixa de chamada</translation>
-    </message>
-    <message>
-        <source>Configure Call Box</source>
-        <translation>Configurar caixa de chamada</translation>
-    </message>
-    <message>
-        <source>The language files were not found. The interface stays in its current language.</source>
-        <translation>Os ficheiros de idioma não foram encontrados. A interface mantém o idioma atual.</translation>
-    </message>
-    <message>
-        <source>A transfer to the call box is running. Closing now stops it and can leave the call box without working software.</source>
-        <translation>Está em curso uma transferência para a caixa. Fechar agora interrompe-a e pode deixar a caixa sem software funcional.</translation>
-    </message>
-    <message>
-        <source>Stop and Close</source>
-        <translation>Parar e fechar</translation>
-    </message>
-    <message>
-        <source>Keep Running</source>
-        <translation>Continuar</translation>
-    </message>
-    <message>
         <source> Provision Many</source>
         <translation> Configurar em série</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Francês</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espanhol</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Português</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Inglês</translation>
-    </message>
-    <message>
-        <source>Provision Many</source>
-        <translation>Configurar em série</translation>
-    </message>
-    <message>
-        <source>Connect the call box and read it again.</source>
-        <translation>Ligue a caixa e volte a lê-la.</translation>
-    </message>
-    <message>
-        <source>The settings were not deployed. Connect the call box and deploy them again.</source>
-        <translation>As definições não foram implementadas. Ligue a caixa e implemente-as novamente.</translation>
-    </message>
-    <message>
-        <source>The software update did not finish. Connect the call box and start the update again.</source>
-        <translation>A atualização do software não terminou. Ligue a caixa e inicie novamente a atualização.</translation>
-    </message>
-    <message>
-        <source>The message was not uploaded. Connect the call box and upload it again.</source>
-        <translation>A mensagem não foi carregada. Ligue a caixa e carregue-a novamente.</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1255,60 @@
     <message>
         <source>Save Settings</source>
         <translation>Guardar definições</translation>
+    </message>
+</context>
+<context>
+    <name>TransferOutcomeView</name>
+    <message>
+        <source>USB-C has been unplugged.</source>
+        <translation>O cabo USB-C foi desligado.</translation>
+    </message>
+    <message>
+        <source>Connect the call box and read it again.</source>
+        <translation>Ligue a caixa e volte a lê-la.</translation>
+    </message>
+    <message>
+        <source>The settings were not deployed. Connect the call box and deploy them again.</source>
+        <translation>As definições não foram implementadas. Ligue a caixa e implemente-as novamente.</translation>
+    </message>
+    <message>
+        <source>The software update did not finish. Connect the call box and start the update again.</source>
+        <translation>A atualização do software não terminou. Ligue a caixa e inicie novamente a atualização.</translation>
+    </message>
+    <message>
+        <source>The message was not uploaded. Connect the call box and upload it again.</source>
+        <translation>A mensagem não foi carregada. Ligue a caixa e carregue-a novamente.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source> is updated with latest software</source>
+        <translation> está atualizada com o software mais recente</translation>
+    </message>
+    <message>
+        <source> deployment successful</source>
+        <translation> : implementação concluída</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressView</name>
+    <message>
+        <source>Updating</source>
+        <translation>A atualizar</translation>
+    </message>
+    <message>
+        <source> with latest software</source>
+        <translation> com o software mais recente</translation>
+    </message>
+    <message>
+        <source>Deploying</source>
+        <translation>A implementar</translation>
+    </message>
+    <message>
+        <source> configuration and settings</source>
+        <translation> : configuração e definições</translation>
     </message>
 </context>
 <context>
