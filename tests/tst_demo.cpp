@@ -431,8 +431,6 @@ private slots:
         QVERIFY(!output.contains(QStringLiteral("end update software success")));
     }
 
-    // The tool's own command line; none of these rows opens a window.
-// ---- merged from the other side, to be brought onto the fixture ----
     // The tool's own command line; none of these rows opens a window, and
     // --help and --version need no display at all.
     void commandLine_data()

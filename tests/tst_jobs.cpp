@@ -1,6 +1,7 @@
 // Transfer jobs end to end: the real window, offscreen, against the call box
 // simulator over a pseudo-terminal.
 #include "app/programmingtool.h"
+#include "answeringdialogs.h"
 #include "app/toolssettings.h"
 #include "sim/callboxsim.h"
 #include "config/callboxrecord.h"
@@ -116,7 +117,7 @@ private:
     std::unique_ptr<WindowFixture> m_fixture;
     CallboxSim *m_sim = nullptr;
     QTemporaryDir m_files;
-    ConfigureCallbox::OpenFileDialog m_openDialog;
+    AnsweringDialogs m_dialogs; // the configure page's file dialogs
 
     WindowFixture &f() { return *m_fixture; }
     ProgrammingTool &w() { return f().window(); }
@@ -151,7 +152,6 @@ private slots:
         qRegisterMetaType<E_VR520_MSG_TYPE>();
         qRegisterMetaType<TransferOutcome>();
         QVERIFY(m_files.isValid());
-        m_openDialog = ConfigureCallbox::openFileDialog;
     }
 
     void init()
@@ -159,6 +159,7 @@ private slots:
         m_fixture = std::make_unique<WindowFixture>();
         m_fixture->limits.idleTimeoutMs = kTimeoutMs;
         m_fixture->limits.frameDeadlineMs = kFrameDeadlineMs;
+        m_fixture->dialogs = &m_dialogs;
         m_sim = &m_fixture->sim();
     }
 
@@ -166,7 +167,8 @@ private slots:
     {
         m_fixture.reset();
         m_sim = nullptr;
-        ConfigureCallbox::openFileDialog = m_openDialog;
+        m_dialogs.open = AnsweringDialogs::Open();
+        m_dialogs.save = AnsweringDialogs::Save();
     }
 
     // --- read -------------------------------------------------------------
@@ -503,9 +505,7 @@ private slots:
         m_sim->unplug();
         QVERIFY(waitForJobEnd());
         QTest::qWait(4000); // no Updated page, no second box
-        QCOMPARE(f().modals().seen(), QStringList{QStringLiteral("Warning|USB-C has been unplugged.")});
-// ---- merged from the other side, to be brought onto the fixture ----
-        QCOMPARE(m_modals->seen(),
+        QCOMPARE(f().modals().seen(),
                  QStringList{QStringLiteral("Warning|USB-C has been unplugged.\nThe software update did not finish. "
                                             "Connect the call box and start the update again.")});
         QCOMPARE(currentPage(), 0);
@@ -596,17 +596,22 @@ private slots:
         const QByteArray samples = imageOf(6000);
         for (int i = 0; i < 4; ++i)
             wav.append(char((samples.size() >> (8 * i)) & 0xFF));
-        const QString wavPath = writeFile(QStringLiteral("assurance.wav"), wav + samples);
         m_sim->addFault(fault(Frame::kAudioData, 0, Fault::Dribble, 20));
         startWindow();
         ConfigureCallbox *page = f().configure();
-        disconnect(page, &ConfigureCallbox::requestUploadAudio, &w(), nullptr);
-        connect(page, &ConfigureCallbox::requestUploadAudio, &w(),
-                [&](QString, E_VR520_MSG_TYPE type) {
-                    // The window's own slot, with the test's file in place of the converted one.
-                    QMetaObject::invokeMethod(&w(), "UploadAudio", Q_ARG(QString, wavPath),
-                                              Q_ARG(E_VR520_MSG_TYPE, type));
-                });
+
+        // The message is chosen as the user chooses it; the converted file
+        // the page then uploads is replaced by the one above, so that the
+        // upload is long enough to be cut short.
+        OtherWorkingFolder elsewhere; // the converted messages go there
+        const QString source = writeFile(QStringLiteral("assurance.wav"), toneWav());
+        m_dialogs.open = [source](QWidget *, const QString &, const QString &, const QString &) { return source; };
+        child<QPushButton>(*page, "SelectAssurButton")->click();
+        QFile converted(QStringLiteral("converted_audio/assurancefromwav.wav"));
+        QVERIFY(converted.exists());
+        QVERIFY(converted.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(converted.write(wav + samples), qint64(wav.size() + samples.size()));
+        converted.close();
         f().timer("deviceCheckTimer")->start(100);
 
         QStringList boxes;
@@ -644,12 +649,15 @@ private slots:
                 ++checksSinceGone;
         });
         LogCapture log;
-        QVERIFY(QMetaObject::invokeMethod(page, "onUploadAssurButtonClicked"));
+        QVERIFY(child<QPushButton>(*page, "UploadAssurButton")->isEnabled());
+        child<QPushButton>(*page, "UploadAssurButton")->click(); // returns when the dialog has closed
 
         // The dialog's exec() has returned: it is closed, by the unplug.
         QVERIFY(!dialogOutlivedTheBox);
         QVERIFY(!f().session().isRunning());
-        QCOMPARE(boxes, QStringList{QStringLiteral("Warning|USB-C has been unplugged.")});
+        // It cut the upload short: the box says so.
+        QCOMPARE(boxes, QStringList{QStringLiteral("Warning|USB-C has been unplugged.\nThe message was not uploaded. "
+                                                   "Connect the call box and upload it again.")});
         QCOMPARE(m_sim->received(Frame::kAudioInfo).size(), 1); // no second upload
         QVERIFY(!log.contains(QtInfoMsg, QStringLiteral("end upload audio success")));
         QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -730,11 +738,12 @@ private slots:
         QVERIFY(progress.isEmpty());
         QVERIFY(!f().timer("cfgDeployedTimer")->isActive());
         QTest::qWait(3300); // the result page never follows a failure
-        QCOMPARE(currentPage(), 4);
-        QVERIFY(f().snackBar()->isHidden());
-// ---- merged from the other side, to be brought onto the fixture ----
         QCOMPARE(currentPage(), 1); // back to the settings, to try again
-        QVERIFY(w().m_snackBar->isHidden());
+        QVERIFY(child<QPushButton>(w(), "pushButtonConfigure")->isChecked());
+        QCOMPARE(f().label("TitleLabel")->text(), QStringLiteral("Configure Call Box"));
+        QCOMPARE(bar(f().updating("updatingCfg"))->value(), 0);
+        QVERIFY(f().snackBar()->isHidden());
+        QCOMPARE(f().modals().count(), 1);
     }
 
     void deploySendsTheSavedLanguage()
@@ -844,11 +853,8 @@ private slots:
         QCOMPARE(f().modals().seen().first(),
                  QStringLiteral("Warning|The software update failed. Check the USB-C connection and try again."));
         QVERIFY(!f().timer("softUpdatedTimer")->isActive());
-        QCOMPARE(currentPage(), 3);
-// ---- merged from the other side, to be brought onto the fixture ----
-        QVERIFY(!w().m_softUpdatedTimer->isActive());
-        QTRY_COMPARE(currentPage(), 1);
-        QCOMPARE(bar(w().m_updatingSoft)->value(), 0);
+        QTRY_COMPARE(currentPage(), 1); // back to the settings, to try again
+        QCOMPARE(bar(f().updating("updatingSoft"))->value(), 0);
     }
 
     void softwareImageRefusedBeforeThePortOpens_data()
@@ -900,10 +906,8 @@ private slots:
         QVERIFY(log.countAny(kind == QLatin1String("huge") ? QStringLiteral("67107841") : path) > 0);
         QVERIFY(m_sim->received().isEmpty());
         QVERIFY(!f().timer("softUpdatedTimer")->isActive());
-        QCOMPARE(currentPage(), 3);
-// ---- merged from the other side, to be brought onto the fixture ----
-        QVERIFY(!w().m_softUpdatedTimer->isActive());
-        QTRY_COMPARE(currentPage(), 1);
+        QTRY_COMPARE(currentPage(), 1); // back to the settings, to choose another file
+        QCOMPARE(bar(f().updating("updatingSoft"))->value(), 0);
     }
 
     // After a failed deploy or software update and its box, the window is
@@ -932,85 +936,105 @@ private slots:
         m_sim->addFault(fault);
         startWindow();
         const QByteArray image = imageOf(2049);
-        emit w().m_configureCallbox->requestSoftware(writeFile(QStringLiteral("image.bin"), image));
-        emit w().m_configureCallbox->requestSetDefault();
-        Updating *updating = page == 3 ? w().m_updatingSoft : w().m_updatingCfg;
+        emit f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), image));
+        emit f().configure()->requestSetDefault();
+        Updating *updating = f().updating(page == 3 ? "updatingSoft" : "updatingCfg");
         QSignalSpy bars(bar(updating), &QProgressBar::valueChanged);
 
-        emit w().m_configureCallbox->requestPageSwitch(page);
+        emit f().configure()->requestPageSwitch(page);
         QCOMPARE(currentPage(), page);
         QVERIFY(waitForJobEnd());
-        QTRY_COMPARE(m_modals->seen(), QStringList{box});
+        QTRY_COMPARE(f().modals().seen(), QStringList{box});
         QTRY_COMPARE(currentPage(), 1);
-        QVERIFY(w().ui->pushButtonConfigure->isChecked());
-        QCOMPARE(w().ui->TitleLabel->text(), QStringLiteral("Configure Call Box"));
+        QVERIFY(child<QPushButton>(w(), "pushButtonConfigure")->isChecked());
+        QCOMPARE(f().label("TitleLabel")->text(), QStringLiteral("Configure Call Box"));
         QCOMPARE(bar(updating)->value(), 0);
         if (page == 3)
             QVERIFY(progressValues(bars).contains(49)); // it had got somewhere
 
         LogCapture log;
-        emit w().m_configureCallbox->requestPageSwitch(page);
+        emit f().configure()->requestPageSwitch(page);
         QVERIFY(waitForJobEnd());
         QVERIFY(log.contains(QtInfoMsg, page == 3 ? QStringLiteral("end update software success")
                                                   : QStringLiteral("end update cfg success")));
         if (page == 3)
             QCOMPARE(m_sim->image(), image);
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), page + 2, 5000);
-        QCOMPARE(m_modals->count(), 1);
+        QCOMPARE(f().modals().count(), 1);
     }
 
-    // An unplug that cuts a transfer short says what did not finish.
+    // An unplug that cuts a transfer short says what did not finish. The
+    // presence check sees the call box go while the link still answers; the
+    // box waits for the transfer's outcome, then comes once, and the window
+    // is back on the Home page.
     void unplugSaysWhatDidNotFinish_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<Fault>("slowReply");
+        QTest::addColumn<QList<Fault>>("slowReplies"); // keep the transfer running for seconds
         QTest::addColumn<QString>("secondLine");
-        QTest::newRow("read") << int(TransferRunner::Kind::ReadCfg) << fault(Frame::kAppCfg, 1, Fault::Dribble, 40)
+        QTest::newRow("read") << int(Kind::ReadCfg) << QList<Fault>{fault(Frame::kAppCfg, 1, Fault::Dribble, 40)}
                               << "Connect the call box and read it again.";
-        QTest::newRow("deploy") << int(TransferRunner::Kind::DeployCfg)
-                                << fault(Frame::kAppCfgUpdateInfo, 1, Fault::Dribble, 40)
+        QTest::newRow("deploy") << int(Kind::DeployCfg)
+                                << QList<Fault>{fault(Frame::kAppCfgUpdateInfo, 1, Fault::Dribble, 150),
+                                                fault(Frame::kAppCfgUpdateData, 1, Fault::Dribble, 150)}
                                 << "The settings were not deployed. Connect the call box and deploy them again.";
-        QTest::newRow("upload") << int(TransferRunner::Kind::UploadAudio)
-                                << fault(Frame::kAudioInfo, 1, Fault::Dribble, 40)
+        QTest::newRow("software update")
+            << int(Kind::UpdateSoftware) << QList<Fault>{fault(Frame::kAppData, 0, Fault::Dribble, 40)}
+            << "The software update did not finish. Connect the call box and start the update again.";
+        QTest::newRow("upload") << int(Kind::UploadAudio)
+                                << QList<Fault>{fault(Frame::kAudioInfo, 1, Fault::Dribble, 100),
+                                                fault(Frame::kAudioData, 0, Fault::Dribble, 40)}
                                 << "The message was not uploaded. Connect the call box and upload it again.";
     }
     void unplugSaysWhatDidNotFinish()
     {
         QFETCH(int, kind);
-        QFETCH(Fault, slowReply);
+        QFETCH(QList<Fault>, slowReplies);
         QFETCH(QString, secondLine);
-        m_sim->addFault(slowReply);
+        for (const Fault &slow : slowReplies)
+            m_sim->addFault(slow);
         startWindow();
-        switch (TransferRunner::Kind(kind)) {
-        case TransferRunner::Kind::ReadCfg:
-            emit w().m_home->requestReadCfg();
+        switch (Kind(kind)) {
+        case Kind::ReadCfg:
+            emit f().home()->requestReadCfg();
             break;
-        case TransferRunner::Kind::DeployCfg:
-            emit w().m_configureCallbox->requestSetDefault();
-            emit w().m_configureCallbox->requestPageSwitch(4);
+        case Kind::DeployCfg:
+            emit f().configure()->requestSetDefault();
+            emit f().configure()->requestPageSwitch(4);
             break;
-        case TransferRunner::Kind::UploadAudio:
-        case TransferRunner::Kind::UpdateSoftware:
-        {
+        case Kind::UpdateSoftware:
+            emit f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), imageOf(12 * 1024)));
+            emit f().configure()->requestPageSwitch(3);
+            break;
+        case Kind::UploadAudio: {
             const QByteArray samples = imageOf(3000);
             QByteArray wav = QByteArray("RIFF") + QByteArray(4, '\0') + "WAVEfmt " + QByteArray(20, '\1') + "data";
             for (int i = 0; i < 4; ++i)
                 wav.append(char((samples.size() >> (8 * i)) & 0xFF));
-            emit w().m_configureCallbox->requestUploadAudio(writeFile(QStringLiteral("m.wav"), wav + samples),
-                                                            ASSURANCE_MSG);
-        }
+            emit f().configure()->requestUploadAudio(writeFile(QStringLiteral("m.wav"), wav + samples), ASSURANCE_MSG);
             break;
         }
+        }
         QTRY_VERIFY(!m_sim->received().isEmpty()); // the call box is answering, slowly
-        QVERIFY(w().m_runner->isRunning());
-        PortLister::setOverride([] { return QList<SerialPortEntry>(); });
-        w().m_deviceCheckTimer->start(50);
-        QTRY_COMPARE(m_modals->count(), 1);
-        QCOMPARE(m_modals->seen().first(), QStringLiteral("Warning|USB-C has been unplugged.\n") + secondLine);
-        m_sim->unplug();
+        QVERIFY(f().session().isRunning());
+
+        QTimer *check = f().timer("deviceCheckTimer");
+        check->start(50);
+        f().unplug();
+        QSignalSpy checks(check, &QTimer::timeout);
+        QVERIFY(checks.wait(2000));
+        QVERIFY(f().session().isRunning()); // the check saw it go mid-transfer
+        QCOMPARE(f().modals().count(), 0);
+
+        m_sim->unplug(); // now the link goes too
         QVERIFY(waitForJobEnd());
+        QTRY_COMPARE(f().modals().count(), 1);
+        QCOMPARE(f().modals().seen().first(), QStringLiteral("Warning|USB-C has been unplugged.\n") + secondLine);
         QCOMPARE(currentPage(), 0);
-        QCOMPARE(m_modals->count(), 1);
+        QCOMPARE(f().label("TitleLabel")->text(), QStringLiteral("Home"));
+        QVERIFY(child<QPushButton>(w(), "pushButtonConfigure")->isHidden());
+        QVERIFY(!check->isActive()); // told once
+        QCOMPARE(f().modals().count(), 1);
     }
 
     // While a read runs, Read to Configure is disabled and the Home page says so.
@@ -1020,17 +1044,18 @@ private slots:
         startWindow();
         w().show();
         QVERIFY(QTest::qWaitForWindowExposed(&w()));
-        auto *read = w().m_home->findChild<QPushButton *>(QStringLiteral("ReadConfigureButton"));
-        auto *busy = w().m_home->findChild<QLabel *>(QStringLiteral("ReadingLabel"));
-        auto *busyBar = w().m_home->findChild<QProgressBar *>(QStringLiteral("ReadingBar"));
+        Home *home = f().home();
+        auto *read = child<QPushButton>(*home, "ReadConfigureButton");
+        auto *busy = child<QLabel>(*home, "ReadingLabel");
+        auto *busyBar = child<QProgressBar>(*home, "ReadingBar");
         QVERIFY(read->isEnabled());
         QVERIFY(!busy->isVisible() && !busyBar->isVisible());
-        w().m_snackBar->setSettingsSavedText(QStringLiteral("box.json")); // from an earlier call box
-        w().m_snackBar->show();
+        f().snackBar()->setSettingsSavedText(QStringLiteral("box.json")); // from an earlier call box
+        f().snackBar()->show();
 
         read->click();
-        QVERIFY(w().m_runner->isRunning());
-        QVERIFY(w().m_snackBar->isHidden());
+        QVERIFY(f().session().isRunning());
+        QVERIFY(f().snackBar()->isHidden());
         QVERIFY(!read->isEnabled());
         QVERIFY(busy->isVisible() && busyBar->isVisible());
         QCOMPARE(busy->text(), QStringLiteral("Reading the call box…"));
@@ -1039,7 +1064,7 @@ private slots:
         QCOMPARE(currentPage(), 1);
         QVERIFY(read->isEnabled());
         QVERIFY(busy->isHidden() && busyBar->isHidden());
-        QCOMPARE(m_modals->count(), 0);
+        QCOMPARE(f().modals().count(), 0);
     }
 
     void elapsedTimeText_data()
@@ -1075,9 +1100,11 @@ private slots:
         emit f().configure()->requestUploadAudio(writeFile(QStringLiteral("hellofrommp3.wav"), wav), BATTERY_MSG);
         QVERIFY(waitForJobEnd());
         QCOMPARE(quit.size(), 1);
-        QVERIFY(!w().m_snackBar->isHidden());
-        QCOMPARE(w().m_snackBar->findChild<QLabel *>(QStringLiteral("labelText"))->text(),
-                 QStringLiteral("The message was uploaded to the call box."));
+        // Told on the snack bar, in the interface language.
+        const QString uploaded = QCoreApplication::translate("SnackBar", "The message was uploaded to the call box.");
+        QVERIFY(uploaded != QLatin1String("The message was uploaded to the call box.")); // the Spanish catalogue
+        QVERIFY(!f().snackBar()->isHidden());
+        QCOMPARE(f().snackBar()->findChild<QLabel *>(QStringLiteral("labelText"))->text(), uploaded);
         QCOMPARE(m_sim->received(Frame::kAudioInfo), QList<QByteArray>{hex("680C00CC08307600001F000000" "86")});
         const QList<QByteArray> packets = m_sim->received(Frame::kAudioData);
         QCOMPARE(packets.size(), 31);
@@ -1108,7 +1135,7 @@ private slots:
         // the call box must hold is known to the byte.
         OtherWorkingFolder elsewhere; // the converted messages go there
         const QString source = writeFile(QStringLiteral("assurance.wav"), toneWav());
-        ConfigureCallbox::openFileDialog = [source](QWidget *, const QString &, const QString &) { return source; };
+        m_dialogs.open = [source](QWidget *, const QString &, const QString &, const QString &) { return source; };
         child<QPushButton>(*page, "SelectAssurButton")->click();
         QCOMPARE(child<QLineEdit>(*page, "AssurNameLineEdit")->text(), QStringLiteral("assurance.wav"));
         QFile converted(QStringLiteral("converted_audio/assurancefromwav.wav"));

@@ -9,20 +9,20 @@
 #include "findchild.h"
 #include "logcapture.h"
 #include "ui/home.h"
+#include "ui/provisionpage.h"
 #include "ui/snackbar.h"
 #include "ui/updated.h"
 #include "ui/updating.h"
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-// ---- merged from the other side, to be brought onto the fixture ----
-#include <QPushButton>
-#include <QSignalSpy>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,14 +58,15 @@ private slots:
     {
         FakePorts ports;
         ProgrammingTool w(seamsOver(ports));
-        QCOMPARE(pageStack(w)->count(), 7);
+        QCOMPARE(pageStack(w)->count(), 8);
         const QList<QWidget *> order = {w.findChild<Home *>(),
                                         w.findChild<ConfigureCallbox *>(),
                                         w.findChild<ToolsSettings *>(),
                                         child<Updating>(w, "updatingSoft"),
                                         child<Updating>(w, "updatingCfg"),
                                         child<Updated>(w, "updatedSoft"),
-                                        child<Updated>(w, "updatedCfg")};
+                                        child<Updated>(w, "updatedCfg"),
+                                        w.findChild<ProvisionPage *>()};
         for (int i = 0; i < order.size(); ++i) {
             QVERIFY(order[i]);
             QCOMPARE(pageStack(w)->widget(i), order[i]);
@@ -74,39 +75,23 @@ private slots:
         QVERIFY(button(w, "pushButtonHome")->isChecked());
         QVERIFY(!button(w, "pushButtonConfigure")->isChecked());
         QVERIFY(!button(w, "pushButtonSettings")->isChecked());
+        QVERIFY(!button(w, "pushButtonProvision")->isChecked());
         QVERIFY(button(w, "pushButtonConfigure")->isHidden());
+        // The snack bar has its own row between the title strip and the page area.
         auto *snackBar = w.findChild<SnackBar *>();
         QVERIFY(snackBar);
-        QCOMPARE(snackBar->parentWidget(), &w);
-        QCOMPARE(snackBar->pos(), QPoint(200, 90));
+        auto *right = child<QWidget>(w, "rightWidget");
+        QCOMPARE(snackBar->parentWidget(), right);
+        auto *rows = qobject_cast<QBoxLayout *>(right->layout());
+        QVERIFY(rows);
+        QCOMPARE(rows->indexOf(child<QWidget>(w, "rightTopWidget")), 0);
+        QCOMPARE(rows->indexOf(snackBar), 1);
+        QCOMPARE(rows->indexOf(child<QWidget>(w, "scrollArea")), 2);
         QVERIFY(snackBar->isHidden());
         QVERIFY(!timer(w, "softUpdatedTimer")->isActive());
         QVERIFY(!timer(w, "cfgDeployedTimer")->isActive());
         QVERIFY(!timer(w, "deviceCheckTimer")->isActive());
         QVERIFY(!w.session()->isRunning());
-// ---- merged from the other side, to be brought onto the fixture ----
-        ProgrammingTool w;
-        Ui::ProgrammingTool *ui = form(w);
-        QCOMPARE(ui->PageWidget->count(), 7);
-        const QList<QWidget *> order = {w.m_home, w.m_configureCallbox, w.m_toolsSettings, w.m_updatingSoft,
-                                        w.m_updatingCfg, w.m_updatedSoft, w.m_updatedCfg};
-        for (int i = 0; i < order.size(); ++i)
-            QCOMPARE(ui->PageWidget->widget(i), order[i]);
-        QCOMPARE(ui->PageWidget->currentWidget(), w.m_home);
-        QVERIFY(ui->pushButtonHome->isChecked());
-        QVERIFY(!ui->pushButtonConfigure->isChecked());
-        QVERIFY(!ui->pushButtonSettings->isChecked());
-        QVERIFY(ui->pushButtonConfigure->isHidden());
-        // Its own row between the title strip and the page area.
-        QCOMPARE(w.m_snackBar->parentWidget(), ui->rightWidget);
-        QCOMPARE(ui->verticalLayout_5->indexOf(w.m_snackBar), 1);
-        QVERIFY(w.m_snackBar->isHidden());
-        QVERIFY(!w.m_softUpdatedTimer->isActive());
-        QVERIFY(!w.m_cfgDeployedTimer->isActive());
-        QVERIFY(!w.m_deviceCheckTimer->isActive());
-        QCOMPARE(w.m_langID, quint8(0));
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(&w.m_cfg), sizeof w.m_cfg), QByteArray(46, '\0'));
-        QVERIFY(w.m_rxBuffer.isEmpty());
         QCOMPARE(w.windowTitle(), QStringLiteral(" | VR520X Programming Tool"));
         QCOMPARE(label(w, "TitleLabel")->text(), QStringLiteral("Home"));
         QCOMPARE(label(w, "PathLabel")->text(), QStringLiteral("Home"));
@@ -232,13 +217,19 @@ private slots:
         QFETCH(bool, enabled);
         QFETCH(int, clicks);
         AnsweringDialogs dialogs; // every file dialog cancelled
-        ProgrammingTool w(nullptr, &dialogs);
+        FakePorts ports;
+        ToolSeams seams = seamsOver(ports);
+        seams.dialogs = &dialogs;
+        ProgrammingTool w(seams);
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        form(w)->pushButtonConfigure->show();
-        if (QByteArray(QTest::currentDataTag()).endsWith("in French"))
-            emit w.m_toolsSettings->languageSettingSaved(1);
+        child<QPushButton>(w, "pushButtonConfigure")->show(); // as after a read
+        if (QByteArray(QTest::currentDataTag()).endsWith("in French")) {
+            const QString english = child<QPushButton>(w, "pushButtonSettings")->text();
+            emit w.findChild<ToolsSettings *>()->languageSettingSaved(1);
+            QVERIFY2(child<QPushButton>(w, "pushButtonSettings")->text() != english, "the French catalogue did not load");
+        }
         w.switchPage(page);
         auto *target = w.findChild<QPushButton *>(QString::fromLatin1(button));
         QVERIFY(target);

@@ -62,7 +62,9 @@ void WindowFixture::open(const ToolSeams &seams)
 
 void WindowFixture::open()
 {
-    open(seamsOver(m_ports, limits));
+    ToolSeams seams = seamsOver(m_ports, limits);
+    seams.dialogs = dialogs;
+    open(seams);
 }
 
 void WindowFixture::closeWindow()

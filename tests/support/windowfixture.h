@@ -41,13 +41,16 @@ public:
 
     // The limits the window is opened with.
     TimeLimits limits;
+    // The file dialogs the window's pages ask through (the standard ones when
+    // null); they must outlive the window.
+    FileDialogs *dialogs = nullptr;
 
     // Starts the simulator, lists it as the call box and opens the window.
     bool start();
     // Opens the window with these seams instead (demo mode hands in its own
     // lister); any window before goes.
     void open(const ToolSeams &seams);
-    // The window over the test's port list, with `limits`.
+    // The window over the test's port list, with `limits` and `dialogs`.
     void open();
     void closeWindow();
 
