@@ -1,6 +1,10 @@
 #include "app/programmingtool.h"
 
 #include "app/toolssettings.h"
+#include "app/transferoutcomeview.h"
+#include "app/transferprogressview.h"
+#include "app/windowpages.h"
+#include "app/windowsize.h"
 #include "config/callboxrecord.h"
 #include "config/configurecallbox.h"
 #include "ui/filedialogs.h"
@@ -13,8 +17,6 @@
 #include "ui_programmingtool.h"
 
 #include <QDebug>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 #include <cstring>
@@ -27,7 +29,7 @@ ProgrammingTool::ProgrammingTool(const ToolSeams &seams, QWidget *parent)
     ui->setupUi(this);
     Style::applyRoles(this);
 
-    initWindowSize();
+    WindowSize::fitToPrimaryScreen(this);
 
     const QString windowIcon = Style::findIcon(QStringLiteral("/icons/icon_Zavrium.24.png"));
     if (!windowIcon.isEmpty())
@@ -43,41 +45,28 @@ ProgrammingTool::ProgrammingTool(const ToolSeams &seams, QWidget *parent)
         m_ownDialogs = std::make_unique<FileDialogs>();
         dialogs = m_ownDialogs.get();
     }
-    m_home = new Home(this);
-    m_configureCallbox = new ConfigureCallbox(this, dialogs);
-    m_provisionPage = new ProvisionPage(PortDiscovery(seams.ports), seams.timeLimits, dialogs, this);
-    m_toolsSettings = new ToolsSettings(this);
-    m_updatingSoft = new Updating(this);
-    m_updatingCfg = new Updating(this);
-    m_updatedSoft = new Updated(this);
-    m_updatedCfg = new Updated(this);
-    // The snack bar takes its own row under the title strip, over nothing.
-    m_snackBar = new SnackBar(ui->rightWidget);
-    ui->verticalLayout_5->insertWidget(1, m_snackBar, 0, Qt::AlignLeft);
+    const WindowPages pages = WindowPages::build(this, ui, seams, dialogs);
+    m_home = pages.home;
+    m_configureCallbox = pages.configure;
+    m_provisionPage = pages.provision;
+    m_toolsSettings = pages.toolsSettings;
+    m_updatingSoft = pages.updatingSoft;
+    m_updatingCfg = pages.updatingCfg;
+    m_updatedSoft = pages.updatedSoft;
+    m_updatedCfg = pages.updatedCfg;
+    m_snackBar = pages.snackBar;
+    m_progressView = std::make_unique<TransferProgressView>(&m_menu, m_updatingSoft, m_updatingCfg, m_configureCallbox);
+    m_outcomeView = std::make_unique<TransferOutcomeView>(this, &m_menu, m_progressView.get(), m_snackBar,
+                                                          m_updatedSoft, m_updatedCfg, m_configureCallbox);
 
     // Named, so that whoever looks into the window finds each one.
     m_softUpdatedTimer->setObjectName(QStringLiteral("softUpdatedTimer"));
     m_cfgDeployedTimer->setObjectName(QStringLiteral("cfgDeployedTimer"));
     m_deviceCheckTimer->setObjectName(QStringLiteral("deviceCheckTimer"));
-    m_updatingSoft->setObjectName(QStringLiteral("updatingSoft"));
-    m_updatingCfg->setObjectName(QStringLiteral("updatingCfg"));
-    m_updatedSoft->setObjectName(QStringLiteral("updatedSoft"));
-    m_updatedCfg->setObjectName(QStringLiteral("updatedCfg"));
-    m_snackBar->hide();
-    m_updatedSoft->hideProvisionAnotherButton();
-
-    ui->PageWidget->addWidget(m_home);
-    ui->PageWidget->addWidget(m_configureCallbox);
-    ui->PageWidget->addWidget(m_toolsSettings);
-    ui->PageWidget->addWidget(m_updatingSoft);
-    ui->PageWidget->addWidget(m_updatingCfg);
-    ui->PageWidget->addWidget(m_updatedSoft);
-    ui->PageWidget->addWidget(m_updatedCfg);
-    ui->PageWidget->addWidget(m_provisionPage);
     connect(m_provisionPage, &ProvisionPage::runningChanged, this, &ProgrammingTool::lockForStation);
 
     switchPage(0);
-    initMenuIcons();
+    m_menu.initButtons();
 
     std::memset(&m_cfg, 0, sizeof m_cfg);
     m_langID = 0;
@@ -96,14 +85,8 @@ ProgrammingTool::ProgrammingTool(const ToolSeams &seams, QWidget *parent)
     connect(m_toolsSettings, &ToolsSettings::languageSettingSaved, this, &ProgrammingTool::onLanguageChanged);
     connect(m_deviceCheckTimer, &QTimer::timeout, this, &ProgrammingTool::checkTargetDevice);
     connect(m_configureCallbox, &ConfigureCallbox::cfgContentsChanged, this, &ProgrammingTool::pageWidgetReize);
-    connect(m_configureCallbox, &ConfigureCallbox::settingsFileSaved, this, [this](const QString &filePath) {
-        m_snackBar->setSettingsSavedText(shortFileName(filePath));
-        m_snackBar->show();
-    });
-    connect(m_configureCallbox, &ConfigureCallbox::settingsFileLoaded, this, [this](const QString &filePath) {
-        m_snackBar->setSettingsLoadedText(shortFileName(filePath));
-        m_snackBar->show();
-    });
+    connect(m_configureCallbox, &ConfigureCallbox::settingsFileSaved, m_snackBar, &SnackBar::showSettingsSaved);
+    connect(m_configureCallbox, &ConfigureCallbox::settingsFileLoaded, m_snackBar, &SnackBar::showSettingsLoaded);
 }
 
 ProgrammingTool::~ProgrammingTool()
@@ -119,78 +102,11 @@ ProgrammingTool::~ProgrammingTool()
 
 QSize ProgrammingTool::windowSizeForScreen(const QSize &screen)
 {
-    return QSize(int(screen.width() * 0.6), int(screen.height() * 0.6));
-}
-
-void ProgrammingTool::initWindowSize()
-{
-    QScreen *screen = QGuiApplication::primaryScreen();
-    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
-    const QSize full = screen ? screen->geometry().size() : QSize(1016, 717);
-    const double width = full.width() * 0.6;
-    const double height = full.height() * 0.6;
-    resize(windowSizeForScreen(full));
-    qDebug() << "Resize Window Size to 60% of Screen Full Size ...";
-    qDebug() << "Window Logical Size:" << width << "x" << height;
-    qDebug() << "Window Physical Size:" << width * ratio << "x" << height * ratio;
-}
-
-void ProgrammingTool::initMenuIcons()
-{
-    struct MenuIcon {
-        QPushButton *button;
-        const char *file;
-    };
-    const MenuIcon icons[] = {
-        {ui->pushButtonHome, "/icons/icon_Home.24.png"},
-        {ui->pushButtonConfigure, "/icons/icon_Configure.24.png"},
-        {ui->pushButtonSettings, "/icons/icon_Settings.24.png"},
-        {ui->pushButtonProvision, "/icons/icon_Refresh.24.png"},
-    };
-    for (const MenuIcon &icon : icons) {
-        const QString path = Style::findIcon(QString::fromLatin1(icon.file));
-        if (!path.isEmpty()) {
-            icon.button->setIcon(QIcon(path));
-            icon.button->setIconSize(QSize(24, 24));
-        }
-    }
-    for (QPushButton *button :
-         {ui->pushButtonHome, ui->pushButtonConfigure, ui->pushButtonSettings, ui->pushButtonProvision}) {
-        button->setCheckable(true);
-        button->setChecked(false);
-    }
-    ui->pushButtonConfigure->hide();
-    ui->pushButtonHome->setChecked(true);
-}
-
-void ProgrammingTool::setTitleIcon(const QString &file)
-{
-    const QString path = Style::findIcon(file);
-    if (!path.isEmpty())
-        ui->IconLabel->setPixmap(QPixmap(path));
-}
-
-void ProgrammingTool::showStackPage(int index)
-{
-    QWidget *page = ui->PageWidget->widget(index);
-    if (!page)
-        return;
-    ui->PageWidget->setCurrentWidget(page);
-    ui->PageWidget->setMinimumSize(page->minimumSizeHint());
+    return WindowSize::forScreen(screen);
 }
 
 void ProgrammingTool::switchPage(int index)
 {
-    struct MenuPage {
-        const char *icon;
-        const char *path;
-        const char *title;
-    };
-    static const MenuPage pages[] = {
-        {"/icons/icon_Home.32.png", QT_TR_NOOP("Home"), QT_TR_NOOP("Home")},
-        {"/icons/icon_Configure.32.png", QT_TR_NOOP("Home / Configure Call Box"), QT_TR_NOOP("Configure Call Box")},
-        {"/icons/icon_Settings.32.png", QT_TR_NOOP("Programming Tools Settings"), QT_TR_NOOP("Programming Tools Settings")},
-    };
     if (index < 0 || index > 2)
         return;
 
@@ -198,14 +114,7 @@ void ProgrammingTool::switchPage(int index)
         refreshPort();
     // What the snack bar told belongs to the page it was told on.
     m_snackBar->hide();
-    ui->pushButtonHome->setChecked(index == 0);
-    ui->pushButtonConfigure->setChecked(index == 1);
-    ui->pushButtonSettings->setChecked(index == 2);
-    ui->pushButtonProvision->setChecked(false);
-    setTitleIcon(QString::fromLatin1(pages[index].icon));
-    ui->PathLabel->setText(tr(pages[index].path));
-    ui->TitleLabel->setText(tr(pages[index].title));
-    showStackPage(index);
+    m_menu.showMenuPage(MenuNavigation::Title(index), index);
 }
 
 void ProgrammingTool::on_pushButtonHome_clicked()
@@ -229,24 +138,16 @@ void ProgrammingTool::on_pushButtonSettings_clicked()
 void ProgrammingTool::on_pushButtonProvision_clicked()
 {
     m_snackBar->hide();
-    for (QPushButton *button : {ui->pushButtonHome, ui->pushButtonConfigure, ui->pushButtonSettings})
-        button->setChecked(false);
-    ui->pushButtonProvision->setChecked(true);
-    setTitleIcon(QStringLiteral("/icons/icon_Deployment.32.png"));
-    ui->PathLabel->setText(tr("Provision Many"));
-    ui->TitleLabel->setText(tr("Provision Many"));
-    showStackPage(ui->PageWidget->indexOf(m_provisionPage));
+    m_menu.showMenuPage(MenuNavigation::Title::Provision, ui->PageWidget->indexOf(m_provisionPage));
 }
 
 void ProgrammingTool::lockForStation(bool running)
 {
-    for (QPushButton *button : {ui->pushButtonHome, ui->pushButtonConfigure, ui->pushButtonSettings})
-        button->setEnabled(!running);
+    m_menu.lock(running);
     if (running) {
         // The call boxes come and go under the station: the window's own
         // presence check and the last box read are no longer about them.
         m_deviceCheckTimer->stop();
-        ui->pushButtonConfigure->hide();
         m_home->setConnected(false);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/languageswitch.h"
+#include "app/menunavigation.h"
 #include "app/toolseams.h"
 #include "config/callboxcfg.h"
 #include "config/cfgpayload.h"
@@ -8,7 +10,6 @@
 
 #include <QMainWindow>
 #include <QString>
-#include <QTranslator>
 
 #include <memory>
 
@@ -16,7 +17,6 @@ namespace Ui {
 class ProgrammingTool;
 }
 
-class FileDialogs;
 class Home;
 class ConfigureCallbox;
 class ToolsSettings;
@@ -26,6 +26,8 @@ class SnackBar;
 class ProvisionPage;
 class FileDialogs;
 class QTimer;
+class TransferOutcomeView;
+class TransferProgressView;
 
 // The one main window: the left menu, the title strip and the page stack. It
 // owns every page, the configuration records and the timers, and wires the
@@ -72,23 +74,13 @@ private slots:
     void onCfgDeployedTimeout();
 
 private:
-    void initWindowSize();
-    void initMenuIcons();
-    void setTitleIcon(const QString &file);
-    void showStackPage(int index);
-
     // Port discovery and presence
     void refreshPort();
     bool callBoxConnected() const;
 
     // Language
     bool loadLanguage(QString code);
-    // Qt's own texts (file dialogs, standard buttons) in the same language.
-    void loadQtTranslations(const QString &code);
     void retranslateAll();
-    // The interface language as the interface names it: the language of the
-    // message slots an upload fills.
-    QString languageName() const;
 
     // Configuration record
     void parseCfgPayload(const CfgPayload &reading);
@@ -101,7 +93,6 @@ private:
     void startReadCfg();
     void startUpdateCfg();
     void startUploadAudio();
-    void onTransferProgress(TransferRunner::Kind kind, int value);
     void onReadCfgFinished(const TransferOutcome &outcome, const CfgPayload &reading);
     void onUpdateCfgFinished(const TransferOutcome &outcome);
     void onUpdateSoftFinished(const TransferOutcome &outcome);
@@ -110,22 +101,15 @@ private:
     bool finishJob(TransferRunner::Kind kind, const TransferOutcome &outcome);
 
     // After a transfer (transferaftermath.cpp)
-    // The unplug box: the unplug itself and, when it cut a transfer short,
-    // what did not finish and what to do.
-    static QString unplugText(bool transferCut, TransferRunner::Kind kind);
     void reportUnplug(bool transferCut);
-    // A failed deploy or software update: back to the configure page with
-    // its settings, the progress page at 0 for the next time.
     void returnAfterFailure(TransferRunner::Kind kind);
-    // A file name short enough for the snack bar, shortened in the middle.
-    static QString shortFileName(const QString &filePath);
     QString serialNumberText() const;
     // While the station provisions call boxes, the rest of the window is locked.
     void lockForStation(bool running);
 
     Ui::ProgrammingTool *ui = nullptr;
-    QTranslator m_translator;
-    QTranslator m_qtTranslator;
+    MenuNavigation m_menu{ui};
+    LanguageSwitch m_language;
     Home *m_home = nullptr;
     ConfigureCallbox *m_configureCallbox = nullptr;
     ToolsSettings *m_toolsSettings = nullptr;
@@ -136,6 +120,8 @@ private:
     SnackBar *m_snackBar = nullptr;
     ProvisionPage *m_provisionPage = nullptr;
     std::unique_ptr<FileDialogs> m_ownDialogs; // when none were handed in
+    std::unique_ptr<TransferProgressView> m_progressView;
+    std::unique_ptr<TransferOutcomeView> m_outcomeView;
     QString m_autoPortName;
     QString m_portName;
     CallboxCfg m_cfg{};

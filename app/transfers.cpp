@@ -2,31 +2,29 @@
 // what the user sees. The transfer runner does the work; the window prepares
 // the inputs and shows the results.
 #include "app/programmingtool.h"
+#include "app/transferoutcomeview.h"
+#include "app/transferprogressview.h"
 #include "config/configurecallbox.h"
-#include "engine/failuresentence.h"
 #include "jobs/transferjobs.h"
+#include "ui/closequestion.h"
 #include "ui/home.h"
 #include "ui/provisionpage.h"
 #include "ui/snackbar.h"
-#include "ui/updating.h"
-#include "ui_programmingtool.h"
 
 #include <QCloseEvent>
 #include <QDebug>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 
 namespace {
 using Kind = TransferRunner::Kind;
-using Cause = TransferOutcome::Cause;
 using Status = TransferOutcome::Status;
 } // namespace
 
 void ProgrammingTool::initTransfers(const ToolSeams &seams)
 {
     m_session = new CallboxSession(PortDiscovery(seams.ports), seams.timeLimits, this);
-    connect(m_session, &CallboxSession::progress, this, &ProgrammingTool::onTransferProgress);
+    connect(m_session, &CallboxSession::progress, this,
+            [this](TransferRunner::Kind kind, int value) { m_progressView->showProgress(kind, value); });
     connect(m_session, &CallboxSession::readFinished, this, &ProgrammingTool::onReadCfgFinished);
     connect(m_session, &CallboxSession::deployFinished, this, &ProgrammingTool::onUpdateCfgFinished);
     connect(m_session, &CallboxSession::updateFinished, this, &ProgrammingTool::onUpdateSoftFinished);
@@ -36,16 +34,7 @@ void ProgrammingTool::initTransfers(const ToolSeams &seams)
 void ProgrammingTool::closeEvent(QCloseEvent *event)
 {
     if (m_session->isRunning() || m_provisionPage->isRunning()) {
-        QMessageBox box(QMessageBox::Warning, tr("Warning"),
-                        tr("A transfer to the call box is running. Closing now stops it and can leave the call box "
-                           "without working software."),
-                        QMessageBox::NoButton, this);
-        QPushButton *stop = box.addButton(tr("Stop and Close"), QMessageBox::DestructiveRole);
-        QPushButton *keep = box.addButton(tr("Keep Running"), QMessageBox::RejectRole);
-        box.setDefaultButton(keep);
-        box.setEscapeButton(keep);
-        box.exec();
-        if (box.clickedButton() != stop) {
+        if (!CloseQuestion::stopAndClose(this)) {
             event->ignore();
             return;
         }
@@ -114,43 +103,12 @@ void ProgrammingTool::UploadAudio(QString filePath, E_VR520_MSG_TYPE type)
     startUploadAudio();
 }
 
-void ProgrammingTool::onTransferProgress(TransferRunner::Kind kind, int value)
-{
-    switch (kind) {
-    case Kind::ReadCfg:
-        break;
-    case Kind::DeployCfg:
-        m_updatingCfg->setProgress(value);
-        break;
-    case Kind::UpdateSoftware:
-        m_updatingSoft->setProgress(value);
-        break;
-    case Kind::UploadAudio:
-        m_configureCallbox->setUploadProgress(value);
-        break;
-    }
-}
-
 bool ProgrammingTool::finishJob(Kind kind, const TransferOutcome &outcome)
 {
-    switch (outcome.status) {
-    case Status::Succeeded:
-        return true;
-    case Status::Cancelled:
-        return false; // the runner logged it; the user asked for it
-    case Status::DeviceRemoved:
-        // The unplug box is the one thing the user hears of it.
-        if (!m_removalReported)
-            reportUnplug(true);
-        return false;
-    case Status::Failed:
-        break;
-    }
-    // When "Auto Select Com" found no call box the person was already told.
-    if (m_noPortWarned && outcome.cause == Cause::PortOpen)
-        return false;
-    QMessageBox::warning(this, tr("Warning"), FailureSentence::translated(kind, outcome.cause), QMessageBox::Ok);
-    return false;
+    // The unplug box is the one thing the user hears of an unplug.
+    if (outcome.status == Status::DeviceRemoved && !m_removalReported)
+        reportUnplug(true);
+    return m_outcomeView->tell(kind, outcome, m_noPortWarned);
 }
 
 void ProgrammingTool::onReadCfgFinished(const TransferOutcome &outcome, const CfgPayload &reading)
@@ -161,7 +119,7 @@ void ProgrammingTool::onReadCfgFinished(const TransferOutcome &outcome, const Cf
     parseCfgPayload(reading);
     m_configureCallbox->setCfg(m_cfg);
     m_configureCallbox->setDeviceInfo(m_ucVer, m_ucSNID);
-    ui->pushButtonConfigure->show();
+    m_menu.setConfigureShown(true);
     switchPage(1);
     m_deviceCheckTimer->stop();
     m_deviceCheckTimer->start(500);
@@ -190,18 +148,6 @@ void ProgrammingTool::onUpdateSoftFinished(const TransferOutcome &outcome)
 
 void ProgrammingTool::onUploadAudioFinished(const TransferOutcome &outcome)
 {
-    if (outcome.ok()) {
-        m_configureCallbox->quitMsgDialog();
-        m_snackBar->setMessageUploadedText();
-        m_snackBar->show();
-        return;
-    }
-    // The dialog goes back to its question, so the user can retry or go
-    // back; the reason comes above it. An unplug closes it: the unplug box
-    // is all there is to say.
-    if (outcome.status == Status::DeviceRemoved)
-        m_configureCallbox->quitMsgDialog();
-    else
-        m_configureCallbox->resetMsgDialog();
-    finishJob(Kind::UploadAudio, outcome);
+    if (!m_outcomeView->showUploadOutcome(outcome))
+        finishJob(Kind::UploadAudio, outcome);
 }

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QEvent>
+#include <QFileInfo>
 
 namespace {
 constexpr int kFullWidth = 500;
@@ -67,6 +68,27 @@ void SnackBar::setSettingsLoadedText(const QString &fileName)
 void SnackBar::setMessageUploadedText()
 {
     showText(Message::MessageUploaded);
+}
+
+void SnackBar::showSettingsSaved(const QString &filePath)
+{
+    setSettingsSavedText(shortFileName(filePath));
+    show();
+}
+
+void SnackBar::showSettingsLoaded(const QString &filePath)
+{
+    setSettingsLoadedText(shortFileName(filePath));
+    show();
+}
+
+QString SnackBar::shortFileName(const QString &filePath)
+{
+    // A long name is shortened in the middle, where the end still shows.
+    QString name = QFileInfo(filePath).fileName();
+    if (name.size() > 40)
+        name = name.left(19) + QChar(0x2026) + name.right(20);
+    return name;
 }
 
 void SnackBar::retranslate()

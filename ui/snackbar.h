@@ -22,6 +22,11 @@ public:
     void setSettingsSavedText(const QString &fileName);
     void setSettingsLoadedText(const QString &fileName);
     void setMessageUploadedText();
+    // A settings file saved or loaded, told by its name and shown at once.
+    void showSettingsSaved(const QString &filePath);
+    void showSettingsLoaded(const QString &filePath);
+    // A file name short enough for the strip, shortened in the middle.
+    static QString shortFileName(const QString &filePath);
     // The shown message again, in the language now installed.
     void retranslate();
 

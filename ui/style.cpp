@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QLayout>
 #include <QPushButton>
 #include <QVariant>
 #include <QWidget>
@@ -203,6 +204,13 @@ void widenButtonsToText(QWidget *root)
         if (own.toInt() > 0)
             button->setMinimumWidth(qMax(own.toInt(), button->sizeHint().width()));
     }
+}
+
+void relayout(QWidget *page)
+{
+    const QList<QLayout *> layouts = page->findChildren<QLayout *>();
+    for (auto it = layouts.crbegin(); it != layouts.crend(); ++it)
+        (*it)->activate();
 }
 
 QString findIcon(const QString &file, const char *warningText)

@@ -52,6 +52,12 @@ void applyRoles(QWidget *root);
 // shorter text. Run again after the texts change.
 void widenButtonsToText(QWidget *root);
 
+// A hidden page does not lay itself out again until it is shown, so after new
+// texts it would still report the size hints of the old ones, and the page
+// area is sized from those when the page is switched to. Activating every
+// layout of `page`, innermost first, brings the hints up to date.
+void relayout(QWidget *page);
+
 // Full path of an icon file such as "/icons/icon_Home.24.png" when it exists
 // beside the executable; otherwise logs warningText followed by the path and
 // returns an empty string.

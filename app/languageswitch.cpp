@@ -1,0 +1,78 @@
+#include "app/languageswitch.h"
+
+#include "ui/apppaths.h"
+
+#include <QDebug>
+#include <QLibraryInfo>
+#include <QMessageBox>
+
+QString LanguageSwitch::codeFor(quint8 id)
+{
+    const char *code = "pt";
+    switch (id) {
+    case 0:
+        code = "en";
+        break;
+    case 1:
+        code = "fr";
+        break;
+    case 2:
+        code = "es";
+        break;
+    default:
+        break;
+    }
+    return QString::fromLatin1(code);
+}
+
+QString LanguageSwitch::languageName(quint8 id)
+{
+    switch (id) {
+    case 1:
+        return tr("French");
+    case 2:
+        return tr("Spanish");
+    case 3:
+        return tr("Portuguese");
+    default:
+        break;
+    }
+    return tr("English");
+}
+
+bool LanguageSwitch::install(const QString &code, QWidget *parent)
+{
+    QCoreApplication::removeTranslator(&m_translator);
+    const QString file = QStringLiteral("translations/i18n_%1.qm").arg(code);
+    // The working folder first; a shortcut may start the tool in another
+    // folder, so then the same name beside the executable.
+    if (!m_translator.load(file) && !m_translator.load(file, AppPaths::baseDir())) {
+        qCritical() << "Load language failed:" << file;
+        QMessageBox::warning(parent, tr("Warning"),
+                             tr("The language files were not found. The interface stays in its current language."),
+                             QMessageBox::Ok);
+        return false;
+    }
+    QCoreApplication::installTranslator(&m_translator);
+    installQtCatalogue(code);
+    return true;
+}
+
+void LanguageSwitch::installQtCatalogue(const QString &code)
+{
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    if (code == QLatin1String("en"))
+        return; // Qt's own texts are English
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+    // Beside the executable first, where an installer puts them, then Qt's own.
+    const QString file = QStringLiteral("qtbase_") + code;
+    if (m_qtTranslator.load(file, AppPaths::baseDir() + QLatin1String("/translations"))
+        || m_qtTranslator.load(file, folder))
+        QCoreApplication::installTranslator(&m_qtTranslator);
+    else
+        qWarning() << "Qt's own translations not found:" << file;
+}

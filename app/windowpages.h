@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/toolseams.h"
+
+class ConfigureCallbox;
+class FileDialogs;
+class Home;
+class ProvisionPage;
+class QWidget;
+class SnackBar;
+class ToolsSettings;
+class Updated;
+class Updating;
+
+namespace Ui {
+class ProgrammingTool;
+}
+
+// The main window's pages, made and put in their places: each on the page
+// stack in the order the menu and the job flow count on (Home, configure,
+// settings, updating software, deploying, software updated, deployed, then
+// Provision Many), and the snack bar hidden in its own row under the title
+// strip. The window owns them all.
+struct WindowPages
+{
+    Home *home = nullptr;
+    ConfigureCallbox *configure = nullptr;
+    ProvisionPage *provision = nullptr;
+    ToolsSettings *toolsSettings = nullptr;
+    Updating *updatingSoft = nullptr;
+    Updating *updatingCfg = nullptr;
+    Updated *updatedSoft = nullptr;
+    Updated *updatedCfg = nullptr;
+    SnackBar *snackBar = nullptr;
+
+    // The pages ask through `dialogs`; Provision Many lists ports and times
+    // its transfers as `seams` say.
+    static WindowPages build(QWidget *window, Ui::ProgrammingTool *ui, const ToolSeams &seams, FileDialogs *dialogs);
+};
