@@ -24,11 +24,7 @@ bool DemoMode::addFault(const QString &text)
 
 QStringList DemoMode::faultActions()
 {
-#ifdef VR520X_DEMO
-    return CallboxSim::faultActionNames();
-#else
-    return QStringList();
-#endif
+    return DemoCallBox::faultActions();
 }
 
 bool DemoMode::start()

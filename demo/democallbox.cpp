@@ -46,6 +46,15 @@ bool DemoCallBox::addFault(const QString &text)
 #endif
 }
 
+QStringList DemoCallBox::faultActions()
+{
+#ifdef VR520X_DEMO
+    return CallboxSim::faultActionNames();
+#else
+    return QStringList();
+#endif
+}
+
 bool DemoCallBox::start()
 {
 #ifdef VR520X_DEMO

@@ -3,6 +3,7 @@
 #include "engine/portlister.h"
 
 #include <QString>
+#include <QStringList>
 
 class CallboxSim;
 
@@ -27,6 +28,8 @@ public:
     // TYPE:NTH:ACTION[:VALUE] as callbox-sim's --fault. False when the text
     // is none.
     bool addFault(const QString &text);
+    // The ACTION words a fault may name; empty where the build has no simulator.
+    static QStringList faultActions();
 
     // Opens the pseudo-terminal and starts serving. False when that cannot
     // be done.

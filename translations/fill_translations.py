@@ -185,7 +185,7 @@ T = {
  "the file is larger than %1 KiB": ("le fichier dépasse %1 Kio", "el archivo supera los %1 KiB", "o ficheiro excede %1 KiB"),
  "version: %1 is not supported": ("version : %1 n’est pas prise en charge", "version: %1 no es compatible", "version: %1 não é suportada"),
 
- " Provision Many": (" Configurer en série", " Configurar en serie", " Configurar em série"),
+ " Provision Many": (" Configurer \n en série", " Configurar \n en serie", " Configurar \n em série"),
  "%1: %2 does not exist": ("%1 : %2 n’existe pas", "%1: %2 no existe", "%1: %2 não existe"),
  "%1: %2 is not a readable file": ("%1 : %2 n’est pas un fichier lisible", "%1: %2 no es un archivo legible", "%1: %2 não é um ficheiro legível"),
  "%1: expected a text": ("%1 : texte attendu", "%1: se espera un texto", "%1: esperado um texto"),

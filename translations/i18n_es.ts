@@ -737,7 +737,8 @@
     </message>
     <message>
         <source> Provision Many</source>
-        <translation> Configurar en serie</translation>
+        <translation> Configurar 
+ en serie</translation>
     </message>
 </context>
 <context>

@@ -736,7 +736,8 @@
     </message>
     <message>
         <source> Provision Many</source>
-        <translation> Configurer en série</translation>
+        <translation> Configurer 
+ en série</translation>
     </message>
 </context>
 <context>

@@ -737,7 +737,8 @@
     </message>
     <message>
         <source> Provision Many</source>
-        <translation> Configurar em série</translation>
+        <translation> Configurar 
+ em série</translation>
     </message>
 </context>
 <context>
