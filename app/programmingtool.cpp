@@ -45,16 +45,16 @@ ProgrammingTool::ProgrammingTool(const ToolSeams &seams, QWidget *parent)
         m_ownDialogs = std::make_unique<FileDialogs>();
         dialogs = m_ownDialogs.get();
     }
-    const WindowPages pages = WindowPages::build(this, ui, seams, dialogs);
-    m_home = pages.home;
-    m_configureCallbox = pages.configure;
-    m_provisionPage = pages.provision;
-    m_toolsSettings = pages.toolsSettings;
-    m_updatingSoft = pages.updatingSoft;
-    m_updatingCfg = pages.updatingCfg;
-    m_updatedSoft = pages.updatedSoft;
-    m_updatedCfg = pages.updatedCfg;
-    m_snackBar = pages.snackBar;
+    m_pages = WindowPages::build(this, ui, seams, dialogs);
+    m_home = m_pages.home;
+    m_configureCallbox = m_pages.configure;
+    m_provisionPage = m_pages.provision;
+    m_toolsSettings = m_pages.toolsSettings;
+    m_updatingSoft = m_pages.updatingSoft;
+    m_updatingCfg = m_pages.updatingCfg;
+    m_updatedSoft = m_pages.updatedSoft;
+    m_updatedCfg = m_pages.updatedCfg;
+    m_snackBar = m_pages.snackBar;
     m_progressView = std::make_unique<TransferProgressView>(&m_menu, m_updatingSoft, m_updatingCfg, m_configureCallbox);
     m_outcomeView = std::make_unique<TransferOutcomeView>(this, &m_menu, m_progressView.get(), m_snackBar,
                                                           m_updatedSoft, m_updatedCfg, m_configureCallbox);

@@ -3,6 +3,7 @@
 #include "app/languageswitch.h"
 #include "app/menunavigation.h"
 #include "app/toolseams.h"
+#include "app/windowpages.h"
 #include "config/callboxcfg.h"
 #include "config/cfgpayload.h"
 #include "config/msgtype.h"
@@ -110,6 +111,7 @@ private:
     Ui::ProgrammingTool *ui = nullptr;
     MenuNavigation m_menu{ui};
     LanguageSwitch m_language;
+    WindowPages m_pages;
     Home *m_home = nullptr;
     ConfigureCallbox *m_configureCallbox = nullptr;
     ToolsSettings *m_toolsSettings = nullptr;

@@ -33,13 +33,9 @@ void ProgrammingTool::initTransfers(const ToolSeams &seams)
 
 void ProgrammingTool::closeEvent(QCloseEvent *event)
 {
-    if (m_session->isRunning() || m_provisionPage->isRunning()) {
-        if (!CloseQuestion::stopAndClose(this)) {
-            event->ignore();
-            return;
-        }
-        m_session->cancel();
-        m_provisionPage->stop();
+    if (!CloseQuestion::mayClose(this, m_session, m_provisionPage)) {
+        event->ignore();
+        return;
     }
     QMainWindow::closeEvent(event);
 }

@@ -5,6 +5,7 @@
 #include "ui/home.h"
 #include "ui/provisionpage.h"
 #include "ui/snackbar.h"
+#include "ui/style.h"
 #include "ui/updated.h"
 #include "ui/updating.h"
 #include "ui_programmingtool.h"
@@ -42,4 +43,25 @@ WindowPages WindowPages::build(QWidget *window, Ui::ProgrammingTool *ui, const T
     ui->PageWidget->addWidget(pages.updatedCfg);
     ui->PageWidget->addWidget(pages.provision);
     return pages;
+}
+
+void WindowPages::retranslate() const
+{
+    home->retranslate();
+    configure->retranslate();
+    snackBar->retranslate();
+    toolsSettings->retranslate();
+    provision->retranslate();
+    updatingSoft->retranslate();
+    updatingCfg->retranslate();
+    updatedSoft->retranslate();
+    updatedCfg->retranslate();
+}
+
+void WindowPages::fitToTexts(QStackedWidget *stack)
+{
+    for (int i = 0; i < stack->count(); ++i) {
+        Style::widenButtonsToText(stack->widget(i));
+        Style::relayout(stack->widget(i));
+    }
 }

@@ -6,6 +6,7 @@ class ConfigureCallbox;
 class FileDialogs;
 class Home;
 class ProvisionPage;
+class QStackedWidget;
 class QWidget;
 class SnackBar;
 class ToolsSettings;
@@ -36,4 +37,10 @@ struct WindowPages
     // The pages ask through `dialogs`; Provision Many lists ports and times
     // its transfers as `seams` say.
     static WindowPages build(QWidget *window, Ui::ProgrammingTool *ui, const ToolSeams &seams, FileDialogs *dialogs);
+
+    // Every page and the snack bar in the language now installed.
+    void retranslate() const;
+    // After new texts: each page's buttons as wide as their texts, and the
+    // size hints of the hidden pages brought up to date.
+    static void fitToTexts(QStackedWidget *stack);
 };
