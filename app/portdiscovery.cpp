@@ -1,12 +1,11 @@
-// Port discovery and call box presence, as the window shows them.
+// Port discovery and call box presence, as the window shows them; the
+// presence reaction does the work.
 #include "app/programmingtool.h"
-#include "config/configurecallbox.h"
+#include "app/presencereaction.h"
 #include "ui/home.h"
 #include "ui_programmingtool.h"
 
-#include <QDebug>
 #include <QMessageBox>
-#include <QTimer>
 
 void ProgrammingTool::refreshPort()
 {
@@ -31,26 +30,12 @@ void ProgrammingTool::setSerialPort(QString portName)
     }
 }
 
-bool ProgrammingTool::callBoxConnected() const
-{
-    return m_session->discovery().callBoxPresent();
-}
-
 void ProgrammingTool::checkTargetDevice()
 {
-    if (callBoxConnected())
-        return;
-    if (m_session->isRunning()) {
-        // The transfer's own outcome comes first: a job that still succeeds
-        // is told as a success, and the next check reports the removal.
-        m_session->deviceRemoved();
-        return;
-    }
-    qInfo() << "[监控] 目标设备已拔出！";
-    onTargetDeviceRemoved();
+    m_presence->check();
 }
 
 void ProgrammingTool::onTargetDeviceRemoved()
 {
-    reportUnplug(m_session->isRunning());
+    m_presence->react(m_session->isRunning());
 }

@@ -1,5 +1,6 @@
 #include "app/programmingtool.h"
 
+#include "app/presencereaction.h"
 #include "app/toolssettings.h"
 #include "app/transferoutcomeview.h"
 #include "app/transferprogressview.h"
@@ -58,6 +59,12 @@ ProgrammingTool::ProgrammingTool(const ToolSeams &seams, QWidget *parent)
     m_progressView = std::make_unique<TransferProgressView>(&m_menu, m_updatingSoft, m_updatingCfg, m_configureCallbox);
     m_outcomeView = std::make_unique<TransferOutcomeView>(this, &m_menu, m_progressView.get(), m_snackBar,
                                                           m_updatedSoft, m_updatedCfg, m_configureCallbox);
+
+    m_presence = new PresenceReaction({m_session, m_deviceCheckTimer, m_home, m_configureCallbox, m_outcomeView.get(),
+                                       &m_menu},
+                                      this);
+    connect(m_presence, &PresenceReaction::gone, this, &ProgrammingTool::onTargetDeviceRemoved);
+    connect(m_presence, &PresenceReaction::wentHome, this, [this] { switchPage(0); });
 
     // Named, so that whoever looks into the window finds each one.
     m_softUpdatedTimer->setObjectName(QStringLiteral("softUpdatedTimer"));
@@ -144,12 +151,10 @@ void ProgrammingTool::on_pushButtonProvision_clicked()
 void ProgrammingTool::lockForStation(bool running)
 {
     m_menu.lock(running);
-    if (running) {
-        // The call boxes come and go under the station: the window's own
-        // presence check and the last box read are no longer about them.
-        m_deviceCheckTimer->stop();
-        m_home->setConnected(false);
-    }
+    // The call boxes come and go under the station: the window's own
+    // presence check and the last box read are no longer about them.
+    if (running)
+        m_presence->pause();
 }
 
 void ProgrammingTool::pageWidgetReize()

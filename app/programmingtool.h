@@ -4,7 +4,6 @@
 #include "app/menunavigation.h"
 #include "app/toolseams.h"
 #include "app/windowpages.h"
-#include "config/callboxcfg.h"
 #include "config/cfgpayload.h"
 #include "config/msgtype.h"
 #include "engine/callboxsession.h"
@@ -25,6 +24,7 @@ class Updating;
 class Updated;
 class SnackBar;
 class ProvisionPage;
+class PresenceReaction;
 class FileDialogs;
 class QTimer;
 class TransferOutcomeView;
@@ -77,7 +77,6 @@ private slots:
 private:
     // Port discovery and presence
     void refreshPort();
-    bool callBoxConnected() const;
 
     // Language
     bool loadLanguage(QString code);
@@ -100,9 +99,7 @@ private:
     void onUploadAudioFinished(const TransferOutcome &outcome);
     // Shows a failure as the one box it deserves; true on success.
     bool finishJob(TransferRunner::Kind kind, const TransferOutcome &outcome);
-
-    // After a transfer (transferaftermath.cpp)
-    void reportUnplug(bool transferCut);
+    // A failed deploy or update: back to the configure page.
     void returnAfterFailure(TransferRunner::Kind kind);
     QString serialNumberText() const;
     // While the station provisions call boxes, the rest of the window is locked.
@@ -141,5 +138,5 @@ private:
     // Every transfer with the call box goes through the engine's session.
     CallboxSession *m_session = nullptr;
     bool m_noPortWarned = false;     // this transfer's port choice was already reported
-    bool m_removalReported = false;  // the unplug box was shown during this transfer
+    PresenceReaction *m_presence = nullptr; // the check and the unplug reaction
 };

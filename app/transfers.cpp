@@ -2,6 +2,7 @@
 // what the user sees. The transfer runner does the work; the window prepares
 // the inputs and shows the results.
 #include "app/programmingtool.h"
+#include "app/presencereaction.h"
 #include "app/transferoutcomeview.h"
 #include "app/transferprogressview.h"
 #include "config/configurecallbox.h"
@@ -49,7 +50,7 @@ void ProgrammingTool::stopTransfer(const QString &why)
 void ProgrammingTool::beginTransfer()
 {
     m_noPortWarned = false;
-    m_removalReported = false;
+    m_presence->newTransfer();
     setSerialPort(m_home->currentPortName());
 }
 
@@ -102,8 +103,8 @@ void ProgrammingTool::UploadAudio(QString filePath, E_VR520_MSG_TYPE type)
 bool ProgrammingTool::finishJob(Kind kind, const TransferOutcome &outcome)
 {
     // The unplug box is the one thing the user hears of an unplug.
-    if (outcome.status == Status::DeviceRemoved && !m_removalReported)
-        reportUnplug(true);
+    if (outcome.status == Status::DeviceRemoved && !m_presence->reported())
+        m_presence->react(true);
     return m_outcomeView->tell(kind, outcome, m_noPortWarned);
 }
 
@@ -117,9 +118,7 @@ void ProgrammingTool::onReadCfgFinished(const TransferOutcome &outcome, const Cf
     m_configureCallbox->setDeviceInfo(m_ucVer, m_ucSNID);
     m_menu.setConfigureShown(true);
     switchPage(1);
-    m_deviceCheckTimer->stop();
-    m_deviceCheckTimer->start(500);
-    m_home->setConnected(true);
+    m_presence->watch();
 }
 
 void ProgrammingTool::onUpdateCfgFinished(const TransferOutcome &outcome)
@@ -146,4 +145,11 @@ void ProgrammingTool::onUploadAudioFinished(const TransferOutcome &outcome)
 {
     if (!m_outcomeView->showUploadOutcome(outcome))
         finishJob(Kind::UploadAudio, outcome);
+}
+
+void ProgrammingTool::returnAfterFailure(TransferRunner::Kind kind)
+{
+    // Back to the configure page with its settings.
+    if (m_outcomeView->wayBack(kind))
+        switchPage(1);
 }

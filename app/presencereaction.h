@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+
+class CallboxSession;
+class ConfigureCallbox;
+class Home;
+class MenuNavigation;
+class QTimer;
+class TransferOutcomeView;
+
+// What the window does about the call box's presence once it has read one:
+// a check every 500 ms while it shows that call box, and the one reaction
+// to its unplug. During a transfer the session is told and the transfer's
+// own outcome comes first; the unplug box is told once per transfer.
+class PresenceReaction : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Parts {
+        CallboxSession *session = nullptr;
+        QTimer *checkTimer = nullptr; // the window's own presence timer
+        Home *home = nullptr;
+        ConfigureCallbox *configure = nullptr;
+        TransferOutcomeView *outcomeView = nullptr;
+        MenuNavigation *menu = nullptr;
+    };
+
+    PresenceReaction(const Parts &parts, QObject *parent);
+
+    // A call box was read: watch it from now on.
+    void watch();
+    // Someone else looks after the call boxes now (the station): no more checks.
+    void pause();
+    // One check of the timer. gone() when no call box is listed and nothing runs.
+    void check();
+    // The unplug box, and Home; `transferCut` when it ended a transfer.
+    void react(bool transferCut);
+    // A new transfer begins: its unplug is still to be told.
+    void newTransfer() { m_reported = false; }
+    bool reported() const { return m_reported; }
+
+signals:
+    void gone();
+    // After the unplug box: back to Home.
+    void wentHome();
+
+private:
+    Parts m_parts;
+    bool m_reported = false; // the unplug box was shown during this transfer
+};
