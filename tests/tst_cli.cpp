@@ -10,6 +10,8 @@
 #include "tonewav.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +22,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+
+#include <csignal>
+#include <sys/types.h>
 
 using Fault = CallboxSim::Fault;
 Q_DECLARE_METATYPE(Fault)
@@ -118,6 +123,23 @@ class CliTest : public QObject
         return finish(process, clock);
     }
 
+    // What the command line wrote to today's log files beside it, the same
+    // files the window writes.
+    static QString todaysLog()
+    {
+        const QDir logs(QCoreApplication::applicationDirPath() + QStringLiteral("/log"));
+        QString text;
+        const QStringList files = logs.entryList(
+            {QStringLiteral("app_%1_*.log").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")))},
+            QDir::Files, QDir::Name);
+        for (const QString &name : files) {
+            QFile file(logs.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                text += QString::fromUtf8(file.readAll());
+        }
+        return text;
+    }
+
     QStringList onSim(const QStringList &arguments) const
     {
         return QStringList{QStringLiteral("--port"), m_sim->portName(), QStringLiteral("--json")} + arguments;
@@ -162,6 +184,7 @@ private slots:
         QCOMPARE(bytes, SettingsFile::write(cfg));
         QCOMPARE(done.value(QStringLiteral("settings")).toObject(), QJsonDocument::fromJson(bytes).object());
         QCOMPARE(m_sim->received().first(), QByteArray::fromHex("680300C086"));
+        QVERIFY(todaysLog().contains(QStringLiteral("[INFO] end read cfg success")));
     }
 
     void readWithoutJsonWritesTheSettingsFileToStandardOutput()
@@ -326,22 +349,42 @@ private slots:
         QCOMPARE(r.last(QStringLiteral("done")).value(QStringLiteral("cause")).toString(), QStringLiteral("no-device"));
     }
 
+    // Ctrl-C and SIGTERM cancel the running transfer: exit 130 within a
+    // second, "transfer cancelled" with the signal's name in the log.
+    void interruptedUpdateExits130_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << QStringLiteral("SIGTERM");
+        QTest::newRow("SIGINT (Ctrl-C)") << int(SIGINT) << QStringLiteral("SIGINT");
+    }
+
     void interruptedUpdateExits130()
     {
+        QFETCH(int, signal);
+        QFETCH(QString, name);
         m_sim->addFault(Fault(Frame::kAppData, 0, Fault::Dribble, 5)); // a slow link
         QProcess process;
-        QElapsedTimer clock;
-        clock.start();
         process.start(program(), onSim({QStringLiteral("update"), writeFile(QStringLiteral("big.bin"), imageOf(60000))}));
-        QVERIFY(QTest::qWaitFor([&] { return process.readAllStandardOutput().contains("\"progress\""); }, kRunMs));
+        QByteArray out;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                out += process.readAllStandardOutput();
+                return out.contains("\"progress\"");
+            },
+            kRunMs));
         QElapsedTimer stop;
         stop.start();
-        process.terminate(); // SIGTERM
+        QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
         QVERIFY(process.waitForFinished(5000));
         QVERIFY2(stop.elapsed() < 1000, qPrintable(QString::number(stop.elapsed())));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 130);
+        out += process.readAllStandardOutput();
+        QVERIFY(out.contains("\"result\":\"cancelled\""));
         QVERIFY(m_sim->image().size() < 60000);
+        QVERIFY2(todaysLog().contains(QStringLiteral("[WARNING] transfer cancelled: ") + name),
+                 qPrintable(todaysLog().right(2000)));
     }
 
     void demoListsAndProvisions()
