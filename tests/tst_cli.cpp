@@ -6,6 +6,7 @@
 #include "config/settingsfile.h"
 #include "protocol/frame.h"
 #include "protocol/seriallink.h"
+#include "imagebytes.h"
 #include "sim/callboxsim.h"
 #include "tonewav.h"
 
@@ -32,13 +33,6 @@ Q_DECLARE_METATYPE(Fault)
 namespace {
 constexpr int kRunMs = 30000;
 
-QByteArray imageOf(int size)
-{
-    QByteArray image(size, '\0');
-    for (int i = 0; i < size; ++i)
-        image[i] = char((i * 7 + 3) & 0xFF);
-    return image;
-}
 
 CallboxCfg fleetSettings()
 {

@@ -4,11 +4,13 @@
 #include "app/demomode.h"
 #include "app/programmingtool.h"
 #include "app/toolssettings.h"
+#include "imagebytes.h"
 #include "sim/callboxsim.h"
 #include "findchild.h"
 #include "modalcloser.h"
 #include "otherworkingfolder.h"
 #include "signalvalues.h"
+#include "tonewav.h"
 #include "ui/apppaths.h"
 #include "windowfixture.h"
 
@@ -46,34 +48,7 @@ const QString kFrenchTitle = QStringLiteral(" | Outil de programmation VR520X");
 const QString kDemoMark = QStringLiteral(" (demo)");
 
 
-QByteArray imageOf(int size)
-{
-    QByteArray image(size, '\0');
-    for (int i = 0; i < size; ++i)
-        image[i] = char((i * 7 + 3) & 0xFF);
-    return image;
-}
 
-// One second of a 440 Hz tone, 8000 samples a second, 16-bit mono.
-QByteArray toneWav()
-{
-    const int rate = 8000;
-    QByteArray samples;
-    QDataStream s(&samples, QIODevice::WriteOnly);
-    s.setByteOrder(QDataStream::LittleEndian);
-    for (int i = 0; i < rate; ++i)
-        s << qint16(8000 * std::sin(2 * M_PI * 440 * i / rate));
-    QByteArray wav;
-    QDataStream w(&wav, QIODevice::WriteOnly);
-    w.setByteOrder(QDataStream::LittleEndian);
-    w.writeRawData("RIFF", 4);
-    w << quint32(36 + samples.size());
-    w.writeRawData("WAVEfmt ", 8);
-    w << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
-    w.writeRawData("data", 4);
-    w << quint32(samples.size());
-    return wav + samples;
-}
 
 } // namespace
 
@@ -271,7 +246,7 @@ private slots:
 
         // An assurance message, converted and uploaded into the first slot.
         readToConfigure();
-        m_nextFile = writeFile(QStringLiteral("tone.wav"), toneWav());
+        m_nextFile = writeFile(QStringLiteral("tone.wav"), toneWav(8000, 1000));
         child<QPushButton>(*page(1), "SelectAssurButton")->click();
         QCOMPARE(child<QLineEdit>(*page(1), "AssurNameLineEdit")->text(), QStringLiteral("tone.wav"));
         QFile converted(QStringLiteral("converted_audio/tonefromwav.wav"));

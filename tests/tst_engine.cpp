@@ -7,6 +7,7 @@
 #include "engine/presencewatcher.h"
 #include "fakeports.h"
 #include "logcapture.h"
+#include "imagebytes.h"
 #include "sim/callboxsim.h"
 
 #include <QCoreApplication>
@@ -37,13 +38,6 @@ QByteArray wavOf(const QByteArray &samples)
     return wav + samples;
 }
 
-QByteArray imageOf(int size)
-{
-    QByteArray image(size, '\0');
-    for (int i = 0; i < size; ++i)
-        image[i] = char((i * 7 + 3) & 0xFF);
-    return image;
-}
 
 // The record the simulator would hold after a deploy of `cfg`.
 CallboxCfg sampleRecord()

@@ -9,7 +9,9 @@
 #include "config/configurecallbox.h"
 #include "findchild.h"
 #include "jobs/transferjobs.h"
+#include "imagebytes.h"
 #include "logcapture.h"
+#include "tonewav.h"
 #include "modalcloser.h"
 #include "otherworkingfolder.h"
 #include "signalvalues.h"
@@ -74,26 +76,6 @@ QByteArray recordBytes(const CallboxCfg &cfg)
     return QByteArray(reinterpret_cast<const char *>(&cfg), sizeof cfg);
 }
 
-// One second of a 440 Hz tone, 8000 samples a second, 16-bit mono.
-QByteArray toneWav()
-{
-    const int rate = 8000;
-    QByteArray samples;
-    QDataStream s(&samples, QIODevice::WriteOnly);
-    s.setByteOrder(QDataStream::LittleEndian);
-    for (int i = 0; i < rate; ++i)
-        s << qint16(8000 * std::sin(2 * M_PI * 440 * i / rate));
-    QByteArray wav;
-    QDataStream w(&wav, QIODevice::WriteOnly);
-    w.setByteOrder(QDataStream::LittleEndian);
-    w.writeRawData("RIFF", 4);
-    w << quint32(36 + samples.size());
-    w.writeRawData("WAVEfmt ", 8);
-    w << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
-    w.writeRawData("data", 4);
-    w << quint32(samples.size());
-    return wav + samples;
-}
 
 // A record that differs from the factory one in every settings byte.
 QByteArray sampleRecord()
@@ -136,14 +118,6 @@ private:
             return QString();
         f.write(bytes);
         return path;
-    }
-
-    static QByteArray imageOf(int size)
-    {
-        QByteArray image(size, '\0');
-        for (int i = 0; i < size; ++i)
-            image[i] = char((i * 7 + 3) & 0xFF);
-        return image;
     }
 
 private slots:
@@ -604,7 +578,7 @@ private slots:
         // the page then uploads is replaced by the one above, so that the
         // upload is long enough to be cut short.
         OtherWorkingFolder elsewhere; // the converted messages go there
-        const QString source = writeFile(QStringLiteral("assurance.wav"), toneWav());
+        const QString source = writeFile(QStringLiteral("assurance.wav"), toneWav(8000, 1000));
         m_dialogs.open = [source](QWidget *, const QString &, const QString &, const QString &) { return source; };
         child<QPushButton>(*page, "SelectAssurButton")->click();
         QFile converted(QStringLiteral("converted_audio/assurancefromwav.wav"));
@@ -1134,7 +1108,7 @@ private slots:
         // the page then uploads is replaced by the one above, so that what
         // the call box must hold is known to the byte.
         OtherWorkingFolder elsewhere; // the converted messages go there
-        const QString source = writeFile(QStringLiteral("assurance.wav"), toneWav());
+        const QString source = writeFile(QStringLiteral("assurance.wav"), toneWav(8000, 1000));
         m_dialogs.open = [source](QWidget *, const QString &, const QString &, const QString &) { return source; };
         child<QPushButton>(*page, "SelectAssurButton")->click();
         QCOMPARE(child<QLineEdit>(*page, "AssurNameLineEdit")->text(), QStringLiteral("assurance.wav"));

@@ -7,6 +7,7 @@
 #include "engine/provisioningstation.h"
 #include "fakeports.h"
 #include "protocol/frame.h"
+#include "imagebytes.h"
 #include "sim/callboxsim.h"
 #include "tonewav.h"
 
@@ -23,13 +24,6 @@ using State = ProvisioningStation::State;
 namespace {
 constexpr int kBoxMs = 20000;
 
-QByteArray imageOf(int size)
-{
-    QByteArray image(size, '\0');
-    for (int i = 0; i < size; ++i)
-        image[i] = char((i * 13 + 5) & 0xFF);
-    return image;
-}
 
 CallboxCfg fleetSettings()
 {
