@@ -112,7 +112,8 @@ int main(int argc, char *argv[])
     if (parser.isSet(name)) {
         QByteArray record = sim.record();
         const QByteArray text = parser.value(name).toUtf8().left(31);
-        record.replace(CallboxSim::kSettingsSize, 32, text + QByteArray(32 - text.size(), '\0'));
+        const QByteArray field = text + QByteArray(32 - text.size(), '\0');
+        record.replace(CallboxSim::kSettingsSize, 32, field);
         sim.setRecord(record);
     }
     if (parser.isSet(version))

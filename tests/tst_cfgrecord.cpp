@@ -146,8 +146,8 @@ void CfgRecordTest::parsePayload()
     f.sim().setSerial(payload.mid(settings + 8, 16).leftJustified(16, '\0', true));
     f.sim().setCfgForm(shortForm ? CallboxSim::CfgForm::Short : CallboxSim::CfgForm::Full);
     if (left) { // in one packet of the payload's size, zeros after the 70 bytes
-        f.sim().setCfgPackets({payload.size()});
-        f.sim().setAnnouncedCfg(payload.size(), 1);
+        f.sim().setCfgPackets({int(payload.size())});
+        f.sim().setAnnouncedCfg(int(payload.size()), 1);
     }
     QVERIFY(f.start());
     ConfigureCallbox *page = f.configure();
