@@ -67,18 +67,25 @@ QString CliCommand::actionName(Kind kind)
     return QString();
 }
 
-int CliCommand::exitCodeFor(const QString &cause)
+int CliCommand::exitCodeFor(OutcomeCause::Kind cause)
 {
-    if (cause == OutcomeCause::kUsage)
+    using Cause = OutcomeCause::Kind;
+    switch (cause) {
+    case Cause::None:
+        return Success;
+    case Cause::Link:
+        break;
+    case Cause::Usage:
         return UsageError;
-    if (cause == OutcomeCause::kNoDevice)
+    case Cause::NoDevice:
         return NoCallBox;
-    if (cause == OutcomeCause::kFile)
+    case Cause::File:
         return FileRefused;
-    if (cause == OutcomeCause::kPortBusy)
+    case Cause::PortBusy:
         return PortInUse;
-    if (cause == OutcomeCause::kDeviceRemoved)
+    case Cause::DeviceRemoved:
         return CallBoxRemoved;
+    }
     return LinkFailure;
 }
 
@@ -91,9 +98,9 @@ void CliCommand::finish(int exitCode)
     QTimer::singleShot(0, this, [this, exitCode] { emit finished(exitCode); });
 }
 
-void CliCommand::fail(const QString &action, const QString &cause, const QString &message)
+void CliCommand::fail(const QString &action, OutcomeCause::Kind cause, const QString &message)
 {
-    m_reporter.failed(action, cause, message);
+    m_reporter.failed(action, OutcomeCause::name(cause), message);
     finish(exitCodeFor(cause));
 }
 
@@ -124,12 +131,12 @@ bool CliCommand::finishedBadly(Kind kind, const TransferOutcome &outcome)
         finish(Interrupted);
         return true;
     case Status::DeviceRemoved:
-        fail(actionName(kind), OutcomeCause::kDeviceRemoved, kUnplugged);
+        fail(actionName(kind), OutcomeCause::Kind::DeviceRemoved, kUnplugged);
         return true;
     case Status::Failed:
         break;
     }
-    fail(actionName(kind), OutcomeCause::nameOf(outcome), QString::fromLatin1(FailureSentence::of(kind, outcome.cause)));
+    fail(actionName(kind), OutcomeCause::of(outcome), QString::fromLatin1(FailureSentence::of(kind, outcome.cause)));
     return true;
 }
 
@@ -137,7 +144,7 @@ bool CliCommand::choosePort(const QString &action)
 {
     m_port = m_options.port.isEmpty() ? m_session->discovery().callBoxPort() : m_options.port;
     if (m_port.isEmpty()) {
-        fail(action, OutcomeCause::kNoDevice, kNoCallBox);
+        fail(action, OutcomeCause::Kind::NoDevice, kNoCallBox);
         return false;
     }
     return true;
@@ -157,7 +164,7 @@ void CliCommand::start()
     if (command == QLatin1String("deploy")) {
         const SettingsFile::Result file = SettingsFile::load(m_options.args.at(0));
         if (!file.ok()) {
-            fail(QStringLiteral("deploy"), OutcomeCause::kFile,
+            fail(QStringLiteral("deploy"), OutcomeCause::Kind::File,
                  QStringLiteral("This file is not a valid call box settings file. %1").arg(file.problem));
             return;
         }
@@ -169,7 +176,7 @@ void CliCommand::start()
         const QString image = m_options.args.at(0);
         const TransferOutcome check = checkSoftwareImage(image);
         if (!check.ok()) {
-            fail(QStringLiteral("update"), OutcomeCause::nameOf(check),
+            fail(QStringLiteral("update"), OutcomeCause::of(check),
                  QString::fromLatin1(FailureSentence::of(Kind::UpdateSoftware, check.cause)));
             return;
         }
@@ -186,7 +193,7 @@ void CliCommand::start()
         const MessageAudio::Problem problem =
             m_work->isValid() ? MessageAudio::convert(m_options.args.at(1), m_wavPath) : MessageAudio::Problem::Unreadable;
         if (problem != MessageAudio::Problem::None) {
-            fail(QStringLiteral("upload"), OutcomeCause::kFile,
+            fail(QStringLiteral("upload"), OutcomeCause::Kind::File,
                  QString::fromLatin1(MessageAudio::problemText(problem)));
             return;
         }
@@ -202,7 +209,7 @@ void CliCommand::start()
         provision();
         return;
     }
-    fail(m_options.command, OutcomeCause::kUsage, QStringLiteral("unknown command \"%1\"").arg(command));
+    fail(m_options.command, OutcomeCause::Kind::Usage, QStringLiteral("unknown command \"%1\"").arg(command));
 }
 
 void CliCommand::provision()
@@ -210,7 +217,7 @@ void CliCommand::provision()
     const QString action = QStringLiteral("provision");
     const StationProfile::Result profile = StationProfile::load(m_options.args.at(0));
     if (!profile.ok()) {
-        fail(action, OutcomeCause::kFile, QStringLiteral("The profile can't be used: %1").arg(profile.problem));
+        fail(action, OutcomeCause::Kind::File, QStringLiteral("The profile can't be used: %1").arg(profile.problem));
         return;
     }
     m_station = new ProvisioningStation(m_discovery, TimeLimits(), this);
@@ -245,7 +252,7 @@ void CliCommand::provision()
     });
     QString problem;
     if (!m_station->start(profile.profile, &problem, m_options.count)) {
-        fail(action, OutcomeCause::kFile, QStringLiteral("The profile can't be used: %1").arg(problem));
+        fail(action, OutcomeCause::Kind::File, QStringLiteral("The profile can't be used: %1").arg(problem));
         return;
     }
 }
@@ -278,7 +285,7 @@ void CliCommand::listPorts()
         m_reporter.say(port.portName);
     }
     if (found == 0) {
-        fail(QStringLiteral("ports"), OutcomeCause::kNoDevice, kNoCallBox);
+        fail(QStringLiteral("ports"), OutcomeCause::Kind::NoDevice, kNoCallBox);
         return;
     }
     finish(Success);
@@ -306,7 +313,7 @@ void CliCommand::onRead(const TransferOutcome &outcome, const CfgPayload &readin
         if (!m_options.out.isEmpty()) {
             QString error;
             if (!AtomicWrite::save(m_options.out, settings, &error)) {
-                fail(QStringLiteral("read"), OutcomeCause::kFile,
+                fail(QStringLiteral("read"), OutcomeCause::Kind::File,
                      QStringLiteral("The settings file could not be saved. %1").arg(error));
                 return;
             }
@@ -334,7 +341,7 @@ void CliCommand::onRead(const TransferOutcome &outcome, const CfgPayload &readin
         return;
     }
     if (reading.cfg.ucLangId > 3) {
-        fail(QStringLiteral("upload"), OutcomeCause::kUsage,
+        fail(QStringLiteral("upload"), OutcomeCause::Kind::Usage,
              QStringLiteral("The call box reports no known language. Give one with --language."));
         return;
     }

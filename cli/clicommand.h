@@ -5,6 +5,7 @@
 #include "config/callboxcfg.h"
 #include "config/cfgpayload.h"
 #include "engine/callboxsession.h"
+#include "engine/outcomecause.h"
 #include "engine/provisioningstation.h"
 
 #include <QObject>
@@ -41,8 +42,8 @@ public:
     // and the run ends as interrupted.
     void interrupt(const QString &reason);
 
-    // The exit code for a failure's cause name.
-    static int exitCodeFor(const QString &cause);
+    // The exit code for what a failure comes down to.
+    static int exitCodeFor(OutcomeCause::Kind cause);
 
 signals:
     void finished(int exitCode);
@@ -51,7 +52,7 @@ private:
     using Kind = CallboxSession::Kind;
 
     void finish(int exitCode);
-    void fail(const QString &action, const QString &cause, const QString &message);
+    void fail(const QString &action, OutcomeCause::Kind cause, const QString &message);
     // The port to use: --port, or the call box found; empty after a failure was told.
     bool choosePort(const QString &action);
     bool finishedBadly(Kind kind, const TransferOutcome &outcome);

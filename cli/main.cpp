@@ -3,6 +3,7 @@
 #include "cli/clioptions.h"
 #include "demo/democallbox.h"
 #include "engine/loghandler.h"
+#include "engine/outcomecause.h"
 #include "jobs/stopsignals.h"
 
 #include <QCoreApplication>
@@ -37,7 +38,7 @@ int main(int argc, char *argv[])
     if (!options.ok()) {
         if (options.json) {
             CliReporter(true).failed(options.command.isEmpty() ? QStringLiteral("usage") : options.command,
-                                     QStringLiteral("usage"), options.problem);
+                                     OutcomeCause::name(OutcomeCause::Kind::Usage), options.problem);
         } else {
             printLine(stderr, QStringLiteral("vr520x-cli: %1\n").arg(options.problem));
         }

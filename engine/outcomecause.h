@@ -4,17 +4,24 @@
 
 #include <QLatin1String>
 
-// The names under which a failure's cause is written for machines (command
-// line events, provisioning reports). They are part of those formats: never
+// What a failure comes down to, for machines (command line events and exit
+// codes, provisioning reports). The names are part of those formats: never
 // renamed, only added to.
 namespace OutcomeCause {
-const QLatin1String kLink("link");
-const QLatin1String kFile("file");
-const QLatin1String kPortBusy("port-busy");
-const QLatin1String kDeviceRemoved("device-removed");
-const QLatin1String kNoDevice("no-device");
-const QLatin1String kUsage("usage");
 
-// The name of an outcome's cause; empty for a success or a cancel.
-QLatin1String nameOf(const TransferOutcome &outcome);
+enum class Kind {
+    None,          // a success or a cancel
+    Link,          // "link": no reply, refused, bad frame, wrong size
+    File,          // "file": a file refused or not written
+    PortBusy,      // "port-busy": another program holds the port
+    DeviceRemoved, // "device-removed": the call box went away
+    NoDevice,      // "no-device": no call box found, or its port can't be opened
+    Usage,         // "usage": the command line is wrong
+};
+
+// What an outcome comes down to.
+Kind of(const TransferOutcome &outcome);
+// The kind's name; empty for None.
+QLatin1String name(Kind kind);
+
 } // namespace OutcomeCause

@@ -218,7 +218,7 @@ void ProvisioningStation::onRead(const TransferOutcome &outcome, const CfgPayloa
                           .arg(fileSafe(m_line.serial), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
     QString error;
     if (!QDir().mkpath(m_profile.backupsPath) || !AtomicWrite::save(backup, SettingsFile::write(reading.cfg), &error)) {
-        finishBox(false, OutcomeCause::kFile, tr("The backup %1 could not be written: %2").arg(backup, error));
+        finishBox(false, OutcomeCause::Kind::File, tr("The backup %1 could not be written: %2").arg(backup, error));
         return;
     }
     m_line.steps.append(QStringLiteral("backup"));
@@ -230,7 +230,7 @@ void ProvisioningStation::onRead(const TransferOutcome &outcome, const CfgPayloa
         case StationProfile::Naming::List:
             m_name = m_profile.namesBySerial.value(m_line.serial);
             if (m_name.isEmpty()) {
-                finishBox(false, OutcomeCause::kFile,
+                finishBox(false, OutcomeCause::Kind::File,
                           tr("The serial number %1 is not listed in %2.").arg(m_line.serial, m_profile.namesPath));
                 return;
             }
@@ -247,13 +247,13 @@ void ProvisioningStation::onRead(const TransferOutcome &outcome, const CfgPayloa
     m_line.name = m_name;
     const QString nameIssue = StationProfile::nameProblem(m_name);
     if (!nameIssue.isEmpty()) {
-        finishBox(false, OutcomeCause::kFile, nameIssue);
+        finishBox(false, OutcomeCause::Kind::File, nameIssue);
         return;
     }
 
     const int language = m_profile.language >= 0 ? m_profile.language : reading.cfg.ucLangId;
     if (language > 3) {
-        finishBox(false, OutcomeCause::kLink, tr("The call box reports no known language."));
+        finishBox(false, OutcomeCause::Kind::Link, tr("The call box reports no known language."));
         return;
     }
     m_language = quint8(language);
@@ -309,7 +309,7 @@ void ProvisioningStation::nextStep()
         nextStep();
         return;
     case Step::End:
-        finishBox(true, QString(), QString());
+        finishBox(true, OutcomeCause::Kind::None, QString());
         return;
     }
 }
@@ -326,7 +326,7 @@ void ProvisioningStation::onStepFinished(const TransferOutcome &outcome)
     case Status::Cancelled:
         return;
     case Status::DeviceRemoved:
-        finishBox(false, OutcomeCause::kDeviceRemoved, kUnplugged);
+        finishBox(false, OutcomeCause::Kind::DeviceRemoved, kUnplugged);
         return;
     case Status::Failed:
         break;
@@ -346,14 +346,14 @@ void ProvisioningStation::onStepFinished(const TransferOutcome &outcome)
         kind = CallboxSession::Kind::UpdateSoftware;
         break;
     }
-    finishBox(false, OutcomeCause::nameOf(outcome), QString::fromLatin1(FailureSentence::of(kind, outcome.cause)));
+    finishBox(false, OutcomeCause::of(outcome), QString::fromLatin1(FailureSentence::of(kind, outcome.cause)));
 }
 
-void ProvisioningStation::finishBox(bool ok, const QString &cause, const QString &message)
+void ProvisioningStation::finishBox(bool ok, OutcomeCause::Kind cause, const QString &message)
 {
     m_line.time = QDateTime::currentDateTime();
     m_line.ok = ok;
-    m_line.cause = ok ? QString() : cause;
+    m_line.cause = ok ? QString() : QString(OutcomeCause::name(cause));
     m_line.seconds = double(m_clock.elapsed()) / 1000.0;
     m_lastOkSerial = ok ? m_line.serial : QString();
     if (ok) {
@@ -372,7 +372,7 @@ void ProvisioningStation::finishBox(bool ok, const QString &cause, const QString
     qInfo().noquote() << "station:" << (ok ? "ok" : "failed") << m_line.serial << m_line.name << m_line.cause;
     ++m_boxes;
     const bool lastBox = m_count > 0 && m_boxes >= m_count;
-    const bool gone = cause == OutcomeCause::kDeviceRemoved;
+    const bool gone = cause == OutcomeCause::Kind::DeviceRemoved;
     setState(ok ? State::Done : State::Failed);
     emit boxFinished(m_line, message);
     if (lastBox) {

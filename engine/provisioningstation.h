@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/callboxsession.h"
+#include "engine/outcomecause.h"
 #include "engine/presencewatcher.h"
 #include "engine/provisionreport.h"
 #include "engine/stationprofile.h"
@@ -78,7 +79,7 @@ private:
     void onRead(const TransferOutcome &outcome, const CfgPayload &reading);
     void nextStep();
     void onStepFinished(const TransferOutcome &outcome);
-    void finishBox(bool ok, const QString &cause, const QString &message);
+    void finishBox(bool ok, OutcomeCause::Kind cause, const QString &message);
 
     enum class Step { Read, Messages, Settings, Software, End };
 
