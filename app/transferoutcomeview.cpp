@@ -43,7 +43,7 @@ bool TransferOutcomeView::tell(Kind kind, const TransferOutcome &outcome, bool n
 
 QString TransferOutcomeView::unplugText(bool transferCut, Kind kind)
 {
-    const QString unplugged = tr("USB-C has been unplugged.");
+    const QString unplugged = FailureSentence::translated(FailureSentence::kUnplugged);
     if (!transferCut)
         return unplugged;
     QString unfinished;

@@ -89,7 +89,7 @@ void ProgrammingTool::startUploadAudio()
         return;
     m_cfg.ucLangId = m_langID;
     beginTransfer();
-    m_session->uploadMessage(m_portName, m_audioPath, quint8(3 * m_cfg.ucLangId + int(m_audioType)));
+    m_session->uploadMessage(m_portName, m_audioPath, m_cfg.ucLangId, m_audioType);
 }
 
 void ProgrammingTool::UploadAudio(QString filePath, E_VR520_MSG_TYPE type)

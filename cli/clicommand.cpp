@@ -2,6 +2,7 @@
 
 #include "config/atomicwrite.h"
 #include "config/callboxrecord.h"
+#include "config/languageandkind.h"
 #include "config/messageaudio.h"
 #include "config/settingsfile.h"
 #include "engine/failuresentence.h"
@@ -17,8 +18,8 @@
 #include <cstdio>
 
 namespace {
-const QString kNoCallBox = QStringLiteral("No call box found. Connect it with the USB-C cable and try again.");
-const QString kUnplugged = QStringLiteral("USB-C has been unplugged.");
+const QString kNoCallBox = QString::fromLatin1(FailureSentence::kNoCallBox);
+const QString kUnplugged = QString::fromLatin1(FailureSentence::kUnplugged);
 } // namespace
 
 CliCommand::CliCommand(const CliOptions &options, PortLister ports, QObject *parent)
@@ -54,17 +55,7 @@ CliCommand::~CliCommand() = default;
 
 QString CliCommand::actionName(Kind kind)
 {
-    switch (kind) {
-    case Kind::ReadCfg:
-        return QStringLiteral("read");
-    case Kind::DeployCfg:
-        return QStringLiteral("deploy");
-    case Kind::UpdateSoftware:
-        return QStringLiteral("update");
-    case Kind::UploadAudio:
-        return QStringLiteral("upload");
-    }
-    return QString();
+    return Action::name(kind);
 }
 
 int CliCommand::exitCodeFor(OutcomeCause::Kind cause)
@@ -340,7 +331,7 @@ void CliCommand::onRead(const TransferOutcome &outcome, const CfgPayload &readin
         deployOnto(reading);
         return;
     }
-    if (reading.cfg.ucLangId > 3) {
+    if (reading.cfg.ucLangId >= Language::kCount) {
         fail(QStringLiteral("upload"), OutcomeCause::Kind::Usage,
              QStringLiteral("The call box reports no known language. Give one with --language."));
         return;
@@ -357,9 +348,10 @@ void CliCommand::deployOnto(const CfgPayload &reading)
 
 void CliCommand::uploadInto(quint8 languageId)
 {
-    const int kind = CliOptions::messageKind(m_options.args.at(0));
+    // The options were checked: the kind is a known one.
+    const E_VR520_MSG_TYPE kind = MessageKind::parse(m_options.args.at(0)).value_or(ASSURANCE_MSG);
     m_reporter.start(QStringLiteral("upload"), m_port);
-    m_session->uploadMessage(m_port, m_wavPath, quint8(3 * languageId + kind));
+    m_session->uploadMessage(m_port, m_wavPath, languageId, kind);
 }
 
 void CliCommand::onProgress(Kind kind, int percent)

@@ -1,6 +1,7 @@
 #include "config/configurecallbox.h"
 
 #include "config/callboxname.h"
+#include "config/filesafename.h"
 #include "config/messageslot.h"
 #include "config/settingsfile.h"
 #include "ui/filedialogs.h"
@@ -599,12 +600,7 @@ void ConfigureCallbox::onPlayBatteryClicked()
 
 QString ConfigureCallbox::suggestedSettingsPath() const
 {
-    static const QRegularExpression notInFileNames(QStringLiteral("[/\\\\:*?\"<>|]"));
-    QString name = ui->CbNameLineEdit->text().trimmed();
-    name.replace(notInFileNames, QStringLiteral("_"));
-    if (name.isEmpty())
-        name = QStringLiteral("settings");
-    name += QLatin1String(".json");
+    const QString name = FileSafeName::of(ui->CbNameLineEdit->text(), QStringLiteral("settings")) + QLatin1String(".json");
     return m_settingsFolder.isEmpty() ? name : QDir(m_settingsFolder).filePath(name);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/callboxsession.h"
 
+#include "config/languageandkind.h"
 #include "jobs/joblink.h"
 #include "jobs/transferjobs.h"
 
@@ -75,8 +76,10 @@ void CallboxSession::updateSoftware(const QString &portName, const QString &imag
                     [imagePath](const JobIo &io, const JobSink &sink) { updateSoftJob(io, imagePath, sink); });
 }
 
-void CallboxSession::uploadMessage(const QString &portName, const QString &wavPath, quint8 slot)
+void CallboxSession::uploadMessage(const QString &portName, const QString &wavPath, quint8 language,
+                                   E_VR520_MSG_TYPE kind)
 {
+    const quint8 slot = messageSlot(language, kind);
     m_runner->start(Kind::UploadAudio, portName,
                     [wavPath, slot](const JobIo &io, const JobSink &sink) { uploadAudioJob(io, wavPath, slot, sink); });
 }

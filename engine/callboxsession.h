@@ -2,6 +2,7 @@
 
 #include "config/callboxcfg.h"
 #include "config/cfgpayload.h"
+#include "config/msgtype.h"
 #include "engine/portdiscovery.h"
 #include "jobs/timelimits.h"
 #include "jobs/transferoutcome.h"
@@ -43,9 +44,9 @@ public:
     void deploy(const QString &portName, const CallboxCfg &record);
     // The image is checked first: one that can't be sent is refused unsent.
     void updateSoftware(const QString &portName, const QString &imagePath);
-    // `wavPath` is a message already converted to the call box's form; slot
-    // is 3 × language + kind.
-    void uploadMessage(const QString &portName, const QString &wavPath, quint8 slot);
+    // `wavPath` is a message already converted to the call box's form; it
+    // goes into the slot of `kind` for `language`.
+    void uploadMessage(const QString &portName, const QString &wavPath, quint8 language, E_VR520_MSG_TYPE kind);
 
     // Stops the running action: "transfer cancelled" is logged (with `why`,
     // when given) and its result is Cancelled.
@@ -54,7 +55,7 @@ public:
     void deviceRemoved();
 
 signals:
-    void progress(TransferRunner::Kind kind, int percent);
+    void progress(Action::Kind kind, int percent);
     void readFinished(const TransferOutcome &outcome, const CfgPayload &reading);
     void deployFinished(const TransferOutcome &outcome);
     void updateFinished(const TransferOutcome &outcome);

@@ -2,28 +2,16 @@
 
 #include "config/atomicwrite.h"
 #include "config/callboxrecord.h"
+#include "config/filesafename.h"
+#include "config/languageandkind.h"
 #include "config/messageaudio.h"
 #include "config/settingsfile.h"
 #include "engine/failuresentence.h"
 #include "engine/outcomecause.h"
 
 #include <QDebug>
+#include <QDateTime>
 #include <QDir>
-#include <QRegularExpression>
-
-namespace {
-const QLatin1String kKinds[] = {QLatin1String("assurance"), QLatin1String("radio"), QLatin1String("battery")};
-const QString kUnplugged = QStringLiteral("USB-C has been unplugged.");
-
-// A serial number as part of a file name: what no file name may hold becomes "_".
-QString fileSafe(const QString &serial)
-{
-    static const QRegularExpression notInFileNames(QStringLiteral("[^A-Za-z0-9._-]"));
-    QString safe = serial;
-    safe.replace(notInFileNames, QStringLiteral("_"));
-    return safe.isEmpty() ? QStringLiteral("unknown") : safe;
-}
-} // namespace
 
 ProvisioningStation::ProvisioningStation(PortDiscovery discovery, TimeLimits limits, QObject *parent)
     : QObject(parent), m_session(new CallboxSession(discovery, limits, this)),
@@ -103,16 +91,17 @@ bool ProvisioningStation::start(const StationProfile &profile, QString *problem,
     m_profile = profile;
     // The messages are converted once, here: one that won't do stops the start.
     m_work = std::make_unique<QTemporaryDir>();
-    for (int kind = 0; kind < 3; ++kind) {
+    for (int kind = 0; kind < MessageKind::kCount; ++kind) {
+        const QLatin1String name = MessageKind::name(MessageKind::kAll[kind]);
         m_converted[kind].clear();
         if (profile.messages[kind].isEmpty())
             continue;
-        const QString output = m_work->filePath(kKinds[kind] + QLatin1String(".wav"));
+        const QString output = m_work->filePath(name + QLatin1String(".wav"));
         const MessageAudio::Problem issue = m_work->isValid() ? MessageAudio::convert(profile.messages[kind], output)
                                                               : MessageAudio::Problem::Unreadable;
         if (issue != MessageAudio::Problem::None) {
             *problem = QStringLiteral("messages.%1: %2 %3")
-                           .arg(kKinds[kind], profile.messages[kind],
+                           .arg(name, profile.messages[kind],
                                 QCoreApplication::translate("MessageAudio", MessageAudio::problemText(issue)));
             return false;
         }
@@ -215,7 +204,7 @@ void ProvisioningStation::onRead(const TransferOutcome &outcome, const CfgPayloa
     const QString backup =
         QDir(m_profile.backupsPath)
             .filePath(QStringLiteral("%1-%2.json")
-                          .arg(fileSafe(m_line.serial), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+                          .arg(FileSafeName::of(m_line.serial, QStringLiteral("unknown")), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
     QString error;
     if (!QDir().mkpath(m_profile.backupsPath) || !AtomicWrite::save(backup, SettingsFile::write(reading.cfg), &error)) {
         finishBox(false, OutcomeCause::Kind::File, tr("The backup %1 could not be written: %2").arg(backup, error));
@@ -252,7 +241,7 @@ void ProvisioningStation::onRead(const TransferOutcome &outcome, const CfgPayloa
     }
 
     const int language = m_profile.language >= 0 ? m_profile.language : reading.cfg.ucLangId;
-    if (language > 3) {
+    if (language >= Language::kCount) {
         finishBox(false, OutcomeCause::Kind::Link, tr("The call box reports no known language."));
         return;
     }
@@ -274,11 +263,11 @@ void ProvisioningStation::nextStep()
     case Step::Read:
         return;
     case Step::Messages:
-        while (m_messageKind < 3 && m_converted[m_messageKind].isEmpty())
+        while (m_messageKind < MessageKind::kCount && m_converted[m_messageKind].isEmpty())
             ++m_messageKind;
-        if (m_messageKind < 3) {
+        if (m_messageKind < MessageKind::kCount) {
             const int kind = m_messageKind++;
-            m_session->uploadMessage(m_port, m_converted[kind], quint8(3 * m_language + kind));
+            m_session->uploadMessage(m_port, m_converted[kind], m_language, MessageKind::kAll[kind]);
             return;
         }
         if (!m_line.steps.contains(QLatin1String("messages")) && m_profile.hasMessages())
@@ -326,7 +315,7 @@ void ProvisioningStation::onStepFinished(const TransferOutcome &outcome)
     case Status::Cancelled:
         return;
     case Status::DeviceRemoved:
-        finishBox(false, OutcomeCause::Kind::DeviceRemoved, kUnplugged);
+        finishBox(false, OutcomeCause::Kind::DeviceRemoved, QString::fromLatin1(FailureSentence::kUnplugged));
         return;
     case Status::Failed:
         break;

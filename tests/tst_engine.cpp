@@ -3,6 +3,7 @@
 // over a pseudo-terminal, and every action ends in one typed result. This
 // executable links no Qt Gui (a CTest test checks it).
 #include "config/callboxrecord.h"
+#include "config/languageandkind.h"
 #include "engine/callboxsession.h"
 #include "engine/presencewatcher.h"
 #include "fakeports.h"
@@ -89,7 +90,7 @@ class EngineTest : public QObject
             m_session->updateSoftware(port, file);
             break;
         case Kind::UploadAudio:
-            m_session->uploadMessage(port, file, 7);
+            m_session->uploadMessage(port, file, Language::Spanish, RADIO_MSG);
             break;
         }
         const auto total = [&] { return read.size() + deployed.size() + updated.size() + uploaded.size(); };
