@@ -133,13 +133,13 @@ void CallboxSession::onFinished(Kind kind, const TransferOutcome &result)
             qDebug() << "m_ucVer:" << QString::fromLatin1(m_reading.version, kVersionSize).trimmed();
             qDebug() << "m_ucSNID:" << m_reading.serialText();
         }
-        emit readFinished(outcome, outcome.ok() ? m_reading : CfgPayload());
+        emit finished(kind, outcome, outcome.ok() ? m_reading : CfgPayload());
         return;
     case Kind::DeployCfg:
         logOutcome(outcome);
         if (outcome.ok())
             qInfo() << "end update cfg success";
-        emit deployFinished(outcome);
+        emit finished(kind, outcome, CfgPayload());
         return;
     case Kind::UpdateSoftware:
         logOutcome(outcome);
@@ -147,13 +147,13 @@ void CallboxSession::onFinished(Kind kind, const TransferOutcome &result)
             qInfo() << "end update software success";
             qInfo().noquote() << updateElapsedText(m_updateElapsed.elapsed());
         }
-        emit updateFinished(outcome);
+        emit finished(kind, outcome, CfgPayload());
         return;
     case Kind::UploadAudio:
         logOutcome(outcome);
         if (outcome.ok())
             qInfo() << "end upload audio success";
-        emit uploadFinished(outcome);
+        emit finished(kind, outcome, CfgPayload());
         return;
     }
 }

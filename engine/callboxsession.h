@@ -15,7 +15,7 @@
 
 // What any front end does with a call box: read it, deploy a record, update
 // its software and upload a message. Inputs are values copied when the
-// action starts; each action ends in exactly one typed result. The session
+// action starts; each action ends in exactly one finished(). The session
 // logs what the log tells of every transfer, so a window and a command line
 // leave the same lines; what the user sees is the front end's.
 class CallboxSession : public QObject
@@ -56,10 +56,9 @@ public:
 
 signals:
     void progress(Action::Kind kind, int percent);
-    void readFinished(const TransferOutcome &outcome, const CfgPayload &reading);
-    void deployFinished(const TransferOutcome &outcome);
-    void updateFinished(const TransferOutcome &outcome);
-    void uploadFinished(const TransferOutcome &outcome);
+    // The one result of every action: its kind, its outcome and, for a
+    // read that succeeded, the reading (empty otherwise).
+    void finished(Action::Kind kind, const TransferOutcome &outcome, const CfgPayload &reading);
 
 private:
     void onFinished(Kind kind, const TransferOutcome &outcome);

@@ -6,7 +6,6 @@
 #include "config/languageandkind.h"
 #include "config/messageaudio.h"
 #include "config/settingsfile.h"
-#include "engine/failuresentence.h"
 #include "engine/outcomecause.h"
 
 #include <QDebug>
@@ -20,10 +19,7 @@ ProvisioningStation::ProvisioningStation(PortDiscovery discovery, TimeLimits lim
     qRegisterMetaType<ProvisionReport::Line>();
     connect(m_watcher, &PresenceWatcher::appeared, this, &ProvisioningStation::onArrived);
     connect(m_watcher, &PresenceWatcher::removed, this, &ProvisioningStation::onRemoved);
-    connect(m_session, &CallboxSession::readFinished, this, &ProvisioningStation::onRead);
-    connect(m_session, &CallboxSession::deployFinished, this, &ProvisioningStation::onStepFinished);
-    connect(m_session, &CallboxSession::updateFinished, this, &ProvisioningStation::onStepFinished);
-    connect(m_session, &CallboxSession::uploadFinished, this, &ProvisioningStation::onStepFinished);
+    connect(m_session, &CallboxSession::finished, this, &ProvisioningStation::onFinished);
     connect(m_session, &CallboxSession::progress, this, [this](CallboxSession::Kind kind, int percent) {
         switch (kind) {
         case CallboxSession::Kind::ReadCfg:
@@ -177,14 +173,30 @@ void ProvisioningStation::onRemoved()
     }
 }
 
-void ProvisioningStation::onRead(const TransferOutcome &outcome, const CfgPayload &reading)
+void ProvisioningStation::onFinished(Action::Kind kind, const TransferOutcome &outcome, const CfgPayload &reading)
 {
     if (m_state != State::Provisioning)
+        return; // stopped meanwhile
+    using Status = TransferOutcome::Status;
+    switch (outcome.status) {
+    case Status::Succeeded:
+        if (kind == Action::Kind::ReadCfg)
+            onRead(reading);
+        else
+            nextStep();
         return;
-    if (!outcome.ok()) {
-        onStepFinished(outcome);
+    case Status::Cancelled:
         return;
+    case Status::DeviceRemoved:
+    case Status::Failed:
+        break;
     }
+    const OutcomeCause::Told told = OutcomeCause::told(kind, outcome);
+    finishBox(false, told.cause, QString::fromLatin1(told.sentence));
+}
+
+void ProvisioningStation::onRead(const CfgPayload &reading)
+{
     m_line.serial = reading.serialText();
     m_line.software = reading.versionText();
     // The box just provisioned, back after the restart its update ends
@@ -301,41 +313,6 @@ void ProvisioningStation::nextStep()
         finishBox(true, OutcomeCause::Kind::None, QString());
         return;
     }
-}
-
-void ProvisioningStation::onStepFinished(const TransferOutcome &outcome)
-{
-    if (m_state != State::Provisioning)
-        return; // stopped meanwhile
-    using Status = TransferOutcome::Status;
-    switch (outcome.status) {
-    case Status::Succeeded:
-        nextStep();
-        return;
-    case Status::Cancelled:
-        return;
-    case Status::DeviceRemoved:
-        finishBox(false, OutcomeCause::Kind::DeviceRemoved, QString::fromLatin1(FailureSentence::kUnplugged));
-        return;
-    case Status::Failed:
-        break;
-    }
-    CallboxSession::Kind kind = CallboxSession::Kind::ReadCfg;
-    switch (m_step) {
-    case Step::Read:
-    case Step::End:
-        break;
-    case Step::Messages:
-        kind = CallboxSession::Kind::UploadAudio;
-        break;
-    case Step::Settings:
-        kind = CallboxSession::Kind::DeployCfg;
-        break;
-    case Step::Software:
-        kind = CallboxSession::Kind::UpdateSoftware;
-        break;
-    }
-    finishBox(false, OutcomeCause::of(outcome), QString::fromLatin1(FailureSentence::of(kind, outcome.cause)));
 }
 
 void ProvisioningStation::finishBox(bool ok, OutcomeCause::Kind cause, const QString &message)

@@ -76,9 +76,9 @@ private:
     void setState(State state);
     void onArrived(const QString &port);
     void onRemoved();
-    void onRead(const TransferOutcome &outcome, const CfgPayload &reading);
+    void onFinished(Action::Kind kind, const TransferOutcome &outcome, const CfgPayload &reading);
+    void onRead(const CfgPayload &reading);
     void nextStep();
-    void onStepFinished(const TransferOutcome &outcome);
     void finishBox(bool ok, OutcomeCause::Kind cause, const QString &message);
 
     enum class Step { Read, Messages, Settings, Software, End };

@@ -1,9 +1,75 @@
 // The words every front end shares: the file names made from call box
-// names and serial numbers, the names of message kinds and languages.
+// names and serial numbers, the names of message kinds and languages, and
+// what the end of an action comes down to (cause, sentence, exit code).
 #include "config/filesafename.h"
 #include "config/languageandkind.h"
+#include "engine/outcomecause.h"
 
 #include <QTest>
+
+using Status = TransferOutcome::Status;
+using Cause = TransferOutcome::Cause;
+
+namespace {
+const char *const kUnplugged = "USB-C has been unplugged.";
+const char *const kPortBusy = "The call box port is in use by another program. Close that program and try again.";
+const char *const kBusy = "Another transfer to the call box is still running. Wait until it ends and try again.";
+const char *const kTooLarge = "The software file is too large for the call box.";
+const char *const kImageUnreadable = "The software file could not be opened. Choose another file and try again.";
+const char *const kImageEmpty = "The software file is empty. Choose another file.";
+
+// What to do when the link failed, by action.
+const char *linkSentence(Action::Kind kind)
+{
+    switch (kind) {
+    case Action::Kind::ReadCfg:
+        return "Reading the call box configuration failed. Check the USB-C connection and try again.";
+    case Action::Kind::DeployCfg:
+        return "Deploying the settings failed. Check the USB-C connection and try again.";
+    case Action::Kind::UpdateSoftware:
+        return "The software update failed. Check the USB-C connection and try again.";
+    case Action::Kind::UploadAudio:
+        return "Uploading the message failed. Check the USB-C connection and try again.";
+    }
+    return "";
+}
+
+struct Expected {
+    const char *cause;
+    const char *sentence; // nullptr: nothing is said
+    int exitCode;
+};
+
+// A failed action, by the cause the transfer gave.
+Expected failed(Action::Kind kind, Cause cause)
+{
+    const bool update = kind == Action::Kind::UpdateSoftware;
+    switch (cause) {
+    case Cause::None:
+    case Cause::Link:
+        return {"link", linkSentence(kind), 1};
+    case Cause::Busy:
+        return {"link", kBusy, 1};
+    case Cause::PortOpen:
+        return {"no-device", linkSentence(kind), 3};
+    case Cause::File:
+        return {"file", update ? kImageUnreadable : linkSentence(kind), 4};
+    case Cause::FileEmpty:
+        return {"file", update ? kImageEmpty : linkSentence(kind), 4};
+    case Cause::FileTooLarge:
+        return {"file", kTooLarge, 4};
+    case Cause::PortBusy:
+        return {"port-busy", kPortBusy, 5};
+    }
+    return {"?", nullptr, -1};
+}
+
+const Status kStatuses[] = {Status::Succeeded, Status::Failed, Status::Cancelled, Status::DeviceRemoved};
+const char *const kStatusNames[] = {"succeeded", "failed", "cancelled", "removed"};
+const Cause kCauses[] = {Cause::None,         Cause::Link,     Cause::PortOpen, Cause::File,
+                         Cause::FileEmpty,    Cause::FileTooLarge, Cause::PortBusy, Cause::Busy};
+const char *const kCauseNames[] = {"none", "link", "port-open", "file", "file-empty", "too-large", "port-busy", "busy"};
+} // namespace
 
 class VocabularyTest : public QObject
 {
@@ -73,6 +139,78 @@ private slots:
         QCOMPARE(parsedLanguage ? int(*parsedLanguage) : -1, language);
         if (parsedLanguage)
             QCOMPARE(QString(Language::code(*parsedLanguage)), text);
+    }
+
+    // Every action, status and cause: what the command line, the station and
+    // the window tell of it. The exit codes are those the README lists.
+    void outcomeTold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<QString>("causeName");
+        QTest::addColumn<QString>("sentence"); // empty: nothing is said
+        QTest::addColumn<int>("exitCode");
+        for (const Action::Kind kind : Action::kAll) {
+            for (int s = 0; s < 4; ++s) {
+                for (int c = 0; c < 8; ++c) {
+                    Expected expected{"", nullptr, 0};
+                    switch (kStatuses[s]) {
+                    case Status::Succeeded:
+                        break;
+                    case Status::Cancelled:
+                        expected.exitCode = 130; // an interrupted run
+                        break;
+                    case Status::DeviceRemoved:
+                        expected = {"device-removed", kUnplugged, 6};
+                        break;
+                    case Status::Failed:
+                        expected = failed(kind, kCauses[c]);
+                        break;
+                    }
+                    QTest::addRow("%s/%s/%s", Action::name(kind).data(), kStatusNames[s], kCauseNames[c])
+                        << int(kind) << int(kStatuses[s]) << int(kCauses[c]) << QString::fromLatin1(expected.cause)
+                        << QString::fromLatin1(expected.sentence) << expected.exitCode;
+                }
+            }
+        }
+    }
+    void outcomeTold()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, status);
+        QFETCH(int, cause);
+        QFETCH(QString, causeName);
+        QFETCH(QString, sentence);
+        QFETCH(int, exitCode);
+        const OutcomeCause::Told told = OutcomeCause::told(Action::Kind(kind), Status(status), Cause(cause));
+        QCOMPARE(QString(told.causeName), causeName);
+        QCOMPARE(QString(OutcomeCause::name(told.cause)), causeName);
+        QCOMPARE(QString::fromLatin1(told.sentence), sentence);
+        QCOMPARE(int(told.exitCode), exitCode);
+    }
+
+    // Causes found before any transfer: their names and exit codes.
+    void causeNamesAndCodes_data()
+    {
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("none") << int(OutcomeCause::Kind::None) << "" << 0;
+        QTest::newRow("link") << int(OutcomeCause::Kind::Link) << "link" << 1;
+        QTest::newRow("usage") << int(OutcomeCause::Kind::Usage) << "usage" << 2;
+        QTest::newRow("no-device") << int(OutcomeCause::Kind::NoDevice) << "no-device" << 3;
+        QTest::newRow("file") << int(OutcomeCause::Kind::File) << "file" << 4;
+        QTest::newRow("port-busy") << int(OutcomeCause::Kind::PortBusy) << "port-busy" << 5;
+        QTest::newRow("device-removed") << int(OutcomeCause::Kind::DeviceRemoved) << "device-removed" << 6;
+    }
+    void causeNamesAndCodes()
+    {
+        QFETCH(int, cause);
+        QFETCH(QString, name);
+        QFETCH(int, exitCode);
+        QCOMPARE(QString(OutcomeCause::name(OutcomeCause::Kind(cause))), name);
+        QCOMPARE(int(OutcomeCause::exitCode(OutcomeCause::Kind(cause))), exitCode);
     }
 };
 
