@@ -633,7 +633,7 @@ void ConfigureCallbox::onSaveSettingsFileButtonClicked()
         path += QLatin1String(".json");
 
     QString error;
-    if (!SettingsFile::save(path, cfg, &error)) {
+    if (!SettingsFile::save(path, cfg, &error, m_fileWriter)) {
         qWarning() << "settings file not saved:" << path << error;
         warnAboutSettingsFile(tr("The settings file could not be saved."), error);
         return;

@@ -103,7 +103,7 @@ bool ProvisioningStation::start(const StationProfile &profile, QString *problem,
         }
         m_converted[kind] = output;
     }
-    m_report = std::make_unique<ProvisionReport>(profile.reportPath);
+    m_report = std::make_unique<ProvisionReport>(profile.reportPath, m_fileWriter);
     QString error;
     if (!m_report->open(&error)) {
         *problem = tr("report: %1 could not be written: %2").arg(profile.reportPath, error);
@@ -218,7 +218,7 @@ void ProvisioningStation::onRead(const CfgPayload &reading)
             .filePath(QStringLiteral("%1-%2.json")
                           .arg(FileSafeName::of(m_line.serial, QStringLiteral("unknown")), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
     QString error;
-    if (!QDir().mkpath(m_profile.backupsPath) || !AtomicWrite::save(backup, SettingsFile::write(reading.cfg), &error)) {
+    if (!QDir().mkpath(m_profile.backupsPath) || !AtomicWrite::save(backup, SettingsFile::write(reading.cfg), &error, m_fileWriter)) {
         finishBox(false, OutcomeCause::Kind::File, tr("The backup %1 could not be written: %2").arg(backup, error));
         return;
     }
