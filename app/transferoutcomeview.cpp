@@ -72,8 +72,8 @@ void TransferOutcomeView::tellUnplug(bool transferCut, Kind kind)
 
 void TransferOutcomeView::tellFailure(Kind kind, const TransferOutcome &outcome)
 {
-    QMessageBox::warning(m_window, tr("Warning"), FailureSentence::translated(OutcomeCause::told(kind, outcome).sentence),
-                         QMessageBox::Ok);
+    const char *sentence = OutcomeCause::told(kind, outcome).sentence;
+    QMessageBox::warning(m_window, tr("Warning"), FailureSentence::translated(sentence), QMessageBox::Ok);
 }
 
 bool TransferOutcomeView::wayBack(Kind kind)

@@ -62,9 +62,4 @@ QString translated(const char *sentence)
     return QCoreApplication::translate(kContext, sentence);
 }
 
-QString translated(Kind kind, Cause cause)
-{
-    return translated(of(kind, cause));
-}
-
 } // namespace FailureSentence

@@ -20,8 +20,7 @@ extern const char *const kNoCallBox;
 
 // What to do about a failed action, by the action and the cause.
 const char *of(Action::Kind kind, TransferOutcome::Cause cause);
-// The sentence in the interface language.
+// One of these sentences in the interface language.
 QString translated(const char *sentence);
-QString translated(Action::Kind kind, TransferOutcome::Cause cause);
 
 } // namespace FailureSentence
