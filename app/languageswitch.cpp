@@ -1,5 +1,6 @@
 #include "app/languageswitch.h"
 
+#include "config/languageandkind.h"
 #include "ui/apppaths.h"
 
 #include <QDebug>
@@ -8,21 +9,7 @@
 
 QString LanguageSwitch::codeFor(quint8 id)
 {
-    const char *code = "pt";
-    switch (id) {
-    case 0:
-        code = "en";
-        break;
-    case 1:
-        code = "fr";
-        break;
-    case 2:
-        code = "es";
-        break;
-    default:
-        break;
-    }
-    return QString::fromLatin1(code);
+    return Language::code(id < Language::kCount ? int(id) : int(Language::Portuguese));
 }
 
 QString LanguageSwitch::languageName(quint8 id)
@@ -61,7 +48,7 @@ bool LanguageSwitch::install(const QString &code, QWidget *parent)
 void LanguageSwitch::installQtCatalogue(const QString &code)
 {
     QCoreApplication::removeTranslator(&m_qtTranslator);
-    if (code == QLatin1String("en"))
+    if (code == Language::code(Language::English))
         return; // Qt's own texts are English
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

@@ -4,6 +4,7 @@
 #include "app/transferprogressview.h"
 #include "config/configurecallbox.h"
 #include "engine/failuresentence.h"
+#include "engine/outcomecause.h"
 #include "ui/snackbar.h"
 #include "ui/updated.h"
 
@@ -37,13 +38,13 @@ bool TransferOutcomeView::tell(Kind kind, const TransferOutcome &outcome, bool n
     // When "Auto Select Com" found no call box the person was already told.
     if (noPortWarned && outcome.cause == TransferOutcome::Cause::PortOpen)
         return false;
-    tellFailure(kind, outcome.cause);
+    tellFailure(kind, outcome);
     return false;
 }
 
 QString TransferOutcomeView::unplugText(bool transferCut, Kind kind)
 {
-    const QString unplugged = tr("USB-C has been unplugged.");
+    const QString unplugged = FailureSentence::translated(FailureSentence::kUnplugged);
     if (!transferCut)
         return unplugged;
     QString unfinished;
@@ -69,9 +70,10 @@ void TransferOutcomeView::tellUnplug(bool transferCut, Kind kind)
     QMessageBox::warning(m_window, tr("Warning"), unplugText(transferCut, kind), QMessageBox::Ok);
 }
 
-void TransferOutcomeView::tellFailure(Kind kind, TransferOutcome::Cause cause)
+void TransferOutcomeView::tellFailure(Kind kind, const TransferOutcome &outcome)
 {
-    QMessageBox::warning(m_window, tr("Warning"), FailureSentence::translated(kind, cause), QMessageBox::Ok);
+    const char *sentence = OutcomeCause::told(kind, outcome).sentence;
+    QMessageBox::warning(m_window, tr("Warning"), FailureSentence::translated(sentence), QMessageBox::Ok);
 }
 
 bool TransferOutcomeView::wayBack(Kind kind)

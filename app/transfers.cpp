@@ -26,10 +26,23 @@ void ProgrammingTool::initTransfers(const ToolSeams &seams)
     m_session = new CallboxSession(PortDiscovery(seams.ports), seams.timeLimits, this);
     connect(m_session, &CallboxSession::progress, this,
             [this](TransferRunner::Kind kind, int value) { m_progressView->showProgress(kind, value); });
-    connect(m_session, &CallboxSession::readFinished, this, &ProgrammingTool::onReadCfgFinished);
-    connect(m_session, &CallboxSession::deployFinished, this, &ProgrammingTool::onUpdateCfgFinished);
-    connect(m_session, &CallboxSession::updateFinished, this, &ProgrammingTool::onUpdateSoftFinished);
-    connect(m_session, &CallboxSession::uploadFinished, this, &ProgrammingTool::onUploadAudioFinished);
+    connect(m_session, &CallboxSession::finished, this,
+            [this](Kind kind, const TransferOutcome &outcome, const CfgPayload &reading) {
+                switch (kind) {
+                case Kind::ReadCfg:
+                    onReadCfgFinished(outcome, reading);
+                    return;
+                case Kind::DeployCfg:
+                    onUpdateCfgFinished(outcome);
+                    return;
+                case Kind::UpdateSoftware:
+                    onUpdateSoftFinished(outcome);
+                    return;
+                case Kind::UploadAudio:
+                    onUploadAudioFinished(outcome);
+                    return;
+                }
+            });
 }
 
 void ProgrammingTool::closeEvent(QCloseEvent *event)
@@ -89,7 +102,7 @@ void ProgrammingTool::startUploadAudio()
         return;
     m_cfg.ucLangId = m_langID;
     beginTransfer();
-    m_session->uploadMessage(m_portName, m_audioPath, quint8(3 * m_cfg.ucLangId + int(m_audioType)));
+    m_session->uploadMessage(m_portName, m_audioPath, m_cfg.ucLangId, m_audioType);
 }
 
 void ProgrammingTool::UploadAudio(QString filePath, E_VR520_MSG_TYPE type)

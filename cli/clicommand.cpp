@@ -2,6 +2,7 @@
 
 #include "config/atomicwrite.h"
 #include "config/callboxrecord.h"
+#include "config/languageandkind.h"
 #include "config/messageaudio.h"
 #include "config/settingsfile.h"
 #include "engine/failuresentence.h"
@@ -17,8 +18,7 @@
 #include <cstdio>
 
 namespace {
-const QString kNoCallBox = QStringLiteral("No call box found. Connect it with the USB-C cable and try again.");
-const QString kUnplugged = QStringLiteral("USB-C has been unplugged.");
+const QString kNoCallBox = QString::fromLatin1(FailureSentence::kNoCallBox);
 } // namespace
 
 CliCommand::CliCommand(const CliOptions &options, PortLister ports, QObject *parent)
@@ -26,82 +26,29 @@ CliCommand::CliCommand(const CliOptions &options, PortLister ports, QObject *par
       m_session(new CallboxSession(m_discovery, TimeLimits(), this))
 {
     connect(m_session, &CallboxSession::progress, this, &CliCommand::onProgress);
-    connect(m_session, &CallboxSession::readFinished, this, &CliCommand::onRead);
-    connect(m_session, &CallboxSession::deployFinished, this, [this](const TransferOutcome &outcome) {
-        if (finishedBadly(Kind::DeployCfg, outcome))
-            return;
-        m_reporter.done(actionName(Kind::DeployCfg));
-        m_reporter.say(QStringLiteral("Settings deployed to the call box."));
-        finish(Success);
-    });
-    connect(m_session, &CallboxSession::updateFinished, this, [this](const TransferOutcome &outcome) {
-        if (finishedBadly(Kind::UpdateSoftware, outcome))
-            return;
-        m_reporter.done(actionName(Kind::UpdateSoftware));
-        m_reporter.say(QStringLiteral("Software updated; the call box restarts."));
-        finish(Success);
-    });
-    connect(m_session, &CallboxSession::uploadFinished, this, [this](const TransferOutcome &outcome) {
-        if (finishedBadly(Kind::UploadAudio, outcome))
-            return;
-        m_reporter.done(actionName(Kind::UploadAudio));
-        m_reporter.say(QStringLiteral("Message uploaded to the call box."));
-        finish(Success);
-    });
+    connect(m_session, &CallboxSession::finished, this, &CliCommand::onFinished);
 }
 
 CliCommand::~CliCommand() = default;
 
 QString CliCommand::actionName(Kind kind)
 {
-    switch (kind) {
-    case Kind::ReadCfg:
-        return QStringLiteral("read");
-    case Kind::DeployCfg:
-        return QStringLiteral("deploy");
-    case Kind::UpdateSoftware:
-        return QStringLiteral("update");
-    case Kind::UploadAudio:
-        return QStringLiteral("upload");
-    }
-    return QString();
+    return Action::name(kind);
 }
 
-int CliCommand::exitCodeFor(OutcomeCause::Kind cause)
-{
-    using Cause = OutcomeCause::Kind;
-    switch (cause) {
-    case Cause::None:
-        return Success;
-    case Cause::Link:
-        break;
-    case Cause::Usage:
-        return UsageError;
-    case Cause::NoDevice:
-        return NoCallBox;
-    case Cause::File:
-        return FileRefused;
-    case Cause::PortBusy:
-        return PortInUse;
-    case Cause::DeviceRemoved:
-        return CallBoxRemoved;
-    }
-    return LinkFailure;
-}
-
-void CliCommand::finish(int exitCode)
+void CliCommand::finish(ExitCode exitCode)
 {
     if (m_done)
         return;
     m_done = true;
     // Told from the event loop, so that the caller's own work ends first.
-    QTimer::singleShot(0, this, [this, exitCode] { emit finished(exitCode); });
+    QTimer::singleShot(0, this, [this, exitCode] { emit finished(int(exitCode)); });
 }
 
 void CliCommand::fail(const QString &action, OutcomeCause::Kind cause, const QString &message)
 {
     m_reporter.failed(action, OutcomeCause::name(cause), message);
-    finish(exitCodeFor(cause));
+    finish(OutcomeCause::exitCode(cause));
 }
 
 void CliCommand::interrupt(const QString &reason)
@@ -117,27 +64,38 @@ void CliCommand::interrupt(const QString &reason)
         m_session->cancel(reason);
         return;
     }
-    finish(Interrupted);
+    finish(ExitCode::Interrupted);
 }
 
-bool CliCommand::finishedBadly(Kind kind, const TransferOutcome &outcome)
+void CliCommand::onFinished(Kind kind, const TransferOutcome &outcome, const CfgPayload &reading)
 {
-    using Status = TransferOutcome::Status;
-    switch (outcome.status) {
-    case Status::Succeeded:
-        return false;
-    case Status::Cancelled:
-        m_reporter.cancelled(actionName(kind));
-        finish(Interrupted);
-        return true;
-    case Status::DeviceRemoved:
-        fail(actionName(kind), OutcomeCause::Kind::DeviceRemoved, kUnplugged);
-        return true;
-    case Status::Failed:
+    if (!outcome.ok()) {
+        const OutcomeCause::Told told = OutcomeCause::told(kind, outcome);
+        if (outcome.status == TransferOutcome::Status::Cancelled)
+            m_reporter.cancelled(actionName(kind));
+        else
+            m_reporter.failed(actionName(kind), told.causeName, QString::fromLatin1(told.sentence));
+        finish(told.exitCode);
+        return;
+    }
+    switch (kind) {
+    case Kind::ReadCfg:
+        onRead(reading);
+        return;
+    case Kind::DeployCfg:
+        m_reporter.done(actionName(kind));
+        m_reporter.say(QStringLiteral("Settings deployed to the call box."));
+        break;
+    case Kind::UpdateSoftware:
+        m_reporter.done(actionName(kind));
+        m_reporter.say(QStringLiteral("Software updated; the call box restarts."));
+        break;
+    case Kind::UploadAudio:
+        m_reporter.done(actionName(kind));
+        m_reporter.say(QStringLiteral("Message uploaded to the call box."));
         break;
     }
-    fail(actionName(kind), OutcomeCause::of(outcome), QString::fromLatin1(FailureSentence::of(kind, outcome.cause)));
-    return true;
+    finish(ExitCode::Success);
 }
 
 bool CliCommand::choosePort(const QString &action)
@@ -176,8 +134,8 @@ void CliCommand::start()
         const QString image = m_options.args.at(0);
         const TransferOutcome check = checkSoftwareImage(image);
         if (!check.ok()) {
-            fail(QStringLiteral("update"), OutcomeCause::of(check),
-                 QString::fromLatin1(FailureSentence::of(Kind::UpdateSoftware, check.cause)));
+            const OutcomeCause::Told told = OutcomeCause::told(Kind::UpdateSoftware, check);
+            fail(actionName(Kind::UpdateSoftware), told.cause, QString::fromLatin1(told.sentence));
             return;
         }
         if (!choosePort(QStringLiteral("update")))
@@ -248,7 +206,8 @@ void CliCommand::provision()
         if (m_done)
             return;
         const bool interrupted = m_options.count < 0 || m_station->okCount() + m_failedBoxes < m_options.count;
-        finish(interrupted ? Interrupted : (m_failedBoxes > 0 ? LinkFailure : Success));
+        finish(interrupted ? ExitCode::Interrupted
+                           : (m_failedBoxes > 0 ? ExitCode::LinkFailure : ExitCode::Success));
     });
     QString problem;
     if (!m_station->start(profile.profile, &problem, m_options.count)) {
@@ -288,7 +247,7 @@ void CliCommand::listPorts()
         fail(QStringLiteral("ports"), OutcomeCause::Kind::NoDevice, kNoCallBox);
         return;
     }
-    finish(Success);
+    finish(ExitCode::Success);
 }
 
 void CliCommand::startRead()
@@ -299,10 +258,8 @@ void CliCommand::startRead()
     m_session->read(m_port);
 }
 
-void CliCommand::onRead(const TransferOutcome &outcome, const CfgPayload &reading)
+void CliCommand::onRead(const CfgPayload &reading)
 {
-    if (finishedBadly(Kind::ReadCfg, outcome))
-        return;
     const QByteArray settings = SettingsFile::write(reading.cfg);
     QJsonObject extra;
     extra.insert(QStringLiteral("serial"), reading.serialText());
@@ -332,7 +289,7 @@ void CliCommand::onRead(const TransferOutcome &outcome, const CfgPayload &readin
             std::fwrite(settings.constData(), 1, size_t(settings.size()), stdout);
             std::fflush(stdout);
         }
-        finish(Success);
+        finish(ExitCode::Success);
         return;
     }
     m_reporter.done(QStringLiteral("read"), extra);
@@ -340,7 +297,7 @@ void CliCommand::onRead(const TransferOutcome &outcome, const CfgPayload &readin
         deployOnto(reading);
         return;
     }
-    if (reading.cfg.ucLangId > 3) {
+    if (reading.cfg.ucLangId >= Language::kCount) {
         fail(QStringLiteral("upload"), OutcomeCause::Kind::Usage,
              QStringLiteral("The call box reports no known language. Give one with --language."));
         return;
@@ -357,9 +314,10 @@ void CliCommand::deployOnto(const CfgPayload &reading)
 
 void CliCommand::uploadInto(quint8 languageId)
 {
-    const int kind = CliOptions::messageKind(m_options.args.at(0));
+    // The options were checked: the kind is a known one.
+    const E_VR520_MSG_TYPE kind = MessageKind::parse(m_options.args.at(0)).value_or(ASSURANCE_MSG);
     m_reporter.start(QStringLiteral("upload"), m_port);
-    m_session->uploadMessage(m_port, m_wavPath, quint8(3 * languageId + kind));
+    m_session->uploadMessage(m_port, m_wavPath, languageId, kind);
 }
 
 void CliCommand::onProgress(Kind kind, int percent)

@@ -22,17 +22,6 @@ class CliCommand : public QObject
     Q_OBJECT
 
 public:
-    enum ExitCode {
-        Success = 0,
-        LinkFailure = 1,
-        UsageError = 2,
-        NoCallBox = 3,
-        FileRefused = 4,
-        PortInUse = 5,
-        CallBoxRemoved = 6,
-        Interrupted = 130,
-    };
-
     CliCommand(const CliOptions &options, PortLister ports, QObject *parent = nullptr);
     ~CliCommand() override;
 
@@ -42,24 +31,21 @@ public:
     // and the run ends as interrupted.
     void interrupt(const QString &reason);
 
-    // The exit code for what a failure comes down to.
-    static int exitCodeFor(OutcomeCause::Kind cause);
-
 signals:
     void finished(int exitCode);
 
 private:
     using Kind = CallboxSession::Kind;
 
-    void finish(int exitCode);
+    void finish(ExitCode exitCode);
     void fail(const QString &action, OutcomeCause::Kind cause, const QString &message);
     // The port to use: --port, or the call box found; empty after a failure was told.
     bool choosePort(const QString &action);
-    bool finishedBadly(Kind kind, const TransferOutcome &outcome);
+    void onFinished(Kind kind, const TransferOutcome &outcome, const CfgPayload &reading);
 
     void listPorts();
     void startRead();
-    void onRead(const TransferOutcome &outcome, const CfgPayload &reading);
+    void onRead(const CfgPayload &reading);
     void deployOnto(const CfgPayload &reading);
     void uploadInto(quint8 languageId);
     void onProgress(Kind kind, int percent);

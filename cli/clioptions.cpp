@@ -1,12 +1,10 @@
 #include "cli/clioptions.h"
 
+#include "config/languageandkind.h"
+
 #include <QCommandLineParser>
 
 namespace {
-const QStringList kLanguages = {QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("es"),
-                                QStringLiteral("pt")};
-const QStringList kKinds = {QStringLiteral("assurance"), QStringLiteral("radio"), QStringLiteral("battery")};
-
 struct CommandShape {
     QLatin1String name;
     int arguments; // how many the command takes
@@ -24,21 +22,6 @@ const CommandShape kCommands[] = {
     {QLatin1String("provision"), 1, false, false, true},
 };
 } // namespace
-
-int CliOptions::languageId(const QString &code)
-{
-    return int(kLanguages.indexOf(code));
-}
-
-QString CliOptions::languageCode(int id)
-{
-    return id >= 0 && id < kLanguages.size() ? kLanguages.at(id) : QString();
-}
-
-int CliOptions::messageKind(const QString &name)
-{
-    return int(kKinds.indexOf(name));
-}
 
 CliOptions CliOptions::parse(const QStringList &arguments)
 {
@@ -113,11 +96,13 @@ CliOptions CliOptions::parse(const QStringList &arguments)
         return options;
     }
     if (parser.isSet(language)) {
-        options.language = languageId(parser.value(language));
-        if (options.language < 0) {
-            options.problem = QStringLiteral("unknown language \"%1\": use en, fr, es or pt").arg(parser.value(language));
+        const std::optional<quint8> id = Language::parse(parser.value(language));
+        if (!id) {
+            options.problem = QStringLiteral("unknown language \"%1\": use %2")
+                                  .arg(parser.value(language), Language::codes(QLatin1String(" or ")));
             return options;
         }
+        options.language = *id;
     }
     if (parser.isSet(count)) {
         bool ok = false;
@@ -127,9 +112,9 @@ CliOptions CliOptions::parse(const QStringList &arguments)
             return options;
         }
     }
-    if (options.command == QLatin1String("upload") && messageKind(options.args.at(0)) < 0) {
-        options.problem =
-            QStringLiteral("unknown message \"%1\": use assurance, radio or battery").arg(options.args.at(0));
+    if (options.command == QLatin1String("upload") && !MessageKind::parse(options.args.at(0))) {
+        options.problem = QStringLiteral("unknown message \"%1\": use %2")
+                              .arg(options.args.at(0), MessageKind::names(QLatin1String(" or ")));
         return options;
     }
     return options;
@@ -151,8 +136,8 @@ QString CliOptions::helpText()
         "                                 record and deploy it\n"
         "  update IMAGE                   update the call box software from IMAGE (.bin)\n"
         "  upload KIND AUDIO [--language L]\n"
-        "                                 convert AUDIO and upload it as the KIND message (assurance,\n"
-        "                                 radio or battery) in language L's slot\n"
+        "                                 convert AUDIO and upload it as the KIND message in language\n"
+        "                                 L's slot; KIND is %1\n"
         "  provision PROFILE [--count N]  provision call box after call box as the profile says, until\n"
         "                                 N are done or until interrupted\n"
         "\n"
@@ -161,7 +146,7 @@ QString CliOptions::helpText()
         "                 call box is found by its USB identifiers\n"
         "  --json         JSON Lines on standard output: one event object per line\n"
         "  --demo         work against the built-in simulated call box\n"
-        "  --language L   en, fr, es or pt; without it the call box keeps its own language\n"
+        "  --language L   %2; without it the call box keeps its own language\n"
         "  -h, --help     show this text\n"
         "  --version      show the version\n"
         "\n"
@@ -174,5 +159,6 @@ QString CliOptions::helpText()
         "       or is too long\n"
         "  5    port in use by another program\n"
         "  6    call box removed during the transfer\n"
-        "  130  interrupted\n");
+        "  130  interrupted\n")
+        .arg(MessageKind::names(QLatin1String(" or ")), Language::codes(QLatin1String(" or ")));
 }

@@ -24,9 +24,4 @@ struct CliOptions {
     static CliOptions parse(const QStringList &arguments);
     // The --help text: commands, options and exit codes.
     static QString helpText();
-    // "en" -> 0 ... "pt" -> 3; -1 for anything else.
-    static int languageId(const QString &code);
-    static QString languageCode(int id);
-    // "assurance" -> 0, "radio" -> 1, "battery" -> 2; -1 for anything else.
-    static int messageKind(const QString &name);
 };

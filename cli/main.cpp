@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
         } else {
             printLine(stderr, QStringLiteral("vr520x-cli: %1\n").arg(options.problem));
         }
-        return CliCommand::UsageError;
+        return int(ExitCode::UsageError);
     }
 
     // The same daily log file as the window; standard error stays the user's.
@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
     if (options.demo) {
         if (!DemoCallBox::available() || !(demo = std::make_unique<DemoCallBox>())->start()) {
             printLine(stderr, QStringLiteral("vr520x-cli: demo mode is not available here\n"));
-            return CliCommand::NoCallBox;
+            return int(ExitCode::NoCallBox);
         }
         ports = demo->portLister();
     }

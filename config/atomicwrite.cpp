@@ -4,12 +4,6 @@
 #include <QSaveFile>
 
 namespace {
-AtomicWrite::Writer &writer()
-{
-    static AtomicWrite::Writer instance;
-    return instance;
-}
-
 bool fail(const QFileDevice &file, const QString &reason, QString *error)
 {
     if (error)
@@ -18,20 +12,20 @@ bool fail(const QFileDevice &file, const QString &reason, QString *error)
 }
 } // namespace
 
-void AtomicWrite::setWriter(Writer writer)
+qint64 FileWriter::write(QFileDevice &file, const char *data, qint64 size, QString *error) const
 {
-    ::writer() = std::move(writer);
+    return m_write ? m_write(file, data, size, error) : file.write(data, size);
 }
 
-bool AtomicWrite::write(QFileDevice &file, const QByteArray &bytes, QString *error)
+bool AtomicWrite::write(QFileDevice &file, const QByteArray &bytes, QString *error, const FileWriter &writer)
 {
-    return write(file, bytes.constData(), bytes.size(), error);
+    return write(file, bytes.constData(), bytes.size(), error, writer);
 }
 
-bool AtomicWrite::write(QFileDevice &file, const char *data, qint64 size, QString *error)
+bool AtomicWrite::write(QFileDevice &file, const char *data, qint64 size, QString *error, const FileWriter &writer)
 {
     QString reason;
-    const qint64 written = ::writer() ? ::writer()(file, data, size, &reason) : file.write(data, size);
+    const qint64 written = writer.write(file, data, size, &reason);
     if (written != size || file.error() != QFileDevice::NoError)
         return fail(file, reason, error);
     return true;
@@ -58,12 +52,12 @@ bool AtomicWrite::commit(QSaveFile &file, QString *error)
     return true;
 }
 
-bool AtomicWrite::save(const QString &path, const QByteArray &bytes, QString *error)
+bool AtomicWrite::save(const QString &path, const QByteArray &bytes, QString *error, const FileWriter &writer)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file, QString(), error);
-    if (!write(file, bytes, error)) {
+    if (!write(file, bytes, error, writer)) {
         file.cancelWriting();
         file.commit(); // removes what was written
         return false;

@@ -1,6 +1,7 @@
 #include "config/configurecallbox.h"
 
 #include "config/callboxname.h"
+#include "config/filesafename.h"
 #include "config/messageslot.h"
 #include "config/settingsfile.h"
 #include "ui/filedialogs.h"
@@ -599,12 +600,7 @@ void ConfigureCallbox::onPlayBatteryClicked()
 
 QString ConfigureCallbox::suggestedSettingsPath() const
 {
-    static const QRegularExpression notInFileNames(QStringLiteral("[/\\\\:*?\"<>|]"));
-    QString name = ui->CbNameLineEdit->text().trimmed();
-    name.replace(notInFileNames, QStringLiteral("_"));
-    if (name.isEmpty())
-        name = QStringLiteral("settings");
-    name += QLatin1String(".json");
+    const QString name = FileSafeName::of(ui->CbNameLineEdit->text(), QStringLiteral("settings")) + QLatin1String(".json");
     return m_settingsFolder.isEmpty() ? name : QDir(m_settingsFolder).filePath(name);
 }
 
@@ -637,7 +633,7 @@ void ConfigureCallbox::onSaveSettingsFileButtonClicked()
         path += QLatin1String(".json");
 
     QString error;
-    if (!SettingsFile::save(path, cfg, &error)) {
+    if (!SettingsFile::save(path, cfg, &error, m_fileWriter)) {
         qWarning() << "settings file not saved:" << path << error;
         warnAboutSettingsFile(tr("The settings file could not be saved."), error);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/atomicwrite.h"
 #include "config/callboxcfg.h"
 #include "config/msgtype.h"
 
@@ -31,6 +32,8 @@ public:
     // standard file dialogs. The dialogs outlive the page.
     explicit ConfigureCallbox(QWidget *parent = nullptr, FileDialogs *dialogs = nullptr);
     ~ConfigureCallbox() override;
+    // Settings files are written through `writer` (the device itself unless set).
+    void setFileWriter(const FileWriter &writer) { m_fileWriter = writer; }
 
     // Record to page and page to record.
     void setCfg(const CallboxCfg &cfg);
@@ -126,6 +129,7 @@ private:
     Ui::ConfigureCallbox *ui = nullptr;
     std::unique_ptr<FileDialogs> m_ownDialogs; // when none were handed in
     FileDialogs *m_dialogs = nullptr;
+    FileWriter m_fileWriter;
     QMediaPlayer *m_player = nullptr;
     std::array<std::unique_ptr<MessageSlot>, 3> m_slots; // in E_VR520_MSG_TYPE order
     E_VR520_MSG_TYPE m_uploadType = ASSURANCE_MSG;

@@ -1,5 +1,6 @@
 #include "config/messageslot.h"
 
+#include "config/languageandkind.h"
 #include "config/messageaudio.h"
 #include "ui/style.h"
 
@@ -19,15 +20,7 @@ MessageSlot::MessageSlot(E_VR520_MSG_TYPE type, const Widgets &widgets) : m_type
 
 QLatin1String MessageSlot::tag() const
 {
-    switch (m_type) {
-    case ASSURANCE_MSG:
-        return QLatin1String("assurance");
-    case RADIO_MSG:
-        return QLatin1String("radio");
-    case BATTERY_MSG:
-        break;
-    }
-    return QLatin1String("battery");
+    return MessageKind::name(m_type);
 }
 
 QString MessageSlot::title() const

@@ -284,7 +284,7 @@ QString SettingsFile::problemOf(const CallboxCfg &cfg)
     return fromObject(objectOf(cfg)).problem;
 }
 
-bool SettingsFile::save(const QString &path, const CallboxCfg &cfg, QString *error)
+bool SettingsFile::save(const QString &path, const CallboxCfg &cfg, QString *error, const FileWriter &writer)
 {
     // Every file written loads again.
     const QString problem = problemOf(cfg);
@@ -293,7 +293,7 @@ bool SettingsFile::save(const QString &path, const CallboxCfg &cfg, QString *err
             *error = problem;
         return false;
     }
-    return AtomicWrite::save(path, write(cfg), error);
+    return AtomicWrite::save(path, write(cfg), error, writer);
 }
 
 SettingsFile::Result SettingsFile::load(const QString &path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/atomicwrite.h"
 #include "config/callboxcfg.h"
 
 #include <QByteArray>
@@ -49,7 +50,9 @@ public:
     // Saves the record's file at `path`, written whole or not at all: on
     // failure the file that was there stays as it was, no partial file is
     // left, and *error says why (the record's problem, or the system's reason).
-    static bool save(const QString &path, const CallboxCfg &cfg, QString *error);
+    // The bytes go through `writer`.
+    static bool save(const QString &path, const CallboxCfg &cfg, QString *error,
+                     const FileWriter &writer = FileWriter());
     // Reads and checks the file at `path`, as read() does its bytes.
     static Result load(const QString &path);
 };

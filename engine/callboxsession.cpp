@@ -1,5 +1,6 @@
 #include "engine/callboxsession.h"
 
+#include "config/languageandkind.h"
 #include "jobs/joblink.h"
 #include "jobs/transferjobs.h"
 
@@ -75,8 +76,10 @@ void CallboxSession::updateSoftware(const QString &portName, const QString &imag
                     [imagePath](const JobIo &io, const JobSink &sink) { updateSoftJob(io, imagePath, sink); });
 }
 
-void CallboxSession::uploadMessage(const QString &portName, const QString &wavPath, quint8 slot)
+void CallboxSession::uploadMessage(const QString &portName, const QString &wavPath, quint8 language,
+                                   E_VR520_MSG_TYPE kind)
 {
+    const quint8 slot = messageSlot(language, kind);
     m_runner->start(Kind::UploadAudio, portName,
                     [wavPath, slot](const JobIo &io, const JobSink &sink) { uploadAudioJob(io, wavPath, slot, sink); });
 }
@@ -130,13 +133,13 @@ void CallboxSession::onFinished(Kind kind, const TransferOutcome &result)
             qDebug() << "m_ucVer:" << QString::fromLatin1(m_reading.version, kVersionSize).trimmed();
             qDebug() << "m_ucSNID:" << m_reading.serialText();
         }
-        emit readFinished(outcome, outcome.ok() ? m_reading : CfgPayload());
+        emit finished(kind, outcome, outcome.ok() ? m_reading : CfgPayload());
         return;
     case Kind::DeployCfg:
         logOutcome(outcome);
         if (outcome.ok())
             qInfo() << "end update cfg success";
-        emit deployFinished(outcome);
+        emit finished(kind, outcome, CfgPayload());
         return;
     case Kind::UpdateSoftware:
         logOutcome(outcome);
@@ -144,13 +147,13 @@ void CallboxSession::onFinished(Kind kind, const TransferOutcome &result)
             qInfo() << "end update software success";
             qInfo().noquote() << updateElapsedText(m_updateElapsed.elapsed());
         }
-        emit updateFinished(outcome);
+        emit finished(kind, outcome, CfgPayload());
         return;
     case Kind::UploadAudio:
         logOutcome(outcome);
         if (outcome.ok())
             qInfo() << "end upload audio success";
-        emit uploadFinished(outcome);
+        emit finished(kind, outcome, CfgPayload());
         return;
     }
 }

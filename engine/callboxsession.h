@@ -2,6 +2,7 @@
 
 #include "config/callboxcfg.h"
 #include "config/cfgpayload.h"
+#include "config/msgtype.h"
 #include "engine/portdiscovery.h"
 #include "jobs/timelimits.h"
 #include "jobs/transferoutcome.h"
@@ -14,7 +15,7 @@
 
 // What any front end does with a call box: read it, deploy a record, update
 // its software and upload a message. Inputs are values copied when the
-// action starts; each action ends in exactly one typed result. The session
+// action starts; each action ends in exactly one finished(). The session
 // logs what the log tells of every transfer, so a window and a command line
 // leave the same lines; what the user sees is the front end's.
 class CallboxSession : public QObject
@@ -43,9 +44,9 @@ public:
     void deploy(const QString &portName, const CallboxCfg &record);
     // The image is checked first: one that can't be sent is refused unsent.
     void updateSoftware(const QString &portName, const QString &imagePath);
-    // `wavPath` is a message already converted to the call box's form; slot
-    // is 3 × language + kind.
-    void uploadMessage(const QString &portName, const QString &wavPath, quint8 slot);
+    // `wavPath` is a message already converted to the call box's form; it
+    // goes into the slot of `kind` for `language`.
+    void uploadMessage(const QString &portName, const QString &wavPath, quint8 language, E_VR520_MSG_TYPE kind);
 
     // Stops the running action: "transfer cancelled" is logged (with `why`,
     // when given) and its result is Cancelled.
@@ -54,11 +55,10 @@ public:
     void deviceRemoved();
 
 signals:
-    void progress(TransferRunner::Kind kind, int percent);
-    void readFinished(const TransferOutcome &outcome, const CfgPayload &reading);
-    void deployFinished(const TransferOutcome &outcome);
-    void updateFinished(const TransferOutcome &outcome);
-    void uploadFinished(const TransferOutcome &outcome);
+    void progress(Action::Kind kind, int percent);
+    // The one result of every action: its kind, its outcome and, for a
+    // read that succeeded, the reading (empty otherwise).
+    void finished(Action::Kind kind, const TransferOutcome &outcome, const CfgPayload &reading);
 
 private:
     void onFinished(Kind kind, const TransferOutcome &outcome);

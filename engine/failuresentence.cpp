@@ -5,9 +5,12 @@
 namespace FailureSentence {
 
 const char *const kContext = "FailureSentence";
+const char *const kUnplugged = QT_TRANSLATE_NOOP("FailureSentence", "USB-C has been unplugged.");
+const char *const kNoCallBox =
+    QT_TRANSLATE_NOOP("FailureSentence", "No call box found. Connect it with the USB-C cable and try again.");
 
 namespace {
-using Kind = TransferRunner::Kind;
+using Kind = Action::Kind;
 using Cause = TransferOutcome::Cause;
 
 const char *linkSentence(Kind kind)
@@ -54,9 +57,9 @@ const char *of(Kind kind, Cause cause)
     return linkSentence(kind);
 }
 
-QString translated(Kind kind, Cause cause)
+QString translated(const char *sentence)
 {
-    return QCoreApplication::translate(kContext, of(kind, cause));
+    return QCoreApplication::translate(kContext, sentence);
 }
 
 } // namespace FailureSentence

@@ -1,19 +1,26 @@
 #pragma once
 
+#include "jobs/actionkind.h"
 #include "jobs/transferoutcome.h"
-#include "jobs/transferrunner.h"
 
 #include <QString>
 
-// The sentence that tells the user what to do about a failed action, chosen
-// by the action and the cause. Written in English; a front end shows it
-// translated in the context kContext.
+// The fixed sentences that tell people how an action ended and what to do
+// about it, in one place for the window, the command line and the station.
+// Written in English; a front end shows them translated in the context
+// kContext (translated()).
 namespace FailureSentence {
 
 extern const char *const kContext;
 
-const char *of(TransferRunner::Kind kind, TransferOutcome::Cause cause);
-// The sentence in the interface language.
-QString translated(TransferRunner::Kind kind, TransferOutcome::Cause cause);
+// The call box went away during an action.
+extern const char *const kUnplugged;
+// No call box was found to act on.
+extern const char *const kNoCallBox;
+
+// What to do about a failed action, by the action and the cause.
+const char *of(Action::Kind kind, TransferOutcome::Cause cause);
+// One of these sentences in the interface language.
+QString translated(const char *sentence);
 
 } // namespace FailureSentence

@@ -1,7 +1,5 @@
 #include "engine/loghandler.h"
 
-#include "config/atomicwrite.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -20,8 +18,9 @@ const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 }
 
-LogWriter::LogWriter(DirProvider logDir, Clock clock, ErrorSink errorSink)
-    : m_logDir(std::move(logDir)), m_clock(std::move(clock)), m_errorSink(std::move(errorSink))
+LogWriter::LogWriter(DirProvider logDir, Clock clock, ErrorSink errorSink, FileWriter fileWriter)
+    : m_logDir(std::move(logDir)), m_clock(std::move(clock)), m_errorSink(std::move(errorSink)),
+      m_fileWriter(std::move(fileWriter))
 {
 }
 
@@ -121,7 +120,7 @@ void LogWriter::writeToFile(const QString &line, const QDate &today)
             stream << line << '\n';
         }
         QString error;
-        if (AtomicWrite::write(m_file, bytes, &error) && AtomicWrite::flush(m_file, &error)) {
+        if (AtomicWrite::write(m_file, bytes, &error, m_fileWriter) && AtomicWrite::flush(m_file, &error)) {
             m_writeFailed = false;
         } else {
             // Said once on standard error until a line goes through again;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/atomicwrite.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QMutex>
@@ -22,8 +24,9 @@ public:
     static constexpr qint64 kRotateSize = 5242880;
     static constexpr int kRetentionDays = 7;
 
+    // The file's lines go through `fileWriter`.
     explicit LogWriter(DirProvider logDir, Clock clock = &QDateTime::currentDateTime,
-                       ErrorSink errorSink = &LogWriter::writeToStderr);
+                       ErrorSink errorSink = &LogWriter::writeToStderr, FileWriter fileWriter = FileWriter());
 
     void write(QtMsgType type, const QString &message);
 
@@ -42,6 +45,7 @@ private:
     DirProvider m_logDir;
     Clock m_clock;
     ErrorSink m_errorSink;
+    const FileWriter m_fileWriter;
     QString m_currentDate;
     int m_currentIndex = 0;
     QFile m_file;

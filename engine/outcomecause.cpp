@@ -1,6 +1,36 @@
 #include "engine/outcomecause.h"
 
+#include "engine/failuresentence.h"
+
 namespace OutcomeCause {
+
+namespace {
+struct Row {
+    Kind kind;
+    const char *name;
+    ExitCode exitCode;
+};
+
+// One line per cause.
+constexpr Row kRows[] = {
+    {Kind::None, "", ExitCode::Success},
+    {Kind::Link, "link", ExitCode::LinkFailure},
+    {Kind::File, "file", ExitCode::FileRefused},
+    {Kind::PortBusy, "port-busy", ExitCode::PortInUse},
+    {Kind::DeviceRemoved, "device-removed", ExitCode::CallBoxRemoved},
+    {Kind::NoDevice, "no-device", ExitCode::NoCallBox},
+    {Kind::Usage, "usage", ExitCode::UsageError},
+};
+
+const Row &rowOf(Kind kind)
+{
+    for (const Row &row : kRows) {
+        if (row.kind == kind)
+            return row;
+    }
+    return kRows[int(Kind::Link)]; // not reached: every kind has its row
+}
+} // namespace
 
 Kind of(const TransferOutcome &outcome)
 {
@@ -34,23 +64,43 @@ Kind of(const TransferOutcome &outcome)
 
 QLatin1String name(Kind kind)
 {
-    switch (kind) {
-    case Kind::None:
+    return QLatin1String(rowOf(kind).name);
+}
+
+ExitCode exitCode(Kind kind)
+{
+    return rowOf(kind).exitCode;
+}
+
+Told told(Action::Kind action, TransferOutcome::Status status, TransferOutcome::Cause cause)
+{
+    using Status = TransferOutcome::Status;
+    TransferOutcome outcome;
+    outcome.status = status;
+    outcome.cause = cause;
+    Told result;
+    result.cause = of(outcome);
+    result.causeName = name(result.cause);
+    result.exitCode = exitCode(result.cause);
+    switch (status) {
+    case Status::Succeeded:
         break;
-    case Kind::Link:
-        return QLatin1String("link");
-    case Kind::File:
-        return QLatin1String("file");
-    case Kind::PortBusy:
-        return QLatin1String("port-busy");
-    case Kind::DeviceRemoved:
-        return QLatin1String("device-removed");
-    case Kind::NoDevice:
-        return QLatin1String("no-device");
-    case Kind::Usage:
-        return QLatin1String("usage");
+    case Status::Cancelled:
+        result.exitCode = ExitCode::Interrupted;
+        break;
+    case Status::DeviceRemoved:
+        result.sentence = FailureSentence::kUnplugged;
+        break;
+    case Status::Failed:
+        result.sentence = FailureSentence::of(action, cause);
+        break;
     }
-    return QLatin1String();
+    return result;
+}
+
+Told told(Action::Kind action, const TransferOutcome &outcome)
+{
+    return told(action, outcome.status, outcome.cause);
 }
 
 } // namespace OutcomeCause

@@ -1,12 +1,27 @@
 #pragma once
 
+#include "jobs/actionkind.h"
 #include "jobs/transferoutcome.h"
 
 #include <QLatin1String>
 
-// What a failure comes down to, for machines (command line events and exit
-// codes, provisioning reports). The names are part of those formats: never
-// renamed, only added to.
+// The command line's exit codes: part of its interface, never renumbered,
+// only added to.
+enum class ExitCode {
+    Success = 0,
+    LinkFailure = 1,
+    UsageError = 2,
+    NoCallBox = 3,
+    FileRefused = 4,
+    PortInUse = 5,
+    CallBoxRemoved = 6,
+    Interrupted = 130,
+};
+
+// What the end of an action comes down to, for machines (command line
+// events and exit codes, provisioning reports) and for people (the fixed
+// sentence). Every front end takes it from here. The names are part of
+// those formats: never renamed, only added to.
 namespace OutcomeCause {
 
 enum class Kind {
@@ -23,5 +38,20 @@ enum class Kind {
 Kind of(const TransferOutcome &outcome);
 // The kind's name; empty for None.
 QLatin1String name(Kind kind);
+// The command line's exit code for a failure of this kind; Success for None.
+ExitCode exitCode(Kind kind);
+
+// All a front end tells of one action's end.
+struct Told {
+    Kind cause = Kind::None;
+    QLatin1String causeName;        // name(cause)
+    const char *sentence = nullptr; // the fixed English sentence (FailureSentence); nullptr: nothing to say
+    ExitCode exitCode = ExitCode::Success;
+};
+
+// A success tells nothing, a cancel nothing but its exit code (an
+// interrupted run), an unplug and a failure their cause and sentence.
+Told told(Action::Kind action, TransferOutcome::Status status, TransferOutcome::Cause cause);
+Told told(Action::Kind action, const TransferOutcome &outcome);
 
 } // namespace OutcomeCause

@@ -2,28 +2,15 @@
 
 #include "config/atomicwrite.h"
 #include "config/callboxrecord.h"
+#include "config/filesafename.h"
+#include "config/languageandkind.h"
 #include "config/messageaudio.h"
 #include "config/settingsfile.h"
-#include "engine/failuresentence.h"
 #include "engine/outcomecause.h"
 
 #include <QDebug>
+#include <QDateTime>
 #include <QDir>
-#include <QRegularExpression>
-
-namespace {
-const QLatin1String kKinds[] = {QLatin1String("assurance"), QLatin1String("radio"), QLatin1String("battery")};
-const QString kUnplugged = QStringLiteral("USB-C has been unplugged.");
-
-// A serial number as part of a file name: what no file name may hold becomes "_".
-QString fileSafe(const QString &serial)
-{
-    static const QRegularExpression notInFileNames(QStringLiteral("[^A-Za-z0-9._-]"));
-    QString safe = serial;
-    safe.replace(notInFileNames, QStringLiteral("_"));
-    return safe.isEmpty() ? QStringLiteral("unknown") : safe;
-}
-} // namespace
 
 ProvisioningStation::ProvisioningStation(PortDiscovery discovery, TimeLimits limits, QObject *parent)
     : QObject(parent), m_session(new CallboxSession(discovery, limits, this)),
@@ -32,10 +19,7 @@ ProvisioningStation::ProvisioningStation(PortDiscovery discovery, TimeLimits lim
     qRegisterMetaType<ProvisionReport::Line>();
     connect(m_watcher, &PresenceWatcher::appeared, this, &ProvisioningStation::onArrived);
     connect(m_watcher, &PresenceWatcher::removed, this, &ProvisioningStation::onRemoved);
-    connect(m_session, &CallboxSession::readFinished, this, &ProvisioningStation::onRead);
-    connect(m_session, &CallboxSession::deployFinished, this, &ProvisioningStation::onStepFinished);
-    connect(m_session, &CallboxSession::updateFinished, this, &ProvisioningStation::onStepFinished);
-    connect(m_session, &CallboxSession::uploadFinished, this, &ProvisioningStation::onStepFinished);
+    connect(m_session, &CallboxSession::finished, this, &ProvisioningStation::onFinished);
     connect(m_session, &CallboxSession::progress, this, [this](CallboxSession::Kind kind, int percent) {
         switch (kind) {
         case CallboxSession::Kind::ReadCfg:
@@ -103,22 +87,23 @@ bool ProvisioningStation::start(const StationProfile &profile, QString *problem,
     m_profile = profile;
     // The messages are converted once, here: one that won't do stops the start.
     m_work = std::make_unique<QTemporaryDir>();
-    for (int kind = 0; kind < 3; ++kind) {
+    for (int kind = 0; kind < MessageKind::kCount; ++kind) {
+        const QLatin1String name = MessageKind::name(MessageKind::kAll[kind]);
         m_converted[kind].clear();
         if (profile.messages[kind].isEmpty())
             continue;
-        const QString output = m_work->filePath(kKinds[kind] + QLatin1String(".wav"));
+        const QString output = m_work->filePath(name + QLatin1String(".wav"));
         const MessageAudio::Problem issue = m_work->isValid() ? MessageAudio::convert(profile.messages[kind], output)
                                                               : MessageAudio::Problem::Unreadable;
         if (issue != MessageAudio::Problem::None) {
             *problem = QStringLiteral("messages.%1: %2 %3")
-                           .arg(kKinds[kind], profile.messages[kind],
+                           .arg(name, profile.messages[kind],
                                 QCoreApplication::translate("MessageAudio", MessageAudio::problemText(issue)));
             return false;
         }
         m_converted[kind] = output;
     }
-    m_report = std::make_unique<ProvisionReport>(profile.reportPath);
+    m_report = std::make_unique<ProvisionReport>(profile.reportPath, m_fileWriter);
     QString error;
     if (!m_report->open(&error)) {
         *problem = tr("report: %1 could not be written: %2").arg(profile.reportPath, error);
@@ -188,14 +173,30 @@ void ProvisioningStation::onRemoved()
     }
 }
 
-void ProvisioningStation::onRead(const TransferOutcome &outcome, const CfgPayload &reading)
+void ProvisioningStation::onFinished(Action::Kind kind, const TransferOutcome &outcome, const CfgPayload &reading)
 {
     if (m_state != State::Provisioning)
+        return; // stopped meanwhile
+    using Status = TransferOutcome::Status;
+    switch (outcome.status) {
+    case Status::Succeeded:
+        if (kind == Action::Kind::ReadCfg)
+            onRead(reading);
+        else
+            nextStep();
         return;
-    if (!outcome.ok()) {
-        onStepFinished(outcome);
+    case Status::Cancelled:
         return;
+    case Status::DeviceRemoved:
+    case Status::Failed:
+        break;
     }
+    const OutcomeCause::Told told = OutcomeCause::told(kind, outcome);
+    finishBox(false, told.cause, QString::fromLatin1(told.sentence));
+}
+
+void ProvisioningStation::onRead(const CfgPayload &reading)
+{
     m_line.serial = reading.serialText();
     m_line.software = reading.versionText();
     // The box just provisioned, back after the restart its update ends
@@ -215,9 +216,9 @@ void ProvisioningStation::onRead(const TransferOutcome &outcome, const CfgPayloa
     const QString backup =
         QDir(m_profile.backupsPath)
             .filePath(QStringLiteral("%1-%2.json")
-                          .arg(fileSafe(m_line.serial), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+                          .arg(FileSafeName::of(m_line.serial, QStringLiteral("unknown")), QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
     QString error;
-    if (!QDir().mkpath(m_profile.backupsPath) || !AtomicWrite::save(backup, SettingsFile::write(reading.cfg), &error)) {
+    if (!QDir().mkpath(m_profile.backupsPath) || !AtomicWrite::save(backup, SettingsFile::write(reading.cfg), &error, m_fileWriter)) {
         finishBox(false, OutcomeCause::Kind::File, tr("The backup %1 could not be written: %2").arg(backup, error));
         return;
     }
@@ -252,7 +253,7 @@ void ProvisioningStation::onRead(const TransferOutcome &outcome, const CfgPayloa
     }
 
     const int language = m_profile.language >= 0 ? m_profile.language : reading.cfg.ucLangId;
-    if (language > 3) {
+    if (language >= Language::kCount) {
         finishBox(false, OutcomeCause::Kind::Link, tr("The call box reports no known language."));
         return;
     }
@@ -274,11 +275,11 @@ void ProvisioningStation::nextStep()
     case Step::Read:
         return;
     case Step::Messages:
-        while (m_messageKind < 3 && m_converted[m_messageKind].isEmpty())
+        while (m_messageKind < MessageKind::kCount && m_converted[m_messageKind].isEmpty())
             ++m_messageKind;
-        if (m_messageKind < 3) {
+        if (m_messageKind < MessageKind::kCount) {
             const int kind = m_messageKind++;
-            m_session->uploadMessage(m_port, m_converted[kind], quint8(3 * m_language + kind));
+            m_session->uploadMessage(m_port, m_converted[kind], m_language, MessageKind::kAll[kind]);
             return;
         }
         if (!m_line.steps.contains(QLatin1String("messages")) && m_profile.hasMessages())
@@ -312,41 +313,6 @@ void ProvisioningStation::nextStep()
         finishBox(true, OutcomeCause::Kind::None, QString());
         return;
     }
-}
-
-void ProvisioningStation::onStepFinished(const TransferOutcome &outcome)
-{
-    if (m_state != State::Provisioning)
-        return; // stopped meanwhile
-    using Status = TransferOutcome::Status;
-    switch (outcome.status) {
-    case Status::Succeeded:
-        nextStep();
-        return;
-    case Status::Cancelled:
-        return;
-    case Status::DeviceRemoved:
-        finishBox(false, OutcomeCause::Kind::DeviceRemoved, kUnplugged);
-        return;
-    case Status::Failed:
-        break;
-    }
-    CallboxSession::Kind kind = CallboxSession::Kind::ReadCfg;
-    switch (m_step) {
-    case Step::Read:
-    case Step::End:
-        break;
-    case Step::Messages:
-        kind = CallboxSession::Kind::UploadAudio;
-        break;
-    case Step::Settings:
-        kind = CallboxSession::Kind::DeployCfg;
-        break;
-    case Step::Software:
-        kind = CallboxSession::Kind::UpdateSoftware;
-        break;
-    }
-    finishBox(false, OutcomeCause::of(outcome), QString::fromLatin1(FailureSentence::of(kind, outcome.cause)));
 }
 
 void ProvisioningStation::finishBox(bool ok, OutcomeCause::Kind cause, const QString &message)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/atomicwrite.h"
 #include "engine/callboxsession.h"
 #include "engine/outcomecause.h"
 #include "engine/presencewatcher.h"
@@ -59,6 +60,9 @@ public:
     // The name the next new box gets (pattern or settings file); empty with a list of names.
     QString nextName() const;
     void setPollInterval(int ms);
+    // The backups and the report are written through `writer` (the device
+    // itself unless set); set before start().
+    void setFileWriter(const FileWriter &writer) { m_fileWriter = writer; }
 
 signals:
     void stateChanged(ProvisioningStation::State state);
@@ -76,14 +80,15 @@ private:
     void setState(State state);
     void onArrived(const QString &port);
     void onRemoved();
-    void onRead(const TransferOutcome &outcome, const CfgPayload &reading);
+    void onFinished(Action::Kind kind, const TransferOutcome &outcome, const CfgPayload &reading);
+    void onRead(const CfgPayload &reading);
     void nextStep();
-    void onStepFinished(const TransferOutcome &outcome);
     void finishBox(bool ok, OutcomeCause::Kind cause, const QString &message);
 
     enum class Step { Read, Messages, Settings, Software, End };
 
     StationProfile m_profile;
+    FileWriter m_fileWriter;
     CallboxSession *m_session = nullptr;
     PresenceWatcher *m_watcher = nullptr;
     std::unique_ptr<ProvisionReport> m_report;

@@ -8,7 +8,7 @@
 
 const QLatin1String ProvisionReport::kHeader("time,serial,software,name,result,cause,seconds,steps");
 
-ProvisionReport::ProvisionReport(const QString &path) : m_path(path) {}
+ProvisionReport::ProvisionReport(const QString &path, FileWriter writer) : m_path(path), m_writer(std::move(writer)) {}
 
 QString ProvisionReport::field(const QString &text)
 {
@@ -74,7 +74,7 @@ bool ProvisionReport::open(QString *error)
         return false;
     }
     if (file.size() == 0)
-        return AtomicWrite::write(file, QByteArray(kHeader.data(), kHeader.size()) + '\n', error)
+        return AtomicWrite::write(file, QByteArray(kHeader.data(), kHeader.size()) + '\n', error, m_writer)
                && AtomicWrite::flush(file, error);
     file.seek(0);
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
@@ -95,7 +95,7 @@ bool ProvisionReport::append(const Line &line, QString *error)
     }
     // A line that did not go whole is taken back: the report stays as it was.
     const qint64 before = file.size();
-    if (!AtomicWrite::write(file, (format(line) + QLatin1Char('\n')).toUtf8(), error)
+    if (!AtomicWrite::write(file, (format(line) + QLatin1Char('\n')).toUtf8(), error, m_writer)
         || !AtomicWrite::flush(file, error)) {
         file.resize(before);
         return false;

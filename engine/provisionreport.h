@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/atomicwrite.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QMetaType>
@@ -30,7 +32,8 @@ public:
 
     static const QLatin1String kHeader;
 
-    explicit ProvisionReport(const QString &path);
+    // Every line goes through `writer`.
+    explicit ProvisionReport(const QString &path, FileWriter writer = FileWriter());
 
     // Reads the lines already there (for boxes seen before) and makes sure
     // the file can be appended to; the header goes into a new or empty file.
@@ -50,6 +53,7 @@ public:
 
 private:
     QString m_path;
+    FileWriter m_writer;
     QHash<QString, QString> m_okNames;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/stationprofile.h"
 
 #include "config/callboxrecord.h"
+#include "config/languageandkind.h"
 #include "config/settingsfile.h"
 #include "jobs/transferjobs.h"
 
@@ -15,9 +16,6 @@
 const QLatin1String StationProfile::kFormat("vr520x-profile");
 
 namespace {
-const QLatin1String kLanguages[] = {QLatin1String("en"), QLatin1String("fr"), QLatin1String("es"),
-                                    QLatin1String("pt")};
-const QLatin1String kKinds[] = {QLatin1String("assurance"), QLatin1String("radio"), QLatin1String("battery")};
 
 // A path of the profile as the station opens it.
 QString resolved(const QString &folder, const QString &path)
@@ -170,14 +168,12 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
     if (!stringAt(root, QStringLiteral("language"), QStringLiteral("language"), &language, &problem))
         return result;
     if (!language.isEmpty()) {
-        for (int i = 0; i < 4; ++i) {
-            if (language == kLanguages[i])
-                p.language = i;
-        }
-        if (p.language < 0) {
-            problem = tr("language: \"%1\" is none of en, fr, es, pt").arg(language);
+        const std::optional<quint8> id = Language::parse(language);
+        if (!id) {
+            problem = tr("language: \"%1\" is none of %2").arg(language, Language::codes(QLatin1String(", ")));
             return result;
         }
+        p.language = *id;
     }
 
     // names
@@ -236,14 +232,15 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
     const QJsonValue messages = root.value(QStringLiteral("messages"));
     if (!messages.isUndefined()) {
         if (!messages.isObject()) {
-            problem = tr("messages: expected an object of assurance, radio and battery files");
+            problem = tr("messages: expected an object of %1 files").arg(MessageKind::names(QLatin1String(", ")));
             return result;
         }
         const QJsonObject m = messages.toObject();
-        for (int kind = 0; kind < 3; ++kind) {
+        for (int kind = 0; kind < MessageKind::kCount; ++kind) {
             QString source;
-            const QString key = QStringLiteral("messages.") + kKinds[kind];
-            if (!stringAt(m, kKinds[kind], key, &source, &problem))
+            const QString name = MessageKind::name(MessageKind::kAll[kind]);
+            const QString key = QStringLiteral("messages.") + name;
+            if (!stringAt(m, name, key, &source, &problem))
                 return result;
             if (source.isEmpty())
                 continue;

@@ -40,7 +40,7 @@ private:
 TransferRunner::TransferRunner(QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<TransferOutcome>();
-    qRegisterMetaType<TransferRunner::Kind>();
+    qRegisterMetaType<Action::Kind>();
 }
 
 TransferRunner::~TransferRunner()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jobs/actionkind.h"
 #include "jobs/joblink.h"
 #include "jobs/timelimits.h"
 #include "jobs/transferoutcome.h"
@@ -24,8 +25,7 @@ class TransferRunner : public QObject
     Q_OBJECT
 
 public:
-    enum class Kind { ReadCfg, DeployCfg, UpdateSoftware, UploadAudio };
-    Q_ENUM(Kind)
+    using Kind = Action::Kind;
 
     using Body = std::function<void(const JobIo &, const JobSink &)>;
     // Asked, on the GUI thread, when a transfer failed on a port error: is
@@ -62,10 +62,10 @@ public:
     const TimeLimits &timeLimits() const { return m_limits; }
 
 signals:
-    void progress(TransferRunner::Kind kind, int value);
+    void progress(Action::Kind kind, int value);
     void cfgBytes(const QByteArray &bytes); // configuration read: one packet's data
     void cfgComplete();                     // configuration read: all data are there
-    void finished(TransferRunner::Kind kind, const TransferOutcome &outcome);
+    void finished(Action::Kind kind, const TransferOutcome &outcome);
 
 private:
     friend class JobChannel;

@@ -152,7 +152,7 @@ void CfgRecordTest::parsePayload()
     QVERIFY(f.start());
     ConfigureCallbox *page = f.configure();
     emit page->requestSetDefault();
-    QSignalSpy read(&f.session(), &CallboxSession::readFinished);
+    QSignalSpy read(&f.session(), &CallboxSession::finished);
 
     LogCapture log;
     emit f.home()->requestReadCfg();
@@ -162,9 +162,9 @@ void CfgRecordTest::parsePayload()
         QVERIFY(log.contains(QtWarningMsg, logged));
     QCOMPARE(f.sim().received(Frame::kAppCfg).size(), 1); // the one request
     QCOMPARE(read.size(), 1);
-    QCOMPARE(read.first().at(0).value<TransferOutcome>().ok(), left == 0);
+    QCOMPARE(read.first().at(1).value<TransferOutcome>().ok(), left == 0);
     // What the window takes: the reading of a good read, nothing of another.
-    const CfgPayload reading = read.first().at(1).value<CfgPayload>();
+    const CfgPayload reading = read.first().at(2).value<CfgPayload>();
     QCOMPARE(QByteArray(reading.version, kVersionSize), ver);
     QCOMPARE(QByteArray(reading.serialNumber, kSerialNumberSize), sn);
     if (!left) {

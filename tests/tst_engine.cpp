@@ -3,6 +3,7 @@
 // over a pseudo-terminal, and every action ends in one typed result. This
 // executable links no Qt Gui (a CTest test checks it).
 #include "config/callboxrecord.h"
+#include "config/languageandkind.h"
 #include "engine/callboxsession.h"
 #include "engine/presencewatcher.h"
 #include "fakeports.h"
@@ -73,10 +74,7 @@ class EngineTest : public QObject
     // Starts `kind` on the simulator's port and waits for its one result.
     TransferOutcome run(Kind kind, const QString &file = QString())
     {
-        QSignalSpy read(m_session.get(), &CallboxSession::readFinished);
-        QSignalSpy deployed(m_session.get(), &CallboxSession::deployFinished);
-        QSignalSpy updated(m_session.get(), &CallboxSession::updateFinished);
-        QSignalSpy uploaded(m_session.get(), &CallboxSession::uploadFinished);
+        QSignalSpy finished(m_session.get(), &CallboxSession::finished);
         const QString port = m_sim->portName();
         switch (kind) {
         case Kind::ReadCfg:
@@ -89,20 +87,17 @@ class EngineTest : public QObject
             m_session->updateSoftware(port, file);
             break;
         case Kind::UploadAudio:
-            m_session->uploadMessage(port, file, 7);
+            m_session->uploadMessage(port, file, Language::Spanish, RADIO_MSG);
             break;
         }
-        const auto total = [&] { return read.size() + deployed.size() + updated.size() + uploaded.size(); };
-        if (!QTest::qWaitFor([&] { return total() > 0; }, kWaitMs))
+        if (!QTest::qWaitFor([&] { return !finished.isEmpty(); }, kWaitMs))
             return TransferOutcome::failure(QStringLiteral("test: no result"), Cause::None);
         QTest::qWait(50); // a second result would come from the same event loop turn
-        if (total() != 1)
+        if (finished.size() != 1)
             return TransferOutcome::failure(QStringLiteral("test: more than one result"), Cause::None);
-        for (QSignalSpy *spy : {&read, &deployed, &updated, &uploaded}) {
-            if (!spy->isEmpty())
-                return spy->first().first().value<TransferOutcome>();
-        }
-        return TransferOutcome();
+        if (finished.first().at(0).value<Kind>() != kind)
+            return TransferOutcome::failure(QStringLiteral("test: the result of another action"), Cause::None);
+        return finished.first().at(1).value<TransferOutcome>();
     }
 
 private slots:
@@ -135,12 +130,13 @@ private slots:
         m_sim->setRecord(CallboxRecord::bytes(cfg));
         m_sim->setSerial(QByteArrayLiteral("SN-0042         "));
         m_sim->setVersion(QByteArrayLiteral("2.1.07  "));
-        QSignalSpy read(m_session.get(), &CallboxSession::readFinished);
+        QSignalSpy read(m_session.get(), &CallboxSession::finished);
         m_session->read(m_sim->portName());
         QVERIFY(read.wait(kWaitMs));
         QCOMPARE(read.size(), 1);
-        QVERIFY(read.first().at(0).value<TransferOutcome>().ok());
-        const CfgPayload reading = read.first().at(1).value<CfgPayload>();
+        QCOMPARE(read.first().at(0).value<Kind>(), Kind::ReadCfg);
+        QVERIFY(read.first().at(1).value<TransferOutcome>().ok());
+        const CfgPayload reading = read.first().at(2).value<CfgPayload>();
         QCOMPARE(CallboxRecord::bytes(reading.cfg).toHex(' '), CallboxRecord::bytes(cfg).toHex(' '));
         QCOMPARE(reading.serialText(), QStringLiteral("SN-0042"));
         QCOMPARE(reading.versionText(), QStringLiteral("vr2.1.07"));
@@ -220,30 +216,32 @@ private slots:
         QFETCH(int, cause);
         const QString path = image.isEmpty() ? m_files.filePath(QStringLiteral("missing.bin"))
                                              : writeFile(QStringLiteral("sw.bin"), image);
-        QSignalSpy updated(m_session.get(), &CallboxSession::updateFinished);
+        QSignalSpy updated(m_session.get(), &CallboxSession::finished);
         m_session->updateSoftware(port.isEmpty() ? m_sim->portName() : port, path);
         QVERIFY(updated.wait(kWaitMs));
-        QCOMPARE(int(updated.first().first().value<TransferOutcome>().cause), cause);
+        QCOMPARE(updated.first().at(0).value<Kind>(), Kind::UpdateSoftware);
+        QCOMPARE(int(updated.first().at(1).value<TransferOutcome>().cause), cause);
         QVERIFY(m_sim->received().isEmpty());
     }
 
     // A second request while one runs gets its own Busy result; the first goes on.
     void busyRefusal()
     {
-        QSignalSpy updated(m_session.get(), &CallboxSession::updateFinished);
-        QSignalSpy read(m_session.get(), &CallboxSession::readFinished);
+        QSignalSpy finished(m_session.get(), &CallboxSession::finished);
         m_session->updateSoftware(m_sim->portName(), writeFile(QStringLiteral("sw.bin"), imageOf(20000)));
         QVERIFY(m_session->isRunning());
         QVERIFY(m_session->refuseIfBusy(Kind::ReadCfg));
-        QVERIFY(read.wait(kWaitMs));
-        QCOMPARE(int(read.first().first().value<TransferOutcome>().cause), int(Cause::Busy));
-        QVERIFY(QTest::qWaitFor([&] { return !updated.isEmpty(); }, kWaitMs));
-        QVERIFY(updated.first().first().value<TransferOutcome>().ok());
+        QVERIFY(finished.wait(kWaitMs));
+        QCOMPARE(finished.first().at(0).value<Kind>(), Kind::ReadCfg);
+        QCOMPARE(int(finished.first().at(1).value<TransferOutcome>().cause), int(Cause::Busy));
+        QVERIFY(QTest::qWaitFor([&] { return finished.size() == 2; }, kWaitMs));
+        QCOMPARE(finished.at(1).at(0).value<Kind>(), Kind::UpdateSoftware);
+        QVERIFY(finished.at(1).at(1).value<TransferOutcome>().ok());
     }
 
     void cancelEndsAsCancelled()
     {
-        QSignalSpy updated(m_session.get(), &CallboxSession::updateFinished);
+        QSignalSpy updated(m_session.get(), &CallboxSession::finished);
         m_sim->addFault(Fault(CallboxSim::kAnyType, 3, Fault::Dribble, 50));
         m_session->updateSoftware(m_sim->portName(), writeFile(QStringLiteral("sw.bin"), imageOf(20000)));
         QVERIFY(QTest::qWaitFor([&] { return m_sim->received().size() >= 3; }, kWaitMs));
@@ -251,7 +249,8 @@ private slots:
         m_session->cancel();
         QVERIFY(QTest::qWaitFor([&] { return !updated.isEmpty(); }, kWaitMs));
         QCOMPARE(updated.size(), 1);
-        QCOMPARE(int(updated.first().first().value<TransferOutcome>().status), int(Status::Cancelled));
+        QCOMPARE(updated.first().at(0).value<Kind>(), Kind::UpdateSoftware);
+        QCOMPARE(int(updated.first().at(1).value<TransferOutcome>().status), int(Status::Cancelled));
         QVERIFY(log.contains(QtWarningMsg, QStringLiteral("transfer cancelled")));
     }
 

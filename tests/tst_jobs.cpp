@@ -164,7 +164,7 @@ private slots:
         m_sim->setCfgPackets(packets);
         startWindow();
         LogCapture log;
-        QSignalSpy read(&f().session(), &CallboxSession::readFinished);
+        QSignalSpy read(&f().session(), &CallboxSession::finished);
         emit f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
 
@@ -181,8 +181,8 @@ private slots:
             std::memset(expectedRecord.data() + 14, 0, 32);
         // What the read brought, as the window took it.
         QCOMPARE(read.size(), 1);
-        QVERIFY(read.first().at(0).value<TransferOutcome>().ok());
-        const CfgPayload reading = read.first().at(1).value<CfgPayload>();
+        QVERIFY(read.first().at(1).value<TransferOutcome>().ok());
+        const CfgPayload reading = read.first().at(2).value<CfgPayload>();
         QCOMPARE(recordBytes(reading.cfg), expectedRecord);
         QCOMPARE(QByteArray(reading.version, 8), CallboxSim::defaultVersion());
         QCOMPARE(QByteArray(reading.serialNumber, 16), CallboxSim::defaultSerial());
@@ -206,8 +206,8 @@ private slots:
         emit f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
         QCOMPARE(read.size(), 2);
-        QVERIFY(read.last().at(0).value<TransferOutcome>().ok());
-        QCOMPARE(recordBytes(read.last().at(1).value<CfgPayload>().cfg), expectedRecord);
+        QVERIFY(read.last().at(1).value<TransferOutcome>().ok());
+        QCOMPARE(recordBytes(read.last().at(2).value<CfgPayload>().cfg), expectedRecord);
         QCOMPARE(f().modals().count(), 0);
     }
 
@@ -269,7 +269,7 @@ private slots:
         emit f().configure()->requestSetDefault();
         const QByteArray before = recordBytes(f().configure()->getCfg());
         QCOMPARE(before, recordBytes(CallboxRecord::factoryDefault()));
-        QSignalSpy read(&f().session(), &CallboxSession::readFinished);
+        QSignalSpy read(&f().session(), &CallboxSession::finished);
         LogCapture log;
         emit f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
@@ -285,7 +285,7 @@ private slots:
         QVERIFY(child<QPushButton>(w(), "pushButtonConfigure")->isHidden());
         QVERIFY(!f().timer("deviceCheckTimer")->isActive());
         QCOMPARE(read.size(), 1);
-        QCOMPARE(int(read.first().at(0).value<TransferOutcome>().status), int(TransferOutcome::Status::Failed));
+        QCOMPARE(int(read.first().at(1).value<TransferOutcome>().status), int(TransferOutcome::Status::Failed));
         QCOMPARE(recordBytes(f().configure()->getCfg()), before);
 
         // The next read starts afresh and succeeds.
@@ -296,7 +296,7 @@ private slots:
         QVERIFY(waitForJobEnd());
         QCOMPARE(currentPage(), 1);
         QCOMPARE(read.size(), 2);
-        QCOMPARE(recordBytes(read.last().at(1).value<CfgPayload>().cfg), CallboxSim::defaultRecord());
+        QCOMPARE(recordBytes(read.last().at(2).value<CfgPayload>().cfg), CallboxSim::defaultRecord());
         QCOMPARE(f().modals().count(), 1);
     }
 

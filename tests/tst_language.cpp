@@ -51,9 +51,9 @@ private:
     // reached the call box the automatic choice stands for.
     bool readReachesTheCallBox()
     {
-        QSignalSpy read(&f().session(), &CallboxSession::readFinished);
+        QSignalSpy read(&f().session(), &CallboxSession::finished);
         emit f().home()->requestReadCfg();
-        return f().waitForJobEnd() && read.size() == 1 && read.first().at(0).value<TransferOutcome>().ok()
+        return f().waitForJobEnd() && read.size() == 1 && read.first().at(1).value<TransferOutcome>().ok()
                && f().sim().received(Frame::kAppCfg).size() == 1;
     }
 

@@ -45,10 +45,10 @@ private:
     {
         return logDir() + QStringLiteral("/app_%1_%2.log").arg(date).arg(index);
     }
-    std::unique_ptr<LogWriter> makeWriter()
+    std::unique_ptr<LogWriter> makeWriter(const FileWriter &fileWriter = FileWriter())
     {
         return std::make_unique<LogWriter>([this] { return logDir(); }, [this] { return m_clock.now; },
-                                           [this](const QByteArray &b) { m_stderr += b; });
+                                           [this](const QByteArray &b) { m_stderr += b; }, fileWriter);
     }
 
 private slots:
@@ -230,16 +230,20 @@ private slots:
     // once lines go through again, the file carries on.
     void failedWriteIsToldAndRecovers()
     {
-        auto writer = makeWriter();
-        writer->write(QtInfoMsg, QStringLiteral("before"));
-        AtomicWrite::setWriter([](QFileDevice &file, const char *data, qint64 size, QString *error) {
+        // The disk is full while `full` is set.
+        bool full = false;
+        auto writer = makeWriter(FileWriter([&full](QFileDevice &file, const char *data, qint64 size, QString *error) {
+            if (!full)
+                return file.write(data, size);
             file.write(data, size / 2);
             *error = QStringLiteral("No space left on device");
             return qint64(-1);
-        });
+        }));
+        writer->write(QtInfoMsg, QStringLiteral("before"));
+        full = true;
         writer->write(QtInfoMsg, QStringLiteral("lost one"));
         writer->write(QtInfoMsg, QStringLiteral("lost two"));
-        AtomicWrite::setWriter(AtomicWrite::Writer());
+        full = false;
         writer->write(QtInfoMsg, QStringLiteral("after"));
 
         const QString path = filePath(QStringLiteral("2024-05-03"), 0);

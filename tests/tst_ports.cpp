@@ -71,12 +71,12 @@ private:
     bool readReachesSimulator()
     {
         const int before = f().sim().received(Frame::kAppCfg).size();
-        QSignalSpy read(&f().session(), &CallboxSession::readFinished);
+        QSignalSpy read(&f().session(), &CallboxSession::finished);
         emit f().home()->requestReadCfg();
         if (!f().waitForJobEnd() || read.size() != 1)
             return false;
         return f().sim().received(Frame::kAppCfg).size() > before
-               && read.first().at(0).value<TransferOutcome>().ok();
+               && read.first().at(1).value<TransferOutcome>().ok();
     }
 
 private slots:
@@ -174,7 +174,7 @@ private slots:
         for (const SerialPortEntry &p : ports)
             listed = listed || p.portName == portName;
         int enumerationsAtEnd = -1;
-        connect(&f().session(), &CallboxSession::readFinished, this,
+        connect(&f().session(), &CallboxSession::finished, this,
                 [&] { enumerationsAtEnd = f().ports().enumerations; });
         QCOMPARE(readReachesSimulator(), listed);
         QTRY_COMPARE(f().modals().seen(), boxes);

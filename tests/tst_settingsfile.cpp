@@ -499,12 +499,12 @@ private slots:
             QVERIFY(disk.fill());
         } else {
             // Half of what is asked reaches the file, then the disk is full.
-            AtomicWrite::setWriter([](QFileDevice &file, const char *data, qint64 size, QString *error) {
+            page().setFileWriter(FileWriter([](QFileDevice &file, const char *data, qint64 size, QString *error) {
                 file.write(data, size / 2);
                 file.flush();
                 *error = QStringLiteral("No space left on device");
                 return qint64(-1);
-            });
+            }));
         }
         const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
@@ -512,7 +512,6 @@ private slots:
         QSignalSpy saved(&page(), &ConfigureCallbox::settingsFileSaved);
         LogCapture log;
         click("SaveSettingsFileButton");
-        AtomicWrite::setWriter(AtomicWrite::Writer());
 
         QCOMPARE(m_modals->seen(), QStringList{boxText(QStringLiteral("The settings file could not be saved."),
                                                        QStringLiteral("No space left on device"))});

@@ -237,6 +237,60 @@ private slots:
         QVERIFY(lines.at(1).contains(QLatin1String(",failed,link,")));
     }
 
+    // A full disk, as the writer handed to the station tells it: a backup
+    // that can't be written fails its box before anything is sent to it,
+    // and leaves no part of itself; a report line that can't be written is
+    // the station's problem and leaves the report as it was.
+    void fullDisk_data()
+    {
+        QTest::addColumn<QString>("refused"); // how the name of the file the disk refuses ends
+        QTest::addColumn<bool>("boxOk");
+        QTest::newRow("backup") << ".json" << false;
+        QTest::newRow("report line") << ".csv" << true;
+    }
+    void fullDisk()
+    {
+        QFETCH(QString, refused);
+        QFETCH(bool, boxOk);
+        auto csvWrites = std::make_shared<int>(0);
+        m_station->setFileWriter(
+            FileWriter([refused, csvWrites](QFileDevice &file, const char *data, qint64 size, QString *error) {
+                // The report's header goes in; then half of a refused file's bytes, and the disk is full.
+                const bool header = file.fileName().endsWith(QLatin1String(".csv")) && (*csvWrites)++ == 0;
+                if (header || !file.fileName().endsWith(refused))
+                    return file.write(data, size);
+                file.write(data, size / 2);
+                *error = QStringLiteral("No space left on device");
+                return qint64(-1);
+            }));
+        QSignalSpy problems(m_station.get(), &ProvisioningStation::problem);
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> sim = newBox("SN-FULL");
+        QVERIFY(sim);
+        QString message;
+        const ProvisionReport::Line line = provision(*sim, &message);
+        QCOMPARE(line.serial, QStringLiteral("SN-FULL"));
+        QCOMPARE(line.ok, boxOk);
+        const QStringList lines = reportLines();
+        if (boxOk) {
+            QCOMPARE(problems.size(), 1);
+            QVERIFY2(problems.first().first().toString().endsWith(QLatin1String("No space left on device")),
+                     qPrintable(problems.first().first().toString()));
+            QCOMPARE(lines, QStringList{QString(ProvisionReport::kHeader)});
+            return;
+        }
+        QCOMPARE(line.cause, QStringLiteral("file"));
+        QVERIFY2(message.endsWith(QLatin1String("could not be written: No space left on device")), qPrintable(message));
+        QVERIFY(line.steps.isEmpty());
+        QVERIFY(sim->received(Frame::kAudioInfo).isEmpty());
+        QVERIFY(sim->received(Frame::kAppCfgUpdateInfo).isEmpty());
+        QVERIFY(sim->received(Frame::kAppInfo).isEmpty());
+        QCOMPARE(QDir(path(QStringLiteral("backups"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(1).contains(QLatin1String(",failed,file,")), qPrintable(lines.at(1)));
+        QVERIFY(problems.isEmpty());
+    }
+
     void boxAtTheVersionSkipsTheUpdate()
     {
         QVERIFY(startStation(fullProfile(simVersion().toLatin1())));

@@ -527,6 +527,14 @@
         <source>The software file is too large for the call box.</source>
         <translation>The software file is too large for the call box.</translation>
     </message>
+    <message>
+        <source>USB-C has been unplugged.</source>
+        <translation>USB-C has been unplugged.</translation>
+    </message>
+    <message>
+        <source>No call box found. Connect it with the USB-C cable and try again.</source>
+        <translation>No call box found. Connect it with the USB-C cable and try again.</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>
@@ -1177,10 +1185,6 @@
         <translation>settings: %1 is not a valid settings file: %2</translation>
     </message>
     <message>
-        <source>language: &quot;%1&quot; is none of en, fr, es, pt</source>
-        <translation>language: "%1" is none of en, fr, es, pt</translation>
-    </message>
-    <message>
         <source>names: expected an object with a pattern or a csv</source>
         <translation>names: expected an object with a pattern or a csv</translation>
     </message>
@@ -1201,10 +1205,6 @@
         <translation>names.pattern: %1</translation>
     </message>
     <message>
-        <source>messages: expected an object of assurance, radio and battery files</source>
-        <translation>messages: expected an object of assurance, radio and battery files</translation>
-    </message>
-    <message>
         <source>software: expected an object with an image</source>
         <translation>software: expected an object with an image</translation>
     </message>
@@ -1223,6 +1223,14 @@
     <message>
         <source>backups: %1 is not a folder</source>
         <translation>backups: %1 is not a folder</translation>
+    </message>
+    <message>
+        <source>language: &quot;%1&quot; is none of %2</source>
+        <translation>language: "%1" is none of %2</translation>
+    </message>
+    <message>
+        <source>messages: expected an object of %1 files</source>
+        <translation>messages: expected an object of %1 files</translation>
     </message>
 </context>
 <context>
@@ -1258,10 +1266,6 @@
 </context>
 <context>
     <name>TransferOutcomeView</name>
-    <message>
-        <source>USB-C has been unplugged.</source>
-        <translation>USB-C has been unplugged.</translation>
-    </message>
     <message>
         <source>Connect the call box and read it again.</source>
         <translation>Connect the call box and read it again.</translation>

@@ -527,6 +527,14 @@
         <source>The software file is too large for the call box.</source>
         <translation>El archivo de software es demasiado grande para la caja.</translation>
     </message>
+    <message>
+        <source>USB-C has been unplugged.</source>
+        <translation>Se ha desconectado el cable USB-C.</translation>
+    </message>
+    <message>
+        <source>No call box found. Connect it with the USB-C cable and try again.</source>
+        <translation>No se encontró ninguna caja de llamada. Conéctela con el cable USB-C e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>
@@ -1179,10 +1187,6 @@
         <translation>settings: %1 no es un archivo de ajustes válido: %2</translation>
     </message>
     <message>
-        <source>language: &quot;%1&quot; is none of en, fr, es, pt</source>
-        <translation>language: "%1" no es ninguno de en, fr, es, pt</translation>
-    </message>
-    <message>
         <source>names: expected an object with a pattern or a csv</source>
         <translation>names: se espera un objeto con pattern o csv</translation>
     </message>
@@ -1203,10 +1207,6 @@
         <translation>names.pattern: %1</translation>
     </message>
     <message>
-        <source>messages: expected an object of assurance, radio and battery files</source>
-        <translation>messages: se espera un objeto con archivos assurance, radio y battery</translation>
-    </message>
-    <message>
         <source>software: expected an object with an image</source>
         <translation>software: se espera un objeto con image</translation>
     </message>
@@ -1225,6 +1225,14 @@
     <message>
         <source>backups: %1 is not a folder</source>
         <translation>backups: %1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>language: &quot;%1&quot; is none of %2</source>
+        <translation>language: "%1" no es ninguno de %2</translation>
+    </message>
+    <message>
+        <source>messages: expected an object of %1 files</source>
+        <translation>messages: se espera un objeto con archivos %1</translation>
     </message>
 </context>
 <context>
@@ -1260,10 +1268,6 @@
 </context>
 <context>
     <name>TransferOutcomeView</name>
-    <message>
-        <source>USB-C has been unplugged.</source>
-        <translation>Se ha desconectado el cable USB-C.</translation>
-    </message>
     <message>
         <source>Connect the call box and read it again.</source>
         <translation>Conecte la caja y vuelva a leerla.</translation>

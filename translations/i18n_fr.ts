@@ -527,6 +527,14 @@
         <source>The software file is too large for the call box.</source>
         <translation>Le fichier du logiciel est trop volumineux pour le boîtier.</translation>
     </message>
+    <message>
+        <source>USB-C has been unplugged.</source>
+        <translation>Le câble USB-C a été débranché.</translation>
+    </message>
+    <message>
+        <source>No call box found. Connect it with the USB-C cable and try again.</source>
+        <translation>Aucun boîtier trouvé. Branchez-le avec le câble USB-C et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>
@@ -1178,10 +1186,6 @@
         <translation>settings : %1 n’est pas un fichier de paramètres valide : %2</translation>
     </message>
     <message>
-        <source>language: &quot;%1&quot; is none of en, fr, es, pt</source>
-        <translation>language : "%1" ne fait pas partie de en, fr, es, pt</translation>
-    </message>
-    <message>
         <source>names: expected an object with a pattern or a csv</source>
         <translation>names : objet attendu avec pattern ou csv</translation>
     </message>
@@ -1202,10 +1206,6 @@
         <translation>names.pattern : %1</translation>
     </message>
     <message>
-        <source>messages: expected an object of assurance, radio and battery files</source>
-        <translation>messages : objet attendu avec des fichiers assurance, radio et battery</translation>
-    </message>
-    <message>
         <source>software: expected an object with an image</source>
         <translation>software : objet attendu avec image</translation>
     </message>
@@ -1224,6 +1224,14 @@
     <message>
         <source>backups: %1 is not a folder</source>
         <translation>backups : %1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>language: &quot;%1&quot; is none of %2</source>
+        <translation>language : "%1" ne fait pas partie de %2</translation>
+    </message>
+    <message>
+        <source>messages: expected an object of %1 files</source>
+        <translation>messages : objet attendu avec des fichiers %1</translation>
     </message>
 </context>
 <context>
@@ -1259,10 +1267,6 @@
 </context>
 <context>
     <name>TransferOutcomeView</name>
-    <message>
-        <source>USB-C has been unplugged.</source>
-        <translation>Le câble USB-C a été débranché.</translation>
-    </message>
     <message>
         <source>Connect the call box and read it again.</source>
         <translation>Branchez le boîtier et relancez la lecture.</translation>

@@ -527,6 +527,14 @@
         <source>The software file is too large for the call box.</source>
         <translation>O ficheiro de software é demasiado grande para a caixa.</translation>
     </message>
+    <message>
+        <source>USB-C has been unplugged.</source>
+        <translation>O cabo USB-C foi desligado.</translation>
+    </message>
+    <message>
+        <source>No call box found. Connect it with the USB-C cable and try again.</source>
+        <translation>Nenhuma caixa de chamada encontrada. Ligue-a com o cabo USB-C e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>
@@ -1179,10 +1187,6 @@
         <translation>settings: %1 não é um ficheiro de definições válido: %2</translation>
     </message>
     <message>
-        <source>language: &quot;%1&quot; is none of en, fr, es, pt</source>
-        <translation>language: "%1" não é nenhum de en, fr, es, pt</translation>
-    </message>
-    <message>
         <source>names: expected an object with a pattern or a csv</source>
         <translation>names: esperado um objeto com pattern ou csv</translation>
     </message>
@@ -1203,10 +1207,6 @@
         <translation>names.pattern: %1</translation>
     </message>
     <message>
-        <source>messages: expected an object of assurance, radio and battery files</source>
-        <translation>messages: esperado um objeto com ficheiros assurance, radio e battery</translation>
-    </message>
-    <message>
         <source>software: expected an object with an image</source>
         <translation>software: esperado um objeto com image</translation>
     </message>
@@ -1225,6 +1225,14 @@
     <message>
         <source>backups: %1 is not a folder</source>
         <translation>backups: %1 não é uma pasta</translation>
+    </message>
+    <message>
+        <source>language: &quot;%1&quot; is none of %2</source>
+        <translation>language: "%1" não é nenhum de %2</translation>
+    </message>
+    <message>
+        <source>messages: expected an object of %1 files</source>
+        <translation>messages: esperado um objeto com ficheiros %1</translation>
     </message>
 </context>
 <context>
@@ -1260,10 +1268,6 @@
 </context>
 <context>
     <name>TransferOutcomeView</name>
-    <message>
-        <source>USB-C has been unplugged.</source>
-        <translation>O cabo USB-C foi desligado.</translation>
-    </message>
     <message>
         <source>Connect the call box and read it again.</source>
         <translation>Ligue a caixa e volte a lê-la.</translation>
