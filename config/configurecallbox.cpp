@@ -90,8 +90,6 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent, FileDialogs *dialogs)
     ui->DeploySettingButton->setEnabled(true);
     ui->frame_CallboxNameOverSize->hide();
 
-    m_player = new QMediaPlayer(this);
-
     CallboxName::charWidthTable(); // main has built it already; this only makes sure
     ui->CbNameLineEdit->setValidator(new QRegularExpressionValidator(CallboxName::allowedPattern(), this));
     ui->CbNameLineEdit->setMaxLength(CallboxName::kMaxLength);
@@ -513,6 +511,10 @@ void ConfigureCallbox::playAudio(const QString &path)
         return;
     m_isPlaying = true;
     updateAudioButtons();
+    // Made at the first preview: the player loads the platform's media back
+    // end, which start-up does not need.
+    if (!m_player)
+        m_player = new QMediaPlayer(this);
     const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     // Qt 6 plays only through an audio output given to the player, and renamed setMedia to setSource
