@@ -2,19 +2,16 @@
 
 #include "config/atomicwrite.h"
 #include "config/ffmpegmodule.h"
+#include "config/moduleloader.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QIODevice>
-#include <QLibrary>
 #include <QMutex>
 #include <QSaveFile>
 #include <QString>
-#include <QStringList>
 
 #include <limits>
 
@@ -29,8 +26,7 @@ constexpr int kSilentTail = 8192;
 constexpr qint64 kLargestDataSize = std::numeric_limits<int>::max() - 36;
 
 // The FFmpeg module, loaded at the first conversion and kept to the end of
-// the process. Beside the executable first (the build, a portable copy),
-// then in the installation's module folder.
+// the process.
 class FfmpegModule
 {
 public:
@@ -45,38 +41,17 @@ public:
     Vr520xDecodeFunction decode()
     {
         const QMutexLocker lock(&m_mutex);
-        if (!m_decode)
-            load();
+        if (!m_decode) {
+            QString why;
+            m_decode = reinterpret_cast<Vr520xDecodeFunction>(
+                ModuleLoader::resolve(QStringLiteral(VR520X_FFMPEG_MODULE), VR520X_DECODE_SYMBOL, &why));
+            if (!m_decode)
+                qWarning() << "audio converter not loaded:" << why;
+        }
         return m_decode;
     }
 
 private:
-    void load()
-    {
-        const QString name = QStringLiteral(VR520X_FFMPEG_MODULE);
-        const QDir bin(QCoreApplication::applicationDirPath());
-        const QStringList places{bin.filePath(name),
-                                 QDir::cleanPath(bin.filePath(QStringLiteral(VR520X_MODULE_DIR) + QLatin1Char('/') + name))};
-        QStringList reasons;
-        for (const QString &place : places) {
-            if (!QFile::exists(place)) {
-                reasons.append(place + QLatin1String(": no such file"));
-                continue;
-            }
-            QLibrary library(place);
-            if (!library.load()) {
-                reasons.append(library.errorString());
-                continue;
-            }
-            m_decode = reinterpret_cast<Vr520xDecodeFunction>(library.resolve(VR520X_DECODE_SYMBOL));
-            if (m_decode)
-                return;
-            reasons.append(library.errorString());
-            library.unload();
-        }
-        qWarning() << "audio converter not loaded:" << reasons;
-    }
-
     QMutex m_mutex;
     Vr520xDecodeFunction m_decode = nullptr;
 };
