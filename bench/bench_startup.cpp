@@ -12,7 +12,11 @@
 // then the tool's medians over the yardstick's. Goals: the window at most
 // 1.2x in wall time and at most 1.5x in peak memory.
 //
-// Usage: bench_startup [RUNS]   (15 runs of each program by default)
+// Usage: bench_startup [RUNS [FOLDER]]
+//   RUNS:   runs of each program, 15 by default;
+//   FOLDER: where vr520x-tool and vr520x-cli are taken from (with their
+//           icons, fonts and modules beside them), to measure another build
+//           against the same yardsticks; this program's own folder by default.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -150,7 +154,11 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const QString bin = QCoreApplication::applicationDirPath();
+    const QString tools = argc > 2 ? QDir(QString::fromLocal8Bit(argv[2])).absolutePath() : bin;
     const auto beside = [&bin](const char *name) { return QFile::encodeName(bin + QLatin1Char('/') + QLatin1String(name)); };
+    const auto tool = [&tools](const char *name) {
+        return QFile::encodeName(tools + QLatin1Char('/') + QLatin1String(name));
+    };
 
     // The programs run in a folder of their own: the tool empties its
     // working folder there at start.
@@ -162,16 +170,16 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
     Program window{"startup_window (QWidget shown)", beside("startup_window"), {}, {}, {}, {}, 0};
-    Program tool{"vr520x-tool --quit-after 300", beside("vr520x-tool"), {"--quit-after", "300"}, {}, {}, {}, 0};
-    if (!measure(window, tool, runs, QFile::encodeName(folder.path())))
+    Program windowTool{"vr520x-tool --quit-after 300", tool("vr520x-tool"), {"--quit-after", "300"}, {}, {}, {}, 0};
+    if (!measure(window, windowTool, runs, QFile::encodeName(folder.path())))
         return 1;
-    report("Window start-up (quitting 300 ms after the event loop starts)", window, tool, runs,
+    report("Window start-up (quitting 300 ms after the event loop starts)", window, windowTool, runs,
            "goal: wall <= 1.2x, peak <= 1.5x");
 
     Program core{"startup_core --version", beside("startup_core"), {"--version"}, {}, {}, {}, 0};
-    Program cli{"vr520x-cli --version", beside("vr520x-cli"), {"--version"}, {}, {}, {}, 0};
+    Program cli{"vr520x-cli --version", tool("vr520x-cli"), {"--version"}, {}, {}, {}, 0};
     if (!measure(core, cli, runs, QFile::encodeName(folder.path())))
         return 1;
     report("Command line start-up", core, cli, runs, "");
-    return window.failures + tool.failures + core.failures + cli.failures ? 1 : 0;
+    return window.failures + windowTool.failures + core.failures + cli.failures ? 1 : 0;
 }
