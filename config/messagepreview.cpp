@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,7 +20,14 @@ class MediaPreview : public MessagePreview
 {
 public:
     MediaPreview(QObject *parent, Ended ended) : m_player(new QMediaPlayer(parent)), m_ended(std::move(ended)) {}
-    ~MediaPreview() override { delete m_player; }
+    ~MediaPreview() override
+    {
+        // Whatever the player reports while it goes is no end of a preview
+        // for a page that is going too.
+        for (const QMetaObject::Connection &connection : m_connections)
+            QObject::disconnect(connection);
+        delete m_player;
+    }
 
     void play(const QString &path) override
     {
@@ -42,21 +50,23 @@ public:
         // preview ends; either one ends it. So does a file the player cannot
         // play: Play and Upload must come back, also on a computer without
         // working sound.
-        QObject::connect(m_player, &QMediaPlayer::mediaStatusChanged, m_player,
-                         [this](QMediaPlayer::MediaStatus status) {
-                             if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::EndOfMedia
-                                 || status == QMediaPlayer::InvalidMedia)
-                                 m_ended(false, QString());
-                         });
+        m_connections.push_back(QObject::connect(m_player, &QMediaPlayer::mediaStatusChanged, m_player,
+                                                 [this](QMediaPlayer::MediaStatus status) {
+                                                     if (status == QMediaPlayer::LoadedMedia
+                                                         || status == QMediaPlayer::EndOfMedia
+                                                         || status == QMediaPlayer::InvalidMedia)
+                                                         m_ended(false, QString());
+                                                 }));
         const auto failed = [this](QMediaPlayer::Error error) {
             if (error != QMediaPlayer::NoError)
                 m_ended(true, m_player->errorString());
         };
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
         // Qt 6 reports errors by errorOccurred(error, text); Qt 5 by the overloaded error(error)
-        QObject::connect(m_player, &QMediaPlayer::errorOccurred, m_player, failed);
+        m_connections.push_back(QObject::connect(m_player, &QMediaPlayer::errorOccurred, m_player, failed));
 #else
-        QObject::connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), m_player, failed);
+        m_connections.push_back(
+            QObject::connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), m_player, failed));
 #endif
     }
 
@@ -74,6 +84,7 @@ private:
     QPointer<QMediaPlayer> m_player; // owned by the page, or by this when the page is not yet gone
     Ended m_ended;
     bool m_listening = false;
+    std::vector<QMetaObject::Connection> m_connections;
 };
 
 } // namespace
