@@ -99,7 +99,7 @@ struct Output {
     qint64 total = 0;   // sound bytes written
     qint64 limit = 0;   // largest data size (sound and tail) allowed
     Stop stop = Going;
-    bool begun = false; // the output was opened, replacing what the path held
+    bool begun = false; // the module was set up and asked for the output
 
     static int begin(void *context)
     {
