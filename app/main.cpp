@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -87,5 +88,7 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &stops,
                      [&stops] { stops.request(QStringLiteral("end of session")); });
 #endif
+    if (options.quitAfter() >= 0)
+        QTimer::singleShot(options.quitAfter(), &app, &QCoreApplication::quit);
     return app.exec();
 }

@@ -4,10 +4,12 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 const QString kDemo = QStringLiteral("demo");
 const QString kDemoFault = QStringLiteral("demo-fault");
+const QString kQuitAfter = QStringLiteral("quit-after");
 }
 
 void StartOptions::describe(QCommandLineParser &parser)
@@ -22,7 +24,10 @@ void StartOptions::describe(QCommandLineParser &parser)
         tr("Make the simulated call box misbehave, for example C6:2:nack (refuse the second packet of a software update). "
            "Written TYPE:NTH:ACTION[:VALUE] as for callbox-sim --fault; may be repeated. Implies --demo."),
         QStringLiteral("fault"));
-    parser.addOptions({demo, demoFault});
+    // For measuring start-up; not meant for users, so not in --help.
+    QCommandLineOption quitAfter(kQuitAfter, QString(), QStringLiteral("ms"));
+    quitAfter.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({demo, demoFault, quitAfter});
 }
 
 bool StartOptions::answerBeforeGui(int &argc, char **argv)
@@ -56,4 +61,13 @@ void StartOptions::process(const QCoreApplication &app)
     parser.process(app);
     m_demoFaults = parser.values(kDemoFault);
     m_demo = parser.isSet(kDemo) || !m_demoFaults.isEmpty();
+    if (parser.isSet(kQuitAfter)) {
+        bool ok = false;
+        const int ms = parser.value(kQuitAfter).toInt(&ok);
+        if (!ok || ms < 0) {
+            std::fputs("--quit-after takes a number of milliseconds.\n", stderr);
+            std::exit(1);
+        }
+        m_quitAfter = ms;
+    }
 }

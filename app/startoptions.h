@@ -25,10 +25,14 @@ public:
 
     bool demo() const { return m_demo; }
     QStringList demoFaults() const { return m_demoFaults; }
+    // Milliseconds after the event loop starts at which the tool quits by
+    // itself (--quit-after, hidden: for the start-up benchmark); -1 for never.
+    int quitAfter() const { return m_quitAfter; }
 
 private:
     static void describe(QCommandLineParser &parser);
 
     bool m_demo = false;
     QStringList m_demoFaults;
+    int m_quitAfter = -1;
 };

@@ -1,187 +1,59 @@
 #include "config/audioconverter.h"
 
 #include "config/atomicwrite.h"
+#include "config/ffmpegmodule.h"
+#include "config/moduleloader.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
 #include <QIODevice>
+#include <QMutex>
 #include <QSaveFile>
 #include <QString>
 
-#include <algorithm>
 #include <limits>
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/frame.h>
-#include <libavutil/samplefmt.h>
-#include <libswresample/swresample.h>
-}
 
 namespace {
 
 constexpr int kOutRate = 11025;
 constexpr int kOutChannels = 1;
 constexpr int kOutBits = 16;
-constexpr int kOutSampleBytes = kOutChannels * kOutBits / 8;
 constexpr int kHeaderSize = 44;
 constexpr int kSilentTail = 8192;
 // The header's size fields are 32 bits and the caller's size an int.
 constexpr qint64 kLargestDataSize = std::numeric_limits<int>::max() - 36;
 
-// Channels that carry no names (a plain WAV of six channels, for one) are
-// taken in the usual order for their count, so that the resampler knows
-// how to mix them down.
-void nameChannels(AVChannelLayout *layout)
+// The FFmpeg module, loaded at the first conversion and kept to the end of
+// the process.
+class FfmpegModule
 {
-    if (layout->order != AV_CHANNEL_ORDER_UNSPEC)
-        return;
-    const int channels = layout->nb_channels;
-    av_channel_layout_uninit(layout);
-    av_channel_layout_default(layout, channels);
-}
-
-// Everything one conversion acquires from FFmpeg, released in reverse order
-// whichever way the conversion ends, and the resampling of decoded frames
-// into the output file.
-struct Conversion {
-    enum Stop { Going, TooLong, WriteFailed, ResampleFailed };
-
-    AVFormatContext *input = nullptr;
-    AVCodecContext *decoder = nullptr;
-    SwrContext *resampler = nullptr;
-    AVPacket *packet = nullptr;
-    AVFrame *frame = nullptr;
-    AVFrame *resampled = nullptr; // reused output buffer, grown when a frame needs more
-    int capacity = 0;             // samples the output buffer holds
-
-    QSaveFile *output = nullptr;
-    QString writeError;        // the system's reason when a write failed
-    qint64 total = 0;          // sound bytes written
-    qint64 limit = 0;          // largest data size (sound and tail) allowed
-    Stop stop = Going;
-
-    Conversion() = default;
-    Conversion(const Conversion &) = delete;
-    Conversion &operator=(const Conversion &) = delete;
-    ~Conversion()
+public:
+    static FfmpegModule &instance()
     {
-        av_frame_free(&resampled);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        swr_free(&resampler);
-        avcodec_free_context(&decoder);
-        avformat_close_input(&input);
+        static FfmpegModule module;
+        return module;
     }
 
-    // Room in the output buffer for at least `samples` samples.
-    bool reserve(int samples)
+    // The module's decoding function, loading the module if it is not yet
+    // loaded; null, with the reason logged, when it cannot be had.
+    Vr520xDecodeFunction decode()
     {
-        if (capacity >= samples)
-            return true;
-        capacity = 0;
-        av_frame_unref(resampled);
-        resampled->format = AV_SAMPLE_FMT_S16;
-        resampled->sample_rate = kOutRate;
-        av_channel_layout_default(&resampled->ch_layout, kOutChannels);
-        resampled->nb_samples = samples;
-        if (av_frame_get_buffer(resampled, 0) < 0)
-            return false;
-        capacity = samples;
-        return true;
+        const QMutexLocker lock(&m_mutex);
+        if (!m_decode) {
+            QString why;
+            m_decode = reinterpret_cast<Vr520xDecodeFunction>(
+                ModuleLoader::resolve(QStringLiteral(VR520X_FFMPEG_MODULE), VR520X_DECODE_SYMBOL, &why));
+            if (!m_decode)
+                qWarning() << "audio converter not loaded:" << why;
+        }
+        return m_decode;
     }
 
-    // Resamples one frame (nullptr: some of what the resampler still holds)
-    // and writes the samples it gives. Returns the number of samples, or -1
-    // when the conversion has to stop.
-    int convertOnce(const AVFrame *in)
-    {
-        const int needed = swr_get_out_samples(resampler, in ? in->nb_samples : 0);
-        if (needed < 0 || !reserve(std::max(needed, 1))) {
-            qDebug() << "Failed to allocate samples";
-            stop = ResampleFailed;
-            return -1;
-        }
-        resampled->nb_samples = capacity;
-        const int result = swr_convert_frame(resampler, resampled, in);
-        if (result == AVERROR_INPUT_CHANGED)
-            return result;
-        const int produced = resampled->nb_samples;
-        if (result < 0) {
-            qDebug() << "Failed to resample";
-            stop = ResampleFailed;
-            return -1;
-        }
-        if (produced > 0 && !write(reinterpret_cast<const char *>(resampled->data[0]), produced * kOutSampleBytes))
-            return -1;
-        return produced;
-    }
-
-    // Empties the resampler into the output.
-    bool drainResampler()
-    {
-        int produced = 0;
-        do {
-            produced = convertOnce(nullptr);
-        } while (produced > 0);
-        return produced == 0;
-    }
-
-    // Every frame goes through the resampler as it comes: a file whose rate,
-    // channels or sample format change part-way sets the resampler up again,
-    // after what it holds from the earlier part has been written.
-    bool resample(AVFrame *in)
-    {
-        nameChannels(&in->ch_layout);
-        int produced = convertOnce(in);
-        if (produced == AVERROR_INPUT_CHANGED) {
-            if (!drainResampler())
-                return false;
-            if (swr_config_frame(resampler, resampled, in) < 0 || swr_init(resampler) < 0) {
-                qDebug() << "swr_init failed";
-                stop = ResampleFailed;
-                return false;
-            }
-            produced = convertOnce(in);
-        }
-        if (produced < 0 && stop == Going) {
-            qDebug() << "Failed to resample";
-            stop = ResampleFailed;
-        }
-        return produced >= 0;
-    }
-
-    // Writes sound bytes, unless they would take the data size past the limit.
-    bool write(const char *bytes, int count)
-    {
-        total += count;
-        if (total + kSilentTail > limit) {
-            stop = TooLong;
-            return false;
-        }
-        if (!AtomicWrite::write(*output, bytes, count, &writeError)) {
-            stop = WriteFailed;
-            return false;
-        }
-        return true;
-    }
-
-    // Sends a packet (nullptr: the end of the input) to the decoder and
-    // resamples every frame it gives back.
-    bool decode(const AVPacket *sent)
-    {
-        // A damaged packet is left out; the decoder goes on with the next.
-        avcodec_send_packet(decoder, sent);
-        while (avcodec_receive_frame(decoder, frame) >= 0) {
-            if (!resample(frame))
-                return false;
-        }
-        return true;
-    }
+private:
+    QMutex m_mutex;
+    Vr520xDecodeFunction m_decode = nullptr;
 };
 
 // Drops an output that is not to be kept: what was written goes, and so
@@ -214,7 +86,91 @@ bool finish(QSaveFile &output, qint64 dataSize, QString *error)
     return AtomicWrite::write(output, header.data(), error) && AtomicWrite::commit(output, error);
 }
 
+// Where the module's samples go: the output file, written beside its target
+// and renamed over it once whole, so that a failure never leaves a part of
+// a file.
+struct Output {
+    enum Stop { Going, NotOpened, TooLong, WriteFailed };
+
+    explicit Output(const QString &path) : file(path) {}
+
+    QSaveFile file;
+    QString writeError; // the system's reason when a write failed
+    qint64 total = 0;   // sound bytes written
+    qint64 limit = 0;   // largest data size (sound and tail) allowed
+    Stop stop = Going;
+    bool begun = false; // the module was set up and asked for the output
+
+    static int begin(void *context)
+    {
+        auto *out = static_cast<Output *>(context);
+        out->begun = true;
+        if (!out->file.open(QIODevice::WriteOnly)) {
+            qDebug() << "Cannot open output file" << out->file.errorString();
+            out->stop = NotOpened;
+            return 1;
+        }
+        // The header goes in last, once the data size is known.
+        if (!out->file.seek(kHeaderSize)) {
+            qDebug() << "Cannot open output file";
+            out->stop = NotOpened;
+            discard(out->file);
+            return 1;
+        }
+        return 0;
+    }
+
+    // Writes sound bytes, unless they would take the data size past the limit.
+    static int write(void *context, const char *bytes, int count)
+    {
+        auto *out = static_cast<Output *>(context);
+        out->total += count;
+        if (out->total + kSilentTail > out->limit) {
+            out->stop = TooLong;
+            return 1;
+        }
+        if (!AtomicWrite::write(out->file, bytes, count, &out->writeError)) {
+            out->stop = WriteFailed;
+            return 1;
+        }
+        return 0;
+    }
+};
+
+// The log line of each way the module can fail.
+const char *failureText(int status)
+{
+    switch (status) {
+    case VR520X_DECODE_OPEN_FAILED:
+        return "Failed to open input file";
+    case VR520X_DECODE_NO_STREAM_INFO:
+        return "Failed to get stream info";
+    case VR520X_DECODE_NO_AUDIO_STREAM:
+        return "No audio stream found";
+    case VR520X_DECODE_NO_DECODER:
+        return "Failed to open decoder";
+    case VR520X_DECODE_RESAMPLER_SETUP_FAILED:
+        return "swr_alloc_set_opts2 failed";
+    case VR520X_DECODE_RESAMPLER_INIT_FAILED:
+        return "swr_init failed";
+    case VR520X_DECODE_NO_MEMORY:
+        return "Failed to allocate packet or frame";
+    case VR520X_DECODE_NO_SAMPLE_BUFFER:
+        return "Failed to allocate samples";
+    case VR520X_DECODE_RESAMPLE_FAILED:
+        return "Failed to resample";
+    default:
+        break;
+    }
+    return "Failed to convert";
+}
+
 } // namespace
+
+bool audioConverterAvailable()
+{
+    return FfmpegModule::instance().decode() != nullptr;
+}
 
 bool writeWavHeader(QIODevice *device, int sampleRate, int channels, int bitsPerSample, int dataSize)
 {
@@ -237,121 +193,45 @@ bool writeWavHeader(QIODevice *device, int sampleRate, int channels, int bitsPer
 
 void convertToWav(const QString &inputPath, const QString &outputPath, int *dataSize, int maxDataSize)
 {
-    Conversion c;
+    const Vr520xDecodeFunction decode = FfmpegModule::instance().decode();
+    if (!decode)
+        return;
 
-    if (avformat_open_input(&c.input, inputPath.toUtf8().constData(), nullptr, nullptr) < 0) {
-        qDebug() << "Failed to open input file";
+    Output out(outputPath);
+    out.limit = maxDataSize > 0 ? maxDataSize : kLargestDataSize;
+    const Vr520xPcmSink sink{&out, &Output::begin, &Output::write};
+    const int status = decode(inputPath.toUtf8().constData(), kOutRate, &sink);
+
+    if (status != VR520X_DECODE_DONE && status != VR520X_DECODE_STOPPED) {
+        qDebug() << failureText(status);
+        if (out.begun) // failed part-way
+            discard(out.file);
         return;
     }
-    if (avformat_find_stream_info(c.input, nullptr) < 0) {
-        qDebug() << "Failed to get stream info";
-        return;
-    }
+    if (status == VR520X_DECODE_DONE && !finish(out.file, out.total + kSilentTail, &out.writeError))
+        out.stop = Output::WriteFailed;
 
-    int audioIndex = -1;
-    for (unsigned i = 0; i < c.input->nb_streams; ++i) {
-        if (c.input->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
-            audioIndex = int(i);
-            break;
-        }
-    }
-    if (audioIndex < 0) {
-        qDebug() << "No audio stream found";
-        return;
-    }
-
-    // Without a working decoder nothing could be converted: a file of silence
-    // alone must not pass for a converted message.
-    const AVCodecParameters *params = c.input->streams[audioIndex]->codecpar;
-    const AVCodec *codec = avcodec_find_decoder(params->codec_id);
-    if (codec)
-        c.decoder = avcodec_alloc_context3(codec);
-    if (!c.decoder || avcodec_parameters_to_context(c.decoder, params) < 0
-        || avcodec_open2(c.decoder, codec, nullptr) < 0) {
-        qDebug() << "Failed to open decoder";
-        return;
-    }
-
-    // Set up for what the stream announces; the frames themselves have the
-    // last word (Conversion::resample).
-    AVChannelLayout outLayout;
-    av_channel_layout_default(&outLayout, kOutChannels);
-    AVChannelLayout inLayout{}; // copied into below, which frees what it held first
-    av_channel_layout_copy(&inLayout, &c.decoder->ch_layout);
-    nameChannels(&inLayout);
-    c.resampler = swr_alloc();
-    const int setUp = swr_alloc_set_opts2(&c.resampler, &outLayout, AV_SAMPLE_FMT_S16, kOutRate, &inLayout,
-                                          c.decoder->sample_fmt, c.decoder->sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&inLayout);
-    if (setUp < 0) {
-        qDebug() << "swr_alloc_set_opts2 failed";
-        return;
-    }
-    if (swr_init(c.resampler) < 0) {
-        qDebug() << "swr_init failed";
-        return;
-    }
-
-    // Taken before the output is opened, so that nothing can fail between
-    // truncating the output and converting into it.
-    c.packet = av_packet_alloc();
-    c.frame = av_frame_alloc();
-    c.resampled = av_frame_alloc();
-    if (!c.packet || !c.frame || !c.resampled || !c.reserve(4096)) {
-        qDebug() << "Failed to allocate packet or frame";
-        return;
-    }
-
-    // Written beside the output and renamed over it once whole: a failure
-    // never leaves a part of a file.
-    QSaveFile output(outputPath);
-    if (!output.open(QIODevice::WriteOnly)) {
-        qDebug() << "Cannot open output file" << output.errorString();
-        return;
-    }
-    // The header goes in last, once the data size is known.
-    if (!output.seek(kHeaderSize)) {
-        qDebug() << "Cannot open output file";
-        discard(output);
-        return;
-    }
-    c.output = &output;
-    c.limit = maxDataSize > 0 ? maxDataSize : kLargestDataSize;
-
-    bool going = true;
-    while (going && av_read_frame(c.input, c.packet) >= 0) {
-        if (c.packet->stream_index == audioIndex)
-            going = c.decode(c.packet);
-        av_packet_unref(c.packet);
-    }
-    // What the decoder and the resampler still hold belongs to the message.
-    going = going && c.decode(nullptr) && c.drainResampler();
-
-    if (going && !finish(output, c.total + kSilentTail, &c.writeError))
-        c.stop = Conversion::WriteFailed;
-
-    switch (c.stop) {
-    case Conversion::Going:
+    switch (out.stop) {
+    case Output::Going:
         break;
-    case Conversion::TooLong:
-        discard(output);
+    case Output::NotOpened:
+        return;
+    case Output::TooLong:
+        discard(out.file);
         if (maxDataSize > 0) {
             qDebug() << "Stopped: more than" << maxDataSize << "bytes";
-            *dataSize = int(c.total + kSilentTail);
+            *dataSize = int(out.total + kSilentTail);
         } else {
             qDebug() << "Too long for a WAV file";
         }
         return;
-    case Conversion::WriteFailed:
-        qDebug() << "Cannot write output file:" << c.writeError;
-        discard(output);
-        return;
-    case Conversion::ResampleFailed:
-        discard(output);
+    case Output::WriteFailed:
+        qDebug() << "Cannot write output file:" << out.writeError;
+        discard(out.file);
         return;
     }
 
-    const int total = int(c.total + kSilentTail);
+    const int total = int(out.total + kSilentTail);
     qDebug() << "Done. Wrote" << total << "bytes";
     *dataSize = total;
 }

@@ -3,6 +3,12 @@
 class QIODevice;
 class QString;
 
+// Whether conversions can be made: the FFmpeg module that does them is
+// loaded at the first conversion (or this question), not at start-up. When
+// it cannot be found or loaded the reason is logged, and every conversion
+// fails without touching its output.
+bool audioConverterAvailable();
+
 // Converts any audio file that FFmpeg can read into the one sound form the
 // call box plays: a WAV file of 16-bit PCM, mono, 11025 samples per second,
 // with a 44-byte header and 8192 bytes of silence at the end.

@@ -2,7 +2,9 @@
 
 #include "config/callboxname.h"
 #include "config/filesafename.h"
+#include "config/messagepreview.h"
 #include "config/messageslot.h"
+#include "config/moduleloader.h"
 #include "config/settingsfile.h"
 #include "ui/filedialogs.h"
 #include "ui/noticedialog.h"
@@ -15,15 +17,10 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLocale>
-#include <QMediaPlayer>
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-#include <QAudioOutput>
-#endif
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
-#include <QUrl>
 
 #include <algorithm>
 #include <cstring>
@@ -90,8 +87,6 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent, FileDialogs *dialogs)
 
     ui->DeploySettingButton->setEnabled(true);
     ui->frame_CallboxNameOverSize->hide();
-
-    m_player = new QMediaPlayer(this);
 
     CallboxName::charWidthTable(); // main has built it already; this only makes sure
     ui->CbNameLineEdit->setValidator(new QRegularExpressionValidator(CallboxName::allowedPattern(), this));
@@ -512,45 +507,27 @@ void ConfigureCallbox::playAudio(const QString &path)
 {
     if (path.isEmpty())
         return;
+    // Made at the first preview, from its module: the player loads Qt
+    // Multimedia and the platform's media back end, which start-up does not need.
+    if (!m_preview) {
+        QString why;
+        const auto make = reinterpret_cast<MessagePreviewFactory>(
+            ModuleLoader::resolve(QStringLiteral(VR520X_PREVIEW_MODULE), VR520X_PREVIEW_SYMBOL, &why));
+        if (!make) {
+            qWarning() << "preview failed:" << why;
+            return;
+        }
+        m_preview.reset(make(this, [this](bool failed, const QString &reason) { onPreviewEnded(failed, reason); }));
+    }
     m_isPlaying = true;
     updateAudioButtons();
-    const QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    // Qt 6 plays only through an audio output given to the player, and renamed setMedia to setSource
-    if (!m_player->audioOutput())
-        m_player->setAudioOutput(new QAudioOutput(m_player));
-    m_player->setSource(url);
-#else
-    m_player->setMedia(url);
-#endif
-    m_player->play();
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, &ConfigureCallbox::onPreviewStatusChanged,
-            Qt::UniqueConnection);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    // Qt 6 reports errors by errorOccurred(error, text); Qt 5 by the overloaded error(error)
-    connect(m_player, &QMediaPlayer::errorOccurred, this, &ConfigureCallbox::onPreviewError, Qt::UniqueConnection);
-#else
-    connect(m_player, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
-            &ConfigureCallbox::onPreviewError, Qt::UniqueConnection);
-#endif
+    m_preview->play(QFileInfo(path).absoluteFilePath());
 }
 
-// Some players report LoadedMedia rather than EndOfMedia when a preview
-// ends; either one ends it. So does a file the player cannot play: Play and
-// Upload must come back, also on a computer without working sound.
-void ConfigureCallbox::onPreviewStatusChanged(QMediaPlayer::MediaStatus status)
+void ConfigureCallbox::onPreviewEnded(bool failed, const QString &reason)
 {
-    if (status != QMediaPlayer::LoadedMedia && status != QMediaPlayer::EndOfMedia
-        && status != QMediaPlayer::InvalidMedia)
-        return;
-    endPreview();
-}
-
-void ConfigureCallbox::onPreviewError(QMediaPlayer::Error error)
-{
-    if (error == QMediaPlayer::NoError)
-        return;
-    qWarning() << "preview failed:" << m_player->errorString();
+    if (failed)
+        qWarning() << "preview failed:" << reason;
     endPreview();
 }
 
@@ -558,12 +535,7 @@ void ConfigureCallbox::endPreview()
 {
     if (!m_isPlaying)
         return;
-    m_player->stop();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    m_player->setSource(QUrl()); // Qt 6 has no QMediaContent; an empty source clears the player
-#else
-    m_player->setMedia(QMediaContent());
-#endif
+    m_preview->stop();
     m_isPlaying = false;
     updateAudioButtons();
 }

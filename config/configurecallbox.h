@@ -4,7 +4,6 @@
 #include "config/callboxcfg.h"
 #include "config/msgtype.h"
 
-#include <QMediaPlayer>
 #include <QString>
 #include <QWidget>
 
@@ -16,6 +15,7 @@ class ConfigureCallbox;
 }
 
 class FileDialogs;
+class MessagePreview;
 class MessageSlot;
 class QFileInfo;
 
@@ -116,8 +116,8 @@ private:
     QString convertedAudioPath(const QFileInfo &source, const MessageSlot &slot) const;
     void warnAboutAudio(const QString &text);
     void playAudio(const QString &path);
-    void onPreviewStatusChanged(QMediaPlayer::MediaStatus status);
-    void onPreviewError(QMediaPlayer::Error error);
+    // The player has reported the end of a preview, or that it cannot play it.
+    void onPreviewEnded(bool failed, const QString &reason);
     void endPreview();
     // The call box name as a file name in the folder of the last settings
     // file; characters no file name may hold become "_".
@@ -130,7 +130,7 @@ private:
     std::unique_ptr<FileDialogs> m_ownDialogs; // when none were handed in
     FileDialogs *m_dialogs = nullptr;
     FileWriter m_fileWriter;
-    QMediaPlayer *m_player = nullptr;
+    std::unique_ptr<MessagePreview> m_preview; // made at the first Play
     std::array<std::unique_ptr<MessageSlot>, 3> m_slots; // in E_VR520_MSG_TYPE order
     E_VR520_MSG_TYPE m_uploadType = ASSURANCE_MSG;
     bool m_isPlaying = false;

@@ -17,6 +17,8 @@ MessageAudio::Problem MessageAudio::convert(const QString &source, const QString
     // do; a name of another kind is refused like a failed conversion.
     if (!acceptedName(source))
         return Problem::Unreadable;
+    if (!audioConverterAvailable())
+        return Problem::NoConverter;
     int size = 0;
     convertToWav(source, output, &size, kMaxDataSize);
     if (dataSize)
@@ -45,6 +47,9 @@ const char *MessageAudio::problemText(Problem problem)
                                  "Audio file duration must not exceed 10 seconds. Please select another file.");
     case Problem::NoSound:
         return QT_TRANSLATE_NOOP("MessageAudio", "The audio file holds no sound. Choose another file.");
+    case Problem::NoConverter:
+        return QT_TRANSLATE_NOOP("MessageAudio",
+                                 "The audio converter of this installation could not be loaded. Reinstall the tool.");
     }
     return "";
 }

@@ -20,6 +20,7 @@ public:
         Unreadable, // not a file of the accepted kinds, or not audio
         TooLong,    // longer than a message slot holds
         NoSound,    // nothing but the silent tail
+        NoConverter, // the audio converter (FFmpeg module) could not be loaded
     };
 
     // Whether the file's name is of a kind the tool converts (.mp3, .m4a, .wav).

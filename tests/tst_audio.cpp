@@ -1116,9 +1116,12 @@ void TestAudio::preview()
     choose(page, kKinds[2], input(QStringLiteral("b.wav")));
     QCOMPARE(readyKinds(page), QStringLiteral("101"));
 
+    // The player, and with it the platform's media back end, comes with the
+    // first preview, not with the page.
+    QVERIFY(!page.findChild<QMediaPlayer *>());
+    child<QPushButton>(page, kKinds[2].play)->click();
     auto *player = page.findChild<QMediaPlayer *>();
     QVERIFY(player);
-    child<QPushButton>(page, kKinds[2].play)->click();
 
     QCOMPARE(readyKinds(page), QStringLiteral("000"));
     for (const Kind &kind : kKinds)
@@ -1163,8 +1166,9 @@ void TestAudio::preview()
     QVERIFY(player->media().isNull());
 #endif
 
-    // A second preview ends the same way.
+    // A second preview ends the same way, with the same player.
     child<QPushButton>(page, kKinds[0].play)->click();
+    QCOMPARE(page.findChildren<QMediaPlayer *>().size(), 1);
     QCOMPARE(readyKinds(page), QStringLiteral("000"));
     emit player->mediaStatusChanged(QMediaPlayer::EndOfMedia);
     QCOMPARE(readyKinds(page), QStringLiteral("101"));

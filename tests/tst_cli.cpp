@@ -249,6 +249,48 @@ private slots:
         QCOMPARE(m_sim->audio(3 * 2 + 1), wav.left(44) + QByteArray(212, '\0') + wav.mid(44));
     }
 
+    // The converter is a module loaded at the first conversion. A copy of
+    // the command line without it, or with a module that won't load, refuses
+    // the audio with a sentence that says so; it neither crashes nor sends.
+    void uploadWithoutTheConverter_data()
+    {
+        QTest::addColumn<QByteArray>("module"); // what lies beside the copy under the module's name; none if null
+
+        QTest::newRow("no module") << QByteArray();
+        QTest::newRow("a module that won't load") << QByteArrayLiteral("not a library");
+    }
+
+    void uploadWithoutTheConverter()
+    {
+        QFETCH(QByteArray, module);
+        const QStringList modules = QDir(QCoreApplication::applicationDirPath())
+                                        .entryList({QStringLiteral("vr520x_ffmpeg.*")}, QDir::Files);
+        QCOMPARE(modules.size(), 1);
+        QTemporaryDir alone;
+        QVERIFY(alone.isValid());
+        const QString copy = alone.filePath(QStringLiteral("vr520x-cli"));
+        QVERIFY(QFile::copy(program(), copy));
+        if (!module.isNull()) {
+            QFile file(alone.filePath(modules.first()));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(module), qint64(module.size()));
+        }
+        const QString source = writeFile(QStringLiteral("help.wav"), toneWav(11025, 1000));
+
+        QProcess process;
+        QElapsedTimer clock;
+        clock.start();
+        process.start(copy, onSim({QStringLiteral("upload"), QStringLiteral("assurance"), source,
+                                   QStringLiteral("--language"), QStringLiteral("en")}));
+        const Run r = finish(process, clock);
+        QCOMPARE(r.exitCode, 4);
+        const QJsonObject done = r.last(QStringLiteral("done"));
+        QCOMPARE(done.value(QStringLiteral("cause")).toString(), QStringLiteral("file"));
+        QVERIFY2(done.value(QStringLiteral("message")).toString().contains(QLatin1String("audio converter")),
+                 qPrintable(done.value(QStringLiteral("message")).toString()));
+        QVERIFY(m_sim->received().isEmpty());
+    }
+
     // Each fault kind ends in its exit code and its done event; nothing is
     // sent for an input that is refused.
     void faults_data()

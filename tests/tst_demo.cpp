@@ -406,8 +406,8 @@ private slots:
         QVERIFY(!output.contains(QStringLiteral("end update software success")));
     }
 
-    // The tool's own command line; none of these rows opens a window, and
-    // --help and --version need no display at all.
+    // The tool's own command line; none of these rows but the last opens a
+    // window, and --help and --version need no display at all.
     void commandLine_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -428,6 +428,12 @@ private slots:
             << QStringList{"--demo-fault", "C6:2:explode"} << true << 1
             << QStringLiteral("ACTION is one of: nack, other-type, wrong-start, bad-crc, wrong-index, raw, silence, "
                               "drop, dribble, split, trickle.");
+        QTest::newRow("quit after a time that is no number")
+            << QStringList{"--quit-after", "soon"} << true << 1
+            << QStringLiteral("--quit-after takes a number of milliseconds.");
+        // What the start-up benchmark runs: the window opens and ends by itself.
+        QTest::newRow("quit after 300 ms") << QStringList{"--quit-after", "300"} << true << 0
+                                           << QStringLiteral("scale is:");
     }
     void commandLine()
     {

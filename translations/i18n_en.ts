@@ -667,6 +667,10 @@
         <source>The audio file holds no sound. Choose another file.</source>
         <translation>The audio file holds no sound. Choose another file.</translation>
     </message>
+    <message>
+        <source>The audio converter of this installation could not be loaded. Reinstall the tool.</source>
+        <translation>The audio converter of this installation could not be loaded. Reinstall the tool.</translation>
+    </message>
 </context>
 <context>
     <name>MessageNotice</name>

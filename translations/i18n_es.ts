@@ -667,6 +667,10 @@
         <source>The audio file holds no sound. Choose another file.</source>
         <translation>El archivo de audio no contiene sonido. Elija otro archivo.</translation>
     </message>
+    <message>
+        <source>The audio converter of this installation could not be loaded. Reinstall the tool.</source>
+        <translation>No se pudo cargar el convertidor de audio de esta instalación. Vuelva a instalar la herramienta.</translation>
+    </message>
 </context>
 <context>
     <name>MessageNotice</name>

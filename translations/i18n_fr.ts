@@ -667,6 +667,10 @@
         <source>The audio file holds no sound. Choose another file.</source>
         <translation>Le fichier audio ne contient aucun son. Choisissez un autre fichier.</translation>
     </message>
+    <message>
+        <source>The audio converter of this installation could not be loaded. Reinstall the tool.</source>
+        <translation>Le convertisseur audio de cette installation n’a pas pu être chargé. Réinstallez l’outil.</translation>
+    </message>
 </context>
 <context>
     <name>MessageNotice</name>

@@ -667,6 +667,10 @@
         <source>The audio file holds no sound. Choose another file.</source>
         <translation>O ficheiro de áudio não contém som. Escolha outro ficheiro.</translation>
     </message>
+    <message>
+        <source>The audio converter of this installation could not be loaded. Reinstall the tool.</source>
+        <translation>Não foi possível carregar o conversor de áudio desta instalação. Reinstale a ferramenta.</translation>
+    </message>
 </context>
 <context>
     <name>MessageNotice</name>
