@@ -17,7 +17,7 @@ set(allowed_sim "sim")
 set(project_folders "protocol;jobs;config;engine;demo;ui;app;cli;sim")
 # The engine's files in config/ stay below the window too.
 set(engine_config_files
-    atomicwrite audioconverter callboxcfg callboxname callboxrecord cfgpayload messageaudio msgtype settingsfile)
+    atomicwrite audioconverter callboxcfg callboxname callboxrecord cfgpayload messageaudio msgtype recorddiff settingsfile)
 # The one product file that may include the simulator.
 set(sim_users "demo/democallbox.cpp")
 
