@@ -255,7 +255,7 @@ QString RecordDiff::label(Field field)
     case Field::Language:
         return tr("Language");
     case Field::DefaultFlag:
-        return tr("Default Flag");
+        return tr("Factory Settings Flag");
     }
     return QString();
 }

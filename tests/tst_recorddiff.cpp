@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -176,7 +177,7 @@ private slots:
         QTest::newRow("language") << Edit([](CallboxCfg &c) { c.ucLangId = 3; }) << Field::Language << "Language"
                                   << "English" << "Portuguese";
         QTest::newRow("default flag") << Edit([](CallboxCfg &c) { c.ucDefaultFlag = 1; }) << Field::DefaultFlag
-                                      << "Default Flag" << "0" << "1";
+                                      << "Factory Settings Flag" << "0" << "1";
     }
     void oneFieldAtATime()
     {
@@ -339,9 +340,21 @@ private slots:
     }
 
     // Every field changed at once: the list scrolls inside a dialog that
-    // stays within a 1366x768 screen.
+    // stays within a 1366x768 screen, in every language.
+    void longListScrolls_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *code : {"en", "fr", "es", "pt"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
     void longListScrolls()
     {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QCoreApplication::applicationDirPath()
+                                + QStringLiteral("/translations/i18n_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
         CallboxCfg box = boxRecord();
         CallboxCfg other = box;
         other.ucMode = 2;
@@ -368,8 +381,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&notice));
         auto *table = child<QTableWidget>(notice, "tableChanges");
         QCOMPARE(table->rowCount(), changes.size());
-        QVERIFY(notice.height() <= 600);
-        QVERIFY(notice.width() <= 1000);
+        QVERIFY2(notice.height() <= 600 && notice.width() <= 1000,
+                 qPrintable(QStringLiteral("%1x%2").arg(notice.width()).arg(notice.height())));
         QVERIFY(table->verticalScrollBar()->maximum() > 0);
         // Every column as wide as its text: nothing cut.
         for (int c = 0; c < 3; ++c) {

@@ -260,7 +260,7 @@ T = {
  "version: expected %1": ("version : %1 attendu", "version: se espera %1", "version: esperado %1"),
  "%1 (every call box)": ("%1 (chaque boîtier)", "%1 (todas las cajas)", "%1 (todas as caixas)"),
  "After deploying": ("Après le déploiement", "Tras implementar", "Após implementar"),
- "Default Flag": ("Indicateur par défaut", "Indicador predeterminado", "Indicador predefinido"),
+ "Factory Settings Flag": ("Indicateur de réglages d’usine", "Indicador de ajustes de fábrica", "Indicador de definições de fábrica"),
  "Differs from the call box": ("Diffère du boîtier", "Difiere de la caja", "Difere da caixa"),
  "Differs from the call box, which holds: %1": ("Diffère du boîtier, qui contient : %1", "Difiere de la caja, que tiene: %1", "Difere da caixa, que tem: %1"),
  "Every call box gets:": ("Chaque boîtier reçoit :", "Cada caja recibe:", "Cada caixa recebe:"),

@@ -1014,8 +1014,8 @@
         <translation>Language</translation>
     </message>
     <message>
-        <source>Default Flag</source>
-        <translation>Default Flag</translation>
+        <source>Factory Settings Flag</source>
+        <translation>Factory Settings Flag</translation>
     </message>
 </context>
 <context>

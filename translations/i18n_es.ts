@@ -1016,8 +1016,8 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Default Flag</source>
-        <translation>Indicador predeterminado</translation>
+        <source>Factory Settings Flag</source>
+        <translation>Indicador de ajustes de fábrica</translation>
     </message>
 </context>
 <context>

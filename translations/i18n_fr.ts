@@ -1015,8 +1015,8 @@
         <translation>Langue</translation>
     </message>
     <message>
-        <source>Default Flag</source>
-        <translation>Indicateur par défaut</translation>
+        <source>Factory Settings Flag</source>
+        <translation>Indicateur de réglages d’usine</translation>
     </message>
 </context>
 <context>

@@ -1016,8 +1016,8 @@
         <translation>Idioma</translation>
     </message>
     <message>
-        <source>Default Flag</source>
-        <translation>Indicador predefinido</translation>
+        <source>Factory Settings Flag</source>
+        <translation>Indicador de definições de fábrica</translation>
     </message>
 </context>
 <context>
