@@ -4,6 +4,7 @@
 // marks beside the page's labels through the whole window.
 #include "answeringdialogs.h"
 #include "findchild.h"
+#include "app/programmingtool.h"
 #include "app/toolssettings.h"
 #include "config/callboxrecord.h"
 #include "config/configurecallbox.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -394,6 +396,61 @@ private slots:
         }
         auto *confirm = child<QPushButton>(notice, "ConfirmButton");
         QCOMPARE(confirm->visibleRegion(), QRegion(confirm->rect()));
+    }
+
+    // Every mark shown at once stays in view, with no sideways scrolling, at
+    // the default window size of the small screens in every language.
+    void allMarksInView_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QSize>("screen");
+        for (int language = 0; language < 4; ++language) {
+            for (const QSize &screen : {QSize(1366, 768), QSize(1280, 800)})
+                QTest::addRow("%d, %dx%d", language, screen.width(), screen.height()) << language << screen;
+        }
+    }
+    void allMarksInView()
+    {
+        QFETCH(int, language);
+        QFETCH(QSize, screen);
+        WindowFixture f;
+        QVERIFY(f.start());
+        ProgrammingTool &w = f.window();
+        w.resize(ProgrammingTool::windowSizeForScreen(screen));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        emit f.home()->requestReadCfg();
+        QVERIFY(f.waitForJobEnd());
+        emit f.toolsSettings()->languageSettingSaved(uchar(language));
+        w.switchPage(1);
+
+        // A call box that differs from the page in every field.
+        CallboxCfg other = boxRecord();
+        other.ucMode = 2;
+        other.ucTopBtn = 1;
+        other.ucVolume = 1;
+        other.ucBrightness = 1;
+        other.ucContrast = 1;
+        other.ucChannel = 7;
+        other.ucCallCycle = 30;
+        other.ucCycleDelay = 180;
+        other.ucChnRdyDelay = 120;
+        other.ucHoldOff = 180;
+        other.usProfileId = 9999;
+        CallboxRecord::setName(other, QStringLiteral("Quai"));
+        f.configure()->setBoxCfg(other);
+        QCOMPARE(f.configure()->markedFields().size(), 12);
+        QCoreApplication::processEvents();
+
+        auto *area = child<QScrollArea>(w, "scrollArea");
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        const QList<QLabel *> marks = f.configure()->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^ChangeMark_")));
+        QCOMPARE(marks.size(), 12);
+        for (QLabel *mark : marks) {
+            area->ensureWidgetVisible(mark, 0, 0);
+            QCoreApplication::processEvents();
+            QVERIFY2(mark->visibleRegion() == QRegion(mark->rect()), qPrintable(mark->objectName()));
+        }
     }
 
     // Through the whole window: marks appear after Load from File and after an
