@@ -488,9 +488,16 @@ private slots:
         child<QLineEdit>(*page, "PidLineEdit")->setText(QStringLiteral("77"));
         QCOMPARE(page->markedFields(), (QList<Field>{Field::ProfileId, Field::HoldOff}));
 
-        // A deploy that succeeds: the call box holds the page now.
+        // A deploy that succeeds: the call box holds the page now, and what
+        // the question promised is what changed in the call box's bytes.
+        const QList<RecordDiff::Change> promised = page->deployChanges();
+        QCOMPARE(promised.size(), 2);
         emit page->requestPageSwitch(4);
         QVERIFY(f.waitForJobEnd());
+        CallboxCfg written;
+        QCOMPARE(f.sim().record().size(), int(sizeof written));
+        std::memcpy(&written, f.sim().record().constData(), sizeof written);
+        QCOMPARE(RecordDiff::lines(RecordDiff::compare(box, written)), RecordDiff::lines(promised));
         QCOMPARE(f.modals().count(), 0);
         QVERIFY(page->markedFields().isEmpty());
         QVERIFY(page->deployChanges().isEmpty());
