@@ -10,6 +10,7 @@
 #include "config/configurecallbox.h"
 #include "config/recorddiff.h"
 #include "config/settingsfile.h"
+#include "engine/profilesummary.h"
 #include "modalcloser.h"
 #include "ui/home.h"
 #include "ui/noticedialog.h"
@@ -396,6 +397,49 @@ private slots:
         }
         auto *confirm = child<QPushButton>(notice, "ConfirmButton");
         QCOMPARE(confirm->visibleRegion(), QRegion(confirm->rect()));
+    }
+
+    // The names a station gives first, and the name line of its summary.
+    void profileNames_data()
+    {
+        QTest::addColumn<int>("naming");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("nameLine");
+        QTest::newRow("pattern") << int(StationProfile::Naming::Pattern)
+                                 << QStringList{QStringLiteral("Gate 098"), QStringLiteral("Gate 099"),
+                                                QStringLiteral("Gate 100")}
+                                 << QStringLiteral("Gate 098, Gate 099, Gate 100, \u2026");
+        QTest::newRow("the settings file's name") << int(StationProfile::Naming::FromSettings)
+                                                  << QStringList{QStringLiteral("Box 7")}
+                                                  << QStringLiteral("Box 7 (every call box)");
+        QTest::newRow("a list, by serial number")
+            << int(StationProfile::Naming::List)
+            << QStringList{QStringLiteral("East (SN-A)"), QStringLiteral("North (SN-B)"), QStringLiteral("West (SN-C)")}
+            << QStringLiteral("from names.csv: East (SN-A), North (SN-B), West (SN-C), \u2026");
+    }
+    void profileNames()
+    {
+        QFETCH(int, naming);
+        QFETCH(QStringList, names);
+        QFETCH(QString, nameLine);
+        StationProfile profile;
+        profile.settings = boxRecord();
+        profile.naming = StationProfile::Naming(naming);
+        profile.pattern = QStringLiteral("Gate {n}");
+        profile.start = 98;
+        profile.digits = 3;
+        profile.namesPath = QStringLiteral("/fleet/names.csv");
+        profile.namesBySerial = {{QStringLiteral("SN-D"), QStringLiteral("South")}, {QStringLiteral("SN-B"), QStringLiteral("North")},
+                                 {QStringLiteral("SN-A"), QStringLiteral("East")}, {QStringLiteral("SN-C"), QStringLiteral("West")}};
+        QCOMPARE(ProfileSummary::firstNames(profile), names);
+        const QList<ProfileSummary::Line> lines = ProfileSummary::lines(profile);
+        QCOMPARE(lines.size(), 13);
+        QCOMPARE(lines.at(11).label, QStringLiteral("Call Box Name"));
+        QCOMPARE(lines.at(11).value, nameLine);
+        QCOMPARE(lines.at(12).label, QStringLiteral("Language"));
+        QCOMPARE(lines.at(12).value, QStringLiteral("each call box keeps its own"));
+        profile.language = 2;
+        QCOMPARE(ProfileSummary::lines(profile).at(12).value, QStringLiteral("Spanish"));
     }
 
     // Every mark shown at once stays in view, with no sideways scrolling, at
