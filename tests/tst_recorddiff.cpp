@@ -12,6 +12,7 @@
 #include "config/settingsfile.h"
 #include "engine/profilesummary.h"
 #include "modalcloser.h"
+#include "textfit.h"
 #include "ui/home.h"
 #include "ui/noticedialog.h"
 #include "windowfixture.h"
@@ -179,7 +180,7 @@ private slots:
                                          << "Hold Off Period" << "30" << "45";
         QTest::newRow("language") << Edit([](CallboxCfg &c) { c.ucLangId = 3; }) << Field::Language << "Language"
                                   << "English" << "Portuguese";
-        QTest::newRow("default flag") << Edit([](CallboxCfg &c) { c.ucDefaultFlag = 1; }) << Field::DefaultFlag
+        QTest::newRow("factory settings flag") << Edit([](CallboxCfg &c) { c.ucDefaultFlag = 1; }) << Field::DefaultFlag
                                       << "Factory Settings Flag" << "0" << "1";
     }
     void oneFieldAtATime()
@@ -397,6 +398,8 @@ private slots:
         }
         auto *confirm = child<QPushButton>(notice, "ConfirmButton");
         QCOMPARE(confirm->visibleRegion(), QRegion(confirm->rect()));
+        const QStringList cut = cutOffTexts(&notice);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     // The names a station gives first, and the name line of its summary.
