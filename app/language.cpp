@@ -7,6 +7,7 @@ void ProgrammingTool::onLanguageChanged(uchar id)
 {
     m_cfg.ucLangId = id;
     m_langID = id;
+    m_configureCallbox->setDeployLanguage(id);
     loadLanguage(LanguageSwitch::codeFor(id));
 }
 

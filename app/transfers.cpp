@@ -128,6 +128,7 @@ void ProgrammingTool::onReadCfgFinished(const TransferOutcome &outcome, const Cf
         return;
     parseCfgPayload(reading);
     m_configureCallbox->setCfg(m_cfg);
+    m_configureCallbox->setBoxCfg(m_cfg);
     m_configureCallbox->setDeviceInfo(m_ucVer, m_ucSNID);
     m_menu.setConfigureShown(true);
     switchPage(1);
@@ -141,6 +142,8 @@ void ProgrammingTool::onUpdateCfgFinished(const TransferOutcome &outcome)
             returnAfterFailure(Kind::DeployCfg);
         return;
     }
+    // The call box holds what was deployed.
+    m_configureCallbox->setBoxCfg(m_cfg);
     m_cfgDeployedTimer->start(3000);
 }
 

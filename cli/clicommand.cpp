@@ -7,6 +7,7 @@
 #include "config/settingsfile.h"
 #include "engine/failuresentence.h"
 #include "engine/outcomecause.h"
+#include "engine/profilesummary.h"
 #include "jobs/transferjobs.h"
 
 #include <QDebug>
@@ -19,6 +20,7 @@
 
 namespace {
 const QString kNoCallBox = QString::fromLatin1(FailureSentence::kNoCallBox);
+const QString kSameOnCallBox = QStringLiteral("The call box already holds these settings.");
 } // namespace
 
 CliCommand::CliCommand(const CliOptions &options, PortLister ports, QObject *parent)
@@ -83,7 +85,7 @@ void CliCommand::onFinished(Kind kind, const TransferOutcome &outcome, const Cfg
         onRead(reading);
         return;
     case Kind::DeployCfg:
-        m_reporter.done(actionName(kind));
+        m_reporter.done(actionName(kind), {{QStringLiteral("changes"), changesJson(m_changes)}});
         m_reporter.say(QStringLiteral("Settings deployed to the call box."));
         break;
     case Kind::UpdateSoftware:
@@ -119,10 +121,14 @@ void CliCommand::start()
         startRead();
         return;
     }
-    if (command == QLatin1String("deploy")) {
+    if (command == QLatin1String("diff") && m_options.args.size() == 2) {
+        diffFiles();
+        return;
+    }
+    if (command == QLatin1String("deploy") || command == QLatin1String("diff")) {
         const SettingsFile::Result file = SettingsFile::load(m_options.args.at(0));
         if (!file.ok()) {
-            fail(QStringLiteral("deploy"), OutcomeCause::Kind::File,
+            fail(command, OutcomeCause::Kind::File,
                  QStringLiteral("This file is not a valid call box settings file. %1").arg(file.problem));
             return;
         }
@@ -176,6 +182,10 @@ void CliCommand::provision()
     const StationProfile::Result profile = StationProfile::load(m_options.args.at(0));
     if (!profile.ok()) {
         fail(action, OutcomeCause::Kind::File, QStringLiteral("The profile can't be used: %1").arg(profile.problem));
+        return;
+    }
+    if (m_options.dryRun) {
+        describeProfile(profile.profile);
         return;
     }
     m_station = new ProvisioningStation(m_discovery, TimeLimits(), this);
@@ -293,6 +303,16 @@ void CliCommand::onRead(const CfgPayload &reading)
         return;
     }
     m_reporter.done(QStringLiteral("read"), extra);
+    if (command == QLatin1String("diff")) {
+        tellChanges(QStringLiteral("diff"), RecordDiff::compare(reading.cfg, deployRecord(reading)), kSameOnCallBox);
+        return;
+    }
+    if (command == QLatin1String("deploy") && m_options.dryRun) {
+        tellChanges(QStringLiteral("deploy"), RecordDiff::compare(reading.cfg, deployRecord(reading)), kSameOnCallBox,
+                    {{QStringLiteral("dryRun"), true}});
+        m_reporter.say(QStringLiteral("Dry run: the call box was only read; nothing was sent to it."));
+        return;
+    }
     if (command == QLatin1String("deploy")) {
         deployOnto(reading);
         return;
@@ -305,11 +325,91 @@ void CliCommand::onRead(const CfgPayload &reading)
     uploadInto(reading.cfg.ucLangId);
 }
 
-void CliCommand::deployOnto(const CfgPayload &reading)
+CallboxCfg CliCommand::deployRecord(const CfgPayload &reading) const
 {
     const quint8 language = m_options.language >= 0 ? quint8(m_options.language) : reading.cfg.ucLangId;
+    return CallboxRecord::forDeploy(m_settings, language);
+}
+
+void CliCommand::deployOnto(const CfgPayload &reading)
+{
+    const CallboxCfg record = deployRecord(reading);
+    m_changes = RecordDiff::compare(reading.cfg, record);
     m_reporter.start(QStringLiteral("deploy"), m_port);
-    m_session->deploy(m_port, CallboxRecord::forDeploy(m_settings, language));
+    m_session->deploy(m_port, record);
+}
+
+QJsonArray CliCommand::changesJson(const QList<RecordDiff::Change> &changes)
+{
+    QJsonArray array;
+    for (const RecordDiff::Change &change : changes) {
+        array.append(QJsonObject{{QStringLiteral("field"), RecordDiff::key(change.field)},
+                                 {QStringLiteral("label"), change.label},
+                                 {QStringLiteral("before"), change.before},
+                                 {QStringLiteral("after"), change.after}});
+    }
+    return array;
+}
+
+void CliCommand::tellChanges(const QString &action, const QList<RecordDiff::Change> &changes,
+                             const QString &sameText, const QJsonObject &extra)
+{
+    QJsonObject fields = extra;
+    fields.insert(QStringLiteral("changes"), changesJson(changes));
+    m_reporter.done(action, fields);
+    if (changes.isEmpty())
+        m_reporter.say(sameText);
+    for (const RecordDiff::Change &change : changes)
+        m_reporter.say(RecordDiff::lines({change}));
+    finish(changes.isEmpty() ? ExitCode::Success : ExitCode::SettingsDiffer);
+}
+
+void CliCommand::diffFiles()
+{
+    const QString action = QStringLiteral("diff");
+    SettingsFile::Result files[2];
+    for (int i = 0; i < 2; ++i) {
+        files[i] = SettingsFile::load(m_options.args.at(i));
+        if (!files[i].ok()) {
+            fail(action, OutcomeCause::Kind::File,
+                 QStringLiteral("%1 is not a valid call box settings file. %2").arg(m_options.args.at(i), files[i].problem));
+            return;
+        }
+    }
+    tellChanges(action, RecordDiff::compare(files[0].cfg, files[1].cfg),
+                QStringLiteral("The two files hold the same settings."));
+}
+
+void CliCommand::describeProfile(const StationProfile &profile)
+{
+    const QString action = QStringLiteral("provision");
+    // The messages are converted as the station would convert them.
+    QTemporaryDir work;
+    const QString kinds[] = {QStringLiteral("assurance"), QStringLiteral("radio"), QStringLiteral("battery")};
+    for (int kind = 0; kind < 3; ++kind) {
+        if (profile.messages[kind].isEmpty())
+            continue;
+        const MessageAudio::Problem problem =
+            work.isValid() ? MessageAudio::convert(profile.messages[kind], work.filePath(kinds[kind] + QLatin1String(".wav")))
+                           : MessageAudio::Problem::Unreadable;
+        if (problem != MessageAudio::Problem::None) {
+            fail(action, OutcomeCause::Kind::File,
+                 QStringLiteral("The profile can't be used: messages.%1: %2 %3")
+                     .arg(kinds[kind], profile.messages[kind], QString::fromLatin1(MessageAudio::problemText(problem))));
+            return;
+        }
+    }
+    QJsonArray settings;
+    const QList<ProfileSummary::Line> lines = ProfileSummary::lines(profile);
+    for (const ProfileSummary::Line &line : lines)
+        settings.append(QJsonObject{{QStringLiteral("label"), line.label}, {QStringLiteral("value"), line.value}});
+    m_reporter.done(action, {{QStringLiteral("dryRun"), true},
+                             {QStringLiteral("settings"), settings},
+                             {QStringLiteral("names"), QJsonArray::fromStringList(ProfileSummary::firstNames(profile))}});
+    for (const ProfileSummary::Line &line : lines)
+        m_reporter.say(line.label + QStringLiteral(": ") + line.value);
+    m_reporter.say(QStringLiteral("Dry run: the profile was checked; no call box was waited for."));
+    finish(ExitCode::Success);
 }
 
 void CliCommand::uploadInto(quint8 languageId)

@@ -4,10 +4,13 @@
 #include "cli/clireporter.h"
 #include "config/callboxcfg.h"
 #include "config/cfgpayload.h"
+#include "config/recorddiff.h"
 #include "engine/callboxsession.h"
 #include "engine/outcomecause.h"
 #include "engine/provisioningstation.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QObject>
 #include <QTemporaryDir>
 
@@ -47,6 +50,16 @@ private:
     void startRead();
     void onRead(const CfgPayload &reading);
     void deployOnto(const CfgPayload &reading);
+    // The record a deploy of the settings file sends to the call box read.
+    CallboxCfg deployRecord(const CfgPayload &reading) const;
+    // diff of two files: no call box.
+    void diffFiles();
+    // Lists the changes and ends: 0 when there are none, SettingsDiffer when there are.
+    void tellChanges(const QString &action, const QList<RecordDiff::Change> &changes, const QString &sameText,
+                     const QJsonObject &extra = QJsonObject());
+    static QJsonArray changesJson(const QList<RecordDiff::Change> &changes);
+    // provision --dry-run: the profile checked and what it writes, no call box.
+    void describeProfile(const StationProfile &profile);
     void uploadInto(quint8 languageId);
     void onProgress(Kind kind, int percent);
     void provision();
@@ -62,7 +75,8 @@ private:
     int m_failedBoxes = 0;
     QString m_port;
     bool m_done = false;
-    CallboxCfg m_settings{};                // deploy: the settings file's record
+    CallboxCfg m_settings{};                // deploy, diff: the settings file's record
+    QList<RecordDiff::Change> m_changes;    // deploy: what it changes
     std::unique_ptr<QTemporaryDir> m_work; // upload: where the converted message lives
     QString m_wavPath;
 };

@@ -11,15 +11,18 @@ struct CommandShape {
     bool takesOut;
     bool takesLanguage;
     bool takesCount;
+    int optionalArguments = 0; // taken after `arguments`, when given
+    bool takesDryRun = false;
 };
 
 const CommandShape kCommands[] = {
     {QLatin1String("ports"), 0, false, false, false},
     {QLatin1String("read"), 0, true, false, false},
-    {QLatin1String("deploy"), 1, false, true, false},
+    {QLatin1String("diff"), 1, false, true, false, 1},
+    {QLatin1String("deploy"), 1, false, true, false, 0, true},
     {QLatin1String("update"), 1, false, false, false},
     {QLatin1String("upload"), 2, false, true, false},
-    {QLatin1String("provision"), 1, false, false, true},
+    {QLatin1String("provision"), 1, false, false, true, 0, true},
 };
 } // namespace
 
@@ -36,7 +39,8 @@ CliOptions CliOptions::parse(const QStringList &arguments)
     const QCommandLineOption out(QStringLiteral("out"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("L"));
     const QCommandLineOption count(QStringLiteral("count"), QString(), QStringLiteral("N"));
-    parser.addOptions({port, json, demo, help, version, out, language, count});
+    const QCommandLineOption dryRun(QStringLiteral("dry-run"));
+    parser.addOptions({port, json, demo, help, version, out, language, count, dryRun});
     if (!parser.parse(arguments)) {
         // Still said as JSON when it was asked for.
         options.json = arguments.contains(QStringLiteral("--json"));
@@ -71,19 +75,29 @@ CliOptions CliOptions::parse(const QStringList &arguments)
         options.problem = QStringLiteral("unknown command \"%1\" (try --help)").arg(options.command);
         return options;
     }
-    if (options.args.size() != shape->arguments) {
+    const int most = shape->arguments + shape->optionalArguments;
+    if (options.args.size() < shape->arguments || options.args.size() > most) {
         options.problem = options.args.size() < shape->arguments
                               ? QStringLiteral("%1: missing argument (try --help)").arg(options.command)
                               : QStringLiteral("%1: unexpected argument \"%2\"")
-                                    .arg(options.command, options.args.at(shape->arguments));
+                                    .arg(options.command, options.args.at(most));
         return options;
     }
+    if (parser.isSet(dryRun) && !shape->takesDryRun) {
+        options.problem = QStringLiteral("%1 takes no --dry-run").arg(options.command);
+        return options;
+    }
+    options.dryRun = parser.isSet(dryRun);
     if (parser.isSet(out) && !shape->takesOut) {
         options.problem = QStringLiteral("%1 takes no --out").arg(options.command);
         return options;
     }
     if (parser.isSet(language) && !shape->takesLanguage) {
         options.problem = QStringLiteral("%1 takes no --language").arg(options.command);
+        return options;
+    }
+    if (options.command == QLatin1String("diff") && options.args.size() == 2 && parser.isSet(language)) {
+        options.problem = QStringLiteral("diff of two files takes no --language");
         return options;
     }
     if (parser.isSet(count) && !shape->takesCount) {
@@ -132,14 +146,21 @@ QString CliOptions::helpText()
         "  read [--out FILE]              read the call box; write its settings as a settings file to\n"
         "                                 FILE, or to standard output; print its serial number and\n"
         "                                 software version\n"
-        "  deploy FILE [--language L]     read the call box, apply the settings file FILE to its\n"
-        "                                 record and deploy it\n"
+        "  diff FILE [--language L]       read the call box and list the settings that deploying FILE\n"
+        "                                 would change, one line per field: label: box -> file\n"
+        "  diff FILE OTHER                list the settings that differ between two settings files\n"
+        "  deploy FILE [--language L] [--dry-run]\n"
+        "                                 read the call box, apply the settings file FILE to its\n"
+        "                                 record and deploy it; with --dry-run only read and list the\n"
+        "                                 changes, sending nothing else\n"
         "  update IMAGE                   update the call box software from IMAGE (.bin)\n"
         "  upload KIND AUDIO [--language L]\n"
         "                                 convert AUDIO and upload it as the KIND message in language\n"
         "                                 L's slot; KIND is %1\n"
-        "  provision PROFILE [--count N]  provision call box after call box as the profile says, until\n"
-        "                                 N are done or until interrupted\n"
+        "  provision PROFILE [--count N] [--dry-run]\n"
+        "                                 provision call box after call box as the profile says, until\n"
+        "                                 N are done or until interrupted; with --dry-run check the\n"
+        "                                 profile, list what it writes and wait for no call box\n"
         "\n"
         "Options:\n"
         "  --port PORT    the port to open (a device path, a pseudo-terminal, COM3); without it, the\n"
@@ -147,6 +168,7 @@ QString CliOptions::helpText()
         "  --json         JSON Lines on standard output: one event object per line\n"
         "  --demo         work against the built-in simulated call box\n"
         "  --language L   %2; without it the call box keeps its own language\n"
+        "  --dry-run      deploy, provision: say what would be done and send nothing\n"
         "  -h, --help     show this text\n"
         "  --version      show the version\n"
         "\n"
@@ -159,6 +181,7 @@ QString CliOptions::helpText()
         "       or is too long\n"
         "  5    port in use by another program\n"
         "  6    call box removed during the transfer\n"
+        "  10   diff, deploy --dry-run: the settings differ\n"
         "  130  interrupted\n")
         .arg(MessageKind::names(QLatin1String(" or ")), Language::codes(QLatin1String(" or ")));
 }

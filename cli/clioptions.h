@@ -10,11 +10,12 @@ struct CliOptions {
     bool demo = false;   // --demo: the built-in simulated call box
     bool help = false;
     bool version = false;
-    QString command;     // ports, read, deploy, update, upload, provision
+    QString command;     // ports, read, diff, deploy, update, upload, provision
     QStringList args;    // the command's own arguments
     QString out;         // read --out FILE
     int language = -1;   // --language: 0 en, 1 fr, 2 es, 3 pt; -1: the call box's own
     int count = -1;      // provision --count N; -1: until interrupted
+    bool dryRun = false; // deploy, provision --dry-run: say what would be done, send nothing
     QString problem;     // a usage error: what is wrong, in one line
 
     bool ok() const { return problem.isEmpty(); }

@@ -3,6 +3,7 @@
 #include "config/callboxname.h"
 #include "config/filesafename.h"
 #include "config/messagepreview.h"
+#include "config/callboxrecord.h"
 #include "config/messageslot.h"
 #include "config/moduleloader.h"
 #include "config/settingsfile.h"
@@ -133,6 +134,26 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent, FileDialogs *dialogs)
         connect(edit, &QLineEdit::textChanged, this, &ConfigureCallbox::updateDeployButton);
     connect(ui->CbNameLineEdit, &QLineEdit::textChanged, this, &ConfigureCallbox::checkCallboxName);
 
+    using Field = RecordDiff::Field;
+    m_marks.add(Field::ProfileId, ui->label_ProfileID);
+    m_marks.add(Field::Name, ui->label_CallboxName);
+    m_marks.add(Field::Mode, ui->label_CallboxMode);
+    m_marks.add(Field::TopButton, ui->label_TopProgBtn);
+    m_marks.add(Field::Volume, ui->label_Volume);
+    m_marks.add(Field::Brightness, ui->label_Brightness);
+    m_marks.add(Field::Contrast, ui->label_Contrast);
+    m_marks.add(Field::Channel, ui->label_SelectChannel);
+    m_marks.add(Field::CallCycle, ui->label_CallCycle);
+    m_marks.add(Field::CycleDelay, ui->label_CycleDelay);
+    m_marks.add(Field::ChannelReadyDelay, ui->label_ChReadyDelay);
+    m_marks.add(Field::HoldOff, ui->label_HoldOffPeriod);
+    for (QComboBox *box : {ui->CbModeBox, ui->TpPrBtnBox, ui->VolumeBox, ui->BrightnessBox, ui->ContrastBox,
+                           ui->ChnBox, ui->CallCycleBox})
+        connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ConfigureCallbox::updateChangeMarks);
+    for (QLineEdit *edit : {ui->PidLineEdit, ui->CbNameLineEdit, ui->ChnRdyDelayLineEdit, ui->HoldOffLineEdit,
+                            ui->CycleDelayLineEdit})
+        connect(edit, &QLineEdit::textChanged, this, &ConfigureCallbox::updateChangeMarks);
+
     updateDeployButton();
 }
 
@@ -225,6 +246,7 @@ void ConfigureCallbox::retranslate()
     else
         ui->TpPrBtnBox->clear();
     ui->TpPrBtnBox->setCurrentIndex(selected >= 0 && selected < ui->TpPrBtnBox->count() ? selected : 0);
+    updateChangeMarks(); // the tool tips in the new language
 }
 
 void ConfigureCallbox::setUploadProgress(int value)
@@ -390,6 +412,38 @@ void ConfigureCallbox::setMessageLanguage(const QString &name)
     m_messageLanguage = name;
 }
 
+void ConfigureCallbox::setBoxCfg(const CallboxCfg &cfg)
+{
+    m_boxCfg = cfg;
+    m_boxKnown = true;
+    updateChangeMarks();
+}
+
+void ConfigureCallbox::setDeployLanguage(quint8 id)
+{
+    m_deployLanguage = id;
+}
+
+QList<RecordDiff::Change> ConfigureCallbox::deployChanges() const
+{
+    if (!m_boxKnown)
+        return {};
+    return RecordDiff::compare(m_boxCfg, CallboxRecord::forDeploy(getCfg(), m_deployLanguage));
+}
+
+void ConfigureCallbox::updateChangeMarks()
+{
+    if (!m_boxKnown) {
+        m_marks.clear();
+        return;
+    }
+    // The page's fields only: the language and the flag are no field of it.
+    CallboxCfg page = getCfg();
+    page.ucLangId = m_boxCfg.ucLangId;
+    page.ucDefaultFlag = m_boxCfg.ucDefaultFlag;
+    m_marks.show(RecordDiff::compare(m_boxCfg, page));
+}
+
 void ConfigureCallbox::onSetDefaultsButtonClicked()
 {
     emit requestSetDefault();
@@ -399,6 +453,8 @@ void ConfigureCallbox::onDeploySettingButtonClicked()
 {
     ConfigureNotice notice(this);
     notice.setDetail(tr("Mode: %1").arg(ui->CbModeBox->currentText()));
+    if (m_boxKnown)
+        notice.setChanges(deployChanges());
     connect(&notice, &ConfigureNotice::confirmClicked, this, [this] { emit requestPageSwitch(4); });
     notice.exec();
 }

@@ -2,7 +2,9 @@
 
 #include "config/atomicwrite.h"
 #include "config/callboxcfg.h"
+#include "config/fieldmarks.h"
 #include "config/msgtype.h"
+#include "config/recorddiff.h"
 
 #include <QString>
 #include <QWidget>
@@ -49,6 +51,18 @@ public:
 
     // The language whose slots an upload fills, as the interface names it.
     void setMessageLanguage(const QString &name);
+
+    // What the call box holds: as it was read, or as it was deployed since.
+    // Deploy Settings then asks with the list of what the deploy changes, and
+    // every field that differs from it carries a mark beside its label.
+    void setBoxCfg(const CallboxCfg &cfg);
+    // The language a deploy writes into the record (the interface language).
+    void setDeployLanguage(quint8 id);
+    // What a deploy of the page would change on the call box; empty before
+    // the call box was read.
+    QList<RecordDiff::Change> deployChanges() const;
+    // The fields whose mark is shown.
+    QList<RecordDiff::Field> markedFields() const { return m_marks.shown(); }
     // The page is narrow: the action buttons go under the call box name and
     // the cards into one column. Wide again: side by side.
     bool isStacked() const { return m_stacked; }
@@ -125,6 +139,8 @@ private:
     // Fills the fields with a record as if the user had typed it.
     void applySettings(const CallboxCfg &cfg);
     void warnAboutSettingsFile(const QString &text, const QString &detail);
+    // Marks the fields that differ from what the call box holds.
+    void updateChangeMarks();
 
     Ui::ConfigureCallbox *ui = nullptr;
     std::unique_ptr<FileDialogs> m_ownDialogs; // when none were handed in
@@ -142,4 +158,8 @@ private:
     QString m_softwareFolder;
     QString m_messageFolder;
     QString m_settingsFolder; // where the last settings file was saved or loaded
+    bool m_boxKnown = false;  // m_boxCfg holds what the call box holds
+    CallboxCfg m_boxCfg{};
+    quint8 m_deployLanguage = 0;
+    FieldMarks m_marks;
 };

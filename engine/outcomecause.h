@@ -15,6 +15,7 @@ enum class ExitCode {
     FileRefused = 4,
     PortInUse = 5,
     CallBoxRemoved = 6,
+    SettingsDiffer = 10, // diff, deploy --dry-run: something would change
     Interrupted = 130,
 };
 

@@ -18,7 +18,7 @@ set(project_folders "protocol;jobs;config;engine;demo;ui;app;cli;sim")
 # The engine's files in config/ stay below the window too.
 set(engine_config_files
     atomicwrite audioconverter callboxcfg callboxname callboxrecord cfgpayload filesafename languageandkind messageaudio msgtype
-    settingsfile)
+    recorddiff settingsfile)
 # The one product file that may include the simulator.
 set(sim_users "demo/democallbox.cpp")
 

@@ -220,6 +220,190 @@ private slots:
         QCOMPARE(actions, (QStringList{QStringLiteral("read"), QStringLiteral("deploy")}));
     }
 
+    // diff against the call box: one line per field that a deploy of the
+    // file would change, and the exit code says whether any would.
+    void diffAgainstTheCallBox_data()
+    {
+        QTest::addColumn<QStringList>("language");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("nothing differs") << QStringList() << 0
+                                         << QStringList{QStringLiteral("The call box already holds these settings.")}
+                                         << QStringList();
+        QTest::newRow("the language differs")
+            << QStringList{QStringLiteral("--language"), QStringLiteral("es")} << 10
+            << QStringList{QStringLiteral("Language: Portuguese \u2192 Spanish")} << QStringList{QStringLiteral("language")};
+    }
+    void diffAgainstTheCallBox()
+    {
+        QFETCH(QStringList, language);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, fields);
+        const QByteArray box = CallboxRecord::bytes(CallboxRecord::forDeploy(fleetSettings(), 3));
+        m_sim->setRecord(box);
+        const QString file = writeFile(QStringLiteral("same.json"), SettingsFile::write(fleetSettings()));
+
+        const Run human = run(QStringList{QStringLiteral("--port"), m_sim->portName(), QStringLiteral("diff"), file} + language);
+        QCOMPARE(human.exitCode, exitCode);
+        QCOMPARE(QString::fromLocal8Bit(human.out).trimmed().split(QLatin1Char('\n')), lines);
+
+        const Run r = run(onSim(QStringList{QStringLiteral("diff"), file} + language));
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY(r.jsonLines);
+        const QJsonObject done = r.last(QStringLiteral("done"));
+        QCOMPARE(done.value(QStringLiteral("action")).toString(), QStringLiteral("diff"));
+        QCOMPARE(done.value(QStringLiteral("result")).toString(), QStringLiteral("ok"));
+        QStringList named;
+        for (const QJsonValue &change : done.value(QStringLiteral("changes")).toArray())
+            named << change.toObject().value(QStringLiteral("field")).toString();
+        QCOMPARE(named, fields);
+        // Only read: the record stays as it was.
+        QCOMPARE(m_sim->record(), box);
+        QCOMPARE(m_sim->received(Frame::kAppCfg).size(), 2); // a read for each run
+        QCOMPARE(m_sim->received().size(),
+                 m_sim->received(Frame::kAppCfg).size() + m_sim->received(Frame::kAck).size());
+    }
+
+    void diffNamesEveryChangedField()
+    {
+        CallboxCfg boxCfg = CallboxRecord::forDeploy(fleetSettings(), 0);
+        m_sim->setRecord(CallboxRecord::bytes(boxCfg));
+        CallboxCfg other = fleetSettings();
+        other.ucMode = 2;
+        other.ucTopBtn = 1;
+        other.ucVolume = 10;
+        other.ucCallCycle = 3;
+        CallboxRecord::setName(other, QStringLiteral("Gate 4"));
+        const QString file = writeFile(QStringLiteral("other.json"), SettingsFile::write(other));
+        const Run r = run({QStringLiteral("--port"), m_sim->portName(), QStringLiteral("diff"), file});
+        QCOMPARE(r.exitCode, 10);
+        QCOMPARE(QString::fromUtf8(r.out).trimmed().split(QLatin1Char('\n')),
+                 (QStringList{QStringLiteral("Call Box Name: \"Gate 3\" \u2192 \"Gate 4\""),
+                              QStringLiteral("Call Box Mode: 2-Way Call Box \u2192 Base Station"),
+                              QStringLiteral("Top Programmable Button: End alert or call \u2192 Call All Available"),
+                              QStringLiteral("Volume: Level 6 \u2192 Level 10"),
+                              QStringLiteral("Call Cycle: 1 time \u2192 3 times")}));
+    }
+
+    // Two settings files need no call box: nothing is opened or sent.
+    void diffOfTwoFilesNeedsNoPort()
+    {
+        CallboxCfg other = fleetSettings();
+        other.ucHoldOff = 45;
+        const QString first = writeFile(QStringLiteral("first.json"), SettingsFile::write(fleetSettings()));
+        const QString copy = writeFile(QStringLiteral("copy.json"), SettingsFile::write(fleetSettings()));
+        const QString second = writeFile(QStringLiteral("second.json"), SettingsFile::write(other));
+
+        const Run same = run({QStringLiteral("diff"), first, copy});
+        QCOMPARE(same.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(same.out).trimmed(), QStringLiteral("The two files hold the same settings."));
+
+        const Run differ = run({QStringLiteral("diff"), first, second});
+        QCOMPARE(differ.exitCode, 10);
+        QCOMPARE(QString::fromUtf8(differ.out).trimmed(), QStringLiteral("Hold Off Period: 30 \u2192 45"));
+
+        const Run json = run({QStringLiteral("--json"), QStringLiteral("diff"), first, second});
+        QCOMPARE(json.exitCode, 10);
+        QVERIFY(json.jsonLines);
+        QCOMPARE(json.events.size(), 1);
+        const QJsonArray changes = json.last(QStringLiteral("done")).value(QStringLiteral("changes")).toArray();
+        QCOMPARE(changes.size(), 1);
+        const QJsonObject change = changes.first().toObject();
+        QCOMPARE(change.value(QStringLiteral("field")).toString(), QStringLiteral("holdOff"));
+        QCOMPARE(change.value(QStringLiteral("before")).toString(), QStringLiteral("30"));
+        QCOMPARE(change.value(QStringLiteral("after")).toString(), QStringLiteral("45"));
+
+        const Run bad = run({QStringLiteral("diff"), first,
+                             writeFile(QStringLiteral("broken.json"), QByteArrayLiteral("{\"format\":1}"))});
+        QCOMPARE(bad.exitCode, 4);
+        QVERIFY(m_sim->received().isEmpty());
+    }
+
+    // A dry run reads, compares and sends nothing else.
+    void deployDryRunSendsOnlyTheRead()
+    {
+        const QByteArray box = CallboxRecord::bytes(CallboxRecord::forDeploy(fleetSettings(), 0));
+        m_sim->setRecord(box);
+        CallboxCfg other = fleetSettings();
+        other.ucContrast = 2;
+        const QString file = writeFile(QStringLiteral("dry.json"), SettingsFile::write(other));
+        const Run r = run(onSim({QStringLiteral("deploy"), file, QStringLiteral("--dry-run")}));
+        QCOMPARE(r.exitCode, 10);
+        QVERIFY(r.jsonLines);
+        const QList<QByteArray> received = m_sim->received();
+        QVERIFY(!received.isEmpty());
+        QCOMPARE(received.first(), QByteArray::fromHex("680300C086"));
+        for (const QByteArray &frame : received.mid(1))
+            QCOMPARE(frame, QByteArray::fromHex("680300F086")); // acknowledgements of the read's packets
+        QCOMPARE(m_sim->record(), box);
+        const QJsonObject done = r.last(QStringLiteral("done"));
+        QCOMPARE(done.value(QStringLiteral("action")).toString(), QStringLiteral("deploy"));
+        QCOMPARE(done.value(QStringLiteral("dryRun")).toBool(), true);
+        const QJsonArray changes = done.value(QStringLiteral("changes")).toArray();
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.first().toObject().value(QStringLiteral("field")).toString(), QStringLiteral("contrast"));
+        QCOMPARE(changes.first().toObject().value(QStringLiteral("before")).toString(), QStringLiteral("Level 10"));
+        QCOMPARE(changes.first().toObject().value(QStringLiteral("after")).toString(), QStringLiteral("Level 2"));
+
+        const Run human = run({QStringLiteral("--port"), m_sim->portName(), QStringLiteral("deploy"), file,
+                               QStringLiteral("--dry-run")});
+        QCOMPARE(human.exitCode, 10);
+        QVERIFY(human.out.contains("Contrast: Level 10 \xe2\x86\x92 Level 2"));
+        QVERIFY(human.out.contains("nothing was sent"));
+        QCOMPARE(m_sim->record(), box);
+    }
+
+    // A deploy's done event says what it changed.
+    void deployTellsItsChanges()
+    {
+        m_sim->setRecord(CallboxRecord::bytes(CallboxRecord::forDeploy(fleetSettings(), 0)));
+        CallboxCfg other = fleetSettings();
+        other.ucChannel = 0;
+        const QString file = writeFile(QStringLiteral("channel.json"), SettingsFile::write(other));
+        const Run r = run(onSim({QStringLiteral("deploy"), file}));
+        QCOMPARE(r.exitCode, 0);
+        const QJsonArray changes = r.last(QStringLiteral("done")).value(QStringLiteral("changes")).toArray();
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.first().toObject().value(QStringLiteral("after")).toString(), QStringLiteral("Channel 1"));
+        QCOMPARE(m_sim->record(), CallboxRecord::bytes(CallboxRecord::forDeploy(other, 0)));
+    }
+
+    // A station's dry run lists what the profile writes and waits for no box.
+    void provisionDryRun()
+    {
+        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
+        const QString profile = writeFile(
+            QStringLiteral("dry-profile.json"),
+            QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                              "\"language\":\"fr\",\"names\":{\"pattern\":\"Lobby {n}\",\"start\":7,\"digits\":2},"
+                              "\"report\":\"dry-report.csv\"}"));
+        const Run r = run({QStringLiteral("provision"), profile, QStringLiteral("--dry-run")});
+        QCOMPARE(r.exitCode, 0);
+        const QString out = QString::fromUtf8(r.out);
+        for (const QString &line : {QStringLiteral("Profile ID: 2024"), QStringLiteral("Call Box Mode: 2-Way Call Box"),
+                                    QStringLiteral("Top Programmable Button: End alert or call"),
+                                    QStringLiteral("Volume: Level 6"), QStringLiteral("Brightness: Level 8"),
+                                    QStringLiteral("Contrast: Level 10"), QStringLiteral("Select Channel: Channel 5"),
+                                    QStringLiteral("Call Cycle: 1 time"), QStringLiteral("Cycle Delay: 60"),
+                                    QStringLiteral("Channel Ready Delay: 20"), QStringLiteral("Hold Off Period: 30"),
+                                    QStringLiteral("Call Box Name: Lobby 07, Lobby 08, Lobby 09, \u2026"),
+                                    QStringLiteral("Language: French")})
+            QVERIFY2(out.contains(line + QLatin1Char('\n')), qPrintable(line));
+        QVERIFY(out.contains(QStringLiteral("no call box was waited for")));
+        QVERIFY(!QFileInfo::exists(m_files.filePath(QStringLiteral("dry-report.csv"))));
+
+        const Run json = run({QStringLiteral("--json"), QStringLiteral("provision"), profile, QStringLiteral("--dry-run")});
+        QCOMPARE(json.exitCode, 0);
+        QVERIFY(json.jsonLines);
+        const QJsonObject done = json.last(QStringLiteral("done"));
+        QCOMPARE(done.value(QStringLiteral("names")).toArray(),
+                 (QJsonArray{QStringLiteral("Lobby 07"), QStringLiteral("Lobby 08"), QStringLiteral("Lobby 09")}));
+        QCOMPARE(done.value(QStringLiteral("settings")).toArray().size(), 13);
+        QVERIFY(m_sim->received().isEmpty());
+    }
+
     void updateSendsTheImage()
     {
         const QByteArray image = imageOf(5000);
@@ -452,7 +636,7 @@ private slots:
     {
         const Run help = run({QStringLiteral("--help")});
         QCOMPARE(help.exitCode, 0);
-        for (const char *word : {"ports", "read", "deploy", "update", "upload", "provision", "130"})
+        for (const char *word : {"ports", "read", "diff", "deploy", "--dry-run", "update", "upload", "provision", "10 ", "130"})
             QVERIFY2(help.out.contains(word), word);
         const Run version = run({QStringLiteral("--version")});
         QCOMPARE(version.exitCode, 0);

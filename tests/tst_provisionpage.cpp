@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 
 #include <memory>
@@ -99,6 +100,32 @@ private slots:
         child<QPushButton>(*page(), "StopStationButton")->click();
         QVERIFY(!page()->isRunning());
         QVERIFY(child<QPushButton>(f().window(), "pushButtonHome")->isEnabled());
+    }
+
+    // Once a profile is chosen, the page lists every setting it writes, in
+    // the configure page's words, and the first three names it gives.
+    void chosenProfileShowsItsSettingsAndNames()
+    {
+        QLabel *list = nullptr;
+        openOnProfile(QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                                        "\"names\":{\"pattern\":\"Lobby {n}\",\"start\":7,\"digits\":2}}"));
+        list = child<QLabel>(*page(), "ProfileSettingsLabel");
+        QVERIFY(!list->isHidden());
+        QTextDocument shown;
+        shown.setHtml(list->text());
+        // As read: one line, blanks of every kind as one.
+        const QString text = shown.toPlainText().replace(QChar(0xA0), QLatin1Char(' ')).simplified();
+        for (const QString &part :
+             {QStringLiteral("Profile ID: 0"), QStringLiteral("Call Box Mode: 2-Way Call Box"),
+              QStringLiteral("Top Programmable Button: End alert or call"), QStringLiteral("Volume: Level 8"),
+              QStringLiteral("Brightness: Level 8"), QStringLiteral("Contrast: Level 10"),
+              QStringLiteral("Select Channel: Channel 1"), QStringLiteral("Call Cycle: 1 time"),
+              QStringLiteral("Cycle Delay: 45"), QStringLiteral("Channel Ready Delay: 20"),
+              QStringLiteral("Hold Off Period: 30"),
+              QStringLiteral("Call Box Name: Lobby 07, Lobby 08, Lobby 09, \u2026"),
+              QStringLiteral("Language: each call box keeps its own")})
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" not in:\n") + text));
+        QCOMPARE(f().sim().received().size(), 0);
     }
 
     void refusedProfileSendsNothing()

@@ -3,6 +3,7 @@
 // pulled out.
 #include "config/callboxrecord.h"
 #include "config/messageaudio.h"
+#include "config/recorddiff.h"
 #include "config/settingsfile.h"
 #include "engine/provisioningstation.h"
 #include "fakeports.h"
@@ -209,6 +210,10 @@ private slots:
         QFile backup(path(QStringLiteral("backups/")) + backups.at(0));
         QVERIFY(backup.open(QIODevice::ReadOnly));
         QCOMPARE(backup.readAll(), SettingsFile::write(CallboxRecord::factoryDefault()));
+        // A settings file: a deploy of it restores what the box held.
+        const SettingsFile::Result restored = SettingsFile::load(backup.fileName());
+        QVERIFY2(restored.ok(), qPrintable(restored.problem));
+        QCOMPARE(RecordDiff::lines(RecordDiff::compare(CallboxRecord::factoryDefault(), restored.cfg)), QString());
     }
 
     void failureDoesNotUseUpTheCounter()

@@ -260,6 +260,19 @@ T = {
  "the profile is not a JSON object": ("le profil n’est pas un objet JSON", "el perfil no es un objeto JSON", "o perfil não é um objeto JSON"),
  "the station is already running": ("la station est déjà en marche", "la estación ya está en marcha", "a estação já está em funcionamento"),
  "version: expected %1": ("version : %1 attendu", "version: se espera %1", "version: esperado %1"),
+ "%1 (every call box)": ("%1 (chaque boîtier)", "%1 (todas las cajas)", "%1 (todas as caixas)"),
+ "After deploying": ("Après le déploiement", "Tras implementar", "Após implementar"),
+ "Factory Settings Flag": ("Indicateur de réglages d’usine", "Indicador de ajustes de fábrica", "Indicador de definições de fábrica"),
+ "Differs from the call box": ("Diffère du boîtier", "Difiere de la caja", "Difere da caixa"),
+ "Differs from the call box, which holds: %1": ("Diffère du boîtier, qui contient : %1", "Difiere de la caja, que tiene: %1", "Difere da caixa, que tem: %1"),
+ "Every call box gets:": ("Chaque boîtier reçoit :", "Cada caja recibe:", "Cada caixa recebe:"),
+ "Language": ("Langue", "Idioma", "Idioma"),
+ "On the call box": ("Sur le boîtier", "En la caja", "Na caixa"),
+ "Setting": ("Paramètre", "Ajuste", "Definição"),
+ "Settings that will change: %1": ("Paramètres qui vont changer : %1", "Ajustes que cambiarán: %1", "Definições que vão mudar: %1"),
+ "The call box already holds these settings.": ("Le boîtier contient déjà ces paramètres.", "La caja ya tiene estos ajustes.", "A caixa já tem estas definições."),
+ "from %1: %2": ("depuis %1 : %2", "de %1: %2", "de %1: %2"),
+ "unknown (%1)": ("inconnu (%1)", "desconocido (%1)", "desconhecido (%1)"),
 }
 
 PATTERNS = [

@@ -461,6 +461,26 @@
         <source>I understand</source>
         <translation>I understand</translation>
     </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>On the call box</source>
+        <translation>On the call box</translation>
+    </message>
+    <message>
+        <source>After deploying</source>
+        <translation>After deploying</translation>
+    </message>
+    <message>
+        <source>The call box already holds these settings.</source>
+        <translation>The call box already holds these settings.</translation>
+    </message>
+    <message>
+        <source>Settings that will change: %1</source>
+        <translation>Settings that will change: %1</translation>
+    </message>
 </context>
 <context>
     <name>DemoMode</name>
@@ -534,6 +554,17 @@
     <message>
         <source>No call box found. Connect it with the USB-C cable and try again.</source>
         <translation>No call box found. Connect it with the USB-C cable and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMarks</name>
+    <message>
+        <source>Differs from the call box, which holds: %1</source>
+        <translation>Differs from the call box, which holds: %1</translation>
+    </message>
+    <message>
+        <source>Differs from the call box</source>
+        <translation>Differs from the call box</translation>
     </message>
 </context>
 <context>
@@ -708,6 +739,21 @@
     <message>
         <source>Battery message</source>
         <translation>Battery message</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSummary</name>
+    <message>
+        <source>%1 (every call box)</source>
+        <translation>%1 (every call box)</translation>
+    </message>
+    <message>
+        <source>from %1: %2</source>
+        <translation>from %1: %2</translation>
+    </message>
+    <message>
+        <source>each call box keeps its own</source>
+        <translation>each call box keeps its own</translation>
     </message>
 </context>
 <context>
@@ -937,6 +983,10 @@
         <source>from %1 (call boxes listed: %2)</source>
         <translation>from %1 (call boxes listed: %2)</translation>
     </message>
+    <message>
+        <source>Every call box gets:</source>
+        <translation>Every call box gets:</translation>
+    </message>
 </context>
 <context>
     <name>ProvisioningStation</name>
@@ -963,6 +1013,21 @@
     <message>
         <source>The report %1 could not be written: %2</source>
         <translation>The report %1 could not be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDiff</name>
+    <message>
+        <source>unknown (%1)</source>
+        <translation>unknown (%1)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Factory Settings Flag</source>
+        <translation>Factory Settings Flag</translation>
     </message>
 </context>
 <context>

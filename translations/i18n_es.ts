@@ -461,6 +461,26 @@
         <source>I understand</source>
         <translation>Entendido</translation>
     </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>On the call box</source>
+        <translation>En la caja</translation>
+    </message>
+    <message>
+        <source>After deploying</source>
+        <translation>Tras implementar</translation>
+    </message>
+    <message>
+        <source>The call box already holds these settings.</source>
+        <translation>La caja ya tiene estos ajustes.</translation>
+    </message>
+    <message>
+        <source>Settings that will change: %1</source>
+        <translation>Ajustes que cambiarán: %1</translation>
+    </message>
 </context>
 <context>
     <name>DemoMode</name>
@@ -534,6 +554,17 @@
     <message>
         <source>No call box found. Connect it with the USB-C cable and try again.</source>
         <translation>No se encontró ninguna caja de llamada. Conéctela con el cable USB-C e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMarks</name>
+    <message>
+        <source>Differs from the call box, which holds: %1</source>
+        <translation>Difiere de la caja, que tiene: %1</translation>
+    </message>
+    <message>
+        <source>Differs from the call box</source>
+        <translation>Difiere de la caja</translation>
     </message>
 </context>
 <context>
@@ -708,6 +739,21 @@
     <message>
         <source>Battery message</source>
         <translation>Mensaje de batería</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSummary</name>
+    <message>
+        <source>%1 (every call box)</source>
+        <translation>%1 (todas las cajas)</translation>
+    </message>
+    <message>
+        <source>from %1: %2</source>
+        <translation>de %1: %2</translation>
+    </message>
+    <message>
+        <source>each call box keeps its own</source>
+        <translation>cada caja conserva el suyo</translation>
     </message>
 </context>
 <context>
@@ -939,6 +985,10 @@
         <source>from %1 (call boxes listed: %2)</source>
         <translation>según %1 (cajas en la lista: %2)</translation>
     </message>
+    <message>
+        <source>Every call box gets:</source>
+        <translation>Cada caja recibe:</translation>
+    </message>
 </context>
 <context>
     <name>ProvisioningStation</name>
@@ -965,6 +1015,21 @@
     <message>
         <source>The report %1 could not be written: %2</source>
         <translation>No se pudo escribir el informe %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDiff</name>
+    <message>
+        <source>unknown (%1)</source>
+        <translation>desconocido (%1)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Factory Settings Flag</source>
+        <translation>Indicador de ajustes de fábrica</translation>
     </message>
 </context>
 <context>

@@ -461,6 +461,26 @@
         <source>I understand</source>
         <translation>J’ai compris</translation>
     </message>
+    <message>
+        <source>Setting</source>
+        <translation>Paramètre</translation>
+    </message>
+    <message>
+        <source>On the call box</source>
+        <translation>Sur le boîtier</translation>
+    </message>
+    <message>
+        <source>After deploying</source>
+        <translation>Après le déploiement</translation>
+    </message>
+    <message>
+        <source>The call box already holds these settings.</source>
+        <translation>Le boîtier contient déjà ces paramètres.</translation>
+    </message>
+    <message>
+        <source>Settings that will change: %1</source>
+        <translation>Paramètres qui vont changer : %1</translation>
+    </message>
 </context>
 <context>
     <name>DemoMode</name>
@@ -534,6 +554,17 @@
     <message>
         <source>No call box found. Connect it with the USB-C cable and try again.</source>
         <translation>Aucun boîtier trouvé. Branchez-le avec le câble USB-C et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMarks</name>
+    <message>
+        <source>Differs from the call box, which holds: %1</source>
+        <translation>Diffère du boîtier, qui contient : %1</translation>
+    </message>
+    <message>
+        <source>Differs from the call box</source>
+        <translation>Diffère du boîtier</translation>
     </message>
 </context>
 <context>
@@ -708,6 +739,21 @@
     <message>
         <source>Battery message</source>
         <translation>Message de batterie</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSummary</name>
+    <message>
+        <source>%1 (every call box)</source>
+        <translation>%1 (chaque boîtier)</translation>
+    </message>
+    <message>
+        <source>from %1: %2</source>
+        <translation>depuis %1 : %2</translation>
+    </message>
+    <message>
+        <source>each call box keeps its own</source>
+        <translation>chaque boîtier garde la sienne</translation>
     </message>
 </context>
 <context>
@@ -938,6 +984,10 @@
         <source>from %1 (call boxes listed: %2)</source>
         <translation>d’après %1 (boîtiers listés : %2)</translation>
     </message>
+    <message>
+        <source>Every call box gets:</source>
+        <translation>Chaque boîtier reçoit :</translation>
+    </message>
 </context>
 <context>
     <name>ProvisioningStation</name>
@@ -964,6 +1014,21 @@
     <message>
         <source>The report %1 could not be written: %2</source>
         <translation>Le rapport %1 n’a pas pu être écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDiff</name>
+    <message>
+        <source>unknown (%1)</source>
+        <translation>inconnu (%1)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Factory Settings Flag</source>
+        <translation>Indicateur de réglages d’usine</translation>
     </message>
 </context>
 <context>

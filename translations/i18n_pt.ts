@@ -461,6 +461,26 @@
         <source>I understand</source>
         <translation>Compreendi</translation>
     </message>
+    <message>
+        <source>Setting</source>
+        <translation>Definição</translation>
+    </message>
+    <message>
+        <source>On the call box</source>
+        <translation>Na caixa</translation>
+    </message>
+    <message>
+        <source>After deploying</source>
+        <translation>Após implementar</translation>
+    </message>
+    <message>
+        <source>The call box already holds these settings.</source>
+        <translation>A caixa já tem estas definições.</translation>
+    </message>
+    <message>
+        <source>Settings that will change: %1</source>
+        <translation>Definições que vão mudar: %1</translation>
+    </message>
 </context>
 <context>
     <name>DemoMode</name>
@@ -534,6 +554,17 @@
     <message>
         <source>No call box found. Connect it with the USB-C cable and try again.</source>
         <translation>Nenhuma caixa de chamada encontrada. Ligue-a com o cabo USB-C e tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMarks</name>
+    <message>
+        <source>Differs from the call box, which holds: %1</source>
+        <translation>Difere da caixa, que tem: %1</translation>
+    </message>
+    <message>
+        <source>Differs from the call box</source>
+        <translation>Difere da caixa</translation>
     </message>
 </context>
 <context>
@@ -708,6 +739,21 @@
     <message>
         <source>Battery message</source>
         <translation>Mensagem de bateria</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSummary</name>
+    <message>
+        <source>%1 (every call box)</source>
+        <translation>%1 (todas as caixas)</translation>
+    </message>
+    <message>
+        <source>from %1: %2</source>
+        <translation>de %1: %2</translation>
+    </message>
+    <message>
+        <source>each call box keeps its own</source>
+        <translation>cada caixa mantém o seu</translation>
     </message>
 </context>
 <context>
@@ -939,6 +985,10 @@
         <source>from %1 (call boxes listed: %2)</source>
         <translation>segundo %1 (caixas na lista: %2)</translation>
     </message>
+    <message>
+        <source>Every call box gets:</source>
+        <translation>Cada caixa recebe:</translation>
+    </message>
 </context>
 <context>
     <name>ProvisioningStation</name>
@@ -965,6 +1015,21 @@
     <message>
         <source>The report %1 could not be written: %2</source>
         <translation>Não foi possível escrever o relatório %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordDiff</name>
+    <message>
+        <source>unknown (%1)</source>
+        <translation>desconhecido (%1)</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Factory Settings Flag</source>
+        <translation>Indicador de definições de fábrica</translation>
     </message>
 </context>
 <context>

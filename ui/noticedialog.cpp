@@ -6,7 +6,12 @@
 #include "ui_updatenotice.h"
 
 #include <QBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <algorithm>
 
 NoticeDialog::NoticeDialog(QWidget *parent) : QDialog(parent)
 {
@@ -87,6 +92,84 @@ ConfigureNotice::ConfigureNotice(QWidget *parent) : NoticeDialog(parent), ui(new
 ConfigureNotice::~ConfigureNotice()
 {
     delete ui;
+}
+
+namespace {
+// Rows of changes shown at once; more scroll.
+constexpr int kChangeRowsShown = 8;
+// The widest the dialog grows for long labels and values.
+constexpr int kMaxChangesWidth = 860;
+} // namespace
+
+void ConfigureNotice::setChanges(const QList<RecordDiff::Change> &changes)
+{
+    if (!m_changesLine) {
+        auto *content = qobject_cast<QBoxLayout *>(ui->labelNoticeTip->parentWidget()->layout());
+        m_changesLine = new QLabel(this);
+        m_changesLine->setObjectName(QStringLiteral("labelChanges"));
+        m_changesLine->setFont(Style::fontForRole(QStringLiteral("label")));
+        m_changesLine->setWordWrap(true);
+        m_changesLine->setTextFormat(Qt::PlainText);
+        m_changes = new QTableWidget(0, 3, this);
+        m_changes->setObjectName(QStringLiteral("tableChanges"));
+        m_changes->setFont(Style::fontForRole(QStringLiteral("small")));
+        m_changes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_changes->setSelectionMode(QAbstractItemView::NoSelection);
+        m_changes->setFocusPolicy(Qt::NoFocus);
+        m_changes->setWordWrap(false);
+        m_changes->setTextElideMode(Qt::ElideNone);
+        m_changes->verticalHeader()->hide();
+        m_changes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_changes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        m_changes->horizontalHeader()->setStretchLastSection(true);
+        m_changes->horizontalHeader()->setFont(Style::fontForRole(QStringLiteral("small")));
+        // Under the tip and the detail line, above the buttons.
+        const int spacer = content->count() - 2;
+        content->insertWidget(spacer, m_changesLine);
+        content->insertWidget(spacer + 1, m_changes);
+        content->insertSpacing(spacer + 2, 8);
+    }
+    m_changes->setHorizontalHeaderLabels({tr("Setting"), tr("On the call box"), tr("After deploying")});
+    m_changes->setRowCount(int(changes.size()));
+    for (int row = 0; row < changes.size(); ++row) {
+        const RecordDiff::Change &change = changes.at(row);
+        const QString cells[] = {change.label, change.before, change.after};
+        for (int column = 0; column < 3; ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            item->setToolTip(cells[column]);
+            m_changes->setItem(row, column, item);
+        }
+    }
+    m_changes->resizeColumnsToContents();
+    m_changes->resizeRowsToContents();
+    m_changesLine->setText(changes.isEmpty() ? tr("The call box already holds these settings.")
+                                             : tr("Settings that will change: %1").arg(changes.size()));
+    m_changes->setVisible(!changes.isEmpty());
+
+    // Wide enough for every column, and tall enough for the rows shown.
+    int height = 200;
+    int width = 400;
+    if (!changes.isEmpty()) {
+        int columns = 0;
+        for (int c = 0; c < 3; ++c)
+            columns += m_changes->columnWidth(c) + 12;
+        const int scrollBar = m_changes->verticalScrollBar()->sizeHint().width();
+        const int frame = 2 * m_changes->frameWidth();
+        const QMargins margins = layout()->contentsMargins();
+        width = std::clamp(columns + scrollBar + frame + margins.left() + margins.right(), 400, kMaxChangesWidth);
+        const int rows = std::min(int(changes.size()), kChangeRowsShown);
+        int rowsHeight = 0;
+        for (int row = 0; row < rows; ++row)
+            rowsHeight += m_changes->rowHeight(row);
+        m_changes->setFixedHeight(m_changes->horizontalHeader()->sizeHint().height() + rowsHeight + frame);
+    }
+    // The dialog's own fixed size gives way to its contents.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                      : layout()->totalMinimumSize().height();
+    height = std::max(height, needed);
+    setFixedSize(width, height);
 }
 
 MessageNotice::MessageNotice(QWidget *parent) : NoticeDialog(parent), ui(new Ui::MessageNotice)

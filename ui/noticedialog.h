@@ -1,9 +1,13 @@
 #pragma once
 
+#include "config/recorddiff.h"
+
 #include <QDialog>
+#include <QList>
 
 class QLabel;
 class QPushButton;
+class QTableWidget;
 
 namespace Ui {
 class UpdateNotice;
@@ -66,8 +70,16 @@ public:
     explicit ConfigureNotice(QWidget *parent = nullptr);
     ~ConfigureNotice() override;
 
+    // What the deploy will change, against what the call box held at its
+    // last read: one row per field, the call box's value beside the new one,
+    // or a line saying the call box holds these settings already. The
+    // dialog grows to show them; a long list scrolls.
+    void setChanges(const QList<RecordDiff::Change> &changes);
+
 private:
     Ui::ConfigureNotice *ui;
+    QLabel *m_changesLine = nullptr;
+    QTableWidget *m_changes = nullptr;
 };
 
 // Asked before an audio message is uploaded; after confirmation it shows the

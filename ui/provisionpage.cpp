@@ -1,6 +1,7 @@
 #include "ui/provisionpage.h"
 
 #include "config/callboxrecord.h"
+#include "engine/profilesummary.h"
 #include "ui/filedialogs.h"
 #include "ui/style.h"
 
@@ -59,6 +60,13 @@ ProvisionPage::ProvisionPage(PortDiscovery discovery, TimeLimits limits, FileDia
     m_summary->setTextFormat(Qt::PlainText);
     m_summary->setProperty("fontRole", QStringLiteral("body"));
     layout->addWidget(m_summary);
+    m_settingsList = new QLabel(this);
+    m_settingsList->setObjectName(QStringLiteral("ProfileSettingsLabel"));
+    m_settingsList->setWordWrap(true);
+    m_settingsList->setTextFormat(Qt::RichText);
+    m_settingsList->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_settingsList->setProperty("fontRole", QStringLiteral("body"));
+    layout->addWidget(m_settingsList);
 
     auto *buttons = new QHBoxLayout;
     m_start = new QPushButton(this);
@@ -275,8 +283,32 @@ void ProvisionPage::updateCounts()
     m_counts->setText(tr("OK: %1 · Failed: %2").arg(m_station->okCount()).arg(m_station->failedCount()));
 }
 
+void ProvisionPage::updateSettingsList()
+{
+    if (!m_profileLoaded) {
+        m_settingsList->clear();
+        m_settingsList->hide();
+        return;
+    }
+    // Two settings a row: label and value, label and value.
+    const QList<ProfileSummary::Line> lines = ProfileSummary::lines(m_profile);
+    QString html = QStringLiteral("<p><b>%1</b></p><table cellspacing=\"0\" cellpadding=\"2\">")
+                       .arg(tr("Every call box gets:").toHtmlEscaped());
+    for (int i = 0; i < lines.size(); i += 2) {
+        html += QStringLiteral("<tr>");
+        for (int j = i; j < i + 2 && j < lines.size(); ++j)
+            html += QStringLiteral("<td>%1:&nbsp;</td><td><b>%2</b>&nbsp;&nbsp;&nbsp;&nbsp;</td>")
+                        .arg(lines.at(j).label.toHtmlEscaped(), lines.at(j).value.toHtmlEscaped());
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table>");
+    m_settingsList->setText(html);
+    m_settingsList->show();
+}
+
 void ProvisionPage::updateSummary()
 {
+    updateSettingsList();
     if (!m_profileLoaded) {
         m_summary->clear();
         return;

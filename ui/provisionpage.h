@@ -45,6 +45,8 @@ private:
     void onBoxFinished(const ProvisionReport::Line &line, const QString &message);
     void updateButtons();
     void updateSummary();
+    // Every setting the profile writes, and the first names it gives.
+    void updateSettingsList();
     void updateCounts();
 
     ProvisioningStation *m_station = nullptr;
@@ -57,6 +59,7 @@ private:
     QLineEdit *m_path = nullptr;
     QPushButton *m_choose = nullptr;
     QLabel *m_summary = nullptr;
+    QLabel *m_settingsList = nullptr;
     QPushButton *m_start = nullptr;
     QPushButton *m_stop = nullptr;
     QPushButton *m_retry = nullptr;
