@@ -1,6 +1,7 @@
 // Port discovery and call box presence, as the window shows them; the
 // presence reaction does the work.
 #include "app/programmingtool.h"
+#include "app/enginecontroller.h"
 #include "app/presencereaction.h"
 #include "ui/home.h"
 #include "ui_programmingtool.h"
@@ -9,7 +10,7 @@
 
 void ProgrammingTool::refreshPort()
 {
-    const PortDiscovery::Scan scan = m_session->discovery().scan();
+    const PortDiscovery::Scan scan = m_engine->session()->discovery().scan();
     m_autoPortName = scan.callBoxPort;
     m_home->setPortList(scan.portNames);
 }
@@ -37,5 +38,5 @@ void ProgrammingTool::checkTargetDevice()
 
 void ProgrammingTool::onTargetDeviceRemoved()
 {
-    m_presence->react(m_session->isRunning());
+    m_presence->react(m_engine->transferRunning());
 }

@@ -17,6 +17,7 @@ namespace Ui {
 class ProgrammingTool;
 }
 
+class EngineController;
 class Home;
 class ConfigureCallbox;
 class ToolsSettings;
@@ -47,7 +48,7 @@ public:
 
     void switchPage(int index);
     // The engine the window drives.
-    CallboxSession *session() const { return m_session; }
+    CallboxSession *session() const;
     // Stops a running transfer as "Stop and Close" does, without asking:
     // the process is about to end for `why` (a signal's name).
     void stopTransfer(const QString &why);
@@ -128,6 +129,7 @@ private:
     quint8 m_langID = 0;
     char m_ucVer[kVersionSize] = {};
     char m_ucSNID[kSerialNumberSize] = {};
+    // The engine's owner has these; the window starts and stops them.
     QTimer *m_softUpdatedTimer = nullptr;
     QTimer *m_cfgDeployedTimer = nullptr;
     QTimer *m_deviceCheckTimer = nullptr;
@@ -135,8 +137,8 @@ private:
     QString m_audioPath;
     E_VR520_MSG_TYPE m_audioType = ASSURANCE_MSG;
 
-    // Every transfer with the call box goes through the engine's session.
-    CallboxSession *m_session = nullptr;
+    // Every transfer with the call box, and the station, belong to it.
+    EngineController *m_engine = nullptr;
     bool m_noPortWarned = false;     // this transfer's port choice was already reported
     PresenceReaction *m_presence = nullptr; // the check and the unplug reaction
 };

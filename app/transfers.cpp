@@ -2,14 +2,13 @@
 // what the user sees. The transfer runner does the work; the window prepares
 // the inputs and shows the results.
 #include "app/programmingtool.h"
+#include "app/enginecontroller.h"
 #include "app/presencereaction.h"
 #include "app/transferoutcomeview.h"
 #include "app/transferprogressview.h"
 #include "config/configurecallbox.h"
 #include "jobs/transferjobs.h"
-#include "ui/closequestion.h"
 #include "ui/home.h"
-#include "ui/provisionpage.h"
 #include "ui/snackbar.h"
 
 #include <QCloseEvent>
@@ -23,18 +22,18 @@ using Status = TransferOutcome::Status;
 
 void ProgrammingTool::initTransfers(const ToolSeams &seams)
 {
-    m_session = new CallboxSession(PortDiscovery(seams.ports), seams.timeLimits, this);
-    connect(m_session, &CallboxSession::progress, this,
+    m_engine = new EngineController(seams, this);
+    connect(m_engine, &EngineController::progress, this,
             [this](TransferRunner::Kind kind, int value) { m_progressView->showProgress(kind, value); });
-    connect(m_session, &CallboxSession::readFinished, this, &ProgrammingTool::onReadCfgFinished);
-    connect(m_session, &CallboxSession::deployFinished, this, &ProgrammingTool::onUpdateCfgFinished);
-    connect(m_session, &CallboxSession::updateFinished, this, &ProgrammingTool::onUpdateSoftFinished);
-    connect(m_session, &CallboxSession::uploadFinished, this, &ProgrammingTool::onUploadAudioFinished);
+    connect(m_engine, &EngineController::readFinished, this, &ProgrammingTool::onReadCfgFinished);
+    connect(m_engine, &EngineController::deployFinished, this, &ProgrammingTool::onUpdateCfgFinished);
+    connect(m_engine, &EngineController::updateFinished, this, &ProgrammingTool::onUpdateSoftFinished);
+    connect(m_engine, &EngineController::uploadFinished, this, &ProgrammingTool::onUploadAudioFinished);
 }
 
 void ProgrammingTool::closeEvent(QCloseEvent *event)
 {
-    if (!CloseQuestion::mayClose(this, m_session, m_provisionPage)) {
+    if (!m_engine->mayClose(this)) {
         event->ignore();
         return;
     }
@@ -43,8 +42,7 @@ void ProgrammingTool::closeEvent(QCloseEvent *event)
 
 void ProgrammingTool::stopTransfer(const QString &why)
 {
-    m_session->cancel(why);
-    m_provisionPage->stop();
+    m_engine->stop(why);
 }
 
 void ProgrammingTool::beginTransfer()
@@ -56,40 +54,40 @@ void ProgrammingTool::beginTransfer()
 
 void ProgrammingTool::startReadCfg()
 {
-    if (m_session->refuseIfBusy(Kind::ReadCfg))
+    if (m_engine->refuseIfBusy(Kind::ReadCfg))
         return;
     m_snackBar->hide();
     m_home->setReading(true);
     beginTransfer();
-    m_session->read(m_portName);
+    m_engine->read(m_portName);
 }
 
 void ProgrammingTool::startUpdateCfg()
 {
-    if (m_session->refuseIfBusy(Kind::DeployCfg))
+    if (m_engine->refuseIfBusy(Kind::DeployCfg))
         return;
     updateCfgFromPage();
     beginTransfer();
-    m_session->deploy(m_portName, m_cfg);
+    m_engine->deploy(m_portName, m_cfg);
 }
 
 void ProgrammingTool::startUpdateSoft()
 {
-    if (m_session->refuseIfBusy(Kind::UpdateSoftware))
+    if (m_engine->refuseIfBusy(Kind::UpdateSoftware))
         return;
     // An image that can't be sent is refused before the port is chosen.
     if (checkSoftwareImage(m_softwarePath).ok())
         beginTransfer();
-    m_session->updateSoftware(m_portName, m_softwarePath);
+    m_engine->updateSoftware(m_portName, m_softwarePath);
 }
 
 void ProgrammingTool::startUploadAudio()
 {
-    if (m_session->refuseIfBusy(Kind::UploadAudio))
+    if (m_engine->refuseIfBusy(Kind::UploadAudio))
         return;
     m_cfg.ucLangId = m_langID;
     beginTransfer();
-    m_session->uploadMessage(m_portName, m_audioPath, quint8(3 * m_cfg.ucLangId + int(m_audioType)));
+    m_engine->uploadMessage(m_portName, m_audioPath, m_cfg.ucLangId, int(m_audioType));
 }
 
 void ProgrammingTool::UploadAudio(QString filePath, E_VR520_MSG_TYPE type)
