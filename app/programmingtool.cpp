@@ -103,10 +103,6 @@ ProgrammingTool::~ProgrammingTool()
     delete ui;
 }
 
-CallboxSession *ProgrammingTool::session() const
-{
-    return m_engine->session();
-}
 
 QSize ProgrammingTool::windowSizeForScreen(const QSize &screen)
 {

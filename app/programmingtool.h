@@ -47,8 +47,6 @@ public:
     static QSize windowSizeForScreen(const QSize &screen);
 
     void switchPage(int index);
-    // The engine the window drives.
-    CallboxSession *session() const;
     // Stops a running transfer as "Stop and Close" does, without asking:
     // the process is about to end for `why` (a signal's name).
     void stopTransfer(const QString &why);
