@@ -32,8 +32,9 @@ class TransferOutcomeView;
 class TransferProgressView;
 
 // The one main window: the left menu, the title strip and the page stack. It
-// owns every page, the configuration records and the timers, and wires the
-// pages to the transfer jobs.
+// owns every page and the configuration records, and wires the pages to the
+// transfer jobs; the engine, the station, the timers and the presence
+// reaction belong to its EngineController.
 class ProgrammingTool : public QMainWindow
 {
     Q_OBJECT
