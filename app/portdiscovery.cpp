@@ -1,33 +1,18 @@
 // Port discovery and call box presence, as the window shows them; the
 // presence reaction does the work.
 #include "app/programmingtool.h"
+#include "app/enginecontroller.h"
+#include "app/portchoice.h"
 #include "app/presencereaction.h"
-#include "ui/home.h"
-#include "ui_programmingtool.h"
-
-#include <QMessageBox>
 
 void ProgrammingTool::refreshPort()
 {
-    const PortDiscovery::Scan scan = m_session->discovery().scan();
-    m_autoPortName = scan.callBoxPort;
-    m_home->setPortList(scan.portNames);
+    m_autoPortName = PortChoice::refresh(m_engine->session()->discovery(), m_home);
 }
 
 void ProgrammingTool::setSerialPort(QString portName)
 {
-    m_portName = portName;
-    // The automatic entry is known by its place at the top of the Home list: its
-    // text is in whatever language the list was filled in, which after a failed
-    // language load is not the language tr() answers in.
-    if (m_home->isAutoPortSelected()) {
-        if (!m_autoPortName.isEmpty())
-            m_portName = m_autoPortName;
-        else {
-            m_noPortWarned = true;
-            QMessageBox::warning(this, tr("Warning"), tr("No Available COM Port"), QMessageBox::Ok);
-        }
-    }
+    m_portName = PortChoice::resolve(this, m_home, portName, m_autoPortName, &m_noPortWarned);
 }
 
 void ProgrammingTool::checkTargetDevice()
@@ -37,5 +22,5 @@ void ProgrammingTool::checkTargetDevice()
 
 void ProgrammingTool::onTargetDeviceRemoved()
 {
-    m_presence->react(m_session->isRunning());
+    m_presence->react(m_engine->transferRunning());
 }

@@ -1,5 +1,6 @@
 #include "app/presencereaction.h"
 
+#include "app/enginecontroller.h"
 #include "app/menunavigation.h"
 #include "app/transferoutcomeview.h"
 #include "config/configurecallbox.h"
@@ -26,12 +27,14 @@ void PresenceReaction::pause()
 
 void PresenceReaction::check()
 {
-    if (m_parts.session->discovery().callBoxPresent())
+    if (m_parts.engine->stationRunning())
         return;
-    if (m_parts.session->isRunning()) {
+    if (m_parts.engine->session()->discovery().callBoxPresent())
+        return;
+    if (m_parts.engine->transferRunning()) {
         // The transfer's own outcome comes first: a job that still succeeds
         // is told as a success, and the next check reports the removal.
-        m_parts.session->deviceRemoved();
+        m_parts.engine->session()->deviceRemoved();
         return;
     }
     qInfo() << "[监控] 目标设备已拔出！";
@@ -42,10 +45,10 @@ void PresenceReaction::react(bool transferCut)
 {
     // Told once: no further check runs, and a transfer that is running ends
     // as "device removed" without a box of its own.
-    const auto kind = m_parts.session->runningKind();
+    const auto kind = m_parts.engine->session()->runningKind();
     m_parts.checkTimer->stop();
     m_reported = true;
-    m_parts.session->deviceRemoved();
+    m_parts.engine->session()->deviceRemoved();
     m_parts.home->setConnected(false);
     m_parts.home->setReading(false);
     m_parts.configure->quitMsgDialog(); // an upload dialog can do nothing more

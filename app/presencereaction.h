@@ -2,8 +2,8 @@
 
 #include <QObject>
 
-class CallboxSession;
 class ConfigureCallbox;
+class EngineController;
 class Home;
 class MenuNavigation;
 class QTimer;
@@ -19,8 +19,8 @@ class PresenceReaction : public QObject
 
 public:
     struct Parts {
-        CallboxSession *session = nullptr;
-        QTimer *checkTimer = nullptr; // the window's own presence timer
+        EngineController *engine = nullptr; // the owner that says what runs
+        QTimer *checkTimer = nullptr;       // the window's own presence timer
         Home *home = nullptr;
         ConfigureCallbox *configure = nullptr;
         TransferOutcomeView *outcomeView = nullptr;
@@ -33,7 +33,8 @@ public:
     void watch();
     // Someone else looks after the call boxes now (the station): no more checks.
     void pause();
-    // One check of the timer. gone() when no call box is listed and nothing runs.
+    // One check of the timer. gone() when no call box is listed and nothing
+    // runs; nothing while the station looks after the call boxes.
     void check();
     // The unplug box, and Home; `transferCut` when it ended a transfer.
     void react(bool transferCut);

@@ -1,5 +1,6 @@
 #include "app/programmingtool.h"
 
+#include "app/enginecontroller.h"
 #include "app/presencereaction.h"
 #include "app/toolssettings.h"
 #include "app/transferoutcomeview.h"
@@ -37,16 +38,16 @@ ProgrammingTool::ProgrammingTool(const ToolSeams &seams, QWidget *parent)
         setWindowIcon(QIcon(windowIcon));
 
     initTransfers(seams);
-    m_softUpdatedTimer = new QTimer(this);
-    m_cfgDeployedTimer = new QTimer(this);
-    m_deviceCheckTimer = new QTimer(this);
+    m_softUpdatedTimer = m_engine->softUpdatedTimer();
+    m_cfgDeployedTimer = m_engine->cfgDeployedTimer();
+    m_deviceCheckTimer = m_engine->deviceCheckTimer();
 
     FileDialogs *dialogs = seams.dialogs;
     if (!dialogs) {
         m_ownDialogs = std::make_unique<FileDialogs>();
         dialogs = m_ownDialogs.get();
     }
-    m_pages = WindowPages::build(this, ui, seams, dialogs);
+    m_pages = WindowPages::build(this, ui, m_engine->station(), dialogs);
     m_home = m_pages.home;
     m_configureCallbox = m_pages.configure;
     m_provisionPage = m_pages.provision;
@@ -60,17 +61,13 @@ ProgrammingTool::ProgrammingTool(const ToolSeams &seams, QWidget *parent)
     m_outcomeView = std::make_unique<TransferOutcomeView>(this, &m_menu, m_progressView.get(), m_snackBar,
                                                           m_updatedSoft, m_updatedCfg, m_configureCallbox);
 
-    m_presence = new PresenceReaction({m_session, m_deviceCheckTimer, m_home, m_configureCallbox, m_outcomeView.get(),
-                                       &m_menu},
-                                      this);
+    m_presence = m_engine->watchPresence({nullptr, nullptr, m_home, m_configureCallbox, m_outcomeView.get(), &m_menu});
     connect(m_presence, &PresenceReaction::gone, this, &ProgrammingTool::onTargetDeviceRemoved);
     connect(m_presence, &PresenceReaction::wentHome, this, [this] { switchPage(0); });
 
-    // Named, so that whoever looks into the window finds each one.
-    m_softUpdatedTimer->setObjectName(QStringLiteral("softUpdatedTimer"));
-    m_cfgDeployedTimer->setObjectName(QStringLiteral("cfgDeployedTimer"));
-    m_deviceCheckTimer->setObjectName(QStringLiteral("deviceCheckTimer"));
-    connect(m_provisionPage, &ProvisionPage::runningChanged, this, &ProgrammingTool::lockForStation);
+    connect(m_engine, &EngineController::stationRunningChanged, this, &ProgrammingTool::lockForStation);
+    // The station does not start while a transfer of the window's runs.
+    m_provisionPage->setTransferCheck([this] { return m_engine->transferRunning(); });
 
     switchPage(0);
     m_menu.initButtons();
@@ -98,14 +95,14 @@ ProgrammingTool::ProgrammingTool(const ToolSeams &seams, QWidget *parent)
 
 ProgrammingTool::~ProgrammingTool()
 {
-    // A transfer still running stops before anything it reports to is gone.
-    delete m_session;
-    m_session = nullptr;
+    // A transfer still running, and the station, stop before anything they
+    // report to is gone; the timers go with their owner.
+    delete m_engine;
+    m_engine = nullptr;
+    m_softUpdatedTimer = m_cfgDeployedTimer = m_deviceCheckTimer = nullptr;
     delete ui;
-    delete m_softUpdatedTimer;
-    delete m_cfgDeployedTimer;
-    delete m_deviceCheckTimer;
 }
+
 
 QSize ProgrammingTool::windowSizeForScreen(const QSize &screen)
 {
@@ -151,10 +148,6 @@ void ProgrammingTool::on_pushButtonProvision_clicked()
 void ProgrammingTool::lockForStation(bool running)
 {
     m_menu.lock(running);
-    // The call boxes come and go under the station: the window's own
-    // presence check and the last box read are no longer about them.
-    if (running)
-        m_presence->pause();
 }
 
 void ProgrammingTool::pageWidgetReize()

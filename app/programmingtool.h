@@ -17,6 +17,7 @@ namespace Ui {
 class ProgrammingTool;
 }
 
+class EngineController;
 class Home;
 class ConfigureCallbox;
 class ToolsSettings;
@@ -31,8 +32,9 @@ class TransferOutcomeView;
 class TransferProgressView;
 
 // The one main window: the left menu, the title strip and the page stack. It
-// owns every page, the configuration records and the timers, and wires the
-// pages to the transfer jobs.
+// owns every page and the configuration records, and wires the pages to the
+// transfer jobs; the engine, the station, the timers and the presence
+// reaction belong to its EngineController.
 class ProgrammingTool : public QMainWindow
 {
     Q_OBJECT
@@ -46,8 +48,6 @@ public:
     static QSize windowSizeForScreen(const QSize &screen);
 
     void switchPage(int index);
-    // The engine the window drives.
-    CallboxSession *session() const { return m_session; }
     // Stops a running transfer as "Stop and Close" does, without asking:
     // the process is about to end for `why` (a signal's name).
     void stopTransfer(const QString &why);
@@ -128,6 +128,7 @@ private:
     quint8 m_langID = 0;
     char m_ucVer[kVersionSize] = {};
     char m_ucSNID[kSerialNumberSize] = {};
+    // The engine's owner has these; the window starts and stops them.
     QTimer *m_softUpdatedTimer = nullptr;
     QTimer *m_cfgDeployedTimer = nullptr;
     QTimer *m_deviceCheckTimer = nullptr;
@@ -135,8 +136,8 @@ private:
     QString m_audioPath;
     E_VR520_MSG_TYPE m_audioType = ASSURANCE_MSG;
 
-    // Every transfer with the call box goes through the engine's session.
-    CallboxSession *m_session = nullptr;
+    // Every transfer with the call box, and the station, belong to it.
+    EngineController *m_engine = nullptr;
     bool m_noPortWarned = false;     // this transfer's port choice was already reported
     PresenceReaction *m_presence = nullptr; // the check and the unplug reaction
 };

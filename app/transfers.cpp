@@ -2,14 +2,13 @@
 // what the user sees. The transfer runner does the work; the window prepares
 // the inputs and shows the results.
 #include "app/programmingtool.h"
+#include "app/enginecontroller.h"
 #include "app/presencereaction.h"
 #include "app/transferoutcomeview.h"
 #include "app/transferprogressview.h"
 #include "config/configurecallbox.h"
 #include "jobs/transferjobs.h"
-#include "ui/closequestion.h"
 #include "ui/home.h"
-#include "ui/provisionpage.h"
 #include "ui/snackbar.h"
 
 #include <QCloseEvent>
@@ -23,10 +22,10 @@ using Status = TransferOutcome::Status;
 
 void ProgrammingTool::initTransfers(const ToolSeams &seams)
 {
-    m_session = new CallboxSession(PortDiscovery(seams.ports), seams.timeLimits, this);
-    connect(m_session, &CallboxSession::progress, this,
+    m_engine = new EngineController(seams, this);
+    connect(m_engine, &EngineController::progress, this,
             [this](TransferRunner::Kind kind, int value) { m_progressView->showProgress(kind, value); });
-    connect(m_session, &CallboxSession::finished, this,
+    connect(m_engine, &EngineController::finished, this,
             [this](Kind kind, const TransferOutcome &outcome, const CfgPayload &reading) {
                 switch (kind) {
                 case Kind::ReadCfg:
@@ -47,7 +46,7 @@ void ProgrammingTool::initTransfers(const ToolSeams &seams)
 
 void ProgrammingTool::closeEvent(QCloseEvent *event)
 {
-    if (!CloseQuestion::mayClose(this, m_session, m_provisionPage)) {
+    if (!m_engine->mayClose(this)) {
         event->ignore();
         return;
     }
@@ -56,8 +55,7 @@ void ProgrammingTool::closeEvent(QCloseEvent *event)
 
 void ProgrammingTool::stopTransfer(const QString &why)
 {
-    m_session->cancel(why);
-    m_provisionPage->stop();
+    m_engine->stop(why);
 }
 
 void ProgrammingTool::beginTransfer()
@@ -69,40 +67,40 @@ void ProgrammingTool::beginTransfer()
 
 void ProgrammingTool::startReadCfg()
 {
-    if (m_session->refuseIfBusy(Kind::ReadCfg))
+    if (m_engine->refuseIfBusy(Kind::ReadCfg))
         return;
     m_snackBar->hide();
     m_home->setReading(true);
     beginTransfer();
-    m_session->read(m_portName);
+    m_engine->read(m_portName);
 }
 
 void ProgrammingTool::startUpdateCfg()
 {
-    if (m_session->refuseIfBusy(Kind::DeployCfg))
+    if (m_engine->refuseIfBusy(Kind::DeployCfg))
         return;
     updateCfgFromPage();
     beginTransfer();
-    m_session->deploy(m_portName, m_cfg);
+    m_engine->deploy(m_portName, m_cfg);
 }
 
 void ProgrammingTool::startUpdateSoft()
 {
-    if (m_session->refuseIfBusy(Kind::UpdateSoftware))
+    if (m_engine->refuseIfBusy(Kind::UpdateSoftware))
         return;
     // An image that can't be sent is refused before the port is chosen.
     if (checkSoftwareImage(m_softwarePath).ok())
         beginTransfer();
-    m_session->updateSoftware(m_portName, m_softwarePath);
+    m_engine->updateSoftware(m_portName, m_softwarePath);
 }
 
 void ProgrammingTool::startUploadAudio()
 {
-    if (m_session->refuseIfBusy(Kind::UploadAudio))
+    if (m_engine->refuseIfBusy(Kind::UploadAudio))
         return;
     m_cfg.ucLangId = m_langID;
     beginTransfer();
-    m_session->uploadMessage(m_portName, m_audioPath, m_cfg.ucLangId, m_audioType);
+    m_engine->uploadMessage(m_portName, m_audioPath, m_cfg.ucLangId, m_audioType);
 }
 
 void ProgrammingTool::UploadAudio(QString filePath, E_VR520_MSG_TYPE type)

@@ -10,13 +10,13 @@
 #include "ui/updating.h"
 #include "ui_programmingtool.h"
 
-WindowPages WindowPages::build(QWidget *window, Ui::ProgrammingTool *ui, const ToolSeams &seams,
+WindowPages WindowPages::build(QWidget *window, Ui::ProgrammingTool *ui, ProvisioningStation *station,
                                FileDialogs *dialogs)
 {
     WindowPages pages;
     pages.home = new Home(window);
     pages.configure = new ConfigureCallbox(window, dialogs);
-    pages.provision = new ProvisionPage(PortDiscovery(seams.ports), seams.timeLimits, dialogs, window);
+    pages.provision = new ProvisionPage(station, dialogs, window);
     pages.toolsSettings = new ToolsSettings(window);
     pages.updatingSoft = new Updating(window);
     pages.updatingCfg = new Updating(window);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "app/toolseams.h"
-
 class ConfigureCallbox;
 class FileDialogs;
 class Home;
+class ProvisioningStation;
 class ProvisionPage;
 class QStackedWidget;
 class QWidget;
@@ -34,9 +33,9 @@ struct WindowPages
     Updated *updatedCfg = nullptr;
     SnackBar *snackBar = nullptr;
 
-    // The pages ask through `dialogs`; Provision Many lists ports and times
-    // its transfers as `seams` say.
-    static WindowPages build(QWidget *window, Ui::ProgrammingTool *ui, const ToolSeams &seams, FileDialogs *dialogs);
+    // The pages ask through `dialogs`; Provision Many shows and drives `station`.
+    static WindowPages build(QWidget *window, Ui::ProgrammingTool *ui, ProvisioningStation *station,
+                             FileDialogs *dialogs);
 
     // Every page and the snack bar in the language now installed.
     void retranslate() const;

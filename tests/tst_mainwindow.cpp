@@ -1,5 +1,6 @@
 // The main window: its pages, menu, titles, size, icons and fonts.
 #include "ui/apppaths.h"
+#include "app/enginecontroller.h"
 #include "app/programmingtool.h"
 #include "app/startup.h"
 #include "app/toolssettings.h"
@@ -91,7 +92,7 @@ private slots:
         QVERIFY(!timer(w, "softUpdatedTimer")->isActive());
         QVERIFY(!timer(w, "cfgDeployedTimer")->isActive());
         QVERIFY(!timer(w, "deviceCheckTimer")->isActive());
-        QVERIFY(!w.session()->isRunning());
+        QVERIFY(!w.findChild<EngineController *>()->isRunning());
         QCOMPARE(w.windowTitle(), QStringLiteral(" | VR520X Programming Tool"));
         QCOMPARE(label(w, "TitleLabel")->text(), QStringLiteral("Home"));
         QCOMPARE(label(w, "PathLabel")->text(), QStringLiteral("Home"));

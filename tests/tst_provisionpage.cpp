@@ -1,10 +1,13 @@
 // "Provision Many" in the window: a profile chosen through the file dialog,
 // Start, a call box plugged in and pulled out, against the simulator. The
 // rest of the window is locked while the station runs, and closing asks.
+// The station and the window's own transfers never drive a port together.
 #include "answeringdialogs.h"
 #include "config/callboxrecord.h"
 #include "config/settingsfile.h"
 #include "findchild.h"
+#include "protocol/messages.h"
+#include "ui/home.h"
 #include "ui/provisionpage.h"
 #include "windowfixture.h"
 
@@ -14,13 +17,22 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
+
+namespace {
+const QByteArray kFleetProfile =
+    QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\"}");
+const QString kBusyBox = QStringLiteral(
+    "Warning|Another transfer to the call box is still running. Wait until it ends and try again.");
+} // namespace
 
 class ProvisionPageTest : public QObject
 {
@@ -143,17 +155,31 @@ private slots:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("closes");
-        QTest::newRow("Keep Running") << QStringLiteral("Keep Running") << false;
-        QTest::newRow("Stop and Close") << QStringLiteral("Stop and Close") << true;
+        QTest::addColumn<bool>("holdsBox"); // a call box's transfer runs, not only the wait for one
+        QTest::newRow("Keep Running") << QStringLiteral("Keep Running") << false << false;
+        QTest::newRow("Stop and Close") << QStringLiteral("Stop and Close") << true << false;
+        QTest::newRow("box in hand, Keep Running") << QStringLiteral("Keep Running") << false << true;
+        QTest::newRow("box in hand, Stop and Close") << QStringLiteral("Stop and Close") << true << true;
     }
 
     void closingWhileRunningAsks()
     {
         QFETCH(QString, answer);
         QFETCH(bool, closes);
-        openOnProfile(QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\"}"));
+        QFETCH(bool, holdsBox);
+        if (holdsBox) {
+            // The call box keeps the station's read waiting for its answer.
+            f().sim().addFault({Frame::kAppCfg, 1, CallboxSim::Fault::Silence});
+            f().limits.idleTimeoutMs = WindowFixture::kJobWaitMs;
+            f().limits.frameDeadlineMs = WindowFixture::kJobWaitMs;
+        }
+        openOnProfile(kFleetProfile);
         child<QPushButton>(*page(), "StartStationButton")->click();
         QVERIFY(page()->isRunning());
+        if (holdsBox) {
+            f().plugIn();
+            QTRY_COMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), QStringLiteral("Reading the call box…"));
+        }
         QStringList asked;
         f().setModalAction([&](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
@@ -170,6 +196,71 @@ private slots:
         QCOMPARE(asked.size(), 1);
         QCOMPARE(event.isAccepted(), closes);
         QCOMPARE(page()->isRunning(), !closes);
+        QVERIFY(!f().session().isRunning());
+    }
+
+    // While the station runs, a read the window is asked for is refused with
+    // the one box a busy port gets; the station provisions its call box as
+    // if nothing had been asked.
+    void readRefusedWhileStationRuns()
+    {
+        openOnProfile(kFleetProfile);
+        child<QPushButton>(*page(), "StartStationButton")->click();
+        QVERIFY(page()->isRunning());
+        emit f().home()->requestReadCfg(); // as a request that got past the locked menu would
+        QVERIFY(!f().session().isRunning());
+        QTRY_COMPARE(f().modals().count(), 1);
+        QCOMPARE(f().modals().seen().first(), kBusyBox);
+
+        f().plugIn();
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(*page(), "StationStateLabel")->text(),
+                                  QStringLiteral("Done: unplug the call box"), 20000);
+        QCOMPARE(child<QTableWidget>(*page(), "StationBoxesTable")->item(0, 4)->text(), QStringLiteral("ok"));
+        QCOMPARE(f().modals().count(), 1);
+    }
+
+    // Provision Many is in reach while a read runs: Start is refused then,
+    // and the read ends as its own.
+    void stationRefusedWhileReadRuns()
+    {
+        QVERIFY(writeFile(QStringLiteral("profile.json"), kFleetProfile));
+        m_dialogs.open = [this](QWidget *, const QString &, const QString &, const QString &) {
+            return m_dir.filePath(QStringLiteral("profile.json"));
+        };
+        f().dialogs = &m_dialogs;
+        f().sim().addFault({Frame::kAppCfg, 1, CallboxSim::Fault::Silence});
+        QVERIFY(f().start());
+        emit f().home()->requestReadCfg();
+        QVERIFY(f().session().isRunning());
+
+        child<QPushButton>(f().window(), "pushButtonProvision")->click();
+        child<QPushButton>(*page(), "ChooseProfileButton")->click();
+        child<QPushButton>(*page(), "StartStationButton")->click();
+        QVERIFY(!page()->isRunning());
+        QCOMPARE(f().modals().seen(), QStringList{kBusyBox});
+        QVERIFY(child<QPushButton>(f().window(), "pushButtonHome")->isEnabled());
+
+        QVERIFY(f().waitForJobEnd());
+        QTRY_COMPARE(f().modals().count(), 2);
+        QVERIFY2(f().modals().seen().last().startsWith(QStringLiteral("Warning|Reading the call box configuration failed.")),
+                 qPrintable(f().modals().seen().last()));
+    }
+
+    // The window's presence check leaves the station's call boxes alone: it
+    // never tells an unplug, even when it runs with no call box listed.
+    void presenceCheckQuietWhileStationRuns()
+    {
+        openOnProfile(kFleetProfile);
+        child<QPushButton>(*page(), "StartStationButton")->click();
+        QVERIFY(page()->isRunning());
+        QTimer *check = f().timer("deviceCheckTimer");
+        QSignalSpy checks(check, &QTimer::timeout);
+        check->start(10); // as a read left running before the station started would
+        QTRY_VERIFY(checks.count() >= 3);
+        check->stop();
+        QCOMPARE(f().modals().count(), 0);
+        QCOMPARE(f().pages()->currentWidget(), static_cast<QWidget *>(page()));
+        QVERIFY(page()->isRunning());
     }
 };
 

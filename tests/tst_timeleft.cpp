@@ -159,19 +159,17 @@ private slots:
     // A deployment is one packet: its page never shows a time.
     void deploymentShowsNoTimeLeft()
     {
-        CallboxSim sim;
-        QVERIFY(sim.start());
-        FakePorts ports;
-        ports.ports = {callBoxPort(sim.portName())};
-        ModalCloser modals;
-        ProgrammingTool w(seamsOver(ports));
+        WindowFixture f;
+        f.limits = TimeLimits(); // the limits the tool has
+        QVERIFY(f.start());
+        ProgrammingTool &w = f.window();
         w.show();
-        auto *page = w.findChild<ConfigureCallbox *>();
+        auto *page = f.configure();
         bool shown = false;
-        auto *label = child<QLabel>(*child<Updating>(w, "updatingCfg"), "TimeLeftLabel");
-        connect(w.session(), &CallboxSession::progress, this, [&] { shown = shown || !label->isHidden(); });
+        auto *label = child<QLabel>(*f.updating("updatingCfg"), "TimeLeftLabel");
+        connect(&f.session(), &CallboxSession::progress, this, [&] { shown = shown || !label->isHidden(); });
         emit page->requestPageSwitch(4);
-        QVERIFY(QTest::qWaitFor([&] { return !w.session()->isRunning(); }, 10000));
+        QVERIFY(f.waitForJobEnd(10000));
         QCOMPARE(child<QProgressBar>(*child<Updating>(w, "updatingCfg"), "UpdatingProgressBar")->value(), 100);
         QVERIFY(!shown);
         QVERIFY(label->isHidden());
@@ -181,35 +179,33 @@ private slots:
     // shown half way is within 20 % of the time the update then takes.
     void estimateAgainstPacedSimulator()
     {
-        CallboxSim sim;
+        WindowFixture f;
+        f.limits = TimeLimits(); // the limits the tool has
         // The acknowledgement of each packet goes out a byte every 5 ms:
         // about 25 ms a packet, some 12 s for 500 packets.
-        sim.addFault({Frame::kAppData, 0, CallboxSim::Fault::Dribble, 5});
-        QVERIFY(sim.start());
-        FakePorts ports;
-        ports.ports = {callBoxPort(sim.portName())};
+        f.sim().addFault({Frame::kAppData, 0, CallboxSim::Fault::Dribble, 5});
+        QVERIFY(f.start());
         QTemporaryDir files;
         QFile image(files.filePath(QStringLiteral("image.bin")));
         QVERIFY(image.open(QIODevice::WriteOnly));
         image.write(QByteArray(500 * 1024, '\x5A'));
         image.close();
 
-        ModalCloser modals;
-        ProgrammingTool w(seamsOver(ports));
+        ProgrammingTool &w = f.window();
         w.show();
-        auto *page = w.findChild<ConfigureCallbox *>();
-        auto *label = child<QLabel>(*child<Updating>(w, "updatingSoft"), "TimeLeftLabel");
+        auto *page = f.configure();
+        auto *label = child<QLabel>(*f.updating("updatingSoft"), "TimeLeftLabel");
         QElapsedTimer clock;
         clock.start();
         qint64 endMs = -1;
-        connect(w.session(), &CallboxSession::progress, this, [&](TransferRunner::Kind, int value) {
+        connect(&f.session(), &CallboxSession::progress, this, [&](TransferRunner::Kind, int value) {
             if (value == 100)
                 endMs = clock.elapsed();
         });
         emit page->requestSoftware(image.fileName());
         emit page->requestPageSwitch(3);
 
-        auto *bar = child<QProgressBar>(*child<Updating>(w, "updatingSoft"), "UpdatingProgressBar");
+        auto *bar = child<QProgressBar>(*f.updating("updatingSoft"), "UpdatingProgressBar");
         QVERIFY(QTest::qWaitFor([&] { return bar->value() >= 50; }, 30000));
         QVERIFY(!label->isHidden());
         // The label changes at most twice a second: take the first new text.
@@ -217,7 +213,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return label->text() != before; }, 2000));
         const qint64 shownMs = clock.elapsed();
         const int shownSeconds = secondsIn(label->text());
-        QVERIFY(QTest::qWaitFor([&] { return !w.session()->isRunning(); }, 30000));
+        QVERIFY(f.waitForJobEnd(30000));
         QVERIFY(endMs > 0);
         QVERIFY(label->isHidden());
 

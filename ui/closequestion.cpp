@@ -1,8 +1,5 @@
 #include "ui/closequestion.h"
 
-#include "engine/callboxsession.h"
-#include "ui/provisionpage.h"
-
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -18,15 +15,4 @@ bool CloseQuestion::stopAndClose(QWidget *parent)
     box.setEscapeButton(keep);
     box.exec();
     return box.clickedButton() == stop;
-}
-
-bool CloseQuestion::mayClose(QWidget *parent, CallboxSession *session, ProvisionPage *station)
-{
-    if (!session->isRunning() && !station->isRunning())
-        return true;
-    if (!stopAndClose(parent))
-        return false;
-    session->cancel();
-    station->stop();
-    return true;
 }

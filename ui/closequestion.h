@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 
-class CallboxSession;
-class ProvisionPage;
 class QWidget;
 
 // The question the window asks when it is closed while a transfer or the
@@ -16,7 +14,4 @@ public:
     // True when the user chose "Stop and Close"; "Keep Running", Escape and
     // closing the box all keep the window open.
     static bool stopAndClose(QWidget *parent);
-    // True when the window may close: nothing runs, or the user chose to stop
-    // the transfer and the station, which are then stopped.
-    static bool mayClose(QWidget *parent, CallboxSession *session, ProvisionPage *station);
 };

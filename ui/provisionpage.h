@@ -1,17 +1,16 @@
 #pragma once
 
-#include "engine/portdiscovery.h"
 #include "engine/provisioningstation.h"
-#include "jobs/timelimits.h"
 
 #include <QWidget>
 
+#include <functional>
+
+namespace Ui {
+class ProvisionPage;
+}
+
 class FileDialogs;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
-class QTableWidget;
 
 // "Provision Many": choose a profile, see what it will do, then Start, and
 // the station provisions box after box with no click. A large line tells
@@ -22,7 +21,12 @@ class ProvisionPage : public QWidget
     Q_OBJECT
 
 public:
-    ProvisionPage(PortDiscovery discovery, TimeLimits limits, FileDialogs *dialogs, QWidget *parent = nullptr);
+    // Shows and drives `station`, which its owner keeps.
+    ProvisionPage(ProvisioningStation *station, FileDialogs *dialogs, QWidget *parent = nullptr);
+    ~ProvisionPage() override;
+
+    // Whether a transfer of the window's runs: the station does not start then.
+    void setTransferCheck(std::function<bool()> transferRunning);
 
     bool isRunning() const;
     // Stops the station at once (the window closes): a transfer that runs
@@ -32,10 +36,6 @@ public:
     // Loads a profile as Choose Profile does; the problem, or empty.
     QString loadProfile(const QString &path);
     ProvisioningStation *station() const { return m_station; }
-
-signals:
-    // The station started or stopped: the rest of the window is locked while it runs.
-    void runningChanged(bool running);
 
 private:
     void chooseProfile();
@@ -49,23 +49,15 @@ private:
     void updateSettingsList();
     void updateCounts();
 
+    void refuse(const QString &text);
+
+    Ui::ProvisionPage *ui = nullptr;
     ProvisioningStation *m_station = nullptr;
     FileDialogs *m_dialogs = nullptr;
+    std::function<bool()> m_transferRunning;
     StationProfile m_profile;
     bool m_profileLoaded = false;
     QString m_folder; // where the last profile came from
 
-    QLabel *m_intro = nullptr;
-    QLineEdit *m_path = nullptr;
-    QPushButton *m_choose = nullptr;
-    QLabel *m_summary = nullptr;
-    QLabel *m_settingsList = nullptr;
-    QPushButton *m_start = nullptr;
-    QPushButton *m_stop = nullptr;
-    QPushButton *m_retry = nullptr;
-    QLabel *m_state = nullptr;
-    QProgressBar *m_progress = nullptr;
-    QLabel *m_counts = nullptr;
-    QTableWidget *m_table = nullptr;
     QString m_lastMessage;
 };

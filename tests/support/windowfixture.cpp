@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include "app/enginecontroller.h"
 #include "app/toolssettings.h"
 #include "config/configurecallbox.h"
 #include "findchild.h"
@@ -87,6 +88,16 @@ void WindowFixture::setModalAction(ModalCloser::Action action)
     m_modals = std::make_unique<ModalCloser>(std::move(action));
 }
 
+EngineController &WindowFixture::engine()
+{
+    return *only<EngineController>(*m_window, "EngineController");
+}
+
+CallboxSession &WindowFixture::session()
+{
+    return *engine().session();
+}
+
 QStackedWidget *WindowFixture::pages()
 {
     return child<QStackedWidget>(*m_window, "PageWidget");
@@ -147,5 +158,5 @@ QLabel *WindowFixture::label(const char *name)
 
 bool WindowFixture::waitForJobEnd(int ms)
 {
-    return QTest::qWaitFor([this] { return !m_window->session()->isRunning(); }, ms);
+    return QTest::qWaitFor([this] { return !session().isRunning(); }, ms);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class ConfigureCallbox;
+class EngineController;
 class Home;
 class QLabel;
 class QStackedWidget;
@@ -63,7 +64,9 @@ public:
     FakePorts &ports() { return m_ports; }
     ProgrammingTool &window() { return *m_window; }
     bool hasWindow() const { return m_window != nullptr; }
-    CallboxSession &session() { return *m_window->session(); }
+    // The window's owner of the engine, and its session.
+    EngineController &engine();
+    CallboxSession &session();
     ModalCloser &modals() { return *m_modals; }
     // Replaces the modal closer by one with this action.
     void setModalAction(ModalCloser::Action action);

@@ -1,0 +1,131 @@
+#include "app/enginecontroller.h"
+
+#include "engine/provisioningstation.h"
+#include "jobs/joblink.h"
+#include "ui/closequestion.h"
+
+#include <QDebug>
+#include <QTimer>
+
+EngineController::EngineController(const ToolSeams &seams, QObject *parent)
+    : QObject(parent), m_session(new CallboxSession(PortDiscovery(seams.ports), seams.timeLimits, this)),
+      m_station(new ProvisioningStation(PortDiscovery(seams.ports), seams.timeLimits, this)),
+      m_softUpdatedTimer(new QTimer(this)), m_cfgDeployedTimer(new QTimer(this)), m_deviceCheckTimer(new QTimer(this))
+{
+    // Named, so that whoever looks into the window finds each one.
+    m_softUpdatedTimer->setObjectName(QStringLiteral("softUpdatedTimer"));
+    m_cfgDeployedTimer->setObjectName(QStringLiteral("cfgDeployedTimer"));
+    m_deviceCheckTimer->setObjectName(QStringLiteral("deviceCheckTimer"));
+    connectSession();
+    connect(m_station, &ProvisioningStation::stateChanged, this, [this](ProvisioningStation::State state) {
+        const bool running = state != ProvisioningStation::State::Idle;
+        if (running == m_stationRunning)
+            return;
+        m_stationRunning = running;
+        emit stationRunningChanged(running);
+    });
+}
+
+EngineController::~EngineController()
+{
+    // Whoever listened may be half gone: the station and a transfer stop unreported.
+    delete m_station;
+    m_station = nullptr;
+    delete m_session;
+    m_session = nullptr;
+}
+
+// Every result of the session reaches the window through here.
+void EngineController::connectSession()
+{
+    connect(m_session, &CallboxSession::progress, this, &EngineController::progress);
+    connect(m_session, &CallboxSession::finished, this, &EngineController::finished);
+}
+
+void EngineController::tell(Kind kind, const TransferOutcome &outcome, const CfgPayload &reading)
+{
+    emit finished(kind, outcome, reading);
+}
+
+PresenceReaction *EngineController::watchPresence(PresenceReaction::Parts parts)
+{
+    parts.engine = this;
+    parts.checkTimer = m_deviceCheckTimer;
+    m_presence = new PresenceReaction(parts, this);
+    // The call boxes come and go under the station: the window's own
+    // presence check and the last box read are no longer about them.
+    connect(this, &EngineController::stationRunningChanged, m_presence, [this](bool running) {
+        if (running)
+            m_presence->pause();
+    });
+    return m_presence;
+}
+
+bool EngineController::isRunning() const
+{
+    return transferRunning() || stationRunning();
+}
+
+bool EngineController::transferRunning() const
+{
+    return m_session->isRunning();
+}
+
+bool EngineController::stationRunning() const
+{
+    return m_station->isRunning();
+}
+
+bool EngineController::refuseIfBusy(Kind kind)
+{
+    if (!stationRunning())
+        return m_session->refuseIfBusy(kind);
+    // The station drives the call box ports: its transfer goes on. The
+    // refusal is told later, as the session tells its own.
+    qWarning() << "the station is running, ignored:" << kind;
+    const TransferOutcome busy = TransferOutcome::failure(JobText::kBusy, TransferOutcome::Cause::Busy);
+    QMetaObject::invokeMethod(
+        this, [this, kind, busy] { tell(kind, busy, CfgPayload()); }, Qt::QueuedConnection);
+    return true;
+}
+
+void EngineController::read(const QString &portName)
+{
+    if (!refuseIfBusy(Kind::ReadCfg))
+        m_session->read(portName);
+}
+
+void EngineController::deploy(const QString &portName, const CallboxCfg &record)
+{
+    if (!refuseIfBusy(Kind::DeployCfg))
+        m_session->deploy(portName, record);
+}
+
+void EngineController::updateSoftware(const QString &portName, const QString &imagePath)
+{
+    if (!refuseIfBusy(Kind::UpdateSoftware))
+        m_session->updateSoftware(portName, imagePath);
+}
+
+void EngineController::uploadMessage(const QString &portName, const QString &wavPath, quint8 language,
+                                     E_VR520_MSG_TYPE kind)
+{
+    if (!refuseIfBusy(Kind::UploadAudio))
+        m_session->uploadMessage(portName, wavPath, language, kind);
+}
+
+bool EngineController::mayClose(QWidget *window)
+{
+    if (!isRunning())
+        return true;
+    if (!CloseQuestion::stopAndClose(window))
+        return false;
+    stop();
+    return true;
+}
+
+void EngineController::stop(const QString &why)
+{
+    m_session->cancel(why);
+    m_station->stop();
+}

@@ -1,0 +1,34 @@
+#include "app/portchoice.h"
+
+#include "engine/portdiscovery.h"
+#include "ui/home.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace PortChoice {
+
+QString refresh(const PortDiscovery &discovery, Home *home)
+{
+    const PortDiscovery::Scan scan = discovery.scan();
+    home->setPortList(scan.portNames);
+    return scan.callBoxPort;
+}
+
+QString resolve(QWidget *window, const Home *home, const QString &portName, const QString &autoPortName, bool *warned)
+{
+    // The automatic entry is known by its place at the top of the Home list: its
+    // text is in whatever language the list was filled in, which after a failed
+    // language load is not the language tr() answers in.
+    if (!home->isAutoPortSelected())
+        return portName;
+    if (!autoPortName.isEmpty())
+        return autoPortName;
+    *warned = true;
+    // Told in the window's own words.
+    QMessageBox::warning(window, QCoreApplication::translate("ProgrammingTool", "Warning"),
+                         QCoreApplication::translate("ProgrammingTool", "No Available COM Port"), QMessageBox::Ok);
+    return portName;
+}
+
+} // namespace PortChoice
