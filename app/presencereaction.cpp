@@ -2,7 +2,7 @@
 
 #include "app/menunavigation.h"
 #include "app/transferoutcomeview.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "engine/callboxsession.h"
 #include "ui/home.h"
 

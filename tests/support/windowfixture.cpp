@@ -1,7 +1,7 @@
 #include "windowfixture.h"
 
 #include "app/toolssettings.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "findchild.h"
 #include "ui/home.h"
 #include "ui/snackbar.h"

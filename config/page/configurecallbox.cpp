@@ -1,7 +1,8 @@
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 
 #include "config/callboxname.h"
-#include "config/messageslot.h"
+#include "config/page/callboxnamevalidator.h"
+#include "config/page/messageslot.h"
 #include "config/settingsfile.h"
 #include "ui/filedialogs.h"
 #include "ui/noticedialog.h"
@@ -20,7 +21,6 @@
 #endif
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QUrl>
 
@@ -93,7 +93,7 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent, FileDialogs *dialogs)
     m_player = new QMediaPlayer(this);
 
     CallboxName::charWidthTable(); // main has built it already; this only makes sure
-    ui->CbNameLineEdit->setValidator(new QRegularExpressionValidator(CallboxName::allowedPattern(), this));
+    ui->CbNameLineEdit->setValidator(CallboxName::createValidator(this));
     ui->CbNameLineEdit->setMaxLength(CallboxName::kMaxLength);
 
     clearConvertedAudio(kConvertedAudioFolder); // files left from an earlier run
