@@ -1,7 +1,7 @@
 // The configuration records held by the main window.
 #include "app/programmingtool.h"
 #include "config/callboxrecord.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // Switching the interface language.
 #include "app/programmingtool.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "ui_programmingtool.h"
 
 void ProgrammingTool::onLanguageChanged(uchar id)

@@ -3,7 +3,7 @@
 #include "app/enginecontroller.h"
 #include "app/menunavigation.h"
 #include "app/transferoutcomeview.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "engine/callboxsession.h"
 #include "ui/home.h"
 

@@ -8,7 +8,7 @@
 #include "app/windowpages.h"
 #include "app/windowsize.h"
 #include "config/callboxrecord.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "ui/filedialogs.h"
 #include "ui/home.h"
 #include "ui/provisionpage.h"

@@ -2,7 +2,7 @@
 
 #include "app/menunavigation.h"
 #include "app/transferprogressview.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "engine/failuresentence.h"
 #include "engine/outcomecause.h"
 #include "ui/snackbar.h"

@@ -1,7 +1,7 @@
 #include "app/transferprogressview.h"
 
 #include "app/menunavigation.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "ui/updating.h"
 
 namespace {

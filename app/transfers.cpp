@@ -6,7 +6,7 @@
 #include "app/presencereaction.h"
 #include "app/transferoutcomeview.h"
 #include "app/transferprogressview.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "jobs/transferjobs.h"
 #include "ui/home.h"
 #include "ui/snackbar.h"

@@ -1,7 +1,7 @@
 #include "app/windowpages.h"
 
 #include "app/toolssettings.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "ui/home.h"
 #include "ui/provisionpage.h"
 #include "ui/snackbar.h"

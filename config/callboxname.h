@@ -4,9 +4,7 @@
 #include <QHash>
 #include <QString>
 
-class QObject;
 class QRegularExpression;
-class QValidator;
 
 // What the call box display can show as its name: the characters it has glyphs
 // for, and how wide they are drawn in its proportional font.
@@ -36,9 +34,5 @@ Fit measure(const QString &name);
 // The texts the display can draw: only characters it has glyphs for.
 const QRegularExpression &allowedPattern();
 bool canShow(const QString &text);
-
-// Refuses characters the display cannot draw (allowedPattern()). Apart from
-// the rest, so that what needs no widgets does without Qt GUI.
-QValidator *createValidator(QObject *parent);
 
 } // namespace CallboxName

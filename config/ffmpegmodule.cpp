@@ -1,7 +1,7 @@
 // The FFmpeg module: decoding and resampling behind the plain C boundary of
 // ffmpegmodule.h. Built as a library of its own that the engine loads when
 // it first converts a file.
-#include "config/ffmpegmodule.h"
+#include "ffmpegmodule.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "answeringdialogs.h"
 #include "findchild.h"
 #include "config/audioconverter.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "logcapture.h"
 #include "modalcloser.h"
 #include "ui/style.h"

@@ -2,7 +2,7 @@
 // truncation at the crossing character and the validator.
 #include "config/callboxcfg.h"
 #include "config/callboxname.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "logcapture.h"
 
 #include <QFrame>

@@ -4,7 +4,7 @@
 #include "config/callboxcfg.h"
 #include "config/callboxrecord.h"
 #include "config/cfgpayload.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "findchild.h"
 #include "logcapture.h"
 #include "protocol/frame.h"

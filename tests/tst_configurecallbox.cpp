@@ -3,7 +3,7 @@
 #include "answeringdialogs.h"
 #include "findchild.h"
 #include "config/callboxcfg.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "config/settingsfile.h"
 #include "modalcloser.h"
 #include "ui/noticedialog.h"

@@ -6,7 +6,7 @@
 #include "sim/callboxsim.h"
 #include "config/callboxrecord.h"
 #include "config/cfgpayload.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "findchild.h"
 #include "jobs/transferjobs.h"
 #include "imagebytes.h"

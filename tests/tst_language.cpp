@@ -2,7 +2,7 @@
 // what a failed load leaves behind, and the automatic port choice after it.
 #include "app/programmingtool.h"
 #include "app/toolssettings.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "fakeports.h"
 #include "findchild.h"
 #include "logcapture.h"

@@ -4,7 +4,7 @@
 #include "app/programmingtool.h"
 #include "app/startup.h"
 #include "app/toolssettings.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "answeringdialogs.h"
 #include "fakeports.h"
 #include "findchild.h"

@@ -6,7 +6,7 @@
 #include "sim/callboxsim.h"
 #include "findchild.h"
 #include "config/atomicwrite.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "config/settingsfile.h"
 #include "logcapture.h"
 #include "modalcloser.h"

@@ -2,7 +2,7 @@
 // each of the four languages, at the window sizes of a small and a large screen.
 #include "app/programmingtool.h"
 #include "app/toolssettings.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "fakeports.h"
 #include "findchild.h"
 #include "logcapture.h"

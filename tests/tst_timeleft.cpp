@@ -5,7 +5,7 @@
 #include "sim/callboxsim.h"
 #include "fakeports.h"
 #include "findchild.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "modalcloser.h"
 #include "protocol/frame.h"
 #include "engine/timeleftestimate.h"

@@ -2,7 +2,7 @@
 
 #include "app/enginecontroller.h"
 #include "app/toolssettings.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "findchild.h"
 #include "ui/home.h"
 #include "ui/snackbar.h"

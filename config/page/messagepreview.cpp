@@ -1,7 +1,7 @@
 // The preview module: the configure page's message preview over Qt
 // Multimedia, built as a library of its own that the page loads at the first
 // Play.
-#include "config/messagepreview.h"
+#include "messagepreview.h"
 
 #include <QMediaPlayer>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)

@@ -1,5 +1,7 @@
 // The name field's validator, the one part of the call box name rules that
 // needs Qt GUI.
+#include "config/page/callboxnamevalidator.h"
+
 #include "config/callboxname.h"
 
 #include <QRegularExpressionValidator>

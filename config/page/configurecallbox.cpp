@@ -1,11 +1,12 @@
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 
 #include "config/callboxname.h"
-#include "config/filesafename.h"
-#include "config/messagepreview.h"
 #include "config/callboxrecord.h"
-#include "config/messageslot.h"
+#include "config/filesafename.h"
 #include "config/moduleloader.h"
+#include "config/page/callboxnamevalidator.h"
+#include "config/page/messagepreview.h"
+#include "config/page/messageslot.h"
 #include "config/settingsfile.h"
 #include "ui/filedialogs.h"
 #include "ui/noticedialog.h"
@@ -20,7 +21,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -90,7 +90,7 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent, FileDialogs *dialogs)
     ui->frame_CallboxNameOverSize->hide();
 
     CallboxName::charWidthTable(); // main has built it already; this only makes sure
-    ui->CbNameLineEdit->setValidator(new QRegularExpressionValidator(CallboxName::allowedPattern(), this));
+    ui->CbNameLineEdit->setValidator(CallboxName::createValidator(this));
     ui->CbNameLineEdit->setMaxLength(CallboxName::kMaxLength);
 
     clearConvertedAudio(kConvertedAudioFolder); // files left from an earlier run

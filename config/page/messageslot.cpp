@@ -1,4 +1,4 @@
-#include "config/messageslot.h"
+#include "config/page/messageslot.h"
 
 #include "config/languageandkind.h"
 #include "config/messageaudio.h"

@@ -1,0 +1,31 @@
+# Builds each probe target of PROBES and fails when a probe that must stop at its
+# include builds, stops for another reason, or when a probe that must build does not.
+# PROBES holds <target>:<builds|fails>:<header> items.
+# Run: cmake -DBUILD_DIR=<build folder> -DPROBES=<probe;...> -P check_layers.cmake
+set(broken "")
+foreach(probe ${PROBES})
+    string(REPLACE ":" ";" fields "${probe}")
+    list(GET fields 0 target)
+    list(GET fields 1 expected)
+    list(GET fields 2 header)
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${target}
+                    RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(expected STREQUAL "builds")
+        if(failed)
+            list(APPEND broken "${target}: ${header} is not reached:\n${output}")
+        endif()
+    elseif(NOT failed)
+        list(APPEND broken "${target}: ${header} is reached")
+    else()
+        string(REPLACE "." "\\." pattern "${header}")
+        if(NOT output MATCHES "${pattern}[\"'>:]*[^\n]*(No such file or directory|file not found|Cannot open include file)")
+            list(APPEND broken "${target}: fails for another reason than ${header}:\n${output}")
+        endif()
+    endif()
+endforeach()
+if(broken)
+    list(JOIN broken "\n  " text)
+    message(FATAL_ERROR "Layer include probes:\n  ${text}")
+endif()
+list(LENGTH PROBES count)
+message(STATUS "${count} layer include probes as expected")
