@@ -7,7 +7,7 @@
 #include "app/programmingtool.h"
 #include "app/toolssettings.h"
 #include "config/callboxrecord.h"
-#include "config/configurecallbox.h"
+#include "config/page/configurecallbox.h"
 #include "config/recorddiff.h"
 #include "config/settingsfile.h"
 #include "engine/profilesummary.h"

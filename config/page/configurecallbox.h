@@ -2,7 +2,7 @@
 
 #include "config/atomicwrite.h"
 #include "config/callboxcfg.h"
-#include "config/fieldmarks.h"
+#include "config/page/fieldmarks.h"
 #include "config/msgtype.h"
 #include "config/recorddiff.h"
 

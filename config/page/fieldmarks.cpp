@@ -1,4 +1,4 @@
-#include "config/fieldmarks.h"
+#include "config/page/fieldmarks.h"
 
 #include "ui/style.h"
 
