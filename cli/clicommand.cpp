@@ -2,6 +2,7 @@
 
 #include "config/atomicwrite.h"
 #include "config/callboxrecord.h"
+#include "config/filekind.h"
 #include "config/messageaudio.h"
 #include "config/settingsfile.h"
 #include "engine/failuresentence.h"
@@ -140,6 +141,30 @@ bool CliCommand::finishedBadly(Kind kind, const TransferOutcome &outcome)
     return true;
 }
 
+bool CliCommand::inputReadable(const QString &action, const QString &path)
+{
+    const QString problem = FileKind::inputProblem(path);
+    if (problem.isEmpty())
+        return true;
+    fail(action, OutcomeCause::Kind::File, problem);
+    return false;
+}
+
+QString CliCommand::outProblem() const
+{
+    if (m_options.out.isEmpty() || outToStandardOutput())
+        return QString();
+    QString problem;
+    if (!AtomicWrite::mayReplace(m_options.out, &problem))
+        return problem;
+    const QFileInfo folder(QFileInfo(FileKind::writtenPath(m_options.out)).absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("The folder %1 does not exist.").arg(folder.filePath());
+    if (!folder.isWritable())
+        return QStringLiteral("The folder %1 can't be written to.").arg(folder.filePath());
+    return QString();
+}
+
 bool CliCommand::choosePort(const QString &action)
 {
     m_port = m_options.port.isEmpty() ? m_session->discovery().callBoxPort() : m_options.port;
@@ -158,10 +183,19 @@ void CliCommand::start()
         return;
     }
     if (command == QLatin1String("read")) {
+        // Checked before the call box is read: a read that can't be kept is not started.
+        const QString problem = outProblem();
+        if (!problem.isEmpty()) {
+            fail(QStringLiteral("read"), OutcomeCause::Kind::File,
+                 QStringLiteral("The settings file could not be saved. %1").arg(problem));
+            return;
+        }
         startRead();
         return;
     }
     if (command == QLatin1String("deploy")) {
+        if (!inputReadable(QStringLiteral("deploy"), m_options.args.at(0)))
+            return;
         const SettingsFile::Result file = SettingsFile::load(m_options.args.at(0));
         if (!file.ok()) {
             fail(QStringLiteral("deploy"), OutcomeCause::Kind::File,
@@ -174,6 +208,8 @@ void CliCommand::start()
     }
     if (command == QLatin1String("update")) {
         const QString image = m_options.args.at(0);
+        if (!inputReadable(QStringLiteral("update"), image))
+            return;
         const TransferOutcome check = checkSoftwareImage(image);
         if (!check.ok()) {
             fail(QStringLiteral("update"), OutcomeCause::of(check),
@@ -188,6 +224,8 @@ void CliCommand::start()
     }
     if (command == QLatin1String("upload")) {
         // Converted before the port opens: audio that won't do sends nothing.
+        if (!inputReadable(QStringLiteral("upload"), m_options.args.at(1)))
+            return;
         m_work = std::make_unique<QTemporaryDir>();
         m_wavPath = m_work->filePath(QStringLiteral("message.wav"));
         const MessageAudio::Problem problem =
@@ -215,6 +253,8 @@ void CliCommand::start()
 void CliCommand::provision()
 {
     const QString action = QStringLiteral("provision");
+    if (!inputReadable(action, m_options.args.at(0)))
+        return;
     const StationProfile::Result profile = StationProfile::load(m_options.args.at(0));
     if (!profile.ok()) {
         fail(action, OutcomeCause::Kind::File, QStringLiteral("The profile can't be used: %1").arg(profile.problem));
@@ -310,7 +350,7 @@ void CliCommand::onRead(const TransferOutcome &outcome, const CfgPayload &readin
     extra.insert(QStringLiteral("settings"), QJsonDocument::fromJson(settings).object());
     const QString &command = m_options.command;
     if (command == QLatin1String("read")) {
-        if (!m_options.out.isEmpty()) {
+        if (!m_options.out.isEmpty() && !outToStandardOutput()) {
             QString error;
             if (!AtomicWrite::save(m_options.out, settings, &error)) {
                 fail(QStringLiteral("read"), OutcomeCause::Kind::File,
@@ -324,11 +364,12 @@ void CliCommand::onRead(const TransferOutcome &outcome, const CfgPayload &readin
             m_reporter.say(QStringLiteral("note: this call box holds settings the configure page would not take: %1")
                                .arg(problem),
                            true);
-        // Standard output is the settings file when no --out was given.
-        const bool toError = m_options.out.isEmpty();
+        // Standard output is the settings file when no --out (or --out -) was given.
+        const bool toStandardOutput = m_options.out.isEmpty() || outToStandardOutput();
+        const bool toError = toStandardOutput;
         m_reporter.say(QStringLiteral("Serial number: %1").arg(reading.serialText()), toError);
         m_reporter.say(QStringLiteral("Software version: %1").arg(reading.versionText()), toError);
-        if (m_options.out.isEmpty() && !m_options.json) {
+        if (toStandardOutput && !m_options.json) {
             std::fwrite(settings.constData(), 1, size_t(settings.size()), stdout);
             std::fflush(stdout);
         }

@@ -56,6 +56,12 @@ private:
     // The port to use: --port, or the call box found; empty after a failure was told.
     bool choosePort(const QString &action);
     bool finishedBadly(Kind kind, const TransferOutcome &outcome);
+    // The command's input file, refused as missing or not a regular file
+    // before anything opens it; true when it may be read.
+    bool inputReadable(const QString &action, const QString &path);
+    // Why the settings file can't be written to --out; empty when it can.
+    QString outProblem() const;
+    bool outToStandardOutput() const { return m_options.out == QLatin1String("-"); }
 
     void listPorts();
     void startRead();

@@ -112,6 +112,10 @@ CliOptions CliOptions::parse(const QStringList &arguments)
         options.problem = QStringLiteral("--out needs a file name");
         return options;
     }
+    if (options.out == QLatin1String("-") && options.json) {
+        options.problem = QStringLiteral("--out - can't go with --json: standard output carries the events");
+        return options;
+    }
     if (parser.isSet(language)) {
         options.language = languageId(parser.value(language));
         if (options.language < 0) {
@@ -145,8 +149,8 @@ QString CliOptions::helpText()
         "Commands:\n"
         "  ports                          list the call box ports found (USB 0483:5710), one per line\n"
         "  read [--out FILE]              read the call box; write its settings as a settings file to\n"
-        "                                 FILE, or to standard output; print its serial number and\n"
-        "                                 software version\n"
+        "                                 FILE, or to standard output (no --out, or --out -); print its\n"
+        "                                 serial number and software version\n"
         "  deploy FILE [--language L]     read the call box, apply the settings file FILE to its\n"
         "                                 record and deploy it\n"
         "  update IMAGE                   update the call box software from IMAGE (.bin)\n"

@@ -1,6 +1,7 @@
 #include "config/audioconverter.h"
 
 #include "config/atomicwrite.h"
+#include "config/filekind.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -304,7 +305,12 @@ void convertToWav(const QString &inputPath, const QString &outputPath, int *data
 
     // Written beside the output and renamed over it once whole: a failure
     // never leaves a part of a file.
-    QSaveFile output(outputPath);
+    QString refused;
+    if (!AtomicWrite::mayReplace(outputPath, &refused)) {
+        qWarning().noquote() << refused;
+        return;
+    }
+    QSaveFile output(FileKind::writtenPath(outputPath));
     if (!output.open(QIODevice::WriteOnly)) {
         qDebug() << "Cannot open output file" << output.errorString();
         return;

@@ -1,6 +1,7 @@
 #include "config/messageaudio.h"
 
 #include "config/audioconverter.h"
+#include "config/filekind.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,10 @@ MessageAudio::Problem MessageAudio::convert(const QString &source, const QString
     // The upload sends the file as it stands, so only a converted file will
     // do; a name of another kind is refused like a failed conversion.
     if (!acceptedName(source))
+        return Problem::Unreadable;
+    // Opening a pipe or a device for reading can wait for ever; what is no
+    // regular file at the output is neither written nor removed.
+    if (!FileKind::inputProblem(source).isEmpty() || !FileKind::targetProblem(output).isEmpty())
         return Problem::Unreadable;
     int size = 0;
     convertToWav(source, output, &size, kMaxDataSize);

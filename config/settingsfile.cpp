@@ -1,6 +1,7 @@
 #include "config/settingsfile.h"
 
 #include "config/atomicwrite.h"
+#include "config/filekind.h"
 #include "config/callboxname.h"
 
 #include <QFile>
@@ -298,6 +299,13 @@ bool SettingsFile::save(const QString &path, const CallboxCfg &cfg, QString *err
 
 SettingsFile::Result SettingsFile::load(const QString &path)
 {
+    // Refused before it is opened: opening a pipe or a device can wait for ever.
+    const QString notAFile = FileKind::inputProblem(path);
+    if (!notAFile.isEmpty()) {
+        Result result;
+        result.problem = notAFile;
+        return result;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         Result result;

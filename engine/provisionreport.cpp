@@ -67,6 +67,8 @@ QString ProvisionReport::format(const Line &line)
 bool ProvisionReport::open(QString *error)
 {
     m_okNames.clear();
+    if (!AtomicWrite::mayReplace(m_path, error))
+        return false;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QFile file(m_path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append)) {
@@ -88,6 +90,8 @@ bool ProvisionReport::open(QString *error)
 
 bool ProvisionReport::append(const Line &line, QString *error)
 {
+    if (!AtomicWrite::mayReplace(m_path, error))
+        return false;
     QFile file(m_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
         *error = file.errorString();

@@ -1,6 +1,7 @@
 #include "engine/stationprofile.h"
 
 #include "config/callboxrecord.h"
+#include "config/filekind.h"
 #include "config/settingsfile.h"
 #include "jobs/transferjobs.h"
 
@@ -29,10 +30,12 @@ QString resolved(const QString &folder, const QString &path)
 // readable regular file.
 QString fileProblem(const QString &key, const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (FileKind::of(path) == FileKind::Kind::Missing)
         return StationProfile::tr("%1: %2 does not exist").arg(key, path);
-    if (!info.isFile() || !info.isReadable())
+    const QString notAFile = FileKind::inputProblem(path);
+    if (!notAFile.isEmpty())
+        return QStringLiteral("%1: %2").arg(key, notAFile);
+    if (!QFileInfo(path).isReadable())
         return StationProfile::tr("%1: %2 is not a readable file").arg(key, path);
     return QString();
 }
@@ -111,6 +114,12 @@ bool StationProfile::hasMessages() const
 StationProfile::Result StationProfile::load(const QString &path)
 {
     Result result;
+    // Refused before it is opened: opening a pipe or a device can wait for ever.
+    const QString notAFile = FileKind::inputProblem(path);
+    if (!notAFile.isEmpty()) {
+        result.problem = notAFile;
+        return result;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.problem = tr("the profile could not be read: %1").arg(file.errorString());

@@ -25,6 +25,8 @@
 #include <memory>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/types.h>
 
 using Fault = CallboxSim::Fault;
@@ -314,6 +316,111 @@ private slots:
         QVERIFY(!done.value(QStringLiteral("message")).toString().isEmpty());
         QCOMPARE(!m_sim->received().isEmpty(), sends);
         QVERIFY(!r.err.isEmpty()); // one line for people too
+    }
+
+    // read --out writes only a regular file, or the file a link names, and
+    // "-" is standard output. Anything else is refused before the call box
+    // is read, and is left as it was.
+    void readOutTargets_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("exitCode");
+        for (const char *target : {"regular", "link", "-"})
+            QTest::newRow(target) << QString::fromLatin1(target) << 0;
+        for (const char *target : {"device", "fifo", "folder", "missing folder"})
+            QTest::newRow(target) << QString::fromLatin1(target) << 4;
+    }
+    void readOutTargets()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, exitCode);
+        QTemporaryDir dir;
+        QString out = dir.filePath(QStringLiteral("out.json"));
+        const QByteArray native = QFile::encodeName(out);
+        const QByteArray earlier("earlier");
+        if (target == QLatin1String("regular")) {
+            QFile f(out);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(earlier) == earlier.size());
+        } else if (target == QLatin1String("link")) {
+            QFile f(dir.filePath(QStringLiteral("real.json")));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(earlier) == earlier.size());
+            f.close();
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("real.json")), out));
+        } else if (target == QLatin1String("-")) {
+            out = target;
+        } else if (target == QLatin1String("device")) {
+            if (::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 7)) != 0) // as /dev/full
+                QSKIP("mknod is not allowed here");
+        } else if (target == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        } else if (target == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(out));
+        } else {
+            out = dir.filePath(QStringLiteral("no/out.json"));
+        }
+        const Run r = run({QStringLiteral("--port"), m_sim->portName(), QStringLiteral("read"), QStringLiteral("--out"),
+                           out});
+        QCOMPARE(r.exitCode, exitCode);
+        if (exitCode != 0) {
+            QVERIFY2(r.err.contains("The settings file could not be saved."), r.err.constData());
+            QVERIFY(m_sim->received().isEmpty()); // the call box was not read
+            struct stat after {};
+            if (target != QLatin1String("missing folder")) {
+                QCOMPARE(::lstat(native.constData(), &after), 0);
+                const mode_t type = after.st_mode & S_IFMT;
+                QCOMPARE(type, target == QLatin1String("device") ? S_IFCHR
+                                                                 : target == QLatin1String("fifo") ? S_IFIFO : S_IFDIR);
+            }
+            return;
+        }
+        QByteArray bytes;
+        if (target == QLatin1String("-")) {
+            bytes = r.out;
+        } else {
+            QFile f(target == QLatin1String("link") ? dir.filePath(QStringLiteral("real.json")) : out);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            bytes = f.readAll();
+        }
+        QVERIFY(SettingsFile::read(bytes).ok());
+        QCOMPARE(QFileInfo(out).isSymLink(), target == QLatin1String("link"));
+    }
+
+    // An input that is no regular file is refused at once, before anything
+    // opens it, and a missing one is named as missing.
+    void inputsRefusedUnopened_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("sentence");
+        for (const char *command : {"deploy", "provision", "upload", "update"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, fifo").arg(QLatin1String(command))))
+                << QString::fromLatin1(command) << QStringLiteral("fifo") << QStringLiteral("is a pipe, not a file.");
+            QTest::newRow(qPrintable(QStringLiteral("%1, missing").arg(QLatin1String(command))))
+                << QString::fromLatin1(command) << QStringLiteral("missing") << QStringLiteral("does not exist.");
+        }
+    }
+    void inputsRefusedUnopened()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, kind);
+        QFETCH(QString, sentence);
+        QTemporaryDir dir;
+        const QString input = dir.filePath(command == QLatin1String("upload") ? QStringLiteral("input.wav")
+                                                                             : QStringLiteral("input"));
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(input).constData(), 0600), 0);
+        QStringList arguments{command};
+        if (command == QLatin1String("upload"))
+            arguments << QStringLiteral("assurance");
+        arguments << input;
+        const Run r = run(onSim(arguments));
+        // The program's own start counts too; a wait on the pipe never ends.
+        QVERIFY2(r.ms < 2000, qPrintable(QString::number(r.ms)));
+        QCOMPARE(r.exitCode, 4);
+        const QJsonObject done = r.last(QStringLiteral("done"));
+        QCOMPARE(done.value(QStringLiteral("cause")).toString(), QStringLiteral("file"));
+        QCOMPARE(done.value(QStringLiteral("message")).toString(), input + QLatin1Char(' ') + sentence);
+        QVERIFY(m_sim->received().isEmpty());
     }
 
     void portInUse()

@@ -598,12 +598,14 @@ private slots:
     void loadUnreadable_data()
     {
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("gone since it was chosen") << "gone.json";
-        QTest::newRow("a folder") << "folder.json";
+        QTest::addColumn<QString>("why");
+        QTest::newRow("gone since it was chosen") << "gone.json" << "does not exist.";
+        QTest::newRow("a folder") << "folder.json" << "is a folder, not a file.";
     }
     void loadUnreadable()
     {
         QFETCH(QString, fileName);
+        QFETCH(QString, why);
         QTemporaryDir files;
         QVERIFY(QDir(files.path()).mkdir(QStringLiteral("folder.json")));
         ConfigureCallbox page(nullptr, &m_dialogs);
@@ -613,9 +615,9 @@ private slots:
         };
         child<QPushButton>(page, "LoadSettingsFileButton")->click();
         QCOMPARE(m_modals->count(), 1);
-        QVERIFY2(m_modals->seen().first().startsWith(QStringLiteral(
-                     "Warning|This file is not a valid call box settings file.\nthe file could not be read: ")),
-                 qPrintable(m_modals->seen().first()));
+        // Named as what it is, before anything opens it.
+        QCOMPARE(m_modals->seen().first(), QStringLiteral("Warning|This file is not a valid call box settings file.\n")
+                                               + files.filePath(fileName) + QLatin1Char(' ') + why);
         QCOMPARE(fieldStates(page), before);
     }
 
