@@ -19,7 +19,7 @@
 
 namespace {
 const QString kNoCallBox = QStringLiteral("No call box found. Connect it with the USB-C cable and try again.");
-const QString kUnplugged = QStringLiteral("USB-C has been unplugged.");
+const QString kUnplugged = QStringLiteral("USB-C has been unplugged. Connect the call box and start again.");
 } // namespace
 
 CliCommand::CliCommand(const CliOptions &options, PortLister ports, QObject *parent)

@@ -314,6 +314,9 @@ private slots:
         QCOMPARE(done.value(QStringLiteral("result")).toString(), QStringLiteral("failed"));
         QCOMPARE(done.value(QStringLiteral("cause")).toString(), cause);
         QVERIFY(!done.value(QStringLiteral("message")).toString().isEmpty());
+        if (cause == QLatin1String("device-removed")) // and what to do next
+            QCOMPARE(done.value(QStringLiteral("message")).toString(),
+                     QStringLiteral("USB-C has been unplugged. Connect the call box and start again."));
         QCOMPARE(!m_sim->received().isEmpty(), sends);
         QVERIFY(!r.err.isEmpty()); // one line for people too
     }

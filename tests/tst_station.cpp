@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using Fault = CallboxSim::Fault;
@@ -248,8 +249,18 @@ private slots:
         QVERIFY(sim->received(Frame::kAppInfo).isEmpty());
     }
 
+    // A real unplug in either order: the link dies first and the port list
+    // follows a moment later, or the list goes first. Both are one box gone,
+    // "device-removed", never "link".
+    void unplugMidBox_data()
+    {
+        QTest::addColumn<bool>("linkFirst");
+        QTest::newRow("link first") << true;
+        QTest::newRow("list first") << false;
+    }
     void unplugMidBox()
     {
+        QFETCH(bool, linkFirst);
         QVERIFY(startStation(fullProfile()));
         std::unique_ptr<CallboxSim> sim = newBox("SN-PULLED");
         sim->addFault(Fault(Frame::kAppData, 0, Fault::Dribble, 20));
@@ -266,12 +277,19 @@ private slots:
                 return false;
             },
             kBoxMs));
-        unplug();
-        sim->unplug();
+        if (linkFirst) {
+            sim->unplug();
+            QTimer::singleShot(200, this, [this] { unplug(); });
+        } else {
+            unplug();
+            sim->unplug();
+        }
         QVERIFY(finished.wait(kBoxMs));
         const ProvisionReport::Line line = finished.first().first().value<ProvisionReport::Line>();
         QVERIFY(!line.ok);
         QCOMPARE(line.cause, QStringLiteral("device-removed"));
+        QCOMPARE(finished.first().at(1).toString(), QStringLiteral("USB-C has been unplugged."));
+        QTRY_COMPARE(m_station->state(), State::Waiting);
         // The station goes on with the next box.
         std::unique_ptr<CallboxSim> next = newBox("SN-NEXT");
         QVERIFY(provision(*next).ok);
