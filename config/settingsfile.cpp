@@ -193,7 +193,6 @@ SettingsFile::Result fromObject(const QJsonObject &object)
         result.problem = SettingsFile::tr("format: %1 is not %2").arg(shown(format), shown(SettingsFile::kFormat));
         return result;
     }
-    // Later versions only add keys, so every version from 1 on is read.
     const QJsonValue version = object.value(kVersionKey);
     if (version.isUndefined()) {
         result.problem = SettingsFile::tr("%1: missing").arg(kVersionKey);
@@ -205,6 +204,11 @@ SettingsFile::Result fromObject(const QJsonObject &object)
     }
     if (version.toDouble() < 1) {
         result.problem = SettingsFile::tr("version: %1 is not supported").arg(shown(version));
+        return result;
+    }
+    // What a later version means is not known here: its file is not taken for this one's.
+    if (version.toDouble() > SettingsFile::kVersion) {
+        result.problem = SettingsFile::tr("version %1: made by a newer version of the tool").arg(shown(version));
         return result;
     }
 

@@ -19,9 +19,9 @@
 //
 // Every settings field of the record has a key of its own and holds the value
 // the record holds, within the range the configure page lets through. The
-// language is not stored: it follows the tool's language. A later version may
-// add keys but never change the meaning of these; a file that does is no
-// longer of this format. Unknown keys are ignored.
+// language is not stored: it follows the tool's language. A file of a later
+// version than the tool knows is refused ("made by a newer version of the
+// tool"). Unknown keys are ignored.
 class SettingsFile
 {
     Q_DECLARE_TR_FUNCTIONS(SettingsFile)

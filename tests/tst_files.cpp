@@ -5,6 +5,7 @@
 #include "config/filekind.h"
 #include "config/messageaudio.h"
 #include "config/settingsfile.h"
+#include "engine/csv.h"
 #include "engine/provisionreport.h"
 #include "engine/stationprofile.h"
 #include "jobs/transferjobs.h"
@@ -225,6 +226,65 @@ private slots:
         QVERIFY2(problem.contains(path), qPrintable(problem));
         const char *expected = kind == QLatin1String("missing") ? "does not exist" : "not a file";
         QVERIFY2(problem.contains(QLatin1String(expected)), qPrintable(problem));
+    }
+
+    // CSV as RFC 4180 has it: what is read, and fields written back read the same.
+    void csvReadsRfc4180_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<QStringList>>("records");
+        QTest::addColumn<QString>("problem");
+        using Records = QList<QStringList>;
+        QTest::newRow("plain, LF") << QStringLiteral("a,b\nc,d\n") << Records{{"a", "b"}, {"c", "d"}} << QString();
+        QTest::newRow("CRLF, no final break") << QStringLiteral("a,b\r\nc,d") << Records{{"a", "b"}, {"c", "d"}}
+                                               << QString();
+        QTest::newRow("quoted comma") << QStringLiteral("\"SN1\",\"Door, A\"\n") << Records{{"SN1", "Door, A"}}
+                                      << QString();
+        QTest::newRow("doubled quote") << QStringLiteral("x,\"say \"\"hi\"\"\"\n") << Records{{"x", "say \"hi\""}}
+                                       << QString();
+        QTest::newRow("line break in a field") << QStringLiteral("x,\"two\r\nlines\"\ny,z\n")
+                                               << Records{{"x", "two\r\nlines"}, {"y", "z"}} << QString();
+        QTest::newRow("empty fields") << QStringLiteral(",\"\",\n") << Records{{"", "", ""}} << QString();
+        QTest::newRow("unterminated quote") << QStringLiteral("a,b\nx,\"open\n") << Records{} << "never ends";
+        QTest::newRow("text after closing quote") << QStringLiteral("\"a\"b,c\n") << Records{} << "after the closing";
+        QTest::newRow("quote inside a field") << QStringLiteral("ab\"c\",d\n") << Records{} << "quote inside";
+    }
+    void csvReadsRfc4180()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<QStringList>, records);
+        QFETCH(QString, problem);
+        const Csv::Result result = Csv::read(text);
+        if (!problem.isEmpty()) {
+            QVERIFY2(result.problem.contains(problem), qPrintable(result.problem));
+            return;
+        }
+        QVERIFY2(result.ok(), qPrintable(result.problem));
+        QList<QStringList> read;
+        QString written;
+        for (const Csv::Record &record : result.records) {
+            read.append(record.fields);
+            written += Csv::line(record.fields) + QStringLiteral("\r\n");
+        }
+        QCOMPARE(read, records);
+        // Written back, it reads the same.
+        const Csv::Result again = Csv::read(written);
+        QVERIFY(again.ok());
+        QList<QStringList> readAgain;
+        for (const Csv::Record &record : again.records)
+            readAgain.append(record.fields);
+        QCOMPARE(readAgain, records);
+    }
+
+    // Fields with what must be quoted, and blanks at their ends that a
+    // reader would otherwise drop, come back as they were.
+    void csvFieldsRoundTrip()
+    {
+        const QStringList fields{QStringLiteral("plain"),   QStringLiteral("a,b"), QStringLiteral("say \"x\""),
+                                 QStringLiteral("two\nlines"), QStringLiteral(" padded "), QString()};
+        const QString line = Csv::line(fields);
+        QCOMPARE(line, QStringLiteral("plain,\"a,b\",\"say \"\"x\"\"\",\"two\nlines\",\" padded \","));
+        QCOMPARE(Csv::read(line).records.first().fields, fields);
     }
 };
 
