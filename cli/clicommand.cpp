@@ -202,6 +202,13 @@ void CliCommand::start()
                  QStringLiteral("This file is not a valid call box settings file. %1").arg(file.problem));
             return;
         }
+        // As on the configure page: nothing is deployed without a name.
+        const QString unnamed = SettingsFile::deployProblem(file.cfg);
+        if (!unnamed.isEmpty()) {
+            fail(QStringLiteral("deploy"), OutcomeCause::Kind::File,
+                 QStringLiteral("This file is not a valid call box settings file. %1").arg(unnamed));
+            return;
+        }
         m_settings = file.cfg;
         startRead();
         return;

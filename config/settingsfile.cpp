@@ -289,6 +289,13 @@ QString SettingsFile::problemOf(const CallboxCfg &cfg)
     return fromObject(objectOf(cfg)).problem;
 }
 
+QString SettingsFile::deployProblem(const CallboxCfg &cfg)
+{
+    if (qstrnlen(cfg.ucName, sizeof cfg.ucName) == 0)
+        return tr("%1: missing; no call box is deployed without a name").arg(tr(kNameLabel));
+    return problemOf(cfg);
+}
+
 bool SettingsFile::save(const QString &path, const CallboxCfg &cfg, QString *error)
 {
     // Every file written loads again.

@@ -45,6 +45,10 @@ public:
     // The first problem that would make the record's file unreadable; empty
     // when a file written from it reads back to the same settings.
     static QString problemOf(const CallboxCfg &cfg);
+    // Why the configure page would not deploy the record (its name is
+    // required); empty when it would. A file may hold an empty name, to be
+    // filled in on the page.
+    static QString deployProblem(const CallboxCfg &cfg);
 
     // Saves the record's file at `path`, written whole or not at all: on
     // failure the file that was there stays as it was, no partial file is

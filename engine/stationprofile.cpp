@@ -159,7 +159,7 @@ QString StationProfile::nameProblem(const QString &name)
     CallboxRecord::setName(cfg, name);
     if (CallboxRecord::name(cfg) != name)
         return tr("the name \"%1\" is too long for the call box").arg(name);
-    return SettingsFile::problemOf(cfg);
+    return SettingsFile::deployProblem(cfg);
 }
 
 QString StationProfile::patternName(int counter) const

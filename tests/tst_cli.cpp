@@ -275,6 +275,12 @@ private slots:
             << QStringList{QStringLiteral("deploy"),
                            writeFile(QStringLiteral("bad.json"), QByteArrayLiteral("{\"format\":\"other\"}"))}
             << QList<Fault>{} << 4 << QStringLiteral("file") << false;
+        CallboxCfg unnamed = fleetSettings();
+        CallboxRecord::setName(unnamed, QString());
+        QTest::newRow("settings file without a name")
+            << QStringList{QStringLiteral("deploy"),
+                           writeFile(QStringLiteral("unnamed.json"), SettingsFile::write(unnamed))}
+            << QList<Fault>{} << 4 << QStringLiteral("file") << false;
         QTest::newRow("missing image") << QStringList{QStringLiteral("update"), m_files.filePath(QStringLiteral("no.bin"))}
                                        << QList<Fault>{} << 4 << QStringLiteral("file") << false;
         QTest::newRow("unconvertible audio")
