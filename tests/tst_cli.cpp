@@ -467,6 +467,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("SIGTERM") << int(SIGTERM) << QStringLiteral("SIGTERM");
         QTest::newRow("SIGINT (Ctrl-C)") << int(SIGINT) << QStringLiteral("SIGINT");
+        QTest::newRow("SIGHUP (terminal closed)") << int(SIGHUP) << QStringLiteral("SIGHUP");
     }
 
     void interruptedUpdateExits130()
