@@ -313,6 +313,7 @@ void CliCommand::onBoxFinished(const ProvisionReport::Line &line, const QString 
                       {QStringLiteral("name"), line.name},
                       {QStringLiteral("result"), line.ok ? QStringLiteral("ok") : QStringLiteral("failed")},
                       {QStringLiteral("cause"), line.cause},
+                      {QStringLiteral("message"), message},
                       {QStringLiteral("seconds"), line.seconds}});
     if (line.ok)
         m_reporter.say(QStringLiteral("Done: %1 (%2). Unplug the call box.").arg(line.name, line.serial), true);

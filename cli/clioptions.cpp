@@ -1,5 +1,7 @@
 #include "cli/clioptions.h"
 
+#include "engine/nearestword.h"
+
 #include <QCommandLineParser>
 
 namespace {
@@ -58,6 +60,17 @@ CliOptions CliOptions::parse(const QStringList &arguments)
         // Still said as JSON when it was asked for.
         options.json = arguments.contains(QStringLiteral("--json"));
         options.problem = parser.errorText();
+        // A typo gets the option it most likely meant.
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            QStringList names;
+            for (const QCommandLineOption &option : {port, json, demo, help, version, out, language, count})
+                names += option.names();
+            const QString nearest = NearestWord::of(unknown.first(), names);
+            if (!nearest.isEmpty())
+                options.problem += QStringLiteral(" Did you mean %1%2?")
+                                       .arg(nearest.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), nearest);
+        }
         return options;
     }
     options.help = parser.isSet(help);
@@ -85,7 +98,13 @@ CliOptions CliOptions::parse(const QStringList &arguments)
             shape = &candidate;
     }
     if (!shape) {
-        options.problem = QStringLiteral("unknown command \"%1\" (try --help)").arg(options.command);
+        QStringList commands;
+        for (const CommandShape &candidate : kCommands)
+            commands.append(candidate.name);
+        const QString nearest = NearestWord::of(options.command, commands);
+        options.problem = nearest.isEmpty()
+                              ? QStringLiteral("unknown command \"%1\" (try --help)").arg(options.command)
+                              : QStringLiteral("unknown command \"%1\"; did you mean %2?").arg(options.command, nearest);
         return options;
     }
     if (options.args.size() != shape->arguments) {

@@ -432,6 +432,33 @@ private slots:
         QVERIFY(m_sim->received().isEmpty());
     }
 
+    // A typo in a command or an option gets the one it most likely meant;
+    // a word near nothing gets no guess.
+    void typosGetTheNearest_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("raed") << QStringList{QStringLiteral("raed")} << QStringLiteral("did you mean read?");
+        QTest::newRow("--jsn") << QStringList{QStringLiteral("--jsn"), QStringLiteral("read")}
+                               << QStringLiteral("Did you mean --json?");
+        QTest::newRow("--prot") << QStringList{QStringLiteral("--prot"), QStringLiteral("/dev/ttyX"), QStringLiteral("read")}
+                                << QStringLiteral("Did you mean --port?");
+        QTest::newRow("provison") << QStringList{QStringLiteral("provison"), QStringLiteral("p.json")}
+                                  << QStringLiteral("did you mean provision?");
+        QTest::newRow("flash") << QStringList{QStringLiteral("flash")} << QString();
+    }
+    void typosGetTheNearest()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, hint);
+        const Run r = run(arguments);
+        QCOMPARE(r.exitCode, 2);
+        if (hint.isEmpty())
+            QVERIFY2(!r.err.contains("did you mean") && !r.err.contains("Did you mean"), r.err.constData());
+        else
+            QVERIFY2(r.err.contains(hint.toUtf8()), r.err.constData());
+    }
+
     void portInUse()
     {
         QSerialPort::SerialPortError error = QSerialPort::UnknownError;
@@ -518,6 +545,7 @@ private slots:
         QCOMPARE(box.value(QStringLiteral("result")).toString(), QStringLiteral("ok"));
         QCOMPARE(box.value(QStringLiteral("name")).toString(), QStringLiteral("Lobby 07"));
         QCOMPARE(box.value(QStringLiteral("cause")).toString(), QString());
+        QVERIFY(box.contains(QStringLiteral("message"))); // empty on success, the reason on a failure
         QVERIFY(box.value(QStringLiteral("seconds")).toDouble() > 0);
         QVERIFY(!box.value(QStringLiteral("serial")).toString().isEmpty());
         QVERIFY(QFileInfo::exists(m_files.filePath(QStringLiteral("provision-report.csv"))));
