@@ -9,6 +9,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -118,9 +119,15 @@ bool ProvisioningStation::start(const StationProfile &profile, QString *problem,
         }
         m_converted[kind] = output;
     }
+    const QString locked = lockReport(profile.reportPath);
+    if (!locked.isEmpty()) {
+        *problem = locked;
+        return false;
+    }
     m_report = std::make_unique<ProvisionReport>(profile.reportPath);
     QString error;
     if (!m_report->open(&error)) {
+        m_reportLock.reset();
         *problem = tr("report: %1 could not be written: %2").arg(profile.reportPath, error);
         return false;
     }
@@ -137,12 +144,37 @@ bool ProvisioningStation::start(const StationProfile &profile, QString *problem,
     return true;
 }
 
+QString ProvisioningStation::lockReport(const QString &reportPath)
+{
+    QDir().mkpath(QFileInfo(reportPath).absolutePath());
+    m_reportLock = std::make_unique<QLockFile>(reportPath + QStringLiteral(".lock"));
+    // Held for as long as the station runs, however long: never stale by age.
+    // A lock whose process is gone is taken over.
+    m_reportLock->setStaleLockTime(0);
+    if (m_reportLock->tryLock(0))
+        return QString();
+    QString problem;
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (m_reportLock->error() == QLockFile::LockFailedError && m_reportLock->getLockInfo(&pid, &host, &application))
+        problem = tr("report: %1 is written by another station: %2 (process %3 on %4)")
+                      .arg(reportPath, application)
+                      .arg(pid)
+                      .arg(host);
+    else
+        problem = tr("report: %1 could not be locked for this station").arg(reportPath);
+    m_reportLock.reset();
+    return problem;
+}
+
 void ProvisioningStation::stop()
 {
     if (!isRunning())
         return;
     m_watcher->stop();
     setState(State::Idle);
+    m_reportLock.reset();
     if (m_session->isRunning())
         m_session->cancel(); // its result finds the station idle and is dropped
     qInfo() << "station stopped";
@@ -377,6 +409,7 @@ void ProvisioningStation::finishBox(bool ok, OutcomeCause::Kind cause, const QSt
     emit boxFinished(m_line, message);
     if (lastBox) {
         m_watcher->stop();
+        m_reportLock.reset();
         setState(State::Idle);
         emit finished();
         return;

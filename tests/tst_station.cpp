@@ -391,6 +391,25 @@ private slots:
         QCOMPARE(Csv::read(lines.at(1)).records.first().fields.at(3), QStringLiteral("Gate, east"));
     }
 
+    // One report, one station: a second station on the same report does not
+    // start, and names the process that holds it; once the first stops it can.
+    void secondStationOnOneReportRefused()
+    {
+        QVERIFY(startStation(fullProfile()));
+        const StationProfile::Result profile = StationProfile::load(path(QStringLiteral("profile.json")));
+        QVERIFY(profile.ok());
+        ProvisioningStation second(PortDiscovery([] { return QList<SerialPortEntry>(); }));
+        QString problem;
+        QVERIFY(!second.start(profile.profile, &problem));
+        QVERIFY(!second.isRunning());
+        QVERIFY2(problem.contains(QStringLiteral("process %1").arg(QCoreApplication::applicationPid())),
+                 qPrintable(problem));
+        QVERIFY2(problem.contains(profile.profile.reportPath), qPrintable(problem));
+        m_station->stop();
+        QVERIFY2(second.start(profile.profile, &problem), qPrintable(problem));
+        second.stop();
+    }
+
     void retryFailedTakesOnlyTheFailed()
     {
         QVERIFY(startStation(fullProfile()));
