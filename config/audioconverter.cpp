@@ -249,6 +249,8 @@ void convertToWav(const QString &inputPath, const QString &outputPath, int *data
         return;
     }
 
+    // The first audio stream, whatever comes before it (a video's picture);
+    // packets of other streams are passed by undecoded.
     int audioIndex = -1;
     for (unsigned i = 0; i < c.input->nb_streams; ++i) {
         if (c.input->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {

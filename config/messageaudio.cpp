@@ -9,7 +9,9 @@
 bool MessageAudio::acceptedName(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("mp3") || suffix == QLatin1String("m4a") || suffix == QLatin1String("wav");
+    // An MP4 video counts too: its sound is taken, whatever streams come before it.
+    return suffix == QLatin1String("mp3") || suffix == QLatin1String("m4a") || suffix == QLatin1String("mp4")
+           || suffix == QLatin1String("wav");
 }
 
 MessageAudio::Problem MessageAudio::convert(const QString &source, const QString &output, int *dataSize)

@@ -22,7 +22,7 @@ public:
         NoSound,    // nothing but the silent tail
     };
 
-    // Whether the file's name is of a kind the tool converts (.mp3, .m4a, .wav).
+    // Whether the file's name is of a kind the tool converts (.mp3, .m4a, .mp4, .wav).
     static bool acceptedName(const QString &path);
     // Converts `source` into `output`. On success `output` holds the
     // converted message; on a problem no `output` file is left behind.

@@ -251,6 +251,32 @@ private slots:
         QCOMPARE(m_sim->audio(3 * 2 + 1), wav.left(44) + QByteArray(212, '\0') + wav.mid(44));
     }
 
+    // A video file whose first stream is the picture: the sound is taken
+    // from its first audio stream, and the picture's packets are passed by.
+    void uploadTakesTheSoundOfAVideo()
+    {
+        const QString video = m_files.filePath(QStringLiteral("clip.mp4"));
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin"), QStringLiteral("-y"),
+                      QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                      QStringLiteral("testsrc=duration=2:size=64x48:rate=5"), QStringLiteral("-f"),
+                      QStringLiteral("lavfi"), QStringLiteral("-i"),
+                      QStringLiteral("sine=frequency=440:sample_rate=44100:duration=2"), QStringLiteral("-map"),
+                      QStringLiteral("0:v"), QStringLiteral("-map"), QStringLiteral("1:a"), QStringLiteral("-c:v"),
+                      QStringLiteral("mpeg4"), QStringLiteral("-c:a"), QStringLiteral("aac"), video});
+        if (!ffmpeg.waitForStarted(5000))
+            QSKIP("the ffmpeg program makes the video");
+        QVERIFY(ffmpeg.waitForFinished(60000));
+        QCOMPARE(ffmpeg.exitCode(), 0);
+        const Run r = run(onSim({QStringLiteral("upload"), QStringLiteral("assurance"), video,
+                                 QStringLiteral("--language"), QStringLiteral("en")}));
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        const QByteArray slot = m_sim->audio(0);
+        // About two seconds of sound at 11025 Hz, 16-bit mono, after the header.
+        QVERIFY2(slot.size() > 44 + 2 * 11025 * 3 / 2, qPrintable(QString::number(slot.size())));
+    }
+
     // Each fault kind ends in its exit code and its done event; nothing is
     // sent for an input that is refused.
     void faults_data()
