@@ -363,6 +363,13 @@ void ProvisioningStation::onStepFinished(const TransferOutcome &outcome)
     case Status::Failed:
         break;
     }
+    // The port this box was read on can't be opened for a later step, and no
+    // call box is listed: pulled out between two steps.
+    if (m_step != Step::Read && outcome.cause == TransferOutcome::Cause::PortOpen
+        && !m_session->discovery().callBoxPresent()) {
+        finishBox(false, OutcomeCause::Kind::DeviceRemoved, kUnplugged);
+        return;
+    }
     CallboxSession::Kind kind = CallboxSession::Kind::ReadCfg;
     switch (m_step) {
     case Step::Read:

@@ -410,6 +410,24 @@ private slots:
         second.stop();
     }
 
+    // Pulled out between two steps: the next step can't open the port, and
+    // no call box is listed. That is the unplug too, not "no device".
+    void unplugBetweenSteps()
+    {
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> sim = newBox("SN-BETWEEN");
+        QVERIFY(sim);
+        // Read and named: the cable goes before the first message is sent.
+        connect(m_station.get(), &ProvisioningStation::boxStarted, this, [&] {
+            sim->unplug();
+            unplug();
+        });
+        const ProvisionReport::Line line = provision(*sim);
+        QVERIFY(!line.ok);
+        QCOMPARE(line.cause, QStringLiteral("device-removed"));
+        QVERIFY(sim->received(Frame::kAudioInfo).isEmpty());
+    }
+
     void retryFailedTakesOnlyTheFailed()
     {
         QVERIFY(startStation(fullProfile()));
