@@ -50,12 +50,13 @@ CliOptions CliOptions::parse(const QStringList &arguments)
     const QCommandLineOption port(QStringLiteral("port"), QString(), QStringLiteral("PORT"));
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption demo(QStringLiteral("demo"));
+    const QCommandLineOption demoFault(QStringLiteral("demo-fault"), QString(), QStringLiteral("FAULT"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption out(QStringLiteral("out"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("L"));
     const QCommandLineOption count(QStringLiteral("count"), QString(), QStringLiteral("N"));
-    parser.addOptions({port, json, demo, help, version, out, language, count});
+    parser.addOptions({port, json, demo, demoFault, help, version, out, language, count});
     if (!parser.parse(arguments)) {
         // Still said as JSON when it was asked for.
         options.json = arguments.contains(QStringLiteral("--json"));
@@ -64,7 +65,7 @@ CliOptions CliOptions::parse(const QStringList &arguments)
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             QStringList names;
-            for (const QCommandLineOption &option : {port, json, demo, help, version, out, language, count})
+            for (const QCommandLineOption &option : {port, json, demo, demoFault, help, version, out, language, count})
                 names += option.names();
             const QString nearest = NearestWord::of(unknown.first(), names);
             if (!nearest.isEmpty())
@@ -78,7 +79,8 @@ CliOptions CliOptions::parse(const QStringList &arguments)
     if (options.help || options.version)
         return options;
     options.json = parser.isSet(json);
-    options.demo = parser.isSet(demo);
+    options.demoFaults = parser.values(demoFault);
+    options.demo = parser.isSet(demo) || !options.demoFaults.isEmpty();
     options.port = parser.value(port);
     if (parser.isSet(port) && options.port.isEmpty()) {
         options.problem = QStringLiteral("--port needs a port name");
@@ -161,7 +163,7 @@ CliOptions CliOptions::parse(const QStringList &arguments)
 QString CliOptions::helpText()
 {
     return QStringLiteral(
-        "Usage: vr520x-cli [--port PORT] [--json] [--demo] COMMAND [ARGS]\n"
+        "Usage: vr520x-cli [--port PORT] [--json] [--demo] [--demo-fault FAULT] COMMAND [ARGS]\n"
         "\n"
         "Programs a VR520X call box over its USB-C serial port, without a window.\n"
         "\n"
@@ -184,6 +186,9 @@ QString CliOptions::helpText()
         "                 call box is found by its USB identifiers\n"
         "  --json         JSON Lines on standard output: one event object per line\n"
         "  --demo         work against the built-in simulated call box\n"
+        "  --demo-fault TYPE:NTH:ACTION[:VALUE]\n"
+        "                 make the simulated call box misbehave, as the tool's --demo-fault does\n"
+        "                 (implies --demo; may be repeated)\n"
         "  --language L   en, fr, es or pt; without it the call box keeps its own language\n"
         "  -h, --help     show this text\n"
         "  --version      show the version\n"
@@ -197,5 +202,5 @@ QString CliOptions::helpText()
         "       or is too long\n"
         "  5    port in use by another program\n"
         "  6    call box removed during the transfer\n"
-        "  130  interrupted\n");
+        "  130  interrupted (Ctrl-C, SIGTERM or SIGHUP)\n");
 }

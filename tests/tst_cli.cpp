@@ -577,6 +577,52 @@ private slots:
         QVERIFY(QFileInfo::exists(m_files.filePath(QStringLiteral("provision-report.csv"))));
     }
 
+    // In the station every event reaches standard output as it happens: an
+    // unplugged box's outcome and the next "waiting" come while the station
+    // waits, not when the next box is plugged in.
+    void stationEventsComeAsTheyHappen()
+    {
+        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
+        const QString profile = writeFile(
+            QStringLiteral("pulled.json"),
+            QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                              "\"names\":{\"pattern\":\"Pulled {n}\"},\"report\":\"pulled.csv\"}"));
+        QProcess process;
+        // The cable is pulled as the settings go; the simulated box stays unplugged.
+        process.start(program(), {QStringLiteral("--demo-fault"), QStringLiteral("CA:1:drop"), QStringLiteral("--json"),
+                                  QStringLiteral("provision"), profile});
+        QList<QJsonObject> events;
+        QByteArray pending;
+        const auto waitingEvents = [&events] {
+            int count = 0;
+            for (const QJsonObject &e : events)
+                count += e.value(QStringLiteral("event")).toString() == QLatin1String("waiting") ? 1 : 0;
+            return count;
+        };
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                pending += process.readAllStandardOutput();
+                int end = -1;
+                while ((end = pending.indexOf('\n')) >= 0) {
+                    events.append(QJsonDocument::fromJson(pending.left(end)).object());
+                    pending.remove(0, end + 1);
+                }
+                return waitingEvents() >= 2;
+            },
+            10000));
+        QCOMPARE(process.state(), QProcess::Running); // still waiting for the next box
+        QJsonObject box;
+        for (const QJsonObject &e : events) {
+            if (e.value(QStringLiteral("event")).toString() == QLatin1String("box"))
+                box = e;
+        }
+        QCOMPARE(box.value(QStringLiteral("cause")).toString(), QStringLiteral("device-removed"));
+        QCOMPARE(box.value(QStringLiteral("message")).toString(), QStringLiteral("USB-C has been unplugged."));
+        QCOMPARE(::kill(pid_t(process.processId()), SIGTERM), 0);
+        QVERIFY(process.waitForFinished(5000));
+        QCOMPARE(process.exitCode(), 130);
+    }
+
     void helpAndVersionNeedNothing()
     {
         const Run help = run({QStringLiteral("--help")});
