@@ -11,7 +11,7 @@ namespace {
 // wait slice, so this is only reached by a worker stuck outside our waits.
 constexpr unsigned long kCancelWaitMs = 1000;
 // How often the port list is looked at after a link failure.
-constexpr int kLookAgainMs = 50;
+constexpr int kLookAgainMs = 100;
 
 bool failedOnLink(const TransferOutcome &outcome)
 {
@@ -172,11 +172,13 @@ void TransferRunner::lookAgain()
         m_lookAgain->stop();
         return;
     }
-    if (!m_removed && m_presence() && m_lookingSince.elapsed() < m_limits.presenceIntervalMs)
-        return;
-    if (!m_removed && !m_presence())
-        m_removed = true;
-    m_lookAgain->stop();
+    // One enumeration a look; a removal told meanwhile (deviceRemoved()) ends it too.
+    if (!m_removed) {
+        if (!m_presence())
+            m_removed = true;
+        else if (m_lookingSince.elapsed() < m_limits.presenceIntervalMs)
+            return;
+    }
     report(m_pending);
 }
 
