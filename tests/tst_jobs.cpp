@@ -666,12 +666,15 @@ private slots:
     void unplugDuringMessageUpload_data()
     {
         QTest::addColumn<bool>("presenceCheckFirst");
-        QTest::newRow("port error first") << false;
-        QTest::newRow("presence check first") << true;
+        QTest::addColumn<bool>("listLater"); // the link dies, the port list follows a moment later
+        QTest::newRow("port error first") << false << false;
+        QTest::newRow("presence check first") << true << false;
+        QTest::newRow("link first, the list a moment later") << false << true;
     }
     void unplugDuringMessageUpload()
     {
         QFETCH(bool, presenceCheckFirst);
+        QFETCH(bool, listLater);
         QByteArray wav = QByteArray("RIFF") + QByteArray(4, '\0') + "WAVEfmt " + QByteArray(20, '\1') + "data";
         const QByteArray samples = imageOf(6000);
         for (int i = 0; i < 4; ++i)
@@ -716,6 +719,11 @@ private slots:
                 confirm->click();
             } else if (confirmed == 1 && f().session().isRunning() && !m_sim->received(Frame::kAudioData).isEmpty()) {
                 ++confirmed;
+                if (listLater) {
+                    m_sim->unplug();
+                    QTimer::singleShot(200, [this] { f().unplug(); });
+                    return;
+                }
                 f().unplug();
                 if (!presenceCheckFirst)
                     m_sim->unplug();
