@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
         demo->showIn(&window);
     window.show();
 
-    // SIGTERM, SIGINT and the end of the desktop session stop a running
+    // SIGTERM, SIGINT, SIGHUP and the end of the desktop session stop a running
     // transfer as "Stop and Close" does, and end the tool.
     QObject::connect(&stops, &StopSignals::stopRequested, &window, [&window](const QString &name) {
         window.stopTransfer(name);

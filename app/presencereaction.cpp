@@ -52,7 +52,10 @@ void PresenceReaction::react(bool transferCut)
     m_parts.home->setConnected(false);
     m_parts.home->setReading(false);
     m_parts.configure->quitMsgDialog(); // an upload dialog can do nothing more
-    m_parts.outcomeView->tellUnplug(transferCut, kind);
+    if (transferCut || !m_failureTold)
+        m_parts.outcomeView->tellUnplug(transferCut, kind);
+    else
+        qInfo() << "call box removed after its failure was told";
     m_parts.menu->setConfigureShown(false);
     emit wentHome();
 }

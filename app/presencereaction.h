@@ -39,7 +39,14 @@ public:
     // The unplug box, and Home; `transferCut` when it ended a transfer.
     void react(bool transferCut);
     // A new transfer begins: its unplug is still to be told.
-    void newTransfer() { m_reported = false; }
+    void newTransfer()
+    {
+        m_reported = false;
+        m_failureTold = false;
+    }
+    // The transfer's failure has been told: the unplug that most likely
+    // caused it, noticed now, adds no second box.
+    void failureTold() { m_failureTold = true; }
     bool reported() const { return m_reported; }
 
 signals:
@@ -50,4 +57,5 @@ signals:
 private:
     Parts m_parts;
     bool m_reported = false; // the unplug box was shown during this transfer
+    bool m_failureTold = false; // the last transfer's failure was told
 };

@@ -116,6 +116,9 @@ bool ProgrammingTool::finishJob(Kind kind, const TransferOutcome &outcome)
     // The unplug box is the one thing the user hears of an unplug.
     if (outcome.status == Status::DeviceRemoved && !m_presence->reported())
         m_presence->react(true);
+    else if (outcome.status == Status::Failed
+             && (outcome.portLost || outcome.cause == TransferOutcome::Cause::Link))
+        m_presence->failureTold(); // before its box, which an unplug check may run under
     return m_outcomeView->tell(kind, outcome, m_noPortWarned);
 }
 

@@ -3,6 +3,7 @@
 #include "config/atomicwrite.h"
 #include "config/callboxrecord.h"
 #include "config/languageandkind.h"
+#include "config/filekind.h"
 #include "config/messageaudio.h"
 #include "config/settingsfile.h"
 #include "engine/failuresentence.h"
@@ -75,6 +76,11 @@ void CliCommand::onFinished(Kind kind, const TransferOutcome &outcome, const Cfg
         const OutcomeCause::Told told = OutcomeCause::told(kind, outcome);
         if (outcome.status == TransferOutcome::Status::Cancelled)
             m_reporter.cancelled(actionName(kind));
+        else if (told.cause == OutcomeCause::Kind::DeviceRemoved)
+            // Without a Home page to go back to, the sentence says what to do.
+            m_reporter.failed(actionName(kind), told.causeName,
+                              QString::fromLatin1(told.sentence) + QLatin1Char(' ')
+                                  + QString::fromLatin1(FailureSentence::kConnectAgain));
         else
             m_reporter.failed(actionName(kind), told.causeName, QString::fromLatin1(told.sentence));
         finish(told.exitCode);
@@ -100,6 +106,30 @@ void CliCommand::onFinished(Kind kind, const TransferOutcome &outcome, const Cfg
     finish(ExitCode::Success);
 }
 
+bool CliCommand::inputReadable(const QString &action, const QString &path)
+{
+    const QString problem = FileKind::inputProblem(path);
+    if (problem.isEmpty())
+        return true;
+    fail(action, OutcomeCause::Kind::File, problem);
+    return false;
+}
+
+QString CliCommand::outProblem() const
+{
+    if (m_options.out.isEmpty() || outToStandardOutput())
+        return QString();
+    QString problem;
+    if (!AtomicWrite::mayReplace(m_options.out, &problem))
+        return problem;
+    const QFileInfo folder(QFileInfo(FileKind::writtenPath(m_options.out)).absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("The folder %1 does not exist.").arg(folder.filePath());
+    if (!folder.isWritable())
+        return QStringLiteral("The folder %1 can't be written to.").arg(folder.filePath());
+    return QString();
+}
+
 bool CliCommand::choosePort(const QString &action)
 {
     m_port = m_options.port.isEmpty() ? m_session->discovery().callBoxPort() : m_options.port;
@@ -118,6 +148,13 @@ void CliCommand::start()
         return;
     }
     if (command == QLatin1String("read")) {
+        // Checked before the call box is read: a read that can't be kept is not started.
+        const QString problem = outProblem();
+        if (!problem.isEmpty()) {
+            fail(QStringLiteral("read"), OutcomeCause::Kind::File,
+                 QStringLiteral("The settings file could not be saved. %1").arg(problem));
+            return;
+        }
         startRead();
         return;
     }
@@ -126,10 +163,19 @@ void CliCommand::start()
         return;
     }
     if (command == QLatin1String("deploy") || command == QLatin1String("diff")) {
+        if (!inputReadable(command, m_options.args.at(0)))
+            return;
         const SettingsFile::Result file = SettingsFile::load(m_options.args.at(0));
         if (!file.ok()) {
             fail(command, OutcomeCause::Kind::File,
                  QStringLiteral("This file is not a valid call box settings file. %1").arg(file.problem));
+            return;
+        }
+        // As on the configure page: nothing is deployed without a name.
+        const QString unnamed = SettingsFile::deployProblem(file.cfg);
+        if (!unnamed.isEmpty()) {
+            fail(QStringLiteral("deploy"), OutcomeCause::Kind::File,
+                 QStringLiteral("This file is not a valid call box settings file. %1").arg(unnamed));
             return;
         }
         m_settings = file.cfg;
@@ -138,6 +184,8 @@ void CliCommand::start()
     }
     if (command == QLatin1String("update")) {
         const QString image = m_options.args.at(0);
+        if (!inputReadable(QStringLiteral("update"), image))
+            return;
         const TransferOutcome check = checkSoftwareImage(image);
         if (!check.ok()) {
             const OutcomeCause::Told told = OutcomeCause::told(Kind::UpdateSoftware, check);
@@ -152,6 +200,8 @@ void CliCommand::start()
     }
     if (command == QLatin1String("upload")) {
         // Converted before the port opens: audio that won't do sends nothing.
+        if (!inputReadable(QStringLiteral("upload"), m_options.args.at(1)))
+            return;
         m_work = std::make_unique<QTemporaryDir>();
         m_wavPath = m_work->filePath(QStringLiteral("message.wav"));
         const MessageAudio::Problem problem =
@@ -179,6 +229,8 @@ void CliCommand::start()
 void CliCommand::provision()
 {
     const QString action = QStringLiteral("provision");
+    if (!inputReadable(action, m_options.args.at(0)))
+        return;
     const StationProfile::Result profile = StationProfile::load(m_options.args.at(0));
     if (!profile.ok()) {
         fail(action, OutcomeCause::Kind::File, QStringLiteral("The profile can't be used: %1").arg(profile.problem));
@@ -235,6 +287,7 @@ void CliCommand::onBoxFinished(const ProvisionReport::Line &line, const QString 
                       {QStringLiteral("name"), line.name},
                       {QStringLiteral("result"), line.ok ? QStringLiteral("ok") : QStringLiteral("failed")},
                       {QStringLiteral("cause"), line.cause},
+                      {QStringLiteral("message"), message},
                       {QStringLiteral("seconds"), line.seconds}});
     if (line.ok)
         m_reporter.say(QStringLiteral("Done: %1 (%2). Unplug the call box.").arg(line.name, line.serial), true);
@@ -277,7 +330,7 @@ void CliCommand::onRead(const CfgPayload &reading)
     extra.insert(QStringLiteral("settings"), QJsonDocument::fromJson(settings).object());
     const QString &command = m_options.command;
     if (command == QLatin1String("read")) {
-        if (!m_options.out.isEmpty()) {
+        if (!m_options.out.isEmpty() && !outToStandardOutput()) {
             QString error;
             if (!AtomicWrite::save(m_options.out, settings, &error)) {
                 fail(QStringLiteral("read"), OutcomeCause::Kind::File,
@@ -291,11 +344,12 @@ void CliCommand::onRead(const CfgPayload &reading)
             m_reporter.say(QStringLiteral("note: this call box holds settings the configure page would not take: %1")
                                .arg(problem),
                            true);
-        // Standard output is the settings file when no --out was given.
-        const bool toError = m_options.out.isEmpty();
+        // Standard output is the settings file when no --out (or --out -) was given.
+        const bool toStandardOutput = m_options.out.isEmpty() || outToStandardOutput();
+        const bool toError = toStandardOutput;
         m_reporter.say(QStringLiteral("Serial number: %1").arg(reading.serialText()), toError);
         m_reporter.say(QStringLiteral("Software version: %1").arg(reading.versionText()), toError);
-        if (m_options.out.isEmpty() && !m_options.json) {
+        if (toStandardOutput && !m_options.json) {
             std::fwrite(settings.constData(), 1, size_t(settings.size()), stdout);
             std::fflush(stdout);
         }

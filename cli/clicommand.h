@@ -45,6 +45,12 @@ private:
     // The port to use: --port, or the call box found; empty after a failure was told.
     bool choosePort(const QString &action);
     void onFinished(Kind kind, const TransferOutcome &outcome, const CfgPayload &reading);
+    // The command's input file, refused as missing or not a regular file
+    // before anything opens it; true when it may be read.
+    bool inputReadable(const QString &action, const QString &path);
+    // Why the settings file can't be written to --out; empty when it can.
+    QString outProblem() const;
+    bool outToStandardOutput() const { return m_options.out == QLatin1String("-"); }
 
     void listPorts();
     void startRead();

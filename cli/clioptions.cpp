@@ -1,6 +1,7 @@
 #include "cli/clioptions.h"
 
 #include "config/languageandkind.h"
+#include "engine/nearestword.h"
 
 #include <QCommandLineParser>
 
@@ -34,17 +35,29 @@ CliOptions CliOptions::parse(const QStringList &arguments)
     const QCommandLineOption port(QStringLiteral("port"), QString(), QStringLiteral("PORT"));
     const QCommandLineOption json(QStringLiteral("json"));
     const QCommandLineOption demo(QStringLiteral("demo"));
+    const QCommandLineOption demoFault(QStringLiteral("demo-fault"), QString(), QStringLiteral("FAULT"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption out(QStringLiteral("out"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("L"));
     const QCommandLineOption count(QStringLiteral("count"), QString(), QStringLiteral("N"));
     const QCommandLineOption dryRun(QStringLiteral("dry-run"));
-    parser.addOptions({port, json, demo, help, version, out, language, count, dryRun});
+    parser.addOptions({port, json, demo, demoFault, help, version, out, language, count, dryRun});
     if (!parser.parse(arguments)) {
         // Still said as JSON when it was asked for.
         options.json = arguments.contains(QStringLiteral("--json"));
         options.problem = parser.errorText();
+        // A typo gets the option it most likely meant.
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            QStringList names;
+            for (const QCommandLineOption &option : {port, json, demo, demoFault, help, version, out, language, count})
+                names += option.names();
+            const QString nearest = NearestWord::of(unknown.first(), names);
+            if (!nearest.isEmpty())
+                options.problem += QStringLiteral(" Did you mean %1%2?")
+                                       .arg(nearest.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), nearest);
+        }
         return options;
     }
     options.help = parser.isSet(help);
@@ -52,7 +65,8 @@ CliOptions CliOptions::parse(const QStringList &arguments)
     if (options.help || options.version)
         return options;
     options.json = parser.isSet(json);
-    options.demo = parser.isSet(demo);
+    options.demoFaults = parser.values(demoFault);
+    options.demo = parser.isSet(demo) || !options.demoFaults.isEmpty();
     options.port = parser.value(port);
     if (parser.isSet(port) && options.port.isEmpty()) {
         options.problem = QStringLiteral("--port needs a port name");
@@ -72,7 +86,13 @@ CliOptions CliOptions::parse(const QStringList &arguments)
             shape = &candidate;
     }
     if (!shape) {
-        options.problem = QStringLiteral("unknown command \"%1\" (try --help)").arg(options.command);
+        QStringList commands;
+        for (const CommandShape &candidate : kCommands)
+            commands.append(candidate.name);
+        const QString nearest = NearestWord::of(options.command, commands);
+        options.problem = nearest.isEmpty()
+                              ? QStringLiteral("unknown command \"%1\" (try --help)").arg(options.command)
+                              : QStringLiteral("unknown command \"%1\"; did you mean %2?").arg(options.command, nearest);
         return options;
     }
     const int most = shape->arguments + shape->optionalArguments;
@@ -109,6 +129,10 @@ CliOptions CliOptions::parse(const QStringList &arguments)
         options.problem = QStringLiteral("--out needs a file name");
         return options;
     }
+    if (options.out == QLatin1String("-") && options.json) {
+        options.problem = QStringLiteral("--out - can't go with --json: standard output carries the events");
+        return options;
+    }
     if (parser.isSet(language)) {
         const std::optional<quint8> id = Language::parse(parser.value(language));
         if (!id) {
@@ -137,16 +161,16 @@ CliOptions CliOptions::parse(const QStringList &arguments)
 QString CliOptions::helpText()
 {
     return QStringLiteral(
-        "Usage: vr520x-cli [--port PORT] [--json] [--demo] COMMAND [ARGS]\n"
+        "Usage: vr520x-cli [--port PORT] [--json] [--demo] [--demo-fault FAULT] COMMAND [ARGS]\n"
         "\n"
         "Programs a VR520X call box over its USB-C serial port, without a window.\n"
         "\n"
         "Commands:\n"
         "  ports                          list the call box ports found (USB 0483:5710), one per line\n"
         "  read [--out FILE]              read the call box; write its settings as a settings file to\n"
-        "                                 FILE, or to standard output; print its serial number and\n"
-        "                                 software version\n"
-        "  diff FILE [--language L]       read the call box and list the settings that deploying FILE\n"
+        "                                 FILE, or to standard output (no --out, or --out -); print its\n"
+        "                                 serial number and software version\n"
+        "        "  diff FILE [--language L]       read the call box and list the settings that deploying FILE\n"
         "                                 would change, one line per field: label: box -> file\n"
         "  diff FILE OTHER                list the settings that differ between two settings files\n"
         "  deploy FILE [--language L] [--dry-run]\n"
@@ -167,7 +191,10 @@ QString CliOptions::helpText()
         "                 call box is found by its USB identifiers\n"
         "  --json         JSON Lines on standard output: one event object per line\n"
         "  --demo         work against the built-in simulated call box\n"
-        "  --language L   %2; without it the call box keeps its own language\n"
+        "  --demo-fault TYPE:NTH:ACTION[:VALUE]\n"
+        "                 make the simulated call box misbehave, as the tool's --demo-fault does\n"
+        "                 (implies --demo; may be repeated)\n"
+        "        "  --language L   %2; without it the call box keeps its own language\n"
         "  --dry-run      deploy, provision: say what would be done and send nothing\n"
         "  -h, --help     show this text\n"
         "  --version      show the version\n"
@@ -182,6 +209,6 @@ QString CliOptions::helpText()
         "  5    port in use by another program\n"
         "  6    call box removed during the transfer\n"
         "  10   diff, deploy --dry-run: the settings differ\n"
-        "  130  interrupted\n")
+        "  130  interrupted (Ctrl-C, SIGTERM or SIGHUP)\n")
         .arg(MessageKind::names(QLatin1String(" or ")), Language::codes(QLatin1String(" or ")));
 }

@@ -8,6 +8,7 @@ struct CliOptions {
     QString port;        // --port: the port to open; empty: the call box found by its USB identifiers
     bool json = false;   // --json: JSON Lines on standard output
     bool demo = false;   // --demo: the built-in simulated call box
+    QStringList demoFaults; // --demo-fault TYPE:NTH:ACTION[:VALUE], each (implies --demo)
     bool help = false;
     bool version = false;
     QString command;     // ports, read, diff, deploy, update, upload, provision

@@ -55,6 +55,14 @@ int main(int argc, char *argv[])
             printLine(stderr, QStringLiteral("vr520x-cli: demo mode is not available here\n"));
             return int(ExitCode::NoCallBox);
         }
+        for (const QString &fault : options.demoFaults) {
+            if (!demo->addFault(fault)) {
+                printLine(stderr, QStringLiteral("vr520x-cli: unknown demo fault \"%1\": expected TYPE:NTH:ACTION[:VALUE]; "
+                                                 "ACTION is one of: %2\n")
+                                      .arg(fault, DemoCallBox::faultActions().join(QStringLiteral(", "))));
+                return CliCommand::UsageError;
+            }
+        }
         ports = demo->portLister();
     }
 

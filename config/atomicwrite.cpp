@@ -1,5 +1,7 @@
 #include "config/atomicwrite.h"
 
+#include "config/filekind.h"
+
 #include <QByteArray>
 #include <QSaveFile>
 
@@ -52,9 +54,22 @@ bool AtomicWrite::commit(QSaveFile &file, QString *error)
     return true;
 }
 
+bool AtomicWrite::mayReplace(const QString &path, QString *error)
+{
+    const QString problem = FileKind::targetProblem(path);
+    if (problem.isEmpty())
+        return true;
+    if (error)
+        *error = problem;
+    return false;
+}
+
 bool AtomicWrite::save(const QString &path, const QByteArray &bytes, QString *error, const FileWriter &writer)
 {
-    QSaveFile file(path);
+    if (!mayReplace(path, error))
+        return false;
+    // Through a link, the file it names is replaced and the link stays.
+    QSaveFile file(FileKind::writtenPath(path));
     if (!file.open(QIODevice::WriteOnly))
         return fail(file, QString(), error);
     if (!write(file, bytes, error, writer)) {

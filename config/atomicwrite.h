@@ -34,7 +34,10 @@ private:
 //
 // A whole file is written beside its target and renamed over it only when all
 // of it is on disk: a failed save leaves the earlier file as it was and no
-// partial file. Every message is the system's reason, as the device gives it.
+// partial file. Only a regular file is replaced: a folder, a device, a pipe
+// or a socket at the target is refused and left as it is; a symbolic link is
+// followed and the file it names replaced. Every other message is the
+// system's reason, as the device gives it.
 // The bytes go through the writer the caller hands in.
 class AtomicWrite
 {
@@ -43,6 +46,9 @@ public:
     // when anything on the way failed.
     static bool save(const QString &path, const QByteArray &bytes, QString *error,
                      const FileWriter &writer = FileWriter());
+    // False, with the sentence that says why, when something at `path` is
+    // no regular file and so must not be replaced or written to.
+    static bool mayReplace(const QString &path, QString *error);
 
     // Writes all of `bytes` to an open file. False when fewer went, or the
     // device reports an error.

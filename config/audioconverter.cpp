@@ -3,6 +3,7 @@
 #include "config/atomicwrite.h"
 #include "config/ffmpegmodule.h"
 #include "config/moduleloader.h"
+#include "config/filekind.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -197,7 +198,14 @@ void convertToWav(const QString &inputPath, const QString &outputPath, int *data
     if (!decode)
         return;
 
-    Output out(outputPath);
+    // Written beside the output and renamed over it once whole; what is no
+    // regular file at the output is neither written nor removed.
+    QString refused;
+    if (!AtomicWrite::mayReplace(outputPath, &refused)) {
+        qWarning().noquote() << refused;
+        return;
+    }
+    Output out(FileKind::writtenPath(outputPath));
     out.limit = maxDataSize > 0 ? maxDataSize : kLargestDataSize;
     const Vr520xPcmSink sink{&out, &Output::begin, &Output::write};
     const int status = decode(inputPath.toUtf8().constData(), kOutRate, &sink);

@@ -1,6 +1,7 @@
 #include "config/messageaudio.h"
 
 #include "config/audioconverter.h"
+#include "config/filekind.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +9,9 @@
 bool MessageAudio::acceptedName(const QString &path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("mp3") || suffix == QLatin1String("m4a") || suffix == QLatin1String("wav");
+    // An MP4 video counts too: its sound is taken, whatever streams come before it.
+    return suffix == QLatin1String("mp3") || suffix == QLatin1String("m4a") || suffix == QLatin1String("mp4")
+           || suffix == QLatin1String("wav");
 }
 
 MessageAudio::Problem MessageAudio::convert(const QString &source, const QString &output, int *dataSize)
@@ -19,6 +22,10 @@ MessageAudio::Problem MessageAudio::convert(const QString &source, const QString
         return Problem::Unreadable;
     if (!audioConverterAvailable())
         return Problem::NoConverter;
+    // Opening a pipe or a device for reading can wait for ever; what is no
+    // regular file at the output is neither written nor removed.
+    if (!FileKind::inputProblem(source).isEmpty() || !FileKind::targetProblem(output).isEmpty())
+        return Problem::Unreadable;
     int size = 0;
     convertToWav(source, output, &size, kMaxDataSize);
     if (dataSize)

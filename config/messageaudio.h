@@ -23,7 +23,7 @@ public:
         NoConverter, // the audio converter (FFmpeg module) could not be loaded
     };
 
-    // Whether the file's name is of a kind the tool converts (.mp3, .m4a, .wav).
+    // Whether the file's name is of a kind the tool converts (.mp3, .m4a, .mp4, .wav).
     static bool acceptedName(const QString &path);
     // Converts `source` into `output`. On success `output` holds the
     // converted message; on a problem no `output` file is left behind.

@@ -1,6 +1,7 @@
 #include "config/settingsfile.h"
 
 #include "config/atomicwrite.h"
+#include "config/filekind.h"
 #include "config/callboxname.h"
 
 #include <QFile>
@@ -192,7 +193,6 @@ SettingsFile::Result fromObject(const QJsonObject &object)
         result.problem = SettingsFile::tr("format: %1 is not %2").arg(shown(format), shown(SettingsFile::kFormat));
         return result;
     }
-    // Later versions only add keys, so every version from 1 on is read.
     const QJsonValue version = object.value(kVersionKey);
     if (version.isUndefined()) {
         result.problem = SettingsFile::tr("%1: missing").arg(kVersionKey);
@@ -204,6 +204,11 @@ SettingsFile::Result fromObject(const QJsonObject &object)
     }
     if (version.toDouble() < 1) {
         result.problem = SettingsFile::tr("version: %1 is not supported").arg(shown(version));
+        return result;
+    }
+    // What a later version means is not known here: its file is not taken for this one's.
+    if (version.toDouble() > SettingsFile::kVersion) {
+        result.problem = SettingsFile::tr("version %1: made by a newer version of the tool").arg(shown(version));
         return result;
     }
 
@@ -284,6 +289,13 @@ QString SettingsFile::problemOf(const CallboxCfg &cfg)
     return fromObject(objectOf(cfg)).problem;
 }
 
+QString SettingsFile::deployProblem(const CallboxCfg &cfg)
+{
+    if (qstrnlen(cfg.ucName, sizeof cfg.ucName) == 0)
+        return tr("%1: missing; no call box is deployed without a name").arg(tr(kNameLabel));
+    return problemOf(cfg);
+}
+
 bool SettingsFile::save(const QString &path, const CallboxCfg &cfg, QString *error, const FileWriter &writer)
 {
     // Every file written loads again.
@@ -298,6 +310,13 @@ bool SettingsFile::save(const QString &path, const CallboxCfg &cfg, QString *err
 
 SettingsFile::Result SettingsFile::load(const QString &path)
 {
+    // Refused before it is opened: opening a pipe or a device can wait for ever.
+    const QString notAFile = FileKind::inputProblem(path);
+    if (!notAFile.isEmpty()) {
+        Result result;
+        result.problem = notAFile;
+        return result;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         Result result;

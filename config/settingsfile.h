@@ -20,9 +20,9 @@
 //
 // Every settings field of the record has a key of its own and holds the value
 // the record holds, within the range the configure page lets through. The
-// language is not stored: it follows the tool's language. A later version may
-// add keys but never change the meaning of these; a file that does is no
-// longer of this format. Unknown keys are ignored.
+// language is not stored: it follows the tool's language. A file of a later
+// version than the tool knows is refused ("made by a newer version of the
+// tool"). Unknown keys are ignored.
 class SettingsFile
 {
     Q_DECLARE_TR_FUNCTIONS(SettingsFile)
@@ -46,6 +46,10 @@ public:
     // The first problem that would make the record's file unreadable; empty
     // when a file written from it reads back to the same settings.
     static QString problemOf(const CallboxCfg &cfg);
+    // Why the configure page would not deploy the record (its name is
+    // required); empty when it would. A file may hold an empty name, to be
+    // filled in on the page.
+    static QString deployProblem(const CallboxCfg &cfg);
 
     // Saves the record's file at `path`, written whole or not at all: on
     // failure the file that was there stays as it was, no partial file is

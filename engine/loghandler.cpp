@@ -108,7 +108,11 @@ void LogWriter::writeToFile(const QString &line, const QDate &today)
             candidate = candidatePath(dir);
         }
         m_file.setFileName(candidate);
-        m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
+        // Never opened when something else than a file is there: a pipe
+        // would hold the program up.
+        QString refused;
+        if (AtomicWrite::mayReplace(candidate, &refused))
+            m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
     }
 
     if (m_file.isOpen()) {

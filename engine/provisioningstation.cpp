@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 ProvisioningStation::ProvisioningStation(PortDiscovery discovery, TimeLimits limits, QObject *parent)
     : QObject(parent), m_session(new CallboxSession(discovery, limits, this)),
@@ -103,9 +104,15 @@ bool ProvisioningStation::start(const StationProfile &profile, QString *problem,
         }
         m_converted[kind] = output;
     }
+    const QString locked = lockReport(profile.reportPath);
+    if (!locked.isEmpty()) {
+        *problem = locked;
+        return false;
+    }
     m_report = std::make_unique<ProvisionReport>(profile.reportPath, m_fileWriter);
     QString error;
     if (!m_report->open(&error)) {
+        m_reportLock.reset();
         *problem = tr("report: %1 could not be written: %2").arg(profile.reportPath, error);
         return false;
     }
@@ -122,12 +129,37 @@ bool ProvisioningStation::start(const StationProfile &profile, QString *problem,
     return true;
 }
 
+QString ProvisioningStation::lockReport(const QString &reportPath)
+{
+    QDir().mkpath(QFileInfo(reportPath).absolutePath());
+    m_reportLock = std::make_unique<QLockFile>(reportPath + QStringLiteral(".lock"));
+    // Held for as long as the station runs, however long: never stale by age.
+    // A lock whose process is gone is taken over.
+    m_reportLock->setStaleLockTime(0);
+    if (m_reportLock->tryLock(0))
+        return QString();
+    QString problem;
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (m_reportLock->error() == QLockFile::LockFailedError && m_reportLock->getLockInfo(&pid, &host, &application))
+        problem = tr("report: %1 is written by another station: %2 (process %3 on %4)")
+                      .arg(reportPath, application)
+                      .arg(pid)
+                      .arg(host);
+    else
+        problem = tr("report: %1 could not be locked for this station").arg(reportPath);
+    m_reportLock.reset();
+    return problem;
+}
+
 void ProvisioningStation::stop()
 {
     if (!isRunning())
         return;
     m_watcher->stop();
     setState(State::Idle);
+    m_reportLock.reset();
     if (m_session->isRunning())
         m_session->cancel(); // its result finds the station idle and is dropped
     qInfo() << "station stopped";
@@ -190,6 +222,16 @@ void ProvisioningStation::onFinished(Action::Kind kind, const TransferOutcome &o
     case Status::DeviceRemoved:
     case Status::Failed:
         break;
+    }
+    // The port this box was read on can't be opened for a later step, and no
+    // call box is listed: pulled out between two steps.
+    if (kind != Action::Kind::ReadCfg && outcome.status == Status::Failed
+        && outcome.cause == TransferOutcome::Cause::PortOpen && !m_session->discovery().callBoxPresent()) {
+        TransferOutcome removed = outcome;
+        removed.status = Status::DeviceRemoved;
+        const OutcomeCause::Told told = OutcomeCause::told(kind, removed);
+        finishBox(false, told.cause, QString::fromLatin1(told.sentence));
+        return;
     }
     const OutcomeCause::Told told = OutcomeCause::told(kind, outcome);
     finishBox(false, told.cause, QString::fromLatin1(told.sentence));
@@ -343,6 +385,7 @@ void ProvisioningStation::finishBox(bool ok, OutcomeCause::Kind cause, const QSt
     emit boxFinished(m_line, message);
     if (lastBox) {
         m_watcher->stop();
+        m_reportLock.reset();
         setState(State::Idle);
         emit finished();
         return;

@@ -8,6 +8,7 @@
 #include "engine/stationprofile.h"
 
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
@@ -39,8 +40,10 @@ public:
     ProvisioningStation(PortDiscovery discovery, TimeLimits limits = TimeLimits(), QObject *parent = nullptr);
     ~ProvisioningStation() override;
 
-    // Converts the profile's messages (once, here) and opens the report.
-    // False, with the problem, when the station can't start: nothing is sent.
+    // Converts the profile's messages (once, here), locks the report (a
+    // ".lock" file beside it, for as long as the station runs: one report,
+    // one station) and opens it. False, with the problem, when the station
+    // can't start: nothing is sent.
     // With count > 0 the station ends (finished()) after that many boxes.
     bool start(const StationProfile &profile, QString *problem, int count = -1);
     // Stops at once: a transfer that runs is cancelled and its box is not
@@ -84,6 +87,8 @@ private:
     void onRead(const CfgPayload &reading);
     void nextStep();
     void finishBox(bool ok, OutcomeCause::Kind cause, const QString &message);
+    // Locks the report for this station; the problem when another holds it.
+    QString lockReport(const QString &reportPath);
 
     enum class Step { Read, Messages, Settings, Software, End };
 
@@ -92,6 +97,7 @@ private:
     CallboxSession *m_session = nullptr;
     PresenceWatcher *m_watcher = nullptr;
     std::unique_ptr<ProvisionReport> m_report;
+    std::unique_ptr<QLockFile> m_reportLock;
     std::unique_ptr<QTemporaryDir> m_work;
     QString m_converted[3];
 

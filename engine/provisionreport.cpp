@@ -1,6 +1,7 @@
 #include "engine/provisionreport.h"
 
 #include "config/atomicwrite.h"
+#include "engine/csv.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,61 +13,28 @@ ProvisionReport::ProvisionReport(const QString &path, FileWriter writer) : m_pat
 
 QString ProvisionReport::field(const QString &text)
 {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
-        && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-QStringList ProvisionReport::splitLine(const QString &line)
-{
-    QStringList fields;
-    QString current;
-    bool quoted = false;
-    for (int i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('"')) {
-                current += c;
-                ++i;
-            } else if (c == QLatin1Char('"')) {
-                quoted = false;
-            } else {
-                current += c;
-            }
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
-            fields.append(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    fields.append(current);
-    return fields;
+    return Csv::field(text);
 }
 
 QString ProvisionReport::format(const Line &line)
 {
-    const QStringList fields = {
+    return Csv::line({
         line.time.toOffsetFromUtc(line.time.offsetFromUtc()).toString(Qt::ISODate),
-        field(line.serial),
-        field(line.software),
-        field(line.name),
+        line.serial,
+        line.software,
+        line.name,
         line.ok ? QStringLiteral("ok") : QStringLiteral("failed"),
-        field(line.cause),
+        line.cause,
         QString::number(line.seconds, 'f', 1),
-        field(line.steps.join(QLatin1Char(';'))),
-    };
-    return fields.join(QLatin1Char(','));
+        line.steps.join(QLatin1Char(';')),
+    });
 }
 
 bool ProvisionReport::open(QString *error)
 {
     m_okNames.clear();
+    if (!AtomicWrite::mayReplace(m_path, error))
+        return false;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QFile file(m_path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append)) {
@@ -77,9 +45,10 @@ bool ProvisionReport::open(QString *error)
         return AtomicWrite::write(file, QByteArray(kHeader.data(), kHeader.size()) + '\n', error, m_writer)
                && AtomicWrite::flush(file, error);
     file.seek(0);
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    for (const QString &text : lines) {
-        const QStringList fields = splitLine(text.trimmed());
+    // What reads is taken, up to a line broken by hand.
+    const Csv::Result csv = Csv::read(QString::fromUtf8(file.readAll()));
+    for (const Csv::Record &record : csv.records) {
+        const QStringList &fields = record.fields;
         if (fields.size() >= 5 && fields.at(4) == QLatin1String("ok"))
             m_okNames.insert(fields.at(1), fields.at(3));
     }
@@ -88,6 +57,8 @@ bool ProvisionReport::open(QString *error)
 
 bool ProvisionReport::append(const Line &line, QString *error)
 {
+    if (!AtomicWrite::mayReplace(m_path, error))
+        return false;
     QFile file(m_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
         *error = file.errorString();

@@ -49,7 +49,6 @@ public:
     static QString format(const Line &line);
     // One CSV field, quoted when it needs to be.
     static QString field(const QString &text);
-    static QStringList splitLine(const QString &line);
 
 private:
     QString m_path;

@@ -2,7 +2,10 @@
 
 #include "config/callboxrecord.h"
 #include "config/languageandkind.h"
+#include "config/filekind.h"
 #include "config/settingsfile.h"
+#include "engine/csv.h"
+#include "engine/nearestword.h"
 #include "jobs/transferjobs.h"
 
 #include <QDir>
@@ -12,6 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+
+#include <cmath>
 
 const QLatin1String StationProfile::kFormat("vr520x-profile");
 
@@ -27,10 +32,12 @@ QString resolved(const QString &folder, const QString &path)
 // readable regular file.
 QString fileProblem(const QString &key, const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (FileKind::of(path) == FileKind::Kind::Missing)
         return StationProfile::tr("%1: %2 does not exist").arg(key, path);
-    if (!info.isFile() || !info.isReadable())
+    const QString notAFile = FileKind::inputProblem(path);
+    if (!notAFile.isEmpty())
+        return QStringLiteral("%1: %2").arg(key, notAFile);
+    if (!QFileInfo(path).isReadable())
         return StationProfile::tr("%1: %2 is not a readable file").arg(key, path);
     return QString();
 }
@@ -50,41 +57,99 @@ bool stringAt(const QJsonObject &object, const QString &key, const QString &show
     return true;
 }
 
-// serial,name lines; a first line "serial,name" is a header. Surrounding
-// blanks go; a name may be quoted ("Lobby, east").
-QString readNames(const QString &path, QHash<QString, QString> *names)
+// Keys of `object` that are none of `known`: the first one, refused with
+// the nearest known key; empty when all are known. `prefix` names the
+// object ("names." and so on).
+QString unknownKey(const QJsonObject &object, const QStringList &known, const QString &prefix,
+                   const QString &what = QString())
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return StationProfile::tr("names: %1 could not be read: %2").arg(path, file.errorString());
-    const QStringList lines = QString::fromUtf8(file.read(StationProfile::kMaxFileSize * 16)).split(QLatin1Char('\n'));
-    int number = 0;
-    for (QString line : lines) {
-        ++number;
-        line = line.trimmed();
-        if (line.isEmpty())
+    const QStringList keys = object.keys();
+    for (const QString &key : keys) {
+        if (known.contains(key))
             continue;
-        const int comma = line.indexOf(QLatin1Char(','));
-        if (comma < 0)
-            return StationProfile::tr("names: line %1 of %2 is not serial,name").arg(number).arg(path);
-        const QString serial = line.left(comma).trimmed();
-        QString name = line.mid(comma + 1).trimmed();
-        if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
-            name = name.mid(1, name.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
-        if (number == 1 && serial.compare(QLatin1String("serial"), Qt::CaseInsensitive) == 0)
-            continue;
-        if (serial.isEmpty())
-            return StationProfile::tr("names: line %1 of %2 has no serial number").arg(number).arg(path);
-        const QString problem = StationProfile::nameProblem(name);
-        if (!problem.isEmpty())
-            return StationProfile::tr("names: line %1 of %2: %3").arg(number).arg(path, problem);
-        names->insert(serial, name);
+        const QString nearest = NearestWord::of(key, known);
+        const QString kind = what.isEmpty() ? StationProfile::tr("unknown key") : what;
+        if (nearest.isEmpty())
+            return StationProfile::tr("%1%2: %3; use %4").arg(prefix, key, kind, known.join(QStringLiteral(", ")));
+        return StationProfile::tr("%1%2: %3; did you mean %1%4?").arg(prefix, key, kind, nearest);
     }
-    if (names->isEmpty())
-        return StationProfile::tr("names: %1 lists no call box").arg(path);
+    return QString();
+}
+
+// The version a profile or a settings file names: refused when it is newer
+// than the tool knows; empty when fine.
+QString versionProblem(const QJsonValue &version, int known)
+{
+    // Compared as a double: a number of any size may stand there.
+    const double number = version.toDouble(-1);
+    if (version.isDouble() && number > known && std::floor(number) == number)
+        return StationProfile::tr("version %1: made by a newer version of the tool")
+            .arg(QString::number(number, 'g', 17));
+    if (version.toDouble(-1) != known)
+        return StationProfile::tr("version: expected %1").arg(known);
     return QString();
 }
 } // namespace
+
+QString StationProfile::readNames(const QByteArray &bytes, const QString &path, QHash<QString, QString> *names)
+{
+    names->clear();
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF))) // a byte order mark, as some editors write
+        text.remove(0, 1);
+    const Csv::Result csv = Csv::read(text);
+    if (!csv.ok())
+        return tr("names: line %1 of %2: %3").arg(csv.problemLine).arg(path, csv.problem);
+    QHash<QString, int> serialLines;
+    QHash<QString, int> nameLines;
+    bool first = true;
+    for (const Csv::Record &record : csv.records) {
+        const int number = record.line;
+        if (record.fields.size() == 1 && record.fields.first().trimmed().isEmpty())
+            continue; // a blank line
+        const bool header = first && record.fields.first().trimmed().compare(QLatin1String("serial"), Qt::CaseInsensitive) == 0;
+        first = false;
+        if (header)
+            continue;
+        if (record.fields.size() != 2)
+            return tr("names: line %1 of %2 is not serial,name").arg(number).arg(path);
+        const QString serial = record.fields.at(0).trimmed();
+        const QString name = record.fields.at(1).trimmed();
+        if (serial.isEmpty())
+            return tr("names: line %1 of %2 has no serial number").arg(number).arg(path);
+        if (name.isEmpty())
+            return tr("names: line %1 of %2 gives %3 no name").arg(number).arg(path, serial);
+        const QString problem = nameProblem(name);
+        if (!problem.isEmpty())
+            return tr("names: line %1 of %2: %3").arg(number).arg(path, problem);
+        if (serialLines.contains(serial))
+            return tr("names: %1 is listed twice in %2, on lines %3 and %4")
+                .arg(serial, path)
+                .arg(serialLines.value(serial))
+                .arg(number);
+        if (nameLines.contains(name))
+            return tr("names: the name \"%1\" is given twice in %2, on lines %3 and %4")
+                .arg(name, path)
+                .arg(nameLines.value(name))
+                .arg(number);
+        serialLines.insert(serial, number);
+        nameLines.insert(name, number);
+        names->insert(serial, name);
+    }
+    if (names->isEmpty())
+        return tr("names: %1 lists no call box").arg(path);
+    return QString();
+}
+
+QByteArray StationProfile::writeNames(const QHash<QString, QString> &names)
+{
+    QStringList serials = names.keys();
+    serials.sort();
+    QString text = Csv::line({QStringLiteral("serial"), QStringLiteral("name")}) + QStringLiteral("\r\n");
+    for (const QString &serial : serials)
+        text += Csv::line({serial, names.value(serial)}) + QStringLiteral("\r\n");
+    return text.toUtf8();
+}
 
 QString StationProfile::nameProblem(const QString &name)
 {
@@ -92,7 +157,7 @@ QString StationProfile::nameProblem(const QString &name)
     CallboxRecord::setName(cfg, name);
     if (CallboxRecord::name(cfg) != name)
         return tr("the name \"%1\" is too long for the call box").arg(name);
-    return SettingsFile::problemOf(cfg);
+    return SettingsFile::deployProblem(cfg);
 }
 
 QString StationProfile::patternName(int counter) const
@@ -109,6 +174,12 @@ bool StationProfile::hasMessages() const
 StationProfile::Result StationProfile::load(const QString &path)
 {
     Result result;
+    // Refused before it is opened: opening a pipe or a device can wait for ever.
+    const QString notAFile = FileKind::inputProblem(path);
+    if (!notAFile.isEmpty()) {
+        result.problem = notAFile;
+        return result;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         result.problem = tr("the profile could not be read: %1").arg(file.errorString());
@@ -130,7 +201,11 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+    if (error.error != QJsonParseError::NoError) {
+        problem = tr("the profile is not JSON: %1 at byte %2").arg(error.errorString()).arg(error.offset);
+        return result;
+    }
+    if (!document.isObject()) {
         problem = tr("the profile is not a JSON object");
         return result;
     }
@@ -139,10 +214,17 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
         problem = tr("format: expected \"%1\"").arg(kFormat);
         return result;
     }
-    if (root.value(QStringLiteral("version")).toDouble(-1) != kVersion) {
-        problem = tr("version: expected %1").arg(kVersion);
+    problem = versionProblem(root.value(QStringLiteral("version")), kVersion);
+    if (!problem.isEmpty())
         return result;
-    }
+    // A key mistyped would leave its work undone in silence.
+    problem = unknownKey(root,
+                         {QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("settings"),
+                          QStringLiteral("language"), QStringLiteral("names"), QStringLiteral("messages"),
+                          QStringLiteral("software"), QStringLiteral("report"), QStringLiteral("backups")},
+                         QString());
+    if (!problem.isEmpty())
+        return result;
 
     // settings: required, a valid settings file.
     QString settings;
@@ -184,6 +266,16 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
             return result;
         }
         const QJsonObject n = names.toObject();
+        problem = unknownKey(n,
+                             {QStringLiteral("pattern"), QStringLiteral("start"), QStringLiteral("digits"),
+                              QStringLiteral("csv")},
+                             QStringLiteral("names."));
+        if (!problem.isEmpty())
+            return result;
+        if (n.contains(QStringLiteral("pattern")) && n.contains(QStringLiteral("csv"))) {
+            problem = tr("names: give a pattern or a csv, not both");
+            return result;
+        }
         QString csv;
         if (!stringAt(n, QStringLiteral("pattern"), QStringLiteral("names.pattern"), &p.pattern, &problem)
             || !stringAt(n, QStringLiteral("csv"), QStringLiteral("names.csv"), &csv, &problem))
@@ -192,8 +284,13 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
             p.naming = Naming::List;
             p.namesPath = resolved(folder, csv);
             problem = fileProblem(QStringLiteral("names.csv"), p.namesPath);
-            if (problem.isEmpty())
-                problem = readNames(p.namesPath, &p.namesBySerial);
+            if (problem.isEmpty()) {
+                QFile file(p.namesPath);
+                if (!file.open(QIODevice::ReadOnly))
+                    problem = tr("names: %1 could not be read: %2").arg(p.namesPath, file.errorString());
+                else
+                    problem = readNames(file.read(kMaxFileSize * 16), p.namesPath, &p.namesBySerial);
+            }
             if (!problem.isEmpty())
                 return result;
         } else {
@@ -236,6 +333,10 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
             return result;
         }
         const QJsonObject m = messages.toObject();
+        problem = unknownKey(m, {MessageKind::name(ASSURANCE_MSG), MessageKind::name(RADIO_MSG), MessageKind::name(BATTERY_MSG)},
+                             QStringLiteral("messages."), tr("unknown message kind"));
+        if (!problem.isEmpty())
+            return result;
         for (int kind = 0; kind < MessageKind::kCount; ++kind) {
             QString source;
             const QString name = MessageKind::name(MessageKind::kAll[kind]);
@@ -259,6 +360,9 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
             return result;
         }
         const QJsonObject s = software.toObject();
+        problem = unknownKey(s, {QStringLiteral("image"), QStringLiteral("version")}, QStringLiteral("software."));
+        if (!problem.isEmpty())
+            return result;
         QString image;
         if (!stringAt(s, QStringLiteral("image"), QStringLiteral("software.image"), &image, &problem)
             || !stringAt(s, QStringLiteral("version"), QStringLiteral("software.version"), &p.softwareVersion,
@@ -277,6 +381,12 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
             problem = tr("software.image: %1 can't be sent to a call box").arg(p.imagePath);
             return result;
         }
+    }
+
+    // Every box gets a name: the settings file's, when no names are given.
+    if (p.naming == Naming::FromSettings && CallboxRecord::name(p.settings).isEmpty()) {
+        problem = tr("settings: %1 gives no call box name; give one there, or give names").arg(p.settingsPath);
+        return result;
     }
 
     QString report = QStringLiteral("provision-report.csv");

@@ -14,14 +14,18 @@
 //     "settings": "fleet.json",                 (required: a settings file)
 //     "language": "en",                         (en, fr, es or pt; else each box keeps its own)
 //     "names": {"pattern": "Lobby {n}", "start": 1, "digits": 2},
-//              or {"csv": "names.csv"}          (serial,name lines)
+//              or {"csv": "names.csv"}          (serial,name records, RFC 4180)
 //     "messages": {"assurance": "help.mp3", "radio": "radio.mp3", "battery": "battery.mp3"},
 //     "software": {"image": "vr2.1.08.bin", "version": "vr2.1.08"},
 //     "report": "report.csv",                   (default provision-report.csv)
 //     "backups": "backups"                      (default backups/)
 //   }
 //
-// Every key but "settings" is optional. Unknown keys are ignored.
+// Every key but "settings" is optional. A key or a message kind the tool
+// does not know is refused, with the nearest known one: a typo would skip
+// work in silence. Refused as well: a pattern together with a csv, a names
+// list with a serial or a name twice, a settings file without a name when no
+// names are given, and a version newer than the tool knows.
 struct StationProfile {
     Q_DECLARE_TR_FUNCTIONS(StationProfile)
 
@@ -54,6 +58,13 @@ public:
     static Result load(const QString &path);
     // Reads the profile from its bytes; `folder` is where its paths start.
     static Result read(const QByteArray &bytes, const QString &folder);
+
+    // Reads a names list (serial,name records, a first "serial,name" record
+    // being a header): the problem, or empty with every serial's name in
+    // `names`. `path` is how the list is named in a problem.
+    static QString readNames(const QByteArray &bytes, const QString &path, QHash<QString, QString> *names);
+    // A names list that readNames() reads back as `names`.
+    static QByteArray writeNames(const QHash<QString, QString> &names);
 
     // The name the box gets when `counter` boxes were provisioned before it.
     QString patternName(int counter) const;

@@ -22,6 +22,10 @@ StopSignals::StopSignals(QObject *parent) : QObject(parent)
     s_caught.store(0);
     m_previousTerm = std::signal(SIGTERM, onStopSignal);
     m_previousInt = std::signal(SIGINT, onStopSignal);
+#ifdef SIGHUP
+    // A terminal or a remote session that closes: a request to stop like any other.
+    m_previousHup = std::signal(SIGHUP, onStopSignal);
+#endif
     connect(&m_timer, &QTimer::timeout, this, &StopSignals::poll);
     m_timer.start(kPollMs);
 }
@@ -30,6 +34,9 @@ StopSignals::~StopSignals()
 {
     std::signal(SIGTERM, m_previousTerm == SIG_ERR ? SIG_DFL : m_previousTerm);
     std::signal(SIGINT, m_previousInt == SIG_ERR ? SIG_DFL : m_previousInt);
+#ifdef SIGHUP
+    std::signal(SIGHUP, m_previousHup == SIG_ERR ? SIG_DFL : m_previousHup);
+#endif
 }
 
 QString StopSignals::nameOf(int signal)
@@ -39,6 +46,10 @@ QString StopSignals::nameOf(int signal)
         return QStringLiteral("SIGTERM");
     case SIGINT:
         return QStringLiteral("SIGINT");
+#ifdef SIGHUP
+    case SIGHUP:
+        return QStringLiteral("SIGHUP");
+#endif
     default:
         return QString::number(signal);
     }

@@ -5,7 +5,7 @@
 #include <QTimer>
 
 // Turns the operating system's requests to stop (SIGTERM, SIGINT: Ctrl+C on
-// a console) into a signal on the thread that made the object, with the
+// a console, SIGHUP: the terminal or remote session closed) into a signal on the thread that made the object, with the
 // request's name, so that the owner stops what runs and ends the process
 // cleanly. The handlers only set a flag, which a timer reads; nothing else
 // happens inside a handler. Other requests to stop (the end of the desktop
@@ -39,4 +39,5 @@ private:
     bool m_told = false;
     void (*m_previousTerm)(int) = nullptr;
     void (*m_previousInt)(int) = nullptr;
+    void (*m_previousHup)(int) = nullptr; // where the system has SIGHUP
 };

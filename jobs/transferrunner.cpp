@@ -4,11 +4,20 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 // How long cancel() waits for a worker; every wait of a job ends within one
 // wait slice, so this is only reached by a worker stuck outside our waits.
 constexpr unsigned long kCancelWaitMs = 1000;
+// How often the port list is looked at after a link failure.
+constexpr int kLookAgainMs = 100;
+
+bool failedOnLink(const TransferOutcome &outcome)
+{
+    return outcome.status == TransferOutcome::Status::Failed
+           && (outcome.portLost || outcome.cause == TransferOutcome::Cause::Link);
+}
 } // namespace
 
 // The worker's way back to the runner. A worker that outlives its runner
@@ -37,10 +46,12 @@ private:
     TransferRunner *m_runner;
 };
 
-TransferRunner::TransferRunner(QObject *parent) : QObject(parent)
+TransferRunner::TransferRunner(QObject *parent) : QObject(parent), m_lookAgain(new QTimer(this))
 {
     qRegisterMetaType<TransferOutcome>();
     qRegisterMetaType<Action::Kind>();
+    m_lookAgain->setInterval(kLookAgainMs);
+    connect(m_lookAgain, &QTimer::timeout, this, &TransferRunner::lookAgain);
 }
 
 TransferRunner::~TransferRunner()
@@ -135,10 +146,46 @@ void TransferRunner::onJobFinished(quint64 id, TransferOutcome outcome)
         m_thread->wait(kCancelWaitMs);
     m_thread = nullptr;
     m_channel.reset();
-    m_running = false;
 
-    if (!outcome.ok() && outcome.portLost && !m_removed && m_presence && !m_presence())
-        m_removed = true;
+    // A link that fails is most often a cable pulled out; the port list
+    // follows a moment later. One unplug is one outcome: the list is asked
+    // at once and, while it still shows the call box, again for up to one
+    // presence interval; gone by then, the box was unplugged. Not listed at
+    // once, only a lost port counts as a removal (a port given by name may
+    // never be listed).
+    if (failedOnLink(outcome) && !m_removed && m_presence) {
+        if (m_presence()) {
+            m_pending = outcome;
+            m_lookingSince.start();
+            m_lookAgain->start();
+            return; // still running until the list has been looked at
+        }
+        if (outcome.portLost)
+            m_removed = true;
+    }
+    report(outcome);
+}
+
+void TransferRunner::lookAgain()
+{
+    if (!m_running) {
+        m_lookAgain->stop();
+        return;
+    }
+    // One enumeration a look; a removal told meanwhile (deviceRemoved()) ends it too.
+    if (!m_removed) {
+        if (!m_presence())
+            m_removed = true;
+        else if (m_lookingSince.elapsed() < m_limits.presenceIntervalMs)
+            return;
+    }
+    report(m_pending);
+}
+
+void TransferRunner::report(TransferOutcome outcome)
+{
+    m_lookAgain->stop();
+    m_running = false;
     // A job that succeeded did all it had to, whatever the port list said
     // meanwhile: the presence check reports the removal after the success.
     if (m_removed && !outcome.ok())
@@ -165,6 +212,7 @@ void TransferRunner::stop()
     if (!m_running)
         return;
     m_running = false;
+    m_lookAgain->stop();
     m_cancel->store(true);
     if (m_thread && !m_thread->wait(kCancelWaitMs)) {
         // A worker stuck outside our waits: let it run out on its own; it
@@ -179,6 +227,7 @@ void TransferRunner::stop()
 
 void TransferRunner::deviceRemoved()
 {
-    if (m_running)
-        m_removed = true;
+    if (!m_running)
+        return;
+    m_removed = true; // while the list is looked at again, its next look tells the outcome
 }

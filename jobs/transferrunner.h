@@ -5,6 +5,7 @@
 #include "jobs/timelimits.h"
 #include "jobs/transferoutcome.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -13,6 +14,7 @@
 #include <memory>
 
 class QThread;
+class QTimer;
 class JobChannel;
 
 // The one owner of a transfer's life. It runs one transfer at a time on a
@@ -55,6 +57,9 @@ public:
     // succeeded, that transfer ends as "device removed", whatever the worker
     // reports.
     void deviceRemoved();
+    // When a transfer fails on the link while the call box is still listed,
+    // the list is looked at again for up to one presence interval (the list
+    // lags behind an unplug): a box gone by then makes it "device removed".
     void setPresenceCheck(PresenceCheck check) { m_presence = std::move(check); }
 
     // Limits of every serial wait of the transfers this runner starts.
@@ -72,6 +77,8 @@ private:
     void onJobFinished(quint64 id, TransferOutcome outcome);
     void stop(); // ends the running transfer without reporting it
     void postOutcome(Kind kind, const TransferOutcome &outcome);
+    void lookAgain();
+    void report(TransferOutcome outcome);
     bool isCurrent(quint64 id) const { return m_running && id == m_id; }
 
     bool m_running = false;
@@ -82,5 +89,9 @@ private:
     std::shared_ptr<std::atomic_bool> m_cancel;
     std::shared_ptr<JobChannel> m_channel;
     PresenceCheck m_presence;
+    // After a link failure, while the list is looked at again.
+    QTimer *m_lookAgain = nullptr;
+    QElapsedTimer m_lookingSince;
+    TransferOutcome m_pending;
     TimeLimits m_limits;
 };

@@ -711,6 +711,11 @@ void TestAudio::conversionCases_data()
         << QList<QStringList>{step({"ffmpeg", "-f", "lavfi", "-i", "testsrc=duration=1:size=64x48:rate=5", "-c:v",
                                     "mpeg4", "video.mp4"})}
         << "video.mp4" << int(Unreadable) << QList<double>() << 0;
+    QTest::newRow("MP4, the picture's stream before the sound")
+        << QList<QStringList>{step({"ffmpeg", "-f", "lavfi", "-i", "testsrc=duration=2:size=64x48:rate=5", "-f",
+                                    "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=2", "-map", "0:v",
+                                    "-map", "1:a", "-c:v", "mpeg4", "-c:a", "aac", "clip.mp4"})}
+        << "clip.mp4" << int(Converted) << QList<double>{1.0} << 0;
     QTest::newRow("text named .mp3") << QList<QStringList>{step({"text", "notes.mp3"})} << "notes.mp3"
                                      << int(Unreadable) << QList<double>() << 0;
     QTest::newRow("an hour of MP3")

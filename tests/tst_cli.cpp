@@ -25,6 +25,8 @@
 #include <memory>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/types.h>
 
 using Fault = CallboxSim::Fault;
@@ -475,6 +477,32 @@ private slots:
         QVERIFY(m_sim->received().isEmpty());
     }
 
+    // A video file whose first stream is the picture: the sound is taken
+    // from its first audio stream, and the picture's packets are passed by.
+    void uploadTakesTheSoundOfAVideo()
+    {
+        const QString video = m_files.filePath(QStringLiteral("clip.mp4"));
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin"), QStringLiteral("-y"),
+                      QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                      QStringLiteral("testsrc=duration=2:size=64x48:rate=5"), QStringLiteral("-f"),
+                      QStringLiteral("lavfi"), QStringLiteral("-i"),
+                      QStringLiteral("sine=frequency=440:sample_rate=44100:duration=2"), QStringLiteral("-map"),
+                      QStringLiteral("0:v"), QStringLiteral("-map"), QStringLiteral("1:a"), QStringLiteral("-c:v"),
+                      QStringLiteral("mpeg4"), QStringLiteral("-c:a"), QStringLiteral("aac"), video});
+        if (!ffmpeg.waitForStarted(5000))
+            QSKIP("the ffmpeg program makes the video");
+        QVERIFY(ffmpeg.waitForFinished(60000));
+        QCOMPARE(ffmpeg.exitCode(), 0);
+        const Run r = run(onSim({QStringLiteral("upload"), QStringLiteral("assurance"), video,
+                                 QStringLiteral("--language"), QStringLiteral("en")}));
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        const QByteArray slot = m_sim->audio(0);
+        // About two seconds of sound at 11025 Hz, 16-bit mono, after the header.
+        QVERIFY2(slot.size() > 44 + 2 * 11025 * 3 / 2, qPrintable(QString::number(slot.size())));
+    }
+
     // Each fault kind ends in its exit code and its done event; nothing is
     // sent for an input that is refused.
     void faults_data()
@@ -498,6 +526,12 @@ private slots:
         QTest::newRow("invalid settings file")
             << QStringList{QStringLiteral("deploy"),
                            writeFile(QStringLiteral("bad.json"), QByteArrayLiteral("{\"format\":\"other\"}"))}
+            << QList<Fault>{} << 4 << QStringLiteral("file") << false;
+        CallboxCfg unnamed = fleetSettings();
+        CallboxRecord::setName(unnamed, QString());
+        QTest::newRow("settings file without a name")
+            << QStringList{QStringLiteral("deploy"),
+                           writeFile(QStringLiteral("unnamed.json"), SettingsFile::write(unnamed))}
             << QList<Fault>{} << 4 << QStringLiteral("file") << false;
         QTest::newRow("missing image") << QStringList{QStringLiteral("update"), m_files.filePath(QStringLiteral("no.bin"))}
                                        << QList<Fault>{} << 4 << QStringLiteral("file") << false;
@@ -538,8 +572,143 @@ private slots:
         QCOMPARE(done.value(QStringLiteral("result")).toString(), QStringLiteral("failed"));
         QCOMPARE(done.value(QStringLiteral("cause")).toString(), cause);
         QVERIFY(!done.value(QStringLiteral("message")).toString().isEmpty());
+        if (cause == QLatin1String("device-removed")) // and what to do next
+            QCOMPARE(done.value(QStringLiteral("message")).toString(),
+                     QStringLiteral("USB-C has been unplugged. Connect the call box and start again."));
         QCOMPARE(!m_sim->received().isEmpty(), sends);
         QVERIFY(!r.err.isEmpty()); // one line for people too
+    }
+
+    // read --out writes only a regular file, or the file a link names, and
+    // "-" is standard output. Anything else is refused before the call box
+    // is read, and is left as it was.
+    void readOutTargets_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("exitCode");
+        for (const char *target : {"regular", "link", "-"})
+            QTest::newRow(target) << QString::fromLatin1(target) << 0;
+        for (const char *target : {"device", "fifo", "folder", "missing folder"})
+            QTest::newRow(target) << QString::fromLatin1(target) << 4;
+    }
+    void readOutTargets()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, exitCode);
+        QTemporaryDir dir;
+        QString out = dir.filePath(QStringLiteral("out.json"));
+        const QByteArray native = QFile::encodeName(out);
+        const QByteArray earlier("earlier");
+        if (target == QLatin1String("regular")) {
+            QFile f(out);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(earlier) == earlier.size());
+        } else if (target == QLatin1String("link")) {
+            QFile f(dir.filePath(QStringLiteral("real.json")));
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(earlier) == earlier.size());
+            f.close();
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("real.json")), out));
+        } else if (target == QLatin1String("-")) {
+            out = target;
+        } else if (target == QLatin1String("device")) {
+            if (::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 7)) != 0) // as /dev/full
+                QSKIP("mknod is not allowed here");
+        } else if (target == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        } else if (target == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(out));
+        } else {
+            out = dir.filePath(QStringLiteral("no/out.json"));
+        }
+        const Run r = run({QStringLiteral("--port"), m_sim->portName(), QStringLiteral("read"), QStringLiteral("--out"),
+                           out});
+        QCOMPARE(r.exitCode, exitCode);
+        if (exitCode != 0) {
+            QVERIFY2(r.err.contains("The settings file could not be saved."), r.err.constData());
+            QVERIFY(m_sim->received().isEmpty()); // the call box was not read
+            struct stat after {};
+            if (target != QLatin1String("missing folder")) {
+                QCOMPARE(::lstat(native.constData(), &after), 0);
+                const mode_t type = after.st_mode & S_IFMT;
+                QCOMPARE(type, target == QLatin1String("device") ? S_IFCHR
+                                                                 : target == QLatin1String("fifo") ? S_IFIFO : S_IFDIR);
+            }
+            return;
+        }
+        QByteArray bytes;
+        if (target == QLatin1String("-")) {
+            bytes = r.out;
+        } else {
+            QFile f(target == QLatin1String("link") ? dir.filePath(QStringLiteral("real.json")) : out);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            bytes = f.readAll();
+        }
+        QVERIFY(SettingsFile::read(bytes).ok());
+        QCOMPARE(QFileInfo(out).isSymLink(), target == QLatin1String("link"));
+    }
+
+    // An input that is no regular file is refused at once, before anything
+    // opens it, and a missing one is named as missing.
+    void inputsRefusedUnopened_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("sentence");
+        for (const char *command : {"deploy", "provision", "upload", "update"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, fifo").arg(QLatin1String(command))))
+                << QString::fromLatin1(command) << QStringLiteral("fifo") << QStringLiteral("is a pipe, not a file.");
+            QTest::newRow(qPrintable(QStringLiteral("%1, missing").arg(QLatin1String(command))))
+                << QString::fromLatin1(command) << QStringLiteral("missing") << QStringLiteral("does not exist.");
+        }
+    }
+    void inputsRefusedUnopened()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, kind);
+        QFETCH(QString, sentence);
+        QTemporaryDir dir;
+        const QString input = dir.filePath(command == QLatin1String("upload") ? QStringLiteral("input.wav")
+                                                                             : QStringLiteral("input"));
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(input).constData(), 0600), 0);
+        QStringList arguments{command};
+        if (command == QLatin1String("upload"))
+            arguments << QStringLiteral("assurance");
+        arguments << input;
+        const Run r = run(onSim(arguments));
+        // The program's own start counts too; a wait on the pipe never ends.
+        QVERIFY2(r.ms < 2000, qPrintable(QString::number(r.ms)));
+        QCOMPARE(r.exitCode, 4);
+        const QJsonObject done = r.last(QStringLiteral("done"));
+        QCOMPARE(done.value(QStringLiteral("cause")).toString(), QStringLiteral("file"));
+        QCOMPARE(done.value(QStringLiteral("message")).toString(), input + QLatin1Char(' ') + sentence);
+        QVERIFY(m_sim->received().isEmpty());
+    }
+
+    // A typo in a command or an option gets the one it most likely meant;
+    // a word near nothing gets no guess.
+    void typosGetTheNearest_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("raed") << QStringList{QStringLiteral("raed")} << QStringLiteral("did you mean read?");
+        QTest::newRow("--jsn") << QStringList{QStringLiteral("--jsn"), QStringLiteral("read")}
+                               << QStringLiteral("Did you mean --json?");
+        QTest::newRow("--prot") << QStringList{QStringLiteral("--prot"), QStringLiteral("/dev/ttyX"), QStringLiteral("read")}
+                                << QStringLiteral("Did you mean --port?");
+        QTest::newRow("provison") << QStringList{QStringLiteral("provison"), QStringLiteral("p.json")}
+                                  << QStringLiteral("did you mean provision?");
+        QTest::newRow("flash") << QStringList{QStringLiteral("flash")} << QString();
+    }
+    void typosGetTheNearest()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, hint);
+        const Run r = run(arguments);
+        QCOMPARE(r.exitCode, 2);
+        if (hint.isEmpty())
+            QVERIFY2(!r.err.contains("did you mean") && !r.err.contains("Did you mean"), r.err.constData());
+        else
+            QVERIFY2(r.err.contains(hint.toUtf8()), r.err.constData());
     }
 
     void portInUse()
@@ -577,6 +746,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("SIGTERM") << int(SIGTERM) << QStringLiteral("SIGTERM");
         QTest::newRow("SIGINT (Ctrl-C)") << int(SIGINT) << QStringLiteral("SIGINT");
+        QTest::newRow("SIGHUP (terminal closed)") << int(SIGHUP) << QStringLiteral("SIGHUP");
     }
 
     void interruptedUpdateExits130()
@@ -627,9 +797,56 @@ private slots:
         QCOMPARE(box.value(QStringLiteral("result")).toString(), QStringLiteral("ok"));
         QCOMPARE(box.value(QStringLiteral("name")).toString(), QStringLiteral("Lobby 07"));
         QCOMPARE(box.value(QStringLiteral("cause")).toString(), QString());
+        QVERIFY(box.contains(QStringLiteral("message"))); // empty on success, the reason on a failure
         QVERIFY(box.value(QStringLiteral("seconds")).toDouble() > 0);
         QVERIFY(!box.value(QStringLiteral("serial")).toString().isEmpty());
         QVERIFY(QFileInfo::exists(m_files.filePath(QStringLiteral("provision-report.csv"))));
+    }
+
+    // In the station every event reaches standard output as it happens: an
+    // unplugged box's outcome and the next "waiting" come while the station
+    // waits, not when the next box is plugged in.
+    void stationEventsComeAsTheyHappen()
+    {
+        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
+        const QString profile = writeFile(
+            QStringLiteral("pulled.json"),
+            QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                              "\"names\":{\"pattern\":\"Pulled {n}\"},\"report\":\"pulled.csv\"}"));
+        QProcess process;
+        // The cable is pulled as the settings go; the simulated box stays unplugged.
+        process.start(program(), {QStringLiteral("--demo-fault"), QStringLiteral("CA:1:drop"), QStringLiteral("--json"),
+                                  QStringLiteral("provision"), profile});
+        QList<QJsonObject> events;
+        QByteArray pending;
+        const auto waitingEvents = [&events] {
+            int count = 0;
+            for (const QJsonObject &e : events)
+                count += e.value(QStringLiteral("event")).toString() == QLatin1String("waiting") ? 1 : 0;
+            return count;
+        };
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                pending += process.readAllStandardOutput();
+                int end = -1;
+                while ((end = pending.indexOf('\n')) >= 0) {
+                    events.append(QJsonDocument::fromJson(pending.left(end)).object());
+                    pending.remove(0, end + 1);
+                }
+                return waitingEvents() >= 2;
+            },
+            10000));
+        QCOMPARE(process.state(), QProcess::Running); // still waiting for the next box
+        QJsonObject box;
+        for (const QJsonObject &e : events) {
+            if (e.value(QStringLiteral("event")).toString() == QLatin1String("box"))
+                box = e;
+        }
+        QCOMPARE(box.value(QStringLiteral("cause")).toString(), QStringLiteral("device-removed"));
+        QCOMPARE(box.value(QStringLiteral("message")).toString(), QStringLiteral("USB-C has been unplugged."));
+        QCOMPARE(::kill(pid_t(process.processId()), SIGTERM), 0);
+        QVERIFY(process.waitForFinished(5000));
+        QCOMPARE(process.exitCode(), 130);
     }
 
     void helpAndVersionNeedNothing()

@@ -110,6 +110,32 @@ private:
 
     bool waitForJobEnd() { return f().waitForJobEnd(kWaitMs); }
 
+    // Starts a transfer of `kind` as the configure page asks for it.
+    void startTransfer(Kind kind)
+    {
+        switch (kind) {
+        case Kind::ReadCfg:
+            emit f().home()->requestReadCfg();
+            return;
+        case Kind::DeployCfg:
+            emit f().configure()->requestSetDefault();
+            emit f().configure()->requestPageSwitch(4);
+            return;
+        case Kind::UpdateSoftware:
+            emit f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), imageOf(12 * 1024)));
+            emit f().configure()->requestPageSwitch(3);
+            return;
+        case Kind::UploadAudio: {
+            const QByteArray samples = imageOf(3000);
+            QByteArray wav = QByteArray("RIFF") + QByteArray(4, '\0') + "WAVEfmt " + QByteArray(20, '\1') + "data";
+            for (int i = 0; i < 4; ++i)
+                wav.append(char((samples.size() >> (8 * i)) & 0xFF));
+            emit f().configure()->requestUploadAudio(writeFile(QStringLiteral("m.wav"), wav + samples), ASSURANCE_MSG);
+            return;
+        }
+        }
+    }
+
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
         const QString path = m_files.filePath(name);
@@ -491,6 +517,86 @@ private slots:
         QVERIFY(!log.contains(QtInfoMsg, QStringLiteral("end update software success")));
     }
 
+    // A real unplug, in either order: the link dies at once and the port
+    // list loses the call box up to a presence check later, or the check
+    // sees it go first. Either way exactly one box is shown, the unplug box
+    // with what did not finish, and nothing follows it.
+    void realUnplugTellsOneBox_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("linkFirst");
+        QTest::addColumn<QString>("secondLine");
+        const struct {
+            const char *name;
+            Kind kind;
+            const char *secondLine;
+        } kinds[] = {
+            {"software update", Kind::UpdateSoftware,
+             "The software update did not finish. Connect the call box and start the update again."},
+            {"deploy", Kind::DeployCfg, "The settings were not deployed. Connect the call box and deploy them again."},
+            {"upload", Kind::UploadAudio, "The message was not uploaded. Connect the call box and upload it again."},
+        };
+        for (const auto &k : kinds) {
+            for (const bool linkFirst : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(k.name),
+                                                                      linkFirst ? QStringLiteral("link first")
+                                                                                : QStringLiteral("list first"))))
+                    << int(k.kind) << linkFirst << QString::fromLatin1(k.secondLine);
+        }
+    }
+    void realUnplugTellsOneBox()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, linkFirst);
+        QFETCH(QString, secondLine);
+        m_sim->addFault(fault(Frame::kAppData, 0, Fault::Dribble, 40));
+        m_sim->addFault(fault(Frame::kAppCfgUpdateData, 1, Fault::Dribble, 150));
+        m_sim->addFault(fault(Frame::kAudioData, 0, Fault::Dribble, 40));
+        startWindow();
+        startTransfer(Kind(kind));
+        QTRY_VERIFY(!m_sim->received().isEmpty()); // the call box is answering, slowly
+        QVERIFY(f().session().isRunning());
+        LogCapture log;
+        QTimer *check = f().timer("deviceCheckTimer");
+        check->start(500); // as after a read
+        if (linkFirst) {
+            // The cable goes: the link dies now, the list follows a moment later.
+            m_sim->unplug();
+            QTimer::singleShot(200, [this] { f().unplug(); });
+        } else {
+            f().unplug();
+            QSignalSpy checks(check, &QTimer::timeout);
+            QVERIFY(checks.wait(2000));
+            QVERIFY(f().session().isRunning()); // the check saw it go mid-transfer
+            m_sim->unplug();
+        }
+        QVERIFY(waitForJobEnd());
+        QTRY_COMPARE(f().modals().count(), 1);
+        QTest::qWait(1500); // three presence intervals: nothing follows
+        QCOMPARE(f().modals().seen(), QStringList{QStringLiteral("Warning|USB-C has been unplugged.\n") + secondLine});
+        QCOMPARE(currentPage(), 0);
+        QVERIFY(!check->isActive());
+        QCOMPARE(log.texts(QtCriticalMsg).size(), 1); // the failure, logged once
+    }
+
+    // A link failure told while the call box was still listed: the unplug
+    // noticed afterwards, most likely its cause, adds no second box.
+    void removalAfterAToldFailureAddsNoBox()
+    {
+        m_sim->addFault(fault(Frame::kAppCfgUpdateData, 1, Fault::Nack));
+        startWindow();
+        QTimer *check = f().timer("deviceCheckTimer");
+        check->start(500);
+        startTransfer(Kind::DeployCfg);
+        QVERIFY(waitForJobEnd());
+        QTRY_COMPARE(f().modals().count(), 1);
+        f().unplug();
+        QTRY_COMPARE(currentPage(), 0);
+        QTest::qWait(1000);
+        QCOMPARE(f().modals().seen(), QStringList{QStringLiteral("Warning|Deploying the settings failed. Check the "
+                                                                 "USB-C connection and try again.")});
+    }
+
     // The port list loses the call box while the link keeps working: the
     // call box gets everything, so the transfer is a success, and the
     // presence check reports the removal after it, once.
@@ -560,12 +666,15 @@ private slots:
     void unplugDuringMessageUpload_data()
     {
         QTest::addColumn<bool>("presenceCheckFirst");
-        QTest::newRow("port error first") << false;
-        QTest::newRow("presence check first") << true;
+        QTest::addColumn<bool>("listLater"); // the link dies, the port list follows a moment later
+        QTest::newRow("port error first") << false << false;
+        QTest::newRow("presence check first") << true << false;
+        QTest::newRow("link first, the list a moment later") << false << true;
     }
     void unplugDuringMessageUpload()
     {
         QFETCH(bool, presenceCheckFirst);
+        QFETCH(bool, listLater);
         QByteArray wav = QByteArray("RIFF") + QByteArray(4, '\0') + "WAVEfmt " + QByteArray(20, '\1') + "data";
         const QByteArray samples = imageOf(6000);
         for (int i = 0; i < 4; ++i)
@@ -610,6 +719,11 @@ private slots:
                 confirm->click();
             } else if (confirmed == 1 && f().session().isRunning() && !m_sim->received(Frame::kAudioData).isEmpty()) {
                 ++confirmed;
+                if (listLater) {
+                    m_sim->unplug();
+                    QTimer::singleShot(200, [this] { f().unplug(); });
+                    return;
+                }
                 f().unplug();
                 if (!presenceCheckFirst)
                     m_sim->unplug();

@@ -273,8 +273,10 @@ private slots:
         const QJsonValue none(QJsonValue::Undefined);
 
         QTest::newRow("round trip") << Changes{} << QByteArray() << QString();
+        QTest::newRow("a key of its own") << Changes{{"ringTone", "bells"}} << QByteArray() << QString();
         QTest::newRow("later version with a key of its own")
-            << Changes{{"version", 2}, {"ringTone", "bells"}} << QByteArray() << QString();
+            << Changes{{"version", 2}, {"ringTone", "bells"}} << QByteArray()
+            << "version 2: made by a newer version of the tool";
         QTest::newRow("byte order mark") << Changes{} << QByteArray("\xEF\xBB\xBF") << QString();
 
         QTest::newRow("not JSON") << Changes{} << QByteArray("{\"format\": \"vr520x-settings\",")
@@ -287,7 +289,8 @@ private slots:
         QTest::newRow("no format key") << Changes{{"format", none}} << QByteArray() << "format: missing";
         QTest::newRow("version 0") << Changes{{"version", 0}} << QByteArray() << "version: 0 is not supported";
         QTest::newRow("version 2 with a missing key")
-            << Changes{{"version", 2}, {"contrast", none}} << QByteArray() << "Contrast: missing";
+            << Changes{{"version", 2}, {"contrast", none}} << QByteArray()
+            << "version 2: made by a newer version of the tool";
         QTest::newRow("a string where a number belongs")
             << Changes{{"volume", "8"}} << QByteArray() << "Volume: \"8\" is not a whole number";
         QTest::newRow("a fraction") << Changes{{"channel", 2.5}} << QByteArray() << "Select Channel: 2.5 is not a whole number";
@@ -597,12 +600,14 @@ private slots:
     void loadUnreadable_data()
     {
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("gone since it was chosen") << "gone.json";
-        QTest::newRow("a folder") << "folder.json";
+        QTest::addColumn<QString>("why");
+        QTest::newRow("gone since it was chosen") << "gone.json" << "does not exist.";
+        QTest::newRow("a folder") << "folder.json" << "is a folder, not a file.";
     }
     void loadUnreadable()
     {
         QFETCH(QString, fileName);
+        QFETCH(QString, why);
         QTemporaryDir files;
         QVERIFY(QDir(files.path()).mkdir(QStringLiteral("folder.json")));
         ConfigureCallbox page(nullptr, &m_dialogs);
@@ -612,9 +617,9 @@ private slots:
         };
         child<QPushButton>(page, "LoadSettingsFileButton")->click();
         QCOMPARE(m_modals->count(), 1);
-        QVERIFY2(m_modals->seen().first().startsWith(QStringLiteral(
-                     "Warning|This file is not a valid call box settings file.\nthe file could not be read: ")),
-                 qPrintable(m_modals->seen().first()));
+        // Named as what it is, before anything opens it.
+        QCOMPARE(m_modals->seen().first(), QStringLiteral("Warning|This file is not a valid call box settings file.\n")
+                                               + files.filePath(fileName) + QLatin1Char(' ') + why);
         QCOMPARE(fieldStates(page), before);
     }
 

@@ -5,6 +5,7 @@
 #include "config/messageaudio.h"
 #include "config/recorddiff.h"
 #include "config/settingsfile.h"
+#include "engine/csv.h"
 #include "engine/provisioningstation.h"
 #include "fakeports.h"
 #include "protocol/frame.h"
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using Fault = CallboxSim::Fault;
@@ -194,7 +196,7 @@ private slots:
         const QStringList lines = reportLines();
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines.first(), QStringLiteral("time,serial,software,name,result,cause,seconds,steps"));
-        const QStringList second = ProvisionReport::splitLine(lines.at(2));
+        const QStringList second = Csv::read(lines.at(2)).records.first().fields;
         QCOMPARE(second.size(), 8);
         QCOMPARE(second.at(1), QStringLiteral("SN-B002"));
         QCOMPARE(second.at(2), simVersion());
@@ -307,8 +309,18 @@ private slots:
         QVERIFY(sim->received(Frame::kAppInfo).isEmpty());
     }
 
+    // A real unplug in either order: the link dies first and the port list
+    // follows a moment later, or the list goes first. Both are one box gone,
+    // "device-removed", never "link".
+    void unplugMidBox_data()
+    {
+        QTest::addColumn<bool>("linkFirst");
+        QTest::newRow("link first") << true;
+        QTest::newRow("list first") << false;
+    }
     void unplugMidBox()
     {
+        QFETCH(bool, linkFirst);
         QVERIFY(startStation(fullProfile()));
         std::unique_ptr<CallboxSim> sim = newBox("SN-PULLED");
         sim->addFault(Fault(Frame::kAppData, 0, Fault::Dribble, 20));
@@ -325,16 +337,154 @@ private slots:
                 return false;
             },
             kBoxMs));
-        unplug();
-        sim->unplug();
+        if (linkFirst) {
+            sim->unplug();
+            QTimer::singleShot(200, this, [this] { unplug(); });
+        } else {
+            unplug();
+            sim->unplug();
+        }
         QVERIFY(finished.wait(kBoxMs));
         const ProvisionReport::Line line = finished.first().first().value<ProvisionReport::Line>();
         QVERIFY(!line.ok);
         QCOMPARE(line.cause, QStringLiteral("device-removed"));
+        QCOMPARE(finished.first().at(1).toString(), QStringLiteral("USB-C has been unplugged."));
+        QTRY_COMPARE(m_station->state(), State::Waiting);
         // The station goes on with the next box.
         std::unique_ptr<CallboxSim> next = newBox("SN-NEXT");
         QVERIFY(provision(*next).ok);
         QCOMPARE(reportLines().size(), 3);
+    }
+
+    // Profile mistakes that would skip work in silence, or give boxes the
+    // wrong name, are refused when the profile is read, each named by its key.
+    void profileMistakesRefused_data()
+    {
+        QTest::addColumn<QByteArray>("profile");
+        QTest::addColumn<QByteArray>("names"); // names.csv, when the profile lists one
+        QTest::addColumn<QString>("problem");
+        const QByteArray head("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\",");
+        QTest::newRow("unknown key") << head + "\"mesages\":{\"assurance\":\"help.wav\"}}" << QByteArray()
+                                     << "mesages: unknown key; did you mean messages?";
+        QTest::newRow("unknown key of names")
+            << head + "\"names\":{\"patern\":\"Lobby {n}\"}}" << QByteArray()
+            << "names.patern: unknown key; did you mean names.pattern?";
+        QTest::newRow("unknown message kind") << head + "\"messages\":{\"doorbell\":\"help.wav\"}}" << QByteArray()
+                                              << "messages.doorbell: unknown message kind; use assurance, radio, battery";
+        QTest::newRow("message kind mistyped") << head + "\"messages\":{\"assurence\":\"help.wav\"}}"
+                                               << QByteArray()
+                                               << "messages.assurence: unknown message kind; did you mean "
+                                                  "messages.assurance?";
+        QTest::newRow("duplicate serial") << head + "\"names\":{\"csv\":\"names.csv\"}}"
+                                          << QByteArray("serial,name\nSN-1,Door A\nSN-2,Door B\nSN-1,Door C\n")
+                                          << "SN-1 is listed twice in %1, on lines 2 and 4";
+        QTest::newRow("duplicate name") << head + "\"names\":{\"csv\":\"names.csv\"}}"
+                                        << QByteArray("SN-1,\"Door A\"\nSN-2,Door A\n")
+                                        << "the name \"Door A\" is given twice in %1, on lines 1 and 2";
+        QTest::newRow("pattern with csv") << head + "\"names\":{\"pattern\":\"Lobby {n}\",\"csv\":\"names.csv\"}}"
+                                          << QByteArray("SN-1,Door A\n") << "names: give a pattern or a csv, not both";
+        QTest::newRow("empty name") << QByteArray("{\"format\":\"vr520x-profile\",\"version\":1,"
+                                                  "\"settings\":\"unnamed.json\"}")
+                                    << QByteArray() << "gives no call box name";
+        QTest::newRow("newer version") << QByteArray("{\"format\":\"vr520x-profile\",\"version\":2,"
+                                                     "\"settings\":\"fleet.json\"}")
+                                       << QByteArray() << "version 2: made by a newer version of the tool";
+        QTest::newRow("a version beyond any whole number")
+            << QByteArray("{\"format\":\"vr520x-profile\",\"version\":1e300,\"settings\":\"fleet.json\"}")
+            << QByteArray() << "made by a newer version of the tool";
+        QTest::newRow("settings file of a newer version")
+            << QByteArray("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"newer.json\"}")
+            << QByteArray() << "version 2: made by a newer version of the tool";
+        QTest::newRow("JSON syntax error") << head + "\"language\":\"fr\"" << QByteArray()
+                                           << "the profile is not JSON: ";
+    }
+    void profileMistakesRefused()
+    {
+        QFETCH(QByteArray, profile);
+        QFETCH(QByteArray, names);
+        QFETCH(QString, problem);
+        CallboxCfg unnamed = fleetSettings();
+        CallboxRecord::setName(unnamed, QString());
+        QVERIFY(writeFile(QStringLiteral("unnamed.json"), SettingsFile::write(unnamed)));
+        QByteArray newer = SettingsFile::write(fleetSettings());
+        newer.replace("\"version\": 1", "\"version\": 2");
+        QVERIFY(newer.contains("\"version\": 2"));
+        QVERIFY(writeFile(QStringLiteral("newer.json"), newer));
+        if (!names.isEmpty())
+            QVERIFY(writeFile(QStringLiteral("names.csv"), names));
+        QVERIFY(writeFile(QStringLiteral("profile.json"), profile));
+        const StationProfile::Result result = StationProfile::load(path(QStringLiteral("profile.json")));
+        QVERIFY(!result.ok());
+        const QString expected = problem.contains(QLatin1String("%1")) ? problem.arg(path(QStringLiteral("names.csv")))
+                                                                       : problem;
+        QVERIFY2(result.problem.contains(expected), qPrintable(result.problem));
+        if (problem.startsWith(QLatin1String("the profile is not JSON"))) // where, as for a settings file
+            QVERIFY2(result.problem.contains(QLatin1String(" at byte ")), qPrintable(result.problem));
+    }
+
+    // A names list as a spreadsheet writes it: quoted fields, commas and
+    // quotes inside them, CRLF lines.
+    void namesListTakesQuotedFields()
+    {
+        QVERIFY(writeFile(QStringLiteral("names.csv"),
+                          "\"serial\",\"name\"\r\n\"SN-Q1\",\"Door A\"\r\n\"SN-Q2\",\"Gate, east\"\r\n"
+                          "SN-Q3,\"Hall B\"\r\n"));
+        const QString profilePath =
+            writeProfile(QByteArrayLiteral("\"settings\":\"fleet.json\",\"names\":{\"csv\":\"names.csv\"}"));
+        const StationProfile::Result result = StationProfile::load(profilePath);
+        QVERIFY2(result.ok(), qPrintable(result.problem));
+        const QHash<QString, QString> expected{{QStringLiteral("SN-Q1"), QStringLiteral("Door A")},
+                                               {QStringLiteral("SN-Q2"), QStringLiteral("Gate, east")},
+                                               {QStringLiteral("SN-Q3"), QStringLiteral("Hall B")}};
+        QCOMPARE(result.profile.namesBySerial, expected);
+        QVERIFY(startStation(profilePath));
+        std::unique_ptr<CallboxSim> sim = newBox("SN-Q2");
+        QVERIFY(sim);
+        const ProvisionReport::Line line = provision(*sim);
+        QVERIFY(line.ok);
+        QCOMPARE(line.name, QStringLiteral("Gate, east"));
+        // The report quotes the name, and reads back to it.
+        const QStringList lines = reportLines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(1).contains(QLatin1String(",\"Gate, east\",")), qPrintable(lines.at(1)));
+        QCOMPARE(Csv::read(lines.at(1)).records.first().fields.at(3), QStringLiteral("Gate, east"));
+    }
+
+    // One report, one station: a second station on the same report does not
+    // start, and names the process that holds it; once the first stops it can.
+    void secondStationOnOneReportRefused()
+    {
+        QVERIFY(startStation(fullProfile()));
+        const StationProfile::Result profile = StationProfile::load(path(QStringLiteral("profile.json")));
+        QVERIFY(profile.ok());
+        ProvisioningStation second(PortDiscovery([] { return QList<SerialPortEntry>(); }));
+        QString problem;
+        QVERIFY(!second.start(profile.profile, &problem));
+        QVERIFY(!second.isRunning());
+        QVERIFY2(problem.contains(QStringLiteral("process %1").arg(QCoreApplication::applicationPid())),
+                 qPrintable(problem));
+        QVERIFY2(problem.contains(profile.profile.reportPath), qPrintable(problem));
+        m_station->stop();
+        QVERIFY2(second.start(profile.profile, &problem), qPrintable(problem));
+        second.stop();
+    }
+
+    // Pulled out between two steps: the next step can't open the port, and
+    // no call box is listed. That is the unplug too, not "no device".
+    void unplugBetweenSteps()
+    {
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> sim = newBox("SN-BETWEEN");
+        QVERIFY(sim);
+        // Read and named: the cable goes before the first message is sent.
+        connect(m_station.get(), &ProvisioningStation::boxStarted, this, [&] {
+            sim->unplug();
+            unplug();
+        });
+        const ProvisionReport::Line line = provision(*sim);
+        QVERIFY(!line.ok);
+        QCOMPARE(line.cause, QStringLiteral("device-removed"));
+        QVERIFY(sim->received(Frame::kAudioInfo).isEmpty());
     }
 
     void retryFailedTakesOnlyTheFailed()
