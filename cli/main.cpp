@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
                 printLine(stderr, QStringLiteral("vr520x-cli: unknown demo fault \"%1\": expected TYPE:NTH:ACTION[:VALUE]; "
                                                  "ACTION is one of: %2\n")
                                       .arg(fault, DemoCallBox::faultActions().join(QStringLiteral(", "))));
-                return CliCommand::UsageError;
+                return int(ExitCode::UsageError);
             }
         }
         ports = demo->portLister();
