@@ -2,6 +2,7 @@
 // presence reaction does the work.
 #include "app/programmingtool.h"
 #include "app/presencereaction.h"
+#include "engine/callboxsession.h"
 #include "ui/home.h"
 #include "ui_programmingtool.h"
 
@@ -21,9 +22,13 @@ void ProgrammingTool::setSerialPort(QString portName)
     // text is in whatever language the list was filled in, which after a failed
     // language load is not the language tr() answers in.
     if (m_home->isAutoPortSelected()) {
-        if (!m_autoPortName.isEmpty())
+        if (!m_autoPortName.isEmpty()) {
             m_portName = m_autoPortName;
-        else {
+            // A call box just plugged in may be refused or probed for a while.
+            const qint64 ago = PortDiscovery::msSinceAppeared(m_portName);
+            if (ago >= 0)
+                m_session->portAppeared(m_portName, ago);
+        } else {
             m_noPortWarned = true;
             QMessageBox::warning(this, tr("Warning"), tr("No Available COM Port"), QMessageBox::Ok);
         }

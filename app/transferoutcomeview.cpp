@@ -37,7 +37,7 @@ bool TransferOutcomeView::tell(Kind kind, const TransferOutcome &outcome, bool n
     // When "Auto Select Com" found no call box the person was already told.
     if (noPortWarned && outcome.cause == TransferOutcome::Cause::PortOpen)
         return false;
-    tellFailure(kind, outcome.cause);
+    tellFailure(kind, outcome);
     return false;
 }
 
@@ -69,9 +69,9 @@ void TransferOutcomeView::tellUnplug(bool transferCut, Kind kind)
     QMessageBox::warning(m_window, tr("Warning"), unplugText(transferCut, kind), QMessageBox::Ok);
 }
 
-void TransferOutcomeView::tellFailure(Kind kind, TransferOutcome::Cause cause)
+void TransferOutcomeView::tellFailure(Kind kind, const TransferOutcome &outcome)
 {
-    QMessageBox::warning(m_window, tr("Warning"), FailureSentence::translated(kind, cause), QMessageBox::Ok);
+    QMessageBox::warning(m_window, tr("Warning"), FailureSentence::translated(kind, outcome), QMessageBox::Ok);
 }
 
 bool TransferOutcomeView::wayBack(Kind kind)

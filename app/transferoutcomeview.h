@@ -35,7 +35,7 @@ public:
     static QString unplugText(bool transferCut, TransferRunner::Kind kind);
     void tellUnplug(bool transferCut, TransferRunner::Kind kind);
     // A failed job's box, in the sentence its cause has.
-    void tellFailure(TransferRunner::Kind kind, TransferOutcome::Cause cause);
+    void tellFailure(TransferRunner::Kind kind, const TransferOutcome &outcome);
     // After a failed deploy or software update the progress page goes back
     // to 0 and the user back to the configure page with its settings: true
     // then. A read or an upload runs from a page that stays.

@@ -83,6 +83,8 @@ int CliCommand::exitCodeFor(OutcomeCause::Kind cause)
         return FileRefused;
     case Cause::PortBusy:
         return PortInUse;
+    case Cause::Permission:
+        return NoPermission;
     case Cause::DeviceRemoved:
         return CallBoxRemoved;
     }
@@ -136,7 +138,7 @@ bool CliCommand::finishedBadly(Kind kind, const TransferOutcome &outcome)
     case Status::Failed:
         break;
     }
-    fail(actionName(kind), OutcomeCause::of(outcome), QString::fromLatin1(FailureSentence::of(kind, outcome.cause)));
+    fail(actionName(kind), OutcomeCause::of(outcome), FailureSentence::of(kind, outcome));
     return true;
 }
 
@@ -146,6 +148,13 @@ bool CliCommand::choosePort(const QString &action)
     if (m_port.isEmpty()) {
         fail(action, OutcomeCause::Kind::NoDevice, kNoCallBox);
         return false;
+    }
+    // A call box found by its identifiers may have just been plugged in, and
+    // be refused or probed for a while; a port named by the user is not waited for.
+    if (m_options.port.isEmpty()) {
+        const qint64 ago = PortDiscovery::msSinceAppeared(m_port);
+        if (ago >= 0)
+            m_session->portAppeared(m_port, ago);
     }
     return true;
 }

@@ -30,6 +30,7 @@ public:
         FileRefused = 4,
         PortInUse = 5,
         CallBoxRemoved = 6,
+        NoPermission = 7,
         Interrupted = 130,
     };
 

@@ -174,5 +174,6 @@ QString CliOptions::helpText()
         "       or is too long\n"
         "  5    port in use by another program\n"
         "  6    call box removed during the transfer\n"
+        "  7    no permission to use the port\n"
         "  130  interrupted\n");
 }

@@ -32,6 +32,10 @@ const char *of(Kind kind, Cause cause)
     case Cause::PortBusy:
         return QT_TRANSLATE_NOOP("FailureSentence",
                                  "The call box port is in use by another program. Close that program and try again.");
+    case Cause::PortPermission:
+        return QT_TRANSLATE_NOOP("FailureSentence",
+                                 "You may not use %1. Install the tool's package (it grants access), or add your "
+                                 "user to the group dialout and log in again.");
     case Cause::Busy:
         return QT_TRANSLATE_NOOP("FailureSentence",
                                  "Another transfer to the call box is still running. Wait until it ends and try again.");
@@ -57,6 +61,24 @@ const char *of(Kind kind, Cause cause)
 QString translated(Kind kind, Cause cause)
 {
     return QCoreApplication::translate(kContext, of(kind, cause));
+}
+
+namespace {
+// A sentence that names the port gets it.
+QString withPort(QString sentence, const TransferOutcome &outcome)
+{
+    return outcome.cause == Cause::PortPermission ? sentence.arg(outcome.port) : sentence;
+}
+} // namespace
+
+QString of(Kind kind, const TransferOutcome &outcome)
+{
+    return withPort(QString::fromLatin1(of(kind, outcome.cause)), outcome);
+}
+
+QString translated(Kind kind, const TransferOutcome &outcome)
+{
+    return withPort(translated(kind, outcome.cause), outcome);
 }
 
 } // namespace FailureSentence

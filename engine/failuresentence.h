@@ -15,5 +15,9 @@ extern const char *const kContext;
 const char *of(TransferRunner::Kind kind, TransferOutcome::Cause cause);
 // The sentence in the interface language.
 QString translated(TransferRunner::Kind kind, TransferOutcome::Cause cause);
+// The sentence for a failed outcome, with the port filled in where it names
+// one: in English, and in the interface language.
+QString of(TransferRunner::Kind kind, const TransferOutcome &outcome);
+QString translated(TransferRunner::Kind kind, const TransferOutcome &outcome);
 
 } // namespace FailureSentence

@@ -20,6 +20,8 @@ Kind of(const TransferOutcome &outcome)
         return Kind::NoDevice;
     case Cause::PortBusy:
         return Kind::PortBusy;
+    case Cause::PortPermission:
+        return Kind::Permission;
     case Cause::File:
     case Cause::FileEmpty:
     case Cause::FileTooLarge:
@@ -49,6 +51,8 @@ QLatin1String name(Kind kind)
         return QLatin1String("no-device");
     case Kind::Usage:
         return QLatin1String("usage");
+    case Kind::Permission:
+        return QLatin1String("permission");
     }
     return QLatin1String();
 }

@@ -17,6 +17,7 @@ enum class Kind {
     DeviceRemoved, // "device-removed": the call box went away
     NoDevice,      // "no-device": no call box found, or its port can't be opened
     Usage,         // "usage": the command line is wrong
+    Permission,    // "permission": the user may not use the port
 };
 
 // What an outcome comes down to.

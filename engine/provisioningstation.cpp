@@ -167,6 +167,9 @@ void ProvisioningStation::onArrived(const QString &port)
     setState(State::Provisioning);
     // An unplug during the box ends its transfer as "device removed".
     m_watcher->waitForRemoval();
+    // The port has just appeared: it may still be refused or probed for a
+    // while, and a probe's leftover bytes are no reply of the box.
+    m_session->portAppeared(port, 0, true);
     m_session->read(port);
 }
 
@@ -346,7 +349,7 @@ void ProvisioningStation::onStepFinished(const TransferOutcome &outcome)
         kind = CallboxSession::Kind::UpdateSoftware;
         break;
     }
-    finishBox(false, OutcomeCause::of(outcome), QString::fromLatin1(FailureSentence::of(kind, outcome.cause)));
+    finishBox(false, OutcomeCause::of(outcome), FailureSentence::of(kind, outcome));
 }
 
 void ProvisioningStation::finishBox(bool ok, OutcomeCause::Kind cause, const QString &message)

@@ -6,4 +6,10 @@
 struct TimeLimits {
     int idleTimeoutMs = kDefaultReadTimeoutMs;     // no byte for this long ends a read
     int frameDeadlineMs = kDefaultFrameDeadlineMs; // a frame's bytes must all be there by then
+    // A port that has just appeared may be refused (its access not yet
+    // granted) or held by a modem manager's probe for a while: within this
+    // time of its appearance a busy or refused open is tried again.
+    int portSettleMs = 15000;
+    // Before the first read of a box on a new port: no byte for this long.
+    int quietBeforeReadMs = 300;
 };

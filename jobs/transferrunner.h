@@ -4,6 +4,7 @@
 #include "jobs/timelimits.h"
 #include "jobs/transferoutcome.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -57,6 +58,11 @@ public:
     void deviceRemoved();
     void setPresenceCheck(PresenceCheck check) { m_presence = std::move(check); }
 
+    // `portName` has just appeared: a transfer on it until `until` tries a
+    // busy or refused port again, and the next one first waits for quietMs
+    // without a byte (0: no wait).
+    void setPortGrace(const QString &portName, QDeadlineTimer until, int quietMs);
+
     // Limits of every serial wait of the transfers this runner starts.
     void setTimeLimits(const TimeLimits &limits) { m_limits = limits; }
     const TimeLimits &timeLimits() const { return m_limits; }
@@ -83,4 +89,9 @@ private:
     std::shared_ptr<JobChannel> m_channel;
     PresenceCheck m_presence;
     TimeLimits m_limits;
+    struct PortGrace {
+        QString portName;
+        QDeadlineTimer until;
+        int quietMs = 0;
+    } m_grace;
 };

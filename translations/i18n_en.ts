@@ -527,6 +527,10 @@
         <source>The software file is too large for the call box.</source>
         <translation>The software file is too large for the call box.</translation>
     </message>
+    <message>
+        <source>You may not use %1. Install the tool&apos;s package (it grants access), or add your user to the group dialout and log in again.</source>
+        <translation>You may not use %1. Install the tool's package (it grants access), or add your user to the group dialout and log in again.</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>

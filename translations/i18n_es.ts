@@ -527,6 +527,10 @@
         <source>The software file is too large for the call box.</source>
         <translation>El archivo de software es demasiado grande para la caja.</translation>
     </message>
+    <message>
+        <source>You may not use %1. Install the tool&apos;s package (it grants access), or add your user to the group dialout and log in again.</source>
+        <translation>No tiene permiso para usar %1. Instale el paquete de la herramienta (da el acceso), o añada su usuario al grupo dialout y vuelva a iniciar sesión.</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>

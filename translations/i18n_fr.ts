@@ -527,6 +527,10 @@
         <source>The software file is too large for the call box.</source>
         <translation>Le fichier du logiciel est trop volumineux pour le boîtier.</translation>
     </message>
+    <message>
+        <source>You may not use %1. Install the tool&apos;s package (it grants access), or add your user to the group dialout and log in again.</source>
+        <translation>Vous n’avez pas le droit d’utiliser %1. Installez le paquet de l’outil (il donne l’accès), ou ajoutez votre utilisateur au groupe dialout et reconnectez-vous.</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>

@@ -527,6 +527,10 @@
         <source>The software file is too large for the call box.</source>
         <translation>O ficheiro de software é demasiado grande para a caixa.</translation>
     </message>
+    <message>
+        <source>You may not use %1. Install the tool&apos;s package (it grants access), or add your user to the group dialout and log in again.</source>
+        <translation>Não tem permissão para usar %1. Instale o pacote da ferramenta (dá o acesso), ou adicione o seu utilizador ao grupo dialout e volte a iniciar sessão.</translation>
+    </message>
 </context>
 <context>
     <name>Home</name>
