@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "engine/installplaces.h"
 #include "ui/apppaths.h"
 
 #include <QDebug>
@@ -31,7 +32,7 @@ static QString fontPath(const QString &relative)
 {
 #ifdef VR520X_SYSTEM_FONT_DIR
     const QString path = AppPaths::find(relative);
-    if (!QFileInfo::exists(path)) {
+    if (!QFileInfo::exists(path) && InstallPlaces::installed(AppPaths::baseDir())) {
         const QString system = QStringLiteral(VR520X_SYSTEM_FONT_DIR "/") + QFileInfo(relative).fileName();
         if (QFileInfo::exists(system))
             return system;

@@ -109,6 +109,12 @@ foreach(part [[ATTRS{idVendor}=="0483"]] [[ATTRS{idProduct}=="5710"]] [[TAG+="ua
     endif()
 endforeach()
 
+# The shell reads the completion.
+run(completion bash -n ${root}/usr/share/bash-completion/completions/vr520x-cli)
+if(NOT completion_rc EQUAL 0)
+    fail("the bash completion does not parse: ${completion_err}")
+endif()
+
 # The programs, as a user starts them: a home of their own, no other XDG
 # folders, no display.
 set(home ${work}/home)
