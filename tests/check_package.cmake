@@ -109,10 +109,12 @@ foreach(part [[ATTRS{idVendor}=="0483"]] [[ATTRS{idProduct}=="5710"]] [[TAG+="ua
     endif()
 endforeach()
 
-# The shell reads the completion.
-run(completion bash -n ${root}/usr/share/bash-completion/completions/vr520x-cli)
+# The shell completes the command line's commands, options, message kinds,
+# languages and files.
+run(completion bash ${CMAKE_CURRENT_LIST_DIR}/check_completion.bash
+    ${root}/usr/share/bash-completion/completions/vr520x-cli)
 if(NOT completion_rc EQUAL 0)
-    fail("the bash completion does not parse: ${completion_err}")
+    fail("the bash completion:\n${completion_out}${completion_err}")
 endif()
 
 # The programs, as a user starts them: a home of their own, no other XDG
