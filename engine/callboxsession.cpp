@@ -84,7 +84,7 @@ void CallboxSession::uploadMessage(const QString &portName, const QString &wavPa
 void CallboxSession::portAppeared(const QString &portName, qint64 agoMs, bool waitForQuiet)
 {
     const TimeLimits &limits = m_runner->timeLimits();
-    m_runner->setPortGrace(portName, QDeadlineTimer(qMax<qint64>(0, limits.portSettleMs - agoMs)),
+    m_runner->setPortGrace(portName, QDeadlineTimer(qMax(qint64(0), qint64(limits.portSettleMs) - agoMs)),
                            waitForQuiet ? limits.quietBeforeReadMs : 0);
 }
 

@@ -47,5 +47,5 @@ qint64 PortDiscovery::msSinceAppeared(const QString &portName)
     const QDateTime changed = QFileInfo(path).metadataChangeTime();
     if (!changed.isValid())
         return -1;
-    return qMax<qint64>(0, changed.msecsTo(QDateTime::currentDateTime()));
+    return qMax(qint64(0), changed.msecsTo(QDateTime::currentDateTime()));
 }

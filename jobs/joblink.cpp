@@ -46,7 +46,7 @@ void JobLink::waitForQuiet()
     // Whatever a probe of the new port left behind is no reply of the call
     // box. A port that never falls quiet is waited for no longer than the
     // time a new port is given to settle, or a read.
-    const qint64 limit = qMax<qint64>(m_io.readTimeoutMs, m_io.openRetryUntil.remainingTime());
+    const qint64 limit = qMax(qint64(m_io.readTimeoutMs), m_io.openRetryUntil.remainingTime());
     QElapsedTimer quiet;
     quiet.start();
     QElapsedTimer total;
@@ -54,7 +54,7 @@ void JobLink::waitForQuiet()
     qint64 dropped = 0;
     while (quiet.elapsed() < m_io.quietMs && total.elapsed() < limit && !cancelled()
            && !portFailed(*m_port)) {
-        const int slice = int(qBound<qint64>(1, m_io.quietMs - quiet.elapsed(), kWaitSliceMs));
+        const int slice = int(qBound(qint64(1), qint64(m_io.quietMs) - quiet.elapsed(), qint64(kWaitSliceMs)));
         if (m_port->waitForReadyRead(slice)) {
             dropped += m_port->readAll().size();
             quiet.restart();
