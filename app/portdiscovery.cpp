@@ -4,6 +4,8 @@
 #include "app/enginecontroller.h"
 #include "app/portchoice.h"
 #include "app/presencereaction.h"
+#include "engine/callboxsession.h"
+#include "ui/home.h"
 
 void ProgrammingTool::refreshPort()
 {
@@ -13,6 +15,12 @@ void ProgrammingTool::refreshPort()
 void ProgrammingTool::setSerialPort(QString portName)
 {
     m_portName = PortChoice::resolve(this, m_home, portName, m_autoPortName, &m_noPortWarned);
+    // A call box just plugged in may be refused or probed for a while.
+    if (m_home->isAutoPortSelected() && !m_portName.isEmpty()) {
+        const qint64 ago = PortDiscovery::msSinceAppeared(m_portName);
+        if (ago >= 0)
+            m_engine->session()->portAppeared(m_portName, ago);
+    }
 }
 
 void ProgrammingTool::checkTargetDevice()

@@ -79,10 +79,10 @@ void CliCommand::onFinished(Kind kind, const TransferOutcome &outcome, const Cfg
         else if (told.cause == OutcomeCause::Kind::DeviceRemoved)
             // Without a Home page to go back to, the sentence says what to do.
             m_reporter.failed(actionName(kind), told.causeName,
-                              QString::fromLatin1(told.sentence) + QLatin1Char(' ')
+                              FailureSentence::of(kind, outcome) + QLatin1Char(' ')
                                   + QString::fromLatin1(FailureSentence::kConnectAgain));
         else
-            m_reporter.failed(actionName(kind), told.causeName, QString::fromLatin1(told.sentence));
+            m_reporter.failed(actionName(kind), told.causeName, FailureSentence::of(kind, outcome));
         finish(told.exitCode);
         return;
     }
@@ -136,6 +136,13 @@ bool CliCommand::choosePort(const QString &action)
     if (m_port.isEmpty()) {
         fail(action, OutcomeCause::Kind::NoDevice, kNoCallBox);
         return false;
+    }
+    // A call box found by its identifiers may have just been plugged in, and
+    // be refused or probed for a while; a port named by the user is not waited for.
+    if (m_options.port.isEmpty()) {
+        const qint64 ago = PortDiscovery::msSinceAppeared(m_port);
+        if (ago >= 0)
+            m_session->portAppeared(m_port, ago);
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "engine/failuresentence.h"
 
+#include "engine/outcomecause.h"
+
 #include <QCoreApplication>
 
 namespace FailureSentence {
@@ -36,6 +38,10 @@ const char *of(Kind kind, Cause cause)
     case Cause::PortBusy:
         return QT_TRANSLATE_NOOP("FailureSentence",
                                  "The call box port is in use by another program. Close that program and try again.");
+    case Cause::PortPermission:
+        return QT_TRANSLATE_NOOP("FailureSentence",
+                                 "You may not use %1. Install the tool's package (it grants access), or add your "
+                                 "user to the group dialout and log in again.");
     case Cause::Busy:
         return QT_TRANSLATE_NOOP("FailureSentence",
                                  "Another transfer to the call box is still running. Wait until it ends and try again.");
@@ -61,6 +67,26 @@ const char *of(Kind kind, Cause cause)
 QString translated(const char *sentence)
 {
     return QCoreApplication::translate(kContext, sentence);
+}
+
+namespace {
+// A sentence that names the port gets it.
+QString withPort(QString sentence, const TransferOutcome &outcome)
+{
+    return outcome.cause == Cause::PortPermission ? sentence.arg(outcome.port) : sentence;
+}
+} // namespace
+
+QString of(Kind kind, const TransferOutcome &outcome)
+{
+    const char *sentence = OutcomeCause::told(kind, outcome).sentence;
+    return sentence ? withPort(QString::fromLatin1(sentence), outcome) : QString();
+}
+
+QString translated(Kind kind, const TransferOutcome &outcome)
+{
+    const char *sentence = OutcomeCause::told(kind, outcome).sentence;
+    return sentence ? withPort(translated(sentence), outcome) : QString();
 }
 
 } // namespace FailureSentence

@@ -24,5 +24,10 @@ extern const char *const kNoCallBox;
 const char *of(Action::Kind kind, TransferOutcome::Cause cause);
 // One of these sentences in the interface language.
 QString translated(const char *sentence);
+// The sentence told for an action's end (as OutcomeCause::told() gives
+// it), with the port filled in where it names one: in English, and in the
+// interface language. Empty when there is nothing to tell.
+QString of(Action::Kind kind, const TransferOutcome &outcome);
+QString translated(Action::Kind kind, const TransferOutcome &outcome);
 
 } // namespace FailureSentence

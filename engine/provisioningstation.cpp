@@ -6,6 +6,7 @@
 #include "config/languageandkind.h"
 #include "config/messageaudio.h"
 #include "config/settingsfile.h"
+#include "engine/failuresentence.h"
 #include "engine/outcomecause.h"
 
 #include <QDebug>
@@ -184,6 +185,9 @@ void ProvisioningStation::onArrived(const QString &port)
     setState(State::Provisioning);
     // An unplug during the box ends its transfer as "device removed".
     m_watcher->waitForRemoval();
+    // The port has just appeared: it may still be refused or probed for a
+    // while, and a probe's leftover bytes are no reply of the box.
+    m_session->portAppeared(port, 0, true);
     m_session->read(port);
 }
 
@@ -229,12 +233,10 @@ void ProvisioningStation::onFinished(Action::Kind kind, const TransferOutcome &o
         && outcome.cause == TransferOutcome::Cause::PortOpen && !m_session->discovery().callBoxPresent()) {
         TransferOutcome removed = outcome;
         removed.status = Status::DeviceRemoved;
-        const OutcomeCause::Told told = OutcomeCause::told(kind, removed);
-        finishBox(false, told.cause, QString::fromLatin1(told.sentence));
+        finishBox(false, OutcomeCause::Kind::DeviceRemoved, FailureSentence::of(kind, removed));
         return;
     }
-    const OutcomeCause::Told told = OutcomeCause::told(kind, outcome);
-    finishBox(false, told.cause, QString::fromLatin1(told.sentence));
+    finishBox(false, OutcomeCause::of(outcome), FailureSentence::of(kind, outcome));
 }
 
 void ProvisioningStation::onRead(const CfgPayload &reading)
