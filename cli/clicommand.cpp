@@ -21,7 +21,7 @@
 
 namespace {
 const QString kNoCallBox = QString::fromLatin1(FailureSentence::kNoCallBox);
-const QString kSameOnCallBox = QStringLiteral("The call box already holds these settings.");
+const QString kSameOnCallBox = QString::fromLatin1(FailureSentence::kAlreadyHeld);
 } // namespace
 
 CliCommand::CliCommand(const CliOptions &options, PortLister ports, QObject *parent)
@@ -446,17 +446,17 @@ void CliCommand::describeProfile(const StationProfile &profile)
     const QString action = QStringLiteral("provision");
     // The messages are converted as the station would convert them.
     QTemporaryDir work;
-    const QString kinds[] = {QStringLiteral("assurance"), QStringLiteral("radio"), QStringLiteral("battery")};
-    for (int kind = 0; kind < 3; ++kind) {
+    for (const E_VR520_MSG_TYPE kind : MessageKind::kAll) {
         if (profile.messages[kind].isEmpty())
             continue;
+        const QString kindName = MessageKind::name(kind);
         const MessageAudio::Problem problem =
-            work.isValid() ? MessageAudio::convert(profile.messages[kind], work.filePath(kinds[kind] + QLatin1String(".wav")))
+            work.isValid() ? MessageAudio::convert(profile.messages[kind], work.filePath(kindName + QLatin1String(".wav")))
                            : MessageAudio::Problem::Unreadable;
         if (problem != MessageAudio::Problem::None) {
             fail(action, OutcomeCause::Kind::File,
                  QStringLiteral("The profile can't be used: messages.%1: %2 %3")
-                     .arg(kinds[kind], profile.messages[kind], QString::fromLatin1(MessageAudio::problemText(problem))));
+                     .arg(kindName, profile.messages[kind], QString::fromLatin1(MessageAudio::problemText(problem))));
             return;
         }
     }

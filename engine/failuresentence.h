@@ -17,6 +17,8 @@ extern const char *const kContext;
 extern const char *const kUnplugged;
 // What the command line adds to kUnplugged: it has no Home page to go back to.
 extern const char *const kConnectAgain;
+// A deploy would change nothing: the call box holds these settings already.
+extern const char *const kAlreadyHeld;
 // No call box was found to act on.
 extern const char *const kNoCallBox;
 

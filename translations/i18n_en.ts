@@ -474,10 +474,6 @@
         <translation>After deploying</translation>
     </message>
     <message>
-        <source>The call box already holds these settings.</source>
-        <translation>The call box already holds these settings.</translation>
-    </message>
-    <message>
         <source>Settings that will change: %1</source>
         <translation>Settings that will change: %1</translation>
     </message>
@@ -573,6 +569,10 @@
     <message>
         <source>You may not use %1. Install the tool&apos;s package (it grants access), or add your user to the group dialout and log in again.</source>
         <translation>You may not use %1. Install the tool's package (it grants access), or add your user to the group dialout and log in again.</translation>
+    </message>
+    <message>
+        <source>The call box already holds these settings.</source>
+        <translation>The call box already holds these settings.</translation>
     </message>
 </context>
 <context>

@@ -474,10 +474,6 @@
         <translation>Tras implementar</translation>
     </message>
     <message>
-        <source>The call box already holds these settings.</source>
-        <translation>La caja ya tiene estos ajustes.</translation>
-    </message>
-    <message>
         <source>Settings that will change: %1</source>
         <translation>Ajustes que cambiarán: %1</translation>
     </message>
@@ -573,6 +569,10 @@
     <message>
         <source>You may not use %1. Install the tool&apos;s package (it grants access), or add your user to the group dialout and log in again.</source>
         <translation>No tiene permiso para usar %1. Instale el paquete de la herramienta (da el acceso), o añada su usuario al grupo dialout y vuelva a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>The call box already holds these settings.</source>
+        <translation>La caja ya tiene estos ajustes.</translation>
     </message>
 </context>
 <context>

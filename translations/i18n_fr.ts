@@ -474,10 +474,6 @@
         <translation>Après le déploiement</translation>
     </message>
     <message>
-        <source>The call box already holds these settings.</source>
-        <translation>Le boîtier contient déjà ces paramètres.</translation>
-    </message>
-    <message>
         <source>Settings that will change: %1</source>
         <translation>Paramètres qui vont changer : %1</translation>
     </message>
@@ -573,6 +569,10 @@
     <message>
         <source>You may not use %1. Install the tool&apos;s package (it grants access), or add your user to the group dialout and log in again.</source>
         <translation>Vous n’avez pas le droit d’utiliser %1. Installez le paquet de l’outil (il donne l’accès), ou ajoutez votre utilisateur au groupe dialout et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>The call box already holds these settings.</source>
+        <translation>Le boîtier contient déjà ces paramètres.</translation>
     </message>
 </context>
 <context>

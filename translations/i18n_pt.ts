@@ -474,10 +474,6 @@
         <translation>Após implementar</translation>
     </message>
     <message>
-        <source>The call box already holds these settings.</source>
-        <translation>A caixa já tem estas definições.</translation>
-    </message>
-    <message>
         <source>Settings that will change: %1</source>
         <translation>Definições que vão mudar: %1</translation>
     </message>
@@ -573,6 +569,10 @@
     <message>
         <source>You may not use %1. Install the tool&apos;s package (it grants access), or add your user to the group dialout and log in again.</source>
         <translation>Não tem permissão para usar %1. Instale o pacote da ferramenta (dá o acesso), ou adicione o seu utilizador ao grupo dialout e volte a iniciar sessão.</translation>
+    </message>
+    <message>
+        <source>The call box already holds these settings.</source>
+        <translation>A caixa já tem estas definições.</translation>
     </message>
 </context>
 <context>
