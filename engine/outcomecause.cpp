@@ -20,6 +20,8 @@ constexpr Row kRows[] = {
     {Kind::DeviceRemoved, "device-removed", ExitCode::CallBoxRemoved},
     {Kind::NoDevice, "no-device", ExitCode::NoCallBox},
     {Kind::Usage, "usage", ExitCode::UsageError},
+    {Kind::Interrupted, "interrupted", ExitCode::Interrupted},
+    {Kind::SameSerial, "same-serial", ExitCode::LinkFailure},
 };
 
 const Row &rowOf(Kind kind)

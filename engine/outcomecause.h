@@ -33,6 +33,8 @@ enum class Kind {
     DeviceRemoved, // "device-removed": the call box went away
     NoDevice,      // "no-device": no call box found, or its port can't be opened
     Usage,         // "usage": the command line is wrong
+    Interrupted,   // "interrupted": stopped in the middle (Stop, close, Ctrl-C, a stop signal)
+    SameSerial,    // "same-serial": a call box whose serial number another lane holds now
 };
 
 // What an outcome comes down to.

@@ -2,6 +2,8 @@
 
 #include "engine/usbids.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSerialPortInfo>
 
 bool SerialPortEntry::isCallBox() const
@@ -32,7 +34,30 @@ QList<SerialPortEntry> systemSerialPorts()
         entry.hasProductIdentifier = info.hasProductIdentifier();
         entry.vendorIdentifier = info.vendorIdentifier();
         entry.productIdentifier = info.productIdentifier();
+        entry.position = usbPosition(info.systemLocation());
         ports.append(entry);
     }
     return ports;
+}
+
+QString usbPosition(const QString &systemLocation)
+{
+#ifdef Q_OS_LINUX
+    // /sys/class/tty/ttyACM0/device leads to the USB interface the port
+    // belongs to, ".../usb1/1-1/1-1.3/1-1.3:1.0" (or a folder below it, for
+    // a USB serial converter): its device is the path.
+    QFileInfo device(QFileInfo(QStringLiteral("/sys/class/tty/%1/device").arg(QFileInfo(systemLocation).fileName()))
+                         .canonicalFilePath());
+    static const QRegularExpression usbInterface(QStringLiteral("^(\\d+-[\\d.]+):\\d+\\.\\d+$"));
+    for (int up = 0; up < 2 && !device.fileName().isEmpty(); ++up) {
+        const QRegularExpressionMatch match = usbInterface.match(device.fileName());
+        if (match.hasMatch())
+            return match.captured(1);
+        device = QFileInfo(device.absolutePath());
+    }
+    return QString();
+#else
+    Q_UNUSED(systemLocation)
+    return QString();
+#endif
 }
