@@ -145,8 +145,11 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     const int at = int(args.indexOf(QStringLiteral("--lanes")));
-    if (at > 0 && at + 1 < args.size())
+    if (at > 0 && at + 1 < args.size()) {
+        // The transfers' log lines are no part of the figures.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
         return runLanes(args.at(at + 1).toInt());
+    }
 
     std::printf("lanes  boxes  ok  boxes/hour  ratio  station s/box  peak MiB\n");
     double oneLaneRate = 0;
