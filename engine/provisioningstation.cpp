@@ -439,6 +439,18 @@ void ProvisioningStation::startBox(Lane &lane, const QString &port)
     lane.session->read(port);
 }
 
+void ProvisioningStation::beginStep(Lane &lane, const QString &step)
+{
+    if (lane.view.step == step)
+        return; // the next message of the messages step
+    lane.view.step = step;
+    lane.view.percent = 0;
+    lane.view.secondsLeft = -1;
+    lane.stepClock.start();
+    lane.estimate.reset();
+    changed(lane);
+}
+
 void ProvisioningStation::onProgress(Lane &lane, Action::Kind kind, int percent)
 {
     if (lane.view.state != StationLane::State::Provisioning)
@@ -464,6 +476,7 @@ void ProvisioningStation::onProgress(Lane &lane, Action::Kind kind, int percent)
         emit progress(lane.view.lane, step, percent);
     if (step != lane.view.step) {
         lane.view.step = step;
+        lane.view.percent = -1; // told below
         lane.stepClock.start();
         lane.estimate.reset();
     }
@@ -652,6 +665,7 @@ void ProvisioningStation::nextStep(Lane &lane)
             ++lane.messageKind;
         if (lane.messageKind < MessageKind::kCount) {
             const int kind = lane.messageKind++;
+            beginStep(lane, kMessages);
             lane.session->uploadMessage(lane.view.port, m_converted[kind], lane.language, MessageKind::kAll[kind]);
             return;
         }
@@ -663,6 +677,7 @@ void ProvisioningStation::nextStep(Lane &lane)
         {
             CallboxCfg settings = m_profile.settings;
             CallboxRecord::setName(settings, lane.view.name);
+            beginStep(lane, kSettings);
             lane.session->deploy(lane.view.port, CallboxRecord::forDeploy(settings, lane.language));
         }
         return;
@@ -681,6 +696,7 @@ void ProvisioningStation::nextStep(Lane &lane)
             return;
         }
         // Last: the update ends with the call box starting again.
+        beginStep(lane, kSoftware);
         lane.session->updateSoftware(lane.view.port, m_profile.imagePath);
         return;
     case Step::Software:

@@ -137,6 +137,7 @@ private:
     void changed(Lane &lane);
     void startBox(Lane &lane, const QString &port);
     void laneGone(Lane &lane);
+    void beginStep(Lane &lane, const QString &step);
     void onProgress(Lane &lane, Action::Kind kind, int percent);
     void onFinished(Lane &lane, Action::Kind kind, const TransferOutcome &outcome, const CfgPayload &reading);
     void onRead(Lane &lane, const CfgPayload &reading);

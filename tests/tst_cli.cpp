@@ -25,6 +25,9 @@
 #include <memory>
 
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/types.h>
@@ -926,6 +929,37 @@ private slots:
         QVERIFY(lines.at(1).contains(",Cut 1,cancelled,interrupted,"));
         QVERIFY2(lines.at(1).endsWith(",backup;settings,1"), lines.at(1).constData());
         QVERIFY(lines.at(2).isEmpty());
+    }
+
+    // On a terminal the station keeps one line per lane on standard error,
+    // redrawn in place, and ends it before the program exits.
+    void laneLinesOnATerminal()
+    {
+        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
+        const QString profile = writeFile(
+            QStringLiteral("tty.json"),
+            QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                              "\"names\":{\"pattern\":\"Tty {n}\"},\"report\":\"tty.csv\"}"));
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(master >= 0);
+        QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+        const QString terminal = QString::fromLocal8Bit(::ptsname(master));
+        QProcess process;
+        process.setStandardErrorFile(terminal);
+        process.start(program(), {QStringLiteral("--demo"), QStringLiteral("provision"), profile, QStringLiteral("--count"),
+                                  QStringLiteral("1")});
+        QVERIFY(process.waitForFinished(kRunMs));
+        QCOMPARE(process.exitCode(), 0);
+        QByteArray err;
+        ::fcntl(master, F_SETFL, O_NONBLOCK);
+        char buffer[4096];
+        ssize_t n = 0;
+        while ((n = ::read(master, buffer, sizeof buffer)) > 0)
+            err.append(buffer, int(n));
+        ::close(master);
+        QVERIFY2(err.contains("\x1b[1A\rlane  1 "), err.constData()); // the lane's line, redrawn
+        QVERIFY2(err.contains("Tty 1 ("), err.constData());
+        QVERIFY2(err.endsWith("done: Tty 1 (VR520X2406000123), unplug it\x1b[K\r\n"), err.constData());
     }
 
     void helpAndVersionNeedNothing()
