@@ -36,3 +36,7 @@ QList<SerialPortEntry> systemSerialPorts();
 // a port on port 3 of the hub on port 1 of bus 1. Empty where the system
 // does not tell (any system but Linux, a port not on USB).
 QString usbPosition(const QString &systemLocation);
+// The USB path in `devicePath`, where a tty's /sys device link leads: its
+// USB interface (".../1-1.3/1-1.3:1.0") or a folder just below one. Empty
+// for a device not on USB.
+QString usbPositionOfDevice(const QString &devicePath);

@@ -849,6 +849,28 @@ private slots:
         QVERIFY(!counts.isEmpty());
     }
 
+    // Where a tty's device link leads, and the USB path a lane is known by.
+    void usbPositionOfDevice_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("position");
+        QTest::newRow("ACM behind a hub") << "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1/1-1.3/1-1.3:1.0"
+                                          << "1-1.3";
+        QTest::newRow("two hubs deep") << "/sys/devices/pci0000:00/0000:00:14.0/usb3/3-2/3-2.4/3-2.4.1/3-2.4.1:1.2"
+                                       << "3-2.4.1";
+        QTest::newRow("on a root port") << "/sys/devices/pci0000:00/0000:00:14.0/usb2/2-1/2-1:1.0" << "2-1";
+        QTest::newRow("USB serial converter")
+            << "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/ttyUSB0" << "1-2";
+        QTest::newRow("built-in port") << "/sys/devices/platform/serial8250/tty/ttyS0" << "";
+        QTest::newRow("no link") << "" << "";
+    }
+    void usbPositionOfDevice()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, position);
+        QCOMPARE(::usbPositionOfDevice(device), position);
+    }
+
     // A profile with any problem stops the start; nothing is sent.
     void invalidProfile_data()
     {
