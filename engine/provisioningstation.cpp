@@ -769,12 +769,7 @@ void ProvisioningStation::finishBox(Lane &lane, bool ok, OutcomeCause::Kind caus
     }
     if (m_retrying && retryLeft() == 0)
         setRetrying(false);
-    if (m_count > 0 && m_boxes >= m_count && !boxInHand()) {
+    if (m_count > 0 && m_boxes >= m_count && !boxInHand())
         end();
-        return;
-    }
-    if (cause == OutcomeCause::Kind::DeviceRemoved) {
-        emptyLane(lane.view);
-        changed(lane);
-    }
+    // The lane waits for its box to go (an unplugged one is gone at the next look).
 }
