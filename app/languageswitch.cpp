@@ -31,9 +31,9 @@ bool LanguageSwitch::install(const QString &code, QWidget *parent)
 {
     QCoreApplication::removeTranslator(&m_translator);
     const QString file = QStringLiteral("translations/i18n_%1.qm").arg(code);
-    // The working folder first; a shortcut may start the tool in another
-    // folder, so then the same name beside the executable.
-    if (!m_translator.load(file) && !m_translator.load(file, AppPaths::baseDir())) {
+    // Beside the executable, then in the install data folder: never the
+    // working folder, which a shortcut chooses.
+    if (!m_translator.load(AppPaths::find(file))) {
         qCritical() << "Load language failed:" << file;
         QMessageBox::warning(parent, tr("Warning"),
                              tr("The language files were not found. The interface stays in its current language."),
@@ -57,7 +57,7 @@ void LanguageSwitch::installQtCatalogue(const QString &code)
 #endif
     // Beside the executable first, where an installer puts them, then Qt's own.
     const QString file = QStringLiteral("qtbase_") + code;
-    if (m_qtTranslator.load(file, AppPaths::baseDir() + QLatin1String("/translations"))
+    if (m_qtTranslator.load(file, AppPaths::find(QStringLiteral("translations")))
         || m_qtTranslator.load(file, folder))
         QCoreApplication::installTranslator(&m_qtTranslator);
     else

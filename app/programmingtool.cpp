@@ -1,6 +1,7 @@
 #include "app/programmingtool.h"
 
 #include "app/enginecontroller.h"
+#include "app/portchoice.h"
 #include "app/presencereaction.h"
 #include "app/toolssettings.h"
 #include "app/transferoutcomeview.h"
@@ -9,6 +10,8 @@
 #include "app/windowsize.h"
 #include "config/callboxrecord.h"
 #include "config/page/configurecallbox.h"
+#include "engine/callboxsession.h"
+#include "jobs/transferjobs.h"
 #include "ui/filedialogs.h"
 #include "ui/home.h"
 #include "ui/provisionpage.h"
@@ -18,10 +21,16 @@
 #include "ui/updating.h"
 #include "ui_programmingtool.h"
 
+#include <QCloseEvent>
 #include <QDebug>
 #include <QTimer>
 
 #include <cstring>
+
+namespace {
+using Kind = TransferRunner::Kind;
+using Status = TransferOutcome::Status;
+} // namespace
 
 ProgrammingTool::ProgrammingTool(QWidget *parent) : ProgrammingTool(ToolSeams(), parent) {}
 
@@ -153,4 +162,274 @@ void ProgrammingTool::lockForStation(bool running)
 void ProgrammingTool::pageWidgetReize()
 {
     ui->PageWidget->setMinimumSize(m_configureCallbox->minimumSizeHint());
+}
+
+// Starting transfers with the call box and turning each one's outcome into
+// what the user sees. The transfer runner does the work; the window prepares
+// the inputs and shows the results.
+
+void ProgrammingTool::initTransfers(const ToolSeams &seams)
+{
+    m_engine = new EngineController(seams, this);
+    connect(m_engine, &EngineController::progress, this,
+            [this](TransferRunner::Kind kind, int value) { m_progressView->showProgress(kind, value); });
+    connect(m_engine, &EngineController::finished, this,
+            [this](Kind kind, const TransferOutcome &outcome, const CfgPayload &reading) {
+                switch (kind) {
+                case Kind::ReadCfg:
+                    onReadCfgFinished(outcome, reading);
+                    return;
+                case Kind::DeployCfg:
+                    onUpdateCfgFinished(outcome);
+                    return;
+                case Kind::UpdateSoftware:
+                    onUpdateSoftFinished(outcome);
+                    return;
+                case Kind::UploadAudio:
+                    onUploadAudioFinished(outcome);
+                    return;
+                }
+            });
+}
+
+void ProgrammingTool::closeEvent(QCloseEvent *event)
+{
+    if (!m_engine->mayClose(this)) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void ProgrammingTool::stopTransfer(const QString &why)
+{
+    m_engine->stop(why);
+}
+
+void ProgrammingTool::beginTransfer()
+{
+    m_noPortWarned = false;
+    m_presence->newTransfer();
+    setSerialPort(m_home->currentPortName());
+}
+
+void ProgrammingTool::startReadCfg()
+{
+    if (m_engine->refuseIfBusy(Kind::ReadCfg))
+        return;
+    m_snackBar->hide();
+    m_home->setReading(true);
+    beginTransfer();
+    m_engine->read(m_portName);
+}
+
+void ProgrammingTool::startUpdateCfg()
+{
+    if (m_engine->refuseIfBusy(Kind::DeployCfg))
+        return;
+    updateCfgFromPage();
+    beginTransfer();
+    m_engine->deploy(m_portName, m_cfg);
+}
+
+void ProgrammingTool::startUpdateSoft()
+{
+    if (m_engine->refuseIfBusy(Kind::UpdateSoftware))
+        return;
+    // An image that can't be sent is refused before the port is chosen.
+    if (checkSoftwareImage(m_softwarePath).ok())
+        beginTransfer();
+    m_engine->updateSoftware(m_portName, m_softwarePath);
+}
+
+void ProgrammingTool::startUploadAudio()
+{
+    if (m_engine->refuseIfBusy(Kind::UploadAudio))
+        return;
+    m_cfg.ucLangId = m_langID;
+    beginTransfer();
+    m_engine->uploadMessage(m_portName, m_audioPath, m_cfg.ucLangId, m_audioType);
+}
+
+void ProgrammingTool::UploadAudio(QString filePath, E_VR520_MSG_TYPE type)
+{
+    qInfo() << "开始上传音频: " << filePath << " 类型: " << int(type);
+    m_audioPath = filePath;
+    m_audioType = type;
+    startUploadAudio();
+}
+
+bool ProgrammingTool::finishJob(Kind kind, const TransferOutcome &outcome)
+{
+    // The unplug box is the one thing the user hears of an unplug.
+    if (outcome.status == Status::DeviceRemoved && !m_presence->reported())
+        m_presence->react(true);
+    else if (outcome.status == Status::Failed
+             && (outcome.portLost || outcome.cause == TransferOutcome::Cause::Link))
+        m_presence->failureTold(); // before its box, which an unplug check may run under
+    return m_outcomeView->tell(kind, outcome, m_noPortWarned);
+}
+
+void ProgrammingTool::onReadCfgFinished(const TransferOutcome &outcome, const CfgPayload &reading)
+{
+    m_home->setReading(false);
+    if (!finishJob(Kind::ReadCfg, outcome))
+        return;
+    parseCfgPayload(reading);
+    m_configureCallbox->setCfg(m_cfg);
+    m_configureCallbox->setBoxCfg(m_cfg);
+    m_configureCallbox->setDeviceInfo(m_ucVer, m_ucSNID);
+    m_menu.setConfigureShown(true);
+    switchPage(1);
+    m_presence->watch();
+}
+
+void ProgrammingTool::onUpdateCfgFinished(const TransferOutcome &outcome)
+{
+    if (!finishJob(Kind::DeployCfg, outcome)) {
+        if (outcome.status == Status::Failed)
+            returnAfterFailure(Kind::DeployCfg);
+        return;
+    }
+    // The call box holds what was deployed.
+    m_configureCallbox->setBoxCfg(m_cfg);
+    m_cfgDeployedTimer->start(3000);
+}
+
+void ProgrammingTool::onUpdateSoftFinished(const TransferOutcome &outcome)
+{
+    if (!finishJob(Kind::UpdateSoftware, outcome)) {
+        if (outcome.status == Status::Failed)
+            returnAfterFailure(Kind::UpdateSoftware);
+        return;
+    }
+    m_softUpdatedTimer->start(3000);
+}
+
+void ProgrammingTool::onUploadAudioFinished(const TransferOutcome &outcome)
+{
+    if (!m_outcomeView->showUploadOutcome(outcome))
+        finishJob(Kind::UploadAudio, outcome);
+}
+
+void ProgrammingTool::returnAfterFailure(TransferRunner::Kind kind)
+{
+    // Back to the configure page with its settings.
+    if (m_outcomeView->wayBack(kind))
+        switchPage(1);
+}
+
+// What the window does between a page's request and the outcome page.
+
+QString ProgrammingTool::serialNumberText() const
+{
+    return QString::fromLatin1(m_ucSNID, kSerialNumberSize);
+}
+
+void ProgrammingTool::onPageSwitchRequested(int index)
+{
+    m_menu.showStackPage(index);
+    if (index == 3) {
+        m_progressView->showStarting(Kind::UpdateSoftware, serialNumberText());
+        startUpdateSoft();
+    } else if (index == 4) {
+        m_progressView->showStarting(Kind::DeployCfg, serialNumberText());
+        startUpdateCfg();
+    }
+}
+
+void ProgrammingTool::onSoftwareSelected(QString filePath)
+{
+    m_softwarePath = filePath;
+}
+
+void ProgrammingTool::onSoftUpdatedTimeout()
+{
+    m_softUpdatedTimer->stop();
+    m_outcomeView->showSucceeded(Kind::UpdateSoftware, serialNumberText());
+}
+
+void ProgrammingTool::onCfgDeployedTimeout()
+{
+    m_cfgDeployedTimer->stop();
+    m_outcomeView->showSucceeded(Kind::DeployCfg, serialNumberText());
+}
+
+// The configuration records held by the main window.
+
+void ProgrammingTool::setDefaultCfg()
+{
+    m_cfg = m_defaultCfg;
+    m_configureCallbox->setCfg(m_cfg);
+}
+
+void ProgrammingTool::parseCfgPayload(const CfgPayload &reading)
+{
+    m_cfg = reading.cfg;
+    std::memcpy(m_ucVer, reading.version, kVersionSize);
+    std::memcpy(m_ucSNID, reading.serialNumber, kSerialNumberSize);
+}
+
+void ProgrammingTool::updateCfgFromPage()
+{
+    m_cfg = CallboxRecord::forDeploy(m_configureCallbox->getCfg(), m_langID);
+}
+
+// Switching the interface language.
+
+void ProgrammingTool::onLanguageChanged(uchar id)
+{
+    m_cfg.ucLangId = id;
+    m_langID = id;
+    m_configureCallbox->setDeployLanguage(id);
+    loadLanguage(LanguageSwitch::codeFor(id));
+}
+
+bool ProgrammingTool::loadLanguage(QString code)
+{
+    if (!m_language.install(code, this))
+        return false;
+    retranslateAll();
+    return true;
+}
+
+void ProgrammingTool::retranslateAll()
+{
+    ui->retranslateUi(this);
+    // Setting the form texts clears the title icon; the settings page is current.
+    m_menu.showTitle(MenuNavigation::Title::Settings);
+    m_pages.retranslate();
+    m_configureCallbox->setMessageLanguage(LanguageSwitch::languageName(m_langID));
+    m_configureCallbox->setDeviceInfo(m_ucVer, m_ucSNID);
+    WindowPages::fitToTexts(ui->PageWidget);
+    m_menu.showStackPage(ui->PageWidget->currentIndex());
+}
+
+// Port discovery and call box presence, as the window shows them; the
+// presence reaction does the work.
+
+void ProgrammingTool::refreshPort()
+{
+    m_autoPortName = PortChoice::refresh(m_engine->session()->discovery(), m_home);
+}
+
+void ProgrammingTool::setSerialPort(QString portName)
+{
+    m_portName = PortChoice::resolve(this, m_home, portName, m_autoPortName, &m_noPortWarned);
+    // A call box just plugged in may be refused or probed for a while.
+    if (m_home->isAutoPortSelected() && !m_portName.isEmpty()) {
+        const qint64 ago = PortDiscovery::msSinceAppeared(m_portName);
+        if (ago >= 0)
+            m_engine->session()->portAppeared(m_portName, ago);
+    }
+}
+
+void ProgrammingTool::checkTargetDevice()
+{
+    m_presence->check();
+}
+
+void ProgrammingTool::onTargetDeviceRemoved()
+{
+    m_presence->react(m_engine->transferRunning());
 }

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "engine/installplaces.h"
 #include "ui/apppaths.h"
 
 #include <QDebug>
@@ -25,11 +26,28 @@ static QString listForLog(const QStringList &items)
     return text;
 }
 
+// Beside the executable or in the install data folder; an installed tool
+// takes the system's Roboto, which its package depends on.
+static QString fontPath(const QString &relative)
+{
+#ifdef VR520X_SYSTEM_FONT_DIR
+    const QString path = AppPaths::find(relative);
+    if (!QFileInfo::exists(path) && InstallPlaces::installed(AppPaths::baseDir())) {
+        const QString system = QStringLiteral(VR520X_SYSTEM_FONT_DIR "/") + QFileInfo(relative).fileName();
+        if (QFileInfo::exists(system))
+            return system;
+    }
+    return path;
+#else
+    return AppPaths::find(relative);
+#endif
+}
+
 void registerFonts()
 {
     const QStringList fonts = {QStringLiteral("fonts/Roboto-Regular.ttf"), QStringLiteral("fonts/Roboto-Bold.ttf")};
     for (const QString &font : fonts) {
-        const QString path = AppPaths::baseDir() + QStringLiteral("/") + font;
+        const QString path = fontPath(font);
         if (!QFileInfo::exists(path)) {
             qWarning() << "font file does not exist:" << path;
             continue;

@@ -72,8 +72,7 @@ void TransferOutcomeView::tellUnplug(bool transferCut, Kind kind)
 
 void TransferOutcomeView::tellFailure(Kind kind, const TransferOutcome &outcome)
 {
-    const char *sentence = OutcomeCause::told(kind, outcome).sentence;
-    QMessageBox::warning(m_window, tr("Warning"), FailureSentence::translated(sentence), QMessageBox::Ok);
+    QMessageBox::warning(m_window, tr("Warning"), FailureSentence::translated(kind, outcome), QMessageBox::Ok);
 }
 
 bool TransferOutcomeView::wayBack(Kind kind)

@@ -21,7 +21,7 @@
 
 namespace {
 const QString kNoCallBox = QString::fromLatin1(FailureSentence::kNoCallBox);
-const QString kSameOnCallBox = QStringLiteral("The call box already holds these settings.");
+const QString kSameOnCallBox = QString::fromLatin1(FailureSentence::kAlreadyHeld);
 } // namespace
 
 CliCommand::CliCommand(const CliOptions &options, PortLister ports, QObject *parent)
@@ -80,10 +80,10 @@ void CliCommand::onFinished(Kind kind, const TransferOutcome &outcome, const Cfg
         else if (told.cause == OutcomeCause::Kind::DeviceRemoved)
             // Without a Home page to go back to, the sentence says what to do.
             m_reporter.failed(actionName(kind), told.causeName,
-                              QString::fromLatin1(told.sentence) + QLatin1Char(' ')
+                              FailureSentence::of(kind, outcome) + QLatin1Char(' ')
                                   + QString::fromLatin1(FailureSentence::kConnectAgain));
         else
-            m_reporter.failed(actionName(kind), told.causeName, QString::fromLatin1(told.sentence));
+            m_reporter.failed(actionName(kind), told.causeName, FailureSentence::of(kind, outcome));
         finish(told.exitCode);
         return;
     }
@@ -137,6 +137,13 @@ bool CliCommand::choosePort(const QString &action)
     if (m_port.isEmpty()) {
         fail(action, OutcomeCause::Kind::NoDevice, kNoCallBox);
         return false;
+    }
+    // A call box found by its identifiers may have just been plugged in, and
+    // be refused or probed for a while; a port named by the user is not waited for.
+    if (m_options.port.isEmpty()) {
+        const qint64 ago = PortDiscovery::msSinceAppeared(m_port);
+        if (ago >= 0)
+            m_session->portAppeared(m_port, ago);
     }
     return true;
 }
@@ -510,17 +517,17 @@ void CliCommand::describeProfile(const StationProfile &profile)
     const QString action = QStringLiteral("provision");
     // The messages are converted as the station would convert them.
     QTemporaryDir work;
-    const QString kinds[] = {QStringLiteral("assurance"), QStringLiteral("radio"), QStringLiteral("battery")};
-    for (int kind = 0; kind < 3; ++kind) {
+    for (const E_VR520_MSG_TYPE kind : MessageKind::kAll) {
         if (profile.messages[kind].isEmpty())
             continue;
+        const QString kindName = MessageKind::name(kind);
         const MessageAudio::Problem problem =
-            work.isValid() ? MessageAudio::convert(profile.messages[kind], work.filePath(kinds[kind] + QLatin1String(".wav")))
+            work.isValid() ? MessageAudio::convert(profile.messages[kind], work.filePath(kindName + QLatin1String(".wav")))
                            : MessageAudio::Problem::Unreadable;
         if (problem != MessageAudio::Problem::None) {
             fail(action, OutcomeCause::Kind::File,
                  QStringLiteral("The profile can't be used: messages.%1: %2 %3")
-                     .arg(kinds[kind], profile.messages[kind], QString::fromLatin1(MessageAudio::problemText(problem))));
+                     .arg(kindName, profile.messages[kind], QString::fromLatin1(MessageAudio::problemText(problem))));
             return;
         }
     }

@@ -225,6 +225,7 @@ QString CliOptions::helpText()
         "       or is too long\n"
         "  5    port in use by another program\n"
         "  6    call box removed during the transfer\n"
+        "  7    no permission to use the port\n"
         "  10   diff, deploy --dry-run: the settings differ\n"
         "  130  interrupted (Ctrl-C, SIGTERM or SIGHUP)\n")
         .arg(MessageKind::names(QLatin1String(" or ")), Language::codes(QLatin1String(" or ")));

@@ -84,6 +84,13 @@ void CallboxSession::uploadMessage(const QString &portName, const QString &wavPa
                     [wavPath, slot](const JobIo &io, const JobSink &sink) { uploadAudioJob(io, wavPath, slot, sink); });
 }
 
+void CallboxSession::portAppeared(const QString &portName, qint64 agoMs, bool waitForQuiet)
+{
+    const TimeLimits &limits = m_runner->timeLimits();
+    m_runner->setPortGrace(portName, QDeadlineTimer(qMax(qint64(0), qint64(limits.portSettleMs) - agoMs)),
+                           waitForQuiet ? limits.quietBeforeReadMs : 0);
+}
+
 void CallboxSession::cancel(const QString &why)
 {
     m_runner->cancel(why);

@@ -48,6 +48,12 @@ public:
     // goes into the slot of `kind` for `language`.
     void uploadMessage(const QString &portName, const QString &wavPath, quint8 language, E_VR520_MSG_TYPE kind);
 
+    // `portName` appeared `agoMs` ago (a call box was plugged in): an action
+    // on it within TimeLimits::portSettleMs of that tries a busy or refused
+    // port again. With waitForQuiet, the next action first waits until no
+    // byte arrives for TimeLimits::quietBeforeReadMs.
+    void portAppeared(const QString &portName, qint64 agoMs = 0, bool waitForQuiet = false);
+
     // Stops the running action: "transfer cancelled" is logged (with `why`,
     // when given) and its result is Cancelled.
     void cancel(const QString &why = QString());

@@ -1,11 +1,15 @@
 #include "engine/failuresentence.h"
 
+#include "engine/outcomecause.h"
+
 #include <QCoreApplication>
 
 namespace FailureSentence {
 
 const char *const kContext = "FailureSentence";
 const char *const kUnplugged = QT_TRANSLATE_NOOP("FailureSentence", "USB-C has been unplugged.");
+const char *const kAlreadyHeld =
+    QT_TRANSLATE_NOOP("FailureSentence", "The call box already holds these settings.");
 const char *const kInterrupted =
     QT_TRANSLATE_NOOP("FailureSentence", "Stopped before the end: provision this call box again.");
 const char *const kConnectAgain = "Connect the call box and start again.";
@@ -38,6 +42,10 @@ const char *of(Kind kind, Cause cause)
     case Cause::PortBusy:
         return QT_TRANSLATE_NOOP("FailureSentence",
                                  "The call box port is in use by another program. Close that program and try again.");
+    case Cause::PortPermission:
+        return QT_TRANSLATE_NOOP("FailureSentence",
+                                 "You may not use %1. Install the tool's package (it grants access), or add your "
+                                 "user to the group dialout and log in again.");
     case Cause::Busy:
         return QT_TRANSLATE_NOOP("FailureSentence",
                                  "Another transfer to the call box is still running. Wait until it ends and try again.");
@@ -63,6 +71,26 @@ const char *of(Kind kind, Cause cause)
 QString translated(const char *sentence)
 {
     return QCoreApplication::translate(kContext, sentence);
+}
+
+namespace {
+// A sentence that names the port gets it.
+QString withPort(QString sentence, const TransferOutcome &outcome)
+{
+    return outcome.cause == Cause::PortPermission ? sentence.arg(outcome.port) : sentence;
+}
+} // namespace
+
+QString of(Kind kind, const TransferOutcome &outcome)
+{
+    const char *sentence = OutcomeCause::told(kind, outcome).sentence;
+    return sentence ? withPort(QString::fromLatin1(sentence), outcome) : QString();
+}
+
+QString translated(Kind kind, const TransferOutcome &outcome)
+{
+    const char *sentence = OutcomeCause::told(kind, outcome).sentence;
+    return sentence ? withPort(translated(sentence), outcome) : QString();
 }
 
 } // namespace FailureSentence

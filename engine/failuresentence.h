@@ -19,6 +19,8 @@ extern const char *const kUnplugged;
 extern const char *const kInterrupted;
 // What the command line adds to kUnplugged: it has no Home page to go back to.
 extern const char *const kConnectAgain;
+// A deploy would change nothing: the call box holds these settings already.
+extern const char *const kAlreadyHeld;
 // No call box was found to act on.
 extern const char *const kNoCallBox;
 
@@ -26,5 +28,10 @@ extern const char *const kNoCallBox;
 const char *of(Action::Kind kind, TransferOutcome::Cause cause);
 // One of these sentences in the interface language.
 QString translated(const char *sentence);
+// The sentence told for an action's end (as OutcomeCause::told() gives
+// it), with the port filled in where it names one: in English, and in the
+// interface language. Empty when there is nothing to tell.
+QString of(Action::Kind kind, const TransferOutcome &outcome);
+QString translated(Action::Kind kind, const TransferOutcome &outcome);
 
 } // namespace FailureSentence

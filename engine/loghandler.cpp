@@ -1,5 +1,8 @@
 #include "engine/loghandler.h"
 
+#include "config/atomicwrite.h"
+#include "engine/installplaces.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -162,14 +165,14 @@ void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &m
     // Never destroyed: messages may still arrive while static objects are torn down.
     // Every line is flushed at once, so nothing is lost when the process ends.
     static LogWriter *const writer = new LogWriter(
-        []() -> QString { return QCoreApplication::applicationDirPath() + QStringLiteral("/log"); });
+        []() -> QString { return InstallPlaces::logFolder(); });
     writer->write(type, message);
 }
 
 void fileOnlyMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     static LogWriter *const writer = new LogWriter(
-        []() -> QString { return QCoreApplication::applicationDirPath() + QStringLiteral("/log"); }, &QDateTime::currentDateTime,
+        []() -> QString { return InstallPlaces::logFolder(); }, &QDateTime::currentDateTime,
         [](const QByteArray &) {});
     writer->write(type, message);
 }

@@ -20,6 +20,7 @@ constexpr Row kRows[] = {
     {Kind::DeviceRemoved, "device-removed", ExitCode::CallBoxRemoved},
     {Kind::NoDevice, "no-device", ExitCode::NoCallBox},
     {Kind::Usage, "usage", ExitCode::UsageError},
+    {Kind::Permission, "permission", ExitCode::NoPermission},
     {Kind::Interrupted, "interrupted", ExitCode::Interrupted},
     {Kind::SameSerial, "same-serial", ExitCode::LinkFailure},
 };
@@ -52,6 +53,8 @@ Kind of(const TransferOutcome &outcome)
         return Kind::NoDevice;
     case Cause::PortBusy:
         return Kind::PortBusy;
+    case Cause::PortPermission:
+        return Kind::Permission;
     case Cause::File:
     case Cause::FileEmpty:
     case Cause::FileTooLarge:

@@ -15,6 +15,7 @@ enum class ExitCode {
     FileRefused = 4,
     PortInUse = 5,
     CallBoxRemoved = 6,
+    NoPermission = 7,
     SettingsDiffer = 10, // diff, deploy --dry-run: something would change
     Interrupted = 130,
 };
@@ -33,6 +34,7 @@ enum class Kind {
     DeviceRemoved, // "device-removed": the call box went away
     NoDevice,      // "no-device": no call box found, or its port can't be opened
     Usage,         // "usage": the command line is wrong
+    Permission,    // "permission": the user may not use the port
     Interrupted,   // "interrupted": stopped in the middle (Stop, close, Ctrl-C, a stop signal)
     SameSerial,    // "same-serial": a call box whose serial number another lane holds now
 };

@@ -1,5 +1,10 @@
 #include "engine/portdiscovery.h"
 
+#include "protocol/seriallink.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
 #include <algorithm>
 
 PortDiscovery::PortDiscovery(PortLister lister) : m_lister(std::move(lister)) {}
@@ -30,4 +35,17 @@ bool PortDiscovery::callBoxPresent() const
 {
     const QList<SerialPortEntry> all = ports();
     return std::any_of(all.cbegin(), all.cend(), [](const SerialPortEntry &port) { return port.isCallBox(); });
+}
+
+qint64 PortDiscovery::msSinceAppeared(const QString &portName)
+{
+    const QString path = portDevicePath(portName);
+    if (path.isEmpty())
+        return -1;
+    // The device file's status changes when the port appears and when its
+    // access is granted to the user.
+    const QDateTime changed = QFileInfo(path).metadataChangeTime();
+    if (!changed.isValid())
+        return -1;
+    return qMax(qint64(0), changed.msecsTo(QDateTime::currentDateTime()));
 }

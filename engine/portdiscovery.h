@@ -23,6 +23,10 @@ public:
 
     QList<SerialPortEntry> ports() const;
 
+    // How long ago the port appeared, as far as the system tells (its device
+    // file was made or given to the user then); -1 where it can't tell.
+    static qint64 msSinceAppeared(const QString &portName);
+
 private:
     PortLister m_lister;
 };

@@ -436,6 +436,9 @@ void ProvisioningStation::startBox(Lane &lane, const QString &port)
     lane.step = Step::Read;
     lane.settingsWritten = false;
     changed(lane);
+    // The port has just appeared: it may still be refused or probed for a
+    // while, and a probe's leftover bytes are no reply of the box.
+    lane.session->portAppeared(port, 0, true);
     lane.session->read(port);
 }
 
@@ -520,12 +523,10 @@ void ProvisioningStation::onFinished(Lane &lane, Action::Kind kind, const Transf
         && outcome.cause == TransferOutcome::Cause::PortOpen && !lane.session->discovery().callBoxPresent()) {
         TransferOutcome removed = outcome;
         removed.status = Status::DeviceRemoved;
-        const OutcomeCause::Told told = OutcomeCause::told(kind, removed);
-        finishBox(lane, false, told.cause, QString::fromLatin1(told.sentence));
+        finishBox(lane, false, OutcomeCause::Kind::DeviceRemoved, FailureSentence::of(kind, removed));
         return;
     }
-    const OutcomeCause::Told told = OutcomeCause::told(kind, outcome);
-    finishBox(lane, false, told.cause, QString::fromLatin1(told.sentence));
+    finishBox(lane, false, OutcomeCause::of(outcome), FailureSentence::of(kind, outcome));
 }
 
 void ProvisioningStation::onRead(Lane &lane, const CfgPayload &reading)

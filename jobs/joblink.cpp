@@ -3,20 +3,65 @@
 #include "protocol/frame.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QThread>
 
 JobLink::JobLink(const JobIo &io) : m_io(io) {}
 
 JobLink::~JobLink() = default;
 
+namespace {
+// How often a busy or refused port is tried again.
+constexpr unsigned long kOpenRetryMs = 100;
+} // namespace
+
 bool JobLink::open()
 {
-    m_port = openCallboxPort(m_io.portName, &m_openError);
-    if (!m_port)
-        return false;
+    QElapsedTimer trying;
+    trying.start();
+    bool retried = false;
+    for (;;) {
+        m_port = openCallboxPort(m_io.portName, &m_openError);
+        if (m_port)
+            break;
+        if (m_openError != QSerialPort::PermissionError || m_io.openRetryUntil.hasExpired() || cancelled())
+            return false;
+        if (!retried)
+            qInfo().noquote() << "port" << m_io.portName << "busy or refused, trying again";
+        retried = true;
+        QThread::msleep(kOpenRetryMs);
+    }
+    if (retried)
+        qInfo().noquote() << "port" << m_io.portName << "opened after" << trying.elapsed() << "ms";
     const qint64 stale = discardPendingInput(*m_port);
     if (stale > 0)
         qDebug() << "discarded" << stale << "bytes waiting in the port";
+    if (m_io.quietMs > 0)
+        waitForQuiet();
     return true;
+}
+
+void JobLink::waitForQuiet()
+{
+    // Whatever a probe of the new port left behind is no reply of the call
+    // box. A port that never falls quiet is waited for no longer than the
+    // time a new port is given to settle, or a read.
+    const qint64 limit = qMax(qint64(m_io.readTimeoutMs), m_io.openRetryUntil.remainingTime());
+    QElapsedTimer quiet;
+    quiet.start();
+    QElapsedTimer total;
+    total.start();
+    qint64 dropped = 0;
+    while (quiet.elapsed() < m_io.quietMs && total.elapsed() < limit && !cancelled()
+           && !portFailed(*m_port)) {
+        const int slice = int(qBound(qint64(1), qint64(m_io.quietMs) - quiet.elapsed(), qint64(kWaitSliceMs)));
+        if (m_port->waitForReadyRead(slice)) {
+            dropped += m_port->readAll().size();
+            quiet.restart();
+        }
+    }
+    if (dropped > 0)
+        qDebug() << "dropped" << dropped << "bytes before the port fell quiet";
 }
 
 void JobLink::close()
@@ -65,11 +110,13 @@ QByteArray JobLink::receive()
 TransferOutcome JobLink::failure(const QString &text) const
 {
     using Cause = TransferOutcome::Cause;
+    TransferOutcome outcome = TransferOutcome::failure(text, Cause::Link, m_portLost);
     if (!m_port && m_openError == QSerialPort::PermissionError)
-        return TransferOutcome::failure(text, Cause::PortBusy);
-    if (!m_port)
-        return TransferOutcome::failure(text, Cause::PortOpen);
-    return TransferOutcome::failure(text, Cause::Link, m_portLost);
+        outcome.cause = portAccessDenied(m_io.portName) ? Cause::PortPermission : Cause::PortBusy;
+    else if (!m_port)
+        outcome.cause = Cause::PortOpen;
+    outcome.port = m_io.portName;
+    return outcome;
 }
 
 Reply JobLink::classify(const QByteArray &frame)

@@ -4,6 +4,7 @@
 #include "protocol/seriallink.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 
 #include <atomic>
@@ -16,6 +17,8 @@ struct JobIo {
     QString portName;
     int readTimeoutMs = kDefaultReadTimeoutMs;       // no byte for this long ends a read
     int frameDeadlineMs = kDefaultFrameDeadlineMs;   // a frame's bytes must all be there by then
+    QDeadlineTimer openRetryUntil;                   // a busy or refused port is tried again until then
+    int quietMs = 0;                                 // before the first read: no byte for this long
     std::shared_ptr<std::atomic_bool> cancelled;     // set when the transfer is to stop
 };
 
@@ -38,7 +41,9 @@ public:
     explicit JobLink(const JobIo &io);
     ~JobLink();
 
-    // Opens the port and drops whatever was already waiting in it.
+    // Opens the port and drops whatever was already waiting in it. A port
+    // that is busy or refused is tried again until io.openRetryUntil; with
+    // io.quietMs the port must then fall quiet before the first read.
     bool open();
     void close();
     bool isOpen() const;
@@ -59,6 +64,8 @@ public:
     static Reply classify(const QByteArray &frame);
 
 private:
+    void waitForQuiet();
+
     JobIo m_io;
     std::unique_ptr<QSerialPort> m_port;
     QSerialPort::SerialPortError m_openError = QSerialPort::NoError;

@@ -9,4 +9,10 @@ struct TimeLimits {
     // How long the port list may lag behind an unplug: after a link failure
     // the list is looked at again for this long before the outcome is told.
     int presenceIntervalMs = 500;
+    // A port that has just appeared may be refused (its access not yet
+    // granted) or held by a modem manager's probe for a while: within this
+    // time of its appearance a busy or refused open is tried again.
+    int portSettleMs = 15000;
+    // Before the first read of a box on a new port: no byte for this long.
+    int quietBeforeReadMs = 300;
 };

@@ -20,11 +20,13 @@ struct TransferOutcome {
         FileTooLarge, // the software image does not fit into the announcement
         PortBusy,     // another program holds the port
         Busy,         // another transfer is still running
+        PortPermission, // the user may not use the port
     };
 
     Status status = Status::Succeeded;
     Cause cause = Cause::None;
     QString text;
+    QString port; // the port of a transfer that failed on it
     // The link failed because the port reported an error (for example the
     // device went away), not because of what the call box sent.
     bool portLost = false;

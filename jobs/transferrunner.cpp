@@ -96,6 +96,11 @@ void TransferRunner::start(Kind kind, const QString &portName, Body body)
     io.readTimeoutMs = m_limits.idleTimeoutMs;
     io.frameDeadlineMs = m_limits.frameDeadlineMs;
     io.cancelled = m_cancel;
+    if (portName == m_grace.portName) {
+        io.openRetryUntil = m_grace.until;
+        io.quietMs = m_grace.quietMs;
+        m_grace.quietMs = 0; // only before the first read
+    }
 
     const std::shared_ptr<JobChannel> channel = m_channel;
     m_thread = QThread::create([this, id, io, body, channel, kind] {
@@ -223,6 +228,13 @@ void TransferRunner::stop()
     if (m_channel)
         m_channel->close();
     m_channel.reset();
+}
+
+void TransferRunner::setPortGrace(const QString &portName, QDeadlineTimer until, int quietMs)
+{
+    m_grace.portName = portName;
+    m_grace.until = until;
+    m_grace.quietMs = quietMs;
 }
 
 void TransferRunner::deviceRemoved()

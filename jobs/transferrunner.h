@@ -6,6 +6,7 @@
 #include "jobs/transferoutcome.h"
 
 #include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -62,6 +63,11 @@ public:
     // lags behind an unplug): a box gone by then makes it "device removed".
     void setPresenceCheck(PresenceCheck check) { m_presence = std::move(check); }
 
+    // `portName` has just appeared: a transfer on it until `until` tries a
+    // busy or refused port again, and the next one first waits for quietMs
+    // without a byte (0: no wait).
+    void setPortGrace(const QString &portName, QDeadlineTimer until, int quietMs);
+
     // Limits of every serial wait of the transfers this runner starts.
     void setTimeLimits(const TimeLimits &limits) { m_limits = limits; }
     const TimeLimits &timeLimits() const { return m_limits; }
@@ -94,4 +100,9 @@ private:
     QElapsedTimer m_lookingSince;
     TransferOutcome m_pending;
     TimeLimits m_limits;
+    struct PortGrace {
+        QString portName;
+        QDeadlineTimer until;
+        int quietMs = 0;
+    } m_grace;
 };

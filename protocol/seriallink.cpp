@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 std::unique_ptr<QSerialPort> openCallboxPort(const QString &portName, QSerialPort::SerialPortError *error)
 {
@@ -20,6 +21,27 @@ std::unique_ptr<QSerialPort> openCallboxPort(const QString &portName, QSerialPor
     if (!opened)
         return nullptr;
     return port;
+}
+
+QString portDevicePath(const QString &portName)
+{
+#ifdef Q_OS_UNIX
+    if (portName.startsWith(QLatin1Char('/')))
+        return portName;
+    return QLatin1String("/dev/") + portName;
+#else
+    Q_UNUSED(portName)
+    return QString();
+#endif
+}
+
+bool portAccessDenied(const QString &portName)
+{
+    const QString path = portDevicePath(portName);
+    if (path.isEmpty())
+        return false; // a refused COM port is one another program holds
+    const QFileInfo device(path);
+    return device.exists() && !(device.isReadable() && device.isWritable());
 }
 
 qint64 discardPendingInput(QSerialPort &port)

@@ -33,6 +33,15 @@ struct ReadLimits {
 std::unique_ptr<QSerialPort> openCallboxPort(const QString &portName,
                                              QSerialPort::SerialPortError *error = nullptr);
 
+// The device file of a port ("ttyACM0" is /dev/ttyACM0; a path stays as it
+// is); empty where ports are no files (Windows).
+QString portDevicePath(const QString &portName);
+
+// After an open refused with PermissionError: true when the user may not use
+// the port (its device file denies reading or writing), false when another
+// program holds it.
+bool portAccessDenied(const QString &portName);
+
 // Throws away every byte that is already waiting in the port (line noise, a
 // late reply to an earlier transfer) and returns how many there were.
 qint64 discardPendingInput(QSerialPort &port);

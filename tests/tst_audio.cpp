@@ -7,6 +7,7 @@
 #include "logcapture.h"
 #include "modalcloser.h"
 #include "ui/style.h"
+#include "usercache.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -402,7 +403,7 @@ QString uploadPath(ConfigureCallbox &page, int kindIndex)
 
 QStringList convertedFiles()
 {
-    return QDir(QStringLiteral("converted_audio")).entryList(QDir::Files, QDir::Name);
+    return QDir(OwnUserCache::convertedFolder()).entryList(QDir::Files, QDir::Name);
 }
 
 } // namespace
@@ -453,6 +454,7 @@ private:
 
     QTemporaryDir m_dir;
     QString m_previousDir;
+    std::unique_ptr<OwnUserCache> m_cache;
 };
 
 void TestAudio::initTestCase()
@@ -460,7 +462,8 @@ void TestAudio::initTestCase()
     qRegisterMetaType<E_VR520_MSG_TYPE>();
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("in")));
-    // The converted files go to converted_audio in the current directory.
+    // The converted files go to the user's cache folder: one of the test's own.
+    m_cache = std::make_unique<OwnUserCache>();
     m_previousDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dir.path()));
 }
@@ -472,7 +475,7 @@ void TestAudio::cleanupTestCase()
 
 void TestAudio::init()
 {
-    QDir(QStringLiteral("converted_audio")).removeRecursively();
+    QDir(OwnUserCache::convertedFolder()).removeRecursively();
     QDir(QStringLiteral("out")).removeRecursively();
     QDir().mkpath(QStringLiteral("out"));
 }
@@ -823,17 +826,17 @@ void TestAudio::clearConvertedAudio()
 {
     QVERIFY(ConfigureCallbox::clearConvertedAudio(QStringLiteral("no_such_folder")));
 
-    QDir().mkpath(QStringLiteral("converted_audio/kept"));
+    QDir().mkpath(OwnUserCache::convertedFolder() + QStringLiteral("/kept"));
     for (const char *name : {"a.wav", "b.wav", "c.txt"}) {
-        QFile file(QStringLiteral("converted_audio/") + QLatin1String(name));
+        QFile file(OwnUserCache::converted(QLatin1String(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    QVERIFY(ConfigureCallbox::clearConvertedAudio(QStringLiteral("converted_audio")));
+    QVERIFY(ConfigureCallbox::clearConvertedAudio(OwnUserCache::convertedFolder()));
     QCOMPARE(convertedFiles(), QStringList());
-    QVERIFY(QDir(QStringLiteral("converted_audio/kept")).exists()); // files only
+    QVERIFY(QDir(OwnUserCache::convertedFolder() + QStringLiteral("/kept")).exists()); // files only
 
     // The page empties the folder of an earlier run when it is built.
-    QFile earlier(QStringLiteral("converted_audio/hellofrommp3.wav"));
+    QFile earlier(OwnUserCache::converted(QStringLiteral("hellofrommp3.wav")));
     QVERIFY(earlier.open(QIODevice::WriteOnly));
     earlier.close();
     ConfigureCallbox page(nullptr, &s_dialogs);
@@ -863,7 +866,7 @@ void TestAudio::namingRule()
     choose(page, kKinds[1], input(file));
 
     QCOMPARE(convertedFiles(), QStringList(converted));
-    QCOMPARE(uploadPath(page, 1), QStringLiteral("converted_audio/") + converted);
+    QCOMPARE(uploadPath(page, 1), OwnUserCache::converted(converted));
     QCOMPARE(child<QLineEdit>(page, kKinds[1].name)->text(), file);
 }
 
@@ -913,7 +916,7 @@ void TestAudio::accepted()
     QCOMPARE(call.boxes, QStringList());
     const QString converted = QFileInfo(file).baseName() + "from" + QFileInfo(file).suffix() + ".wav";
     QCOMPARE(convertedFiles(), QStringList(converted));
-    QCOMPARE(uploadPath(page, kind), QStringLiteral("converted_audio/") + converted);
+    QCOMPARE(uploadPath(page, kind), OwnUserCache::converted(converted));
 }
 
 void TestAudio::sizeLimit_data()
@@ -961,7 +964,7 @@ void TestAudio::sizeLimit()
         QCOMPARE(call.boxes, QStringList());
         QCOMPARE(name->text(), QStringLiteral("next.wav"));
         QCOMPARE(readyKinds(page), QStringLiteral("001"));
-        QCOMPARE(uploadPath(page, 2), QStringLiteral("converted_audio/nextfromwav.wav"));
+        QCOMPARE(uploadPath(page, 2), OwnUserCache::converted(QStringLiteral("nextfromwav.wav")));
     } else {
         QCOMPARE(call.boxes,
                  QStringList("Warning|Audio file duration must not exceed 10 seconds. Please select another file."));
@@ -1095,7 +1098,7 @@ void TestAudio::refused()
         QCOMPARE(readyKinds(page), beforeReady);
         QCOMPARE(convertedFiles(), beforeFiles);
         QCOMPARE(uploadPath(page, 0),
-                 hadFile ? QStringLiteral("converted_audio/earlierfromwav.wav") : QString());
+                 hadFile ? OwnUserCache::converted(QStringLiteral("earlierfromwav.wav")) : QString());
     }
 }
 
@@ -1134,10 +1137,10 @@ void TestAudio::preview()
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     // Qt 6's player holds a plain URL, source(), where Qt 5's held a QMediaContent, media().
     QCOMPARE(player->source(),
-             QUrl::fromLocalFile(QFileInfo(QStringLiteral("converted_audio/bfromwav.wav")).absoluteFilePath()));
+             QUrl::fromLocalFile(QFileInfo(OwnUserCache::converted(QStringLiteral("bfromwav.wav"))).absoluteFilePath()));
 #else
     QCOMPARE(player->media().request().url(),
-             QUrl::fromLocalFile(QFileInfo(QStringLiteral("converted_audio/bfromwav.wav")).absoluteFilePath()));
+             QUrl::fromLocalFile(QFileInfo(OwnUserCache::converted(QStringLiteral("bfromwav.wav"))).absoluteFilePath()));
 #endif
 
     // Other reports of the player leave the preview running.
@@ -1186,7 +1189,7 @@ void TestAudio::previewFails()
     writeSeconds(input(QStringLiteral("a.wav")), 1.0);
     ConfigureCallbox page(nullptr, &s_dialogs);
     choose(page, kKinds[0], input(QStringLiteral("a.wav")));
-    QVERIFY(QFile::remove(QStringLiteral("converted_audio/afromwav.wav")));
+    QVERIFY(QFile::remove(OwnUserCache::converted(QStringLiteral("afromwav.wav"))));
 
     child<QPushButton>(page, kKinds[0].play)->click();
     QCOMPARE(readyKinds(page), QStringLiteral("000"));
@@ -1219,7 +1222,7 @@ void TestAudio::languageChange()
         QVERIFY2(shown != QLatin1String(kind.formText), "the catalogue has the field's text");
     }
     QCOMPARE(readyKinds(page), QStringLiteral("100"));
-    QCOMPARE(uploadPath(page, 0), QStringLiteral("converted_audio/afromwav.wav"));
+    QCOMPARE(uploadPath(page, 0), OwnUserCache::converted(QStringLiteral("afromwav.wav")));
 }
 
 QTEST_MAIN(TestAudio)

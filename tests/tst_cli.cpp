@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -31,6 +32,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 using Fault = CallboxSim::Fault;
 Q_DECLARE_METATYPE(Fault)
@@ -719,14 +721,75 @@ private slots:
             QVERIFY2(r.err.contains(hint.toUtf8()), r.err.constData());
     }
 
-    void portInUse()
+    // A port that can't be opened is told by why: the user may not use it,
+    // another program holds it, or it isn't there. Each has its own cause,
+    // sentence and exit code, and a port named by the user fails at once.
+    void openErrors_data()
     {
-        QSerialPort::SerialPortError error = QSerialPort::UnknownError;
-        const std::unique_ptr<QSerialPort> other = openCallboxPort(m_sim->portName(), &error);
-        QVERIFY(other);
-        const Run r = run(onSim({QStringLiteral("read")}));
-        QCOMPARE(r.exitCode, 5);
-        QCOMPARE(r.last(QStringLiteral("done")).value(QStringLiteral("cause")).toString(), QStringLiteral("port-busy"));
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("message"); // %1: the port
+        QTest::newRow("permission") << QStringLiteral("permission") << 7 << QStringLiteral("permission")
+                                    << QStringLiteral("You may not use %1. Install the tool's package (it grants "
+                                                      "access), or add your user to the group dialout and log in "
+                                                      "again.");
+        QTest::newRow("busy") << QStringLiteral("busy") << 5 << QStringLiteral("port-busy")
+                              << QStringLiteral("The call box port is in use by another program. Close that program "
+                                                "and try again.");
+        QTest::newRow("missing") << QStringLiteral("missing") << 3 << QStringLiteral("no-device")
+                                 << QStringLiteral("Reading the call box configuration failed. Check the USB-C "
+                                                   "connection and try again.");
+    }
+    void openErrors()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, exitCode);
+        QFETCH(QString, cause);
+        QFETCH(QString, message);
+        QString port = m_sim->portName();
+        std::unique_ptr<QSerialPort> other;
+        QProcess process;
+        QString program = CliTest::program();
+        QStringList arguments;
+        QTemporaryDir home; // an unprivileged user's log goes there
+        QVERIFY(home.isValid());
+        if (how == QLatin1String("permission")) {
+            // A port whose device file nobody may open; root may open anything,
+            // so then the command line runs as the user nobody.
+            QVERIFY(QFile::setPermissions(port, QFileDevice::Permissions()));
+            if (::geteuid() == 0) {
+                QVERIFY(QFile::setPermissions(home.path(), QFileDevice::Permissions(QFlag(0x7777))));
+                const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+                if (setpriv.isEmpty())
+                    QSKIP("running as root without setpriv: no way to be refused");
+                arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                        QStringLiteral("--clear-groups"), QStringLiteral("--"), program};
+                program = setpriv;
+            }
+        } else if (how == QLatin1String("busy")) {
+            QSerialPort::SerialPortError error = QSerialPort::UnknownError;
+            other = openCallboxPort(port, &error);
+            QVERIFY(other);
+        } else {
+            port = QStringLiteral("/dev/no-call-box-here");
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.remove(QStringLiteral("XDG_DATA_HOME"));
+        process.setProcessEnvironment(environment);
+        QElapsedTimer clock;
+        clock.start();
+        process.start(program, arguments + QStringList{QStringLiteral("--port"), port, QStringLiteral("--json"),
+                                                       QStringLiteral("read")});
+        const Run r = finish(process, clock);
+        QVERIFY2(r.exitCode == exitCode, r.err.constData());
+        const QJsonObject done = r.last(QStringLiteral("done"));
+        QCOMPARE(done.value(QStringLiteral("cause")).toString(), cause);
+        QCOMPARE(done.value(QStringLiteral("message")).toString(), message.arg(port));
+        QVERIFY(m_sim->received().isEmpty());
+        // A port the user named is not waited for.
+        QVERIFY2(r.ms < 10000, qPrintable(QString::number(r.ms)));
     }
 
     void noCallBox_data()

@@ -9,6 +9,7 @@
 #include "findchild.h"
 #include "modalcloser.h"
 #include "otherworkingfolder.h"
+#include "usercache.h"
 #include "signalvalues.h"
 #include "tonewav.h"
 #include "ui/apppaths.h"
@@ -213,6 +214,7 @@ private slots:
     void wholeJobThroughTheWindow()
     {
         OtherWorkingFolder elsewhere;
+        OwnUserCache cache;
         startDemo();
         answerModals();
         CallboxSim *sim = m_demo->simulator();
@@ -249,7 +251,7 @@ private slots:
         m_nextFile = writeFile(QStringLiteral("tone.wav"), toneWav(8000, 1000));
         child<QPushButton>(*page(1), "SelectAssurButton")->click();
         QCOMPARE(child<QLineEdit>(*page(1), "AssurNameLineEdit")->text(), QStringLiteral("tone.wav"));
-        QFile converted(QStringLiteral("converted_audio/tonefromwav.wav"));
+        QFile converted(OwnUserCache::converted(QStringLiteral("tonefromwav.wav")));
         QVERIFY(converted.open(QIODevice::ReadOnly));
         const QByteArray wav = converted.readAll();
         child<QPushButton>(*page(1), "UploadAssurButton")->click(); // returns when the dialog has closed

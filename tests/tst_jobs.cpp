@@ -14,6 +14,7 @@
 #include "tonewav.h"
 #include "modalcloser.h"
 #include "otherworkingfolder.h"
+#include "usercache.h"
 #include "signalvalues.h"
 #include "protocol/crc16.h"
 #include "protocol/frame.h"
@@ -42,6 +43,8 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+
+#include <unistd.h>
 
 #include <sys/stat.h>
 
@@ -460,19 +463,61 @@ private slots:
         QCOMPARE(m_sim->received().first(), hex("680300C086"));
     }
 
-    void portHeldByAnotherProgram()
+    // A port that won't open is told by why: held by another program, or
+    // not to be used by this user (then with the fix). The call box chosen by
+    // "Auto Select Com" that has just appeared is tried again for a while:
+    // a port held for a moment is read all the same.
+    void portRefused_data()
     {
+        QTest::addColumn<bool>("held");     // held by another program; else its device file is mode 000
+        QTest::addColumn<int>("settleMs");  // how long a new port is tried again
+        QTest::addColumn<int>("heldMs");    // how long it is held (0: all along)
+        QTest::addColumn<QString>("told");  // %1: the port; empty: read
+        QTest::newRow("held by another program")
+            << true << 0 << 0
+            << QStringLiteral("Warning|The call box port is in use by another program. Close that program and try "
+                              "again.");
+        QTest::newRow("no permission")
+            << false << 0 << 0
+            << QStringLiteral("Warning|You may not use %1. Install the tool's package (it grants access), or add "
+                              "your user to the group dialout and log in again.");
+        QTest::newRow("held for a second after it appeared") << true << 15000 << 1000 << QString();
+    }
+    void portRefused()
+    {
+        QFETCH(bool, held);
+        QFETCH(int, settleMs);
+        QFETCH(int, heldMs);
+        QFETCH(QString, told);
+        if (!held && ::geteuid() == 0)
+            QSKIP("root opens a port whatever its mode");
+        f().limits.portSettleMs = settleMs;
         startWindow();
-        QSerialPort::SerialPortError error = QSerialPort::UnknownError;
-        const std::unique_ptr<QSerialPort> other = openCallboxPort(m_sim->portName(), &error);
-        QVERIFY(other);
+        std::unique_ptr<QSerialPort> other;
+        if (held) {
+            QSerialPort::SerialPortError error = QSerialPort::UnknownError;
+            other = openCallboxPort(m_sim->portName(), &error);
+            QVERIFY(other);
+        } else {
+            QVERIFY(QFile::setPermissions(m_sim->portName(), QFileDevice::Permissions()));
+        }
+        QTimer release;
+        release.setSingleShot(true);
+        connect(&release, &QTimer::timeout, this, [&] { other.reset(); });
+        if (heldMs > 0)
+            release.start(heldMs);
         LogCapture log;
         emit f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
+        if (told.isEmpty()) {
+            QCOMPARE(currentPage(), 1);
+            QCOMPARE(f().modals().count(), 0);
+            QVERIFY(!release.isActive()); // read once the port was let go
+            return;
+        }
         QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("串口打开失败")), 1);
         QTRY_COMPARE(f().modals().count(), 1);
-        QCOMPARE(f().modals().seen().first(), QStringLiteral("Warning|The call box port is in use by another program. "
-                                                          "Close that program and try again."));
+        QCOMPARE(f().modals().seen().first(), told.arg(m_sim->portName()));
     }
 
     void unplugDuringUpdate_data()
@@ -686,11 +731,11 @@ private slots:
         // The message is chosen as the user chooses it; the converted file
         // the page then uploads is replaced by the one above, so that the
         // upload is long enough to be cut short.
-        OtherWorkingFolder elsewhere; // the converted messages go there
+        OwnUserCache cache; // the converted messages go there
         const QString source = writeFile(QStringLiteral("assurance.wav"), toneWav(8000, 1000));
         m_dialogs.open = [source](QWidget *, const QString &, const QString &, const QString &) { return source; };
         child<QPushButton>(*page, "SelectAssurButton")->click();
-        QFile converted(QStringLiteral("converted_audio/assurancefromwav.wav"));
+        QFile converted(OwnUserCache::converted(QStringLiteral("assurancefromwav.wav")));
         QVERIFY(converted.exists());
         QVERIFY(converted.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(converted.write(wav + samples), qint64(wav.size() + samples.size()));
@@ -1221,12 +1266,12 @@ private slots:
         // The message is chosen as the user chooses it; the converted file
         // the page then uploads is replaced by the one above, so that what
         // the call box must hold is known to the byte.
-        OtherWorkingFolder elsewhere; // the converted messages go there
+        OwnUserCache cache; // the converted messages go there
         const QString source = writeFile(QStringLiteral("assurance.wav"), toneWav(8000, 1000));
         m_dialogs.open = [source](QWidget *, const QString &, const QString &, const QString &) { return source; };
         child<QPushButton>(*page, "SelectAssurButton")->click();
         QCOMPARE(child<QLineEdit>(*page, "AssurNameLineEdit")->text(), QStringLiteral("assurance.wav"));
-        QFile converted(QStringLiteral("converted_audio/assurancefromwav.wav"));
+        QFile converted(OwnUserCache::converted(QStringLiteral("assurancefromwav.wav")));
         QVERIFY(converted.exists());
         QVERIFY(converted.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(converted.write(wav), qint64(wav.size()));

@@ -97,23 +97,27 @@ private slots:
         QCOMPARE(f().label("TitleLabel")->text(), QStringLiteral("Programming Tools Settings"));
     }
 
-    // The catalogue is looked up in the working folder, then under the same
-    // relative name beside the executable.
+    // The catalogue is looked up beside the executable, then in the install
+    // data folder (share/vr520x beside bin/), never in the working folder.
     void catalogueFound_data()
     {
-        QTest::addColumn<bool>("fromOtherFolder");
-        QTest::newRow("in the working folder") << false;
-        QTest::newRow("beside the executable, started from another folder") << true;
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("beside the executable") << false;
+        QTest::newRow("in the install data folder") << true;
     }
     void catalogueFound()
     {
-        QFETCH(bool, fromOtherFolder);
-        QTemporaryDir emptyInstall;
-        if (!fromOtherFolder)
-            AppPaths::setBaseDirOverride(emptyInstall.path()); // only the working folder holds catalogues
-        std::unique_ptr<OtherWorkingFolder> elsewhere;
-        if (fromOtherFolder)
-            elsewhere.reset(new OtherWorkingFolder);
+        QFETCH(bool, installed);
+        QTemporaryDir root;
+        if (installed) {
+            // An installed tree: bin/ with nothing beside the executable.
+            const QString data = root.filePath(QStringLiteral("usr/share/vr520x/translations"));
+            QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("usr/bin"))));
+            QVERIFY(QDir().mkpath(data));
+            QVERIFY(QFile::copy(QStringLiteral("translations/i18n_fr.qm"), data + QStringLiteral("/i18n_fr.qm")));
+            AppPaths::setBaseDirOverride(root.filePath(QStringLiteral("usr/bin")));
+        }
+        OtherWorkingFolder elsewhere; // holds no catalogue
         ProgrammingTool &w = openWindow();
         w.switchPage(2);
         LogCapture log;
@@ -121,6 +125,19 @@ private slots:
         QCOMPARE(w.windowTitle(), kFrenchTitle);
         QVERIFY(log.texts(QtCriticalMsg).isEmpty());
         QCOMPARE(f().modals().count(), 0);
+    }
+
+    void catalogueInTheWorkingFolderIsNotTaken()
+    {
+        QTemporaryDir emptyInstall;
+        AppPaths::setBaseDirOverride(emptyInstall.path());
+        // Started from the build's bin folder, which holds catalogues.
+        QVERIFY(QFile::exists(QStringLiteral("translations/i18n_fr.qm")));
+        ProgrammingTool &w = openWindow();
+        w.switchPage(2);
+        emit f().toolsSettings()->languageSettingSaved(1);
+        QCOMPARE(f().modals().seen(), QStringList{kNotFound});
+        QCOMPARE(w.windowTitle(), QStringLiteral(" | VR520X Programming Tool"));
     }
 
     void missingCatalogueWarnsKeepsTheTextsAndTakesTheLanguage()

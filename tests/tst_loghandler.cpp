@@ -1,4 +1,5 @@
 #include "config/atomicwrite.h"
+#include "engine/installplaces.h"
 #include "engine/loghandler.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QThread>
 
 #include <atomic>
+
+#include <unistd.h>
 
 namespace {
 // A clock the test moves by hand.
@@ -263,6 +266,46 @@ private slots:
         writer->write(QtCriticalMsg, QStringLiteral("串口打开失败"));
         QCOMPARE(QString::fromLocal8Bit(m_stderr), QStringLiteral("[2024-05-03 14:07:09.042] [CRITICAL] 串口打开失败\n"));
         QFile::remove(logDir());
+    }
+
+    // The log goes beside the executable where the program runs from a
+    // folder of its own that it may write to (a build folder, an unpacked
+    // copy); an installed program, or one in a folder it may not write to,
+    // writes to the user's data folder.
+    void logFolderByPlace_data()
+    {
+        QTest::addColumn<QString>("bin");       // the executable's folder, under a temporary root
+        QTest::addColumn<QStringList>("made");  // folders made under the root
+        QTest::addColumn<bool>("readOnly");     // the executable's folder may not be written
+        QTest::addColumn<bool>("beside");       // the log goes beside the executable
+        QTest::newRow("build folder") << "build/bin" << QStringList{"build/bin/translations"} << false << true;
+        QTest::newRow("unpacked copy without catalogues") << "tool" << QStringList{"tool"} << false << true;
+        QTest::newRow("installed") << "usr/bin" << QStringList{"usr/bin", "usr/share/vr520x/translations"} << false
+                                   << false;
+        QTest::newRow("folder it may not write to") << "opt/tool" << QStringList{"opt/tool/translations"} << true
+                                                    << false;
+    }
+    void logFolderByPlace()
+    {
+        QFETCH(QString, bin);
+        QFETCH(QStringList, made);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, beside);
+        if (readOnly && ::geteuid() == 0)
+            QSKIP("root may write to any folder");
+        QTemporaryDir root;
+        QTemporaryDir userData;
+        for (const QString &folder : made)
+            QVERIFY(QDir(root.path()).mkpath(folder));
+        const QString appDir = root.filePath(bin);
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(appDir, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const QByteArray before = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", userData.path().toLocal8Bit());
+        const QString folder = InstallPlaces::logFolder(appDir);
+        qputenv("XDG_DATA_HOME", before);
+        QFile::setPermissions(appDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(folder, beside ? appDir + QStringLiteral("/log") : userData.filePath(QStringLiteral("vr520x/log")));
     }
 };
 

@@ -9,19 +9,23 @@
 #include "engine/provisioningstation.h"
 #include "fakeports.h"
 #include "protocol/frame.h"
+#include "protocol/seriallink.h"
 #include "imagebytes.h"
 #include "sim/callboxsim.h"
 #include "tonewav.h"
 
 #include <QDir>
-#include <QSet>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+
+#include <unistd.h>
 
 using Fault = CallboxSim::Fault;
 using State = ProvisioningStation::State;
@@ -345,6 +349,99 @@ private slots:
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines.at(1).contains(QLatin1String(",failed,file,")), qPrintable(lines.at(1)));
         QVERIFY(problems.isEmpty());
+    }
+
+    // A call box port that has just appeared may be refused (its access not
+    // yet granted) or held by a modem manager's probe: the station tries it
+    // again within the settle time and provisions the box; past that time
+    // the box fails with the cause the port gave.
+    void portRefusedAfterItAppears_data()
+    {
+        QTest::addColumn<QString>("how");     // "busy": held by another program; "refused": mode 000
+        QTest::addColumn<int>("settleMs");    // how long a new port is tried again
+        QTest::addColumn<int>("refusedMs");   // how long after it appears the port refuses to open
+        QTest::addColumn<QString>("cause");   // empty: provisioned
+        QTest::newRow("busy for 2 s") << QStringLiteral("busy") << 15000 << 2000 << QString();
+        QTest::newRow("busy past the settle time") << QStringLiteral("busy") << 500 << 3000 << QStringLiteral("port-busy");
+        QTest::newRow("refused for 2 s") << QStringLiteral("refused") << 15000 << 2000 << QString();
+        QTest::newRow("refused past the settle time")
+            << QStringLiteral("refused") << 500 << 3000 << QStringLiteral("permission");
+    }
+    void portRefusedAfterItAppears()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, settleMs);
+        QFETCH(int, refusedMs);
+        QFETCH(QString, cause);
+        if (how == QLatin1String("refused") && ::geteuid() == 0)
+            QSKIP("root opens a port whatever its mode");
+        TimeLimits limits;
+        limits.idleTimeoutMs = 500;
+        limits.frameDeadlineMs = 1500;
+        limits.portSettleMs = settleMs;
+        m_station = std::make_unique<ProvisioningStation>(PortDiscovery([this] { return m_ports; }), limits);
+        m_station->setPollInterval(20);
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> sim = newBox("SN-LATE");
+        QVERIFY(sim);
+        const QString port = sim->portName();
+        std::unique_ptr<QSerialPort> holder;
+        if (how == QLatin1String("busy")) {
+            holder = openCallboxPort(port);
+            QVERIFY(holder);
+        } else {
+            QVERIFY(QFile::setPermissions(port, QFileDevice::Permissions()));
+        }
+        QTimer release; // stopped when the row ends
+        release.setSingleShot(true);
+        connect(&release, &QTimer::timeout, this, [&] {
+            holder.reset();
+            QFile::setPermissions(port, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        });
+        release.start(refusedMs);
+        QString message;
+        QElapsedTimer clock;
+        clock.start();
+        const ProvisionReport::Line line = provision(*sim, &message);
+        QCOMPARE(line.serial.isEmpty(), !cause.isEmpty()); // a failed open reads no serial
+        QCOMPARE(line.ok, cause.isEmpty());
+        QCOMPARE(line.cause, cause);
+        if (cause.isEmpty()) {
+            QVERIFY2(clock.elapsed() >= refusedMs, qPrintable(QString::number(clock.elapsed())));
+            QCOMPARE(sim->image(), m_image);
+        } else {
+            QVERIFY2(clock.elapsed() < refusedMs, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY(sim->received().isEmpty());
+            if (cause == QLatin1String("permission"))
+                QVERIFY2(message.startsWith(QStringLiteral("You may not use %1.").arg(port)), qPrintable(message));
+        }
+    }
+
+    // A modem manager probing a new port leaves bytes behind; the station
+    // waits until the port falls quiet before its first read, so they are
+    // not taken for the box's reply.
+    void probeBytesBeforeTheFirstRead()
+    {
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> sim = newBox("SN-PROBED");
+        QVERIFY(sim);
+        QTimer probe;
+        int sent = 0;
+        connect(&probe, &QTimer::timeout, this, [&] {
+            if (++sent > 15)
+                probe.stop();
+            else
+                sim->injectNoise(QByteArrayLiteral("AT\r"));
+        });
+        QSignalSpy finished(m_station.get(), &ProvisioningStation::boxFinished);
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(m_station->state(), State::Waiting, kBoxMs); }();
+        m_ports = {callBoxPort(sim->portName())};
+        probe.start(30);
+        QVERIFY(finished.wait(kBoxMs));
+        const auto line = finished.first().at(1).value<ProvisionReport::Line>();
+        QVERIFY2(line.ok, qPrintable(line.cause));
+        QCOMPARE(sent, 16); // the probe was over before the box was read
+        QCOMPARE(line.serial, QStringLiteral("SN-PROBED"));
     }
 
     void boxAtTheVersionSkipsTheUpdate()

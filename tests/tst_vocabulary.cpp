@@ -17,6 +17,8 @@ const char *const kBusy = "Another transfer to the call box is still running. Wa
 const char *const kTooLarge = "The software file is too large for the call box.";
 const char *const kImageUnreadable = "The software file could not be opened. Choose another file and try again.";
 const char *const kImageEmpty = "The software file is empty. Choose another file.";
+const char *const kPermission = "You may not use %1. Install the tool's package (it grants access), or add your "
+                                "user to the group dialout and log in again.";
 
 // What to do when the link failed, by action.
 const char *linkSentence(Action::Kind kind)
@@ -60,6 +62,8 @@ Expected failed(Action::Kind kind, Cause cause)
         return {"file", kTooLarge, 4};
     case Cause::PortBusy:
         return {"port-busy", kPortBusy, 5};
+    case Cause::PortPermission:
+        return {"permission", kPermission, 7};
     }
     return {"?", nullptr, -1};
 }
@@ -67,8 +71,10 @@ Expected failed(Action::Kind kind, Cause cause)
 const Status kStatuses[] = {Status::Succeeded, Status::Failed, Status::Cancelled, Status::DeviceRemoved};
 const char *const kStatusNames[] = {"succeeded", "failed", "cancelled", "removed"};
 const Cause kCauses[] = {Cause::None,         Cause::Link,     Cause::PortOpen, Cause::File,
-                         Cause::FileEmpty,    Cause::FileTooLarge, Cause::PortBusy, Cause::Busy};
-const char *const kCauseNames[] = {"none", "link", "port-open", "file", "file-empty", "too-large", "port-busy", "busy"};
+                         Cause::FileEmpty,    Cause::FileTooLarge, Cause::PortBusy, Cause::Busy,
+                         Cause::PortPermission};
+const char *const kCauseNames[] = {"none", "link", "port-open", "file", "file-empty", "too-large", "port-busy", "busy",
+                                   "permission"};
 } // namespace
 
 class VocabularyTest : public QObject

@@ -171,6 +171,9 @@ int main(int argc, char *argv[])
         {"icon_Settings", 32, drawSettings},   {"icon_Update", 32, drawUpdate},
         {"icon_Deployment", 32, drawDeployment}, {"icon_Refresh", 24, drawRefresh},
         {"icon_Checkmark", 24, drawCheckmark}, {"icon_Close", 32, drawClose},
+        // The application's icon for the desktop menu, in the usual sizes.
+        {"icon_Zavrium", 48, drawLogo},       {"icon_Zavrium", 64, drawLogo},
+        {"icon_Zavrium", 128, drawLogo},      {"icon_Zavrium", 256, drawLogo},
     };
     bool ok = true;
     for (const Icon &icon : icons)

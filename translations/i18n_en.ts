@@ -474,12 +474,23 @@
         <translation>After deploying</translation>
     </message>
     <message>
-        <source>The call box already holds these settings.</source>
-        <translation>The call box already holds these settings.</translation>
-    </message>
-    <message>
         <source>Settings that will change: %1</source>
         <translation>Settings that will change: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>text after the closing quote</source>
+        <translation>text after the closing quote</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>a quote inside a field that does not start with one</translation>
+    </message>
+    <message>
+        <source>a quoted field that never ends</source>
+        <translation>a quoted field that never ends</translation>
     </message>
 </context>
 <context>
@@ -555,6 +566,14 @@
         <source>No call box found. Connect it with the USB-C cable and try again.</source>
         <translation>No call box found. Connect it with the USB-C cable and try again.</translation>
     </message>
+    <message>
+        <source>You may not use %1. Install the tool&apos;s package (it grants access), or add your user to the group dialout and log in again.</source>
+        <translation>You may not use %1. Install the tool's package (it grants access), or add your user to the group dialout and log in again.</translation>
+    </message>
+    <message>
+        <source>The call box already holds these settings.</source>
+        <translation>The call box already holds these settings.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -565,6 +584,53 @@
     <message>
         <source>Differs from the call box</source>
         <translation>Differs from the call box</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file.</source>
+        <translation>%1 is a device, not a file.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file.</source>
+        <translation>%1 is a pipe, not a file.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file.</source>
+        <translation>%1 is a socket, not a file.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 is not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file: nothing was written.</source>
+        <translation>%1 is a folder, not a file: nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file: nothing was written.</source>
+        <translation>%1 is a device, not a file: nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file: nothing was written.</source>
+        <translation>%1 is a pipe, not a file: nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file: nothing was written.</source>
+        <translation>%1 is a socket, not a file: nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: nothing was written.</source>
+        <translation>%1 is not a regular file: nothing was written.</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1080,14 @@
         <source>The report %1 could not be written: %2</source>
         <translation>The report %1 could not be written: %2</translation>
     </message>
+    <message>
+        <source>report: %1 is written by another station: %2 (process %3 on %4)</source>
+        <translation>report: %1 is written by another station: %2 (process %3 on %4)</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be locked for this station</source>
+        <translation>report: %1 could not be locked for this station</translation>
+    </message>
 </context>
 <context>
     <name>RecordDiff</name>
@@ -1139,6 +1213,14 @@
     <message>
         <source>the file could not be read: %1</source>
         <translation>the file could not be read: %1</translation>
+    </message>
+    <message>
+        <source>version %1: made by a newer version of the tool</source>
+        <translation>version %1: made by a newer version of the tool</translation>
+    </message>
+    <message>
+        <source>%1: missing; no call box is deployed without a name</source>
+        <translation>%1: missing; no call box is deployed without a name</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1382,50 @@
     <message>
         <source>messages: expected an object of %1 files</source>
         <translation>messages: expected an object of %1 files</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>unknown key</translation>
+    </message>
+    <message>
+        <source>%1%2: %3; use %4</source>
+        <translation>%1%2: %3; use %4</translation>
+    </message>
+    <message>
+        <source>%1%2: %3; did you mean %1%4?</source>
+        <translation>%1%2: %3; did you mean %1%4?</translation>
+    </message>
+    <message>
+        <source>version %1: made by a newer version of the tool</source>
+        <translation>version %1: made by a newer version of the tool</translation>
+    </message>
+    <message>
+        <source>names: line %1 of %2 gives %3 no name</source>
+        <translation>names: line %1 of %2 gives %3 no name</translation>
+    </message>
+    <message>
+        <source>names: %1 is listed twice in %2, on lines %3 and %4</source>
+        <translation>names: %1 is listed twice in %2, on lines %3 and %4</translation>
+    </message>
+    <message>
+        <source>names: the name &quot;%1&quot; is given twice in %2, on lines %3 and %4</source>
+        <translation>names: the name "%1" is given twice in %2, on lines %3 and %4</translation>
+    </message>
+    <message>
+        <source>the profile is not JSON: %1 at byte %2</source>
+        <translation>the profile is not JSON: %1 at byte %2</translation>
+    </message>
+    <message>
+        <source>names: give a pattern or a csv, not both</source>
+        <translation>names: give a pattern or a csv, not both</translation>
+    </message>
+    <message>
+        <source>unknown message kind</source>
+        <translation>unknown message kind</translation>
+    </message>
+    <message>
+        <source>settings: %1 gives no call box name; give one there, or give names</source>
+        <translation>settings: %1 gives no call box name; give one there, or give names</translation>
     </message>
 </context>
 <context>

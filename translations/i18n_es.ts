@@ -474,12 +474,23 @@
         <translation>Tras implementar</translation>
     </message>
     <message>
-        <source>The call box already holds these settings.</source>
-        <translation>La caja ya tiene estos ajustes.</translation>
-    </message>
-    <message>
         <source>Settings that will change: %1</source>
         <translation>Ajustes que cambiarán: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>text after the closing quote</source>
+        <translation>texto después de la comilla de cierre</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>una comilla dentro de un campo que no empieza con una</translation>
+    </message>
+    <message>
+        <source>a quoted field that never ends</source>
+        <translation>un campo entre comillas que nunca termina</translation>
     </message>
 </context>
 <context>
@@ -555,6 +566,14 @@
         <source>No call box found. Connect it with the USB-C cable and try again.</source>
         <translation>No se encontró ninguna caja de llamada. Conéctela con el cable USB-C e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>You may not use %1. Install the tool&apos;s package (it grants access), or add your user to the group dialout and log in again.</source>
+        <translation>No tiene permiso para usar %1. Instale el paquete de la herramienta (da el acceso), o añada su usuario al grupo dialout y vuelva a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>The call box already holds these settings.</source>
+        <translation>La caja ya tiene estos ajustes.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -565,6 +584,53 @@
     <message>
         <source>Differs from the call box</source>
         <translation>Difiere de la caja</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file.</source>
+        <translation>%1 es un dispositivo, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file.</source>
+        <translation>%1 es una tubería, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file.</source>
+        <translation>%1 es un socket, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file: nothing was written.</source>
+        <translation>%1 es una carpeta, no un archivo: no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file: nothing was written.</source>
+        <translation>%1 es un dispositivo, no un archivo: no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file: nothing was written.</source>
+        <translation>%1 es una tubería, no un archivo: no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file: nothing was written.</source>
+        <translation>%1 es un socket, no un archivo: no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: nothing was written.</source>
+        <translation>%1 no es un archivo normal: no se escribió nada.</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1082,14 @@
         <source>The report %1 could not be written: %2</source>
         <translation>No se pudo escribir el informe %1: %2</translation>
     </message>
+    <message>
+        <source>report: %1 is written by another station: %2 (process %3 on %4)</source>
+        <translation>report: otra estación escribe %1: %2 (proceso %3 en %4)</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be locked for this station</source>
+        <translation>report: no se pudo bloquear %1 para esta estación</translation>
+    </message>
 </context>
 <context>
     <name>RecordDiff</name>
@@ -1141,6 +1215,14 @@
     <message>
         <source>the file could not be read: %1</source>
         <translation>no se pudo leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>version %1: made by a newer version of the tool</source>
+        <translation>versión %1: creado por una versión más reciente de la herramienta</translation>
+    </message>
+    <message>
+        <source>%1: missing; no call box is deployed without a name</source>
+        <translation>%1: falta; ninguna caja se implementa sin nombre</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1384,50 @@
     <message>
         <source>messages: expected an object of %1 files</source>
         <translation>messages: se espera un objeto con archivos %1</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>clave desconocida</translation>
+    </message>
+    <message>
+        <source>%1%2: %3; use %4</source>
+        <translation>%1%2: %3; use %4</translation>
+    </message>
+    <message>
+        <source>%1%2: %3; did you mean %1%4?</source>
+        <translation>%1%2: %3; ¿quiso decir %1%4?</translation>
+    </message>
+    <message>
+        <source>version %1: made by a newer version of the tool</source>
+        <translation>versión %1: creado por una versión más reciente de la herramienta</translation>
+    </message>
+    <message>
+        <source>names: line %1 of %2 gives %3 no name</source>
+        <translation>names: la línea %1 de %2 no da nombre a %3</translation>
+    </message>
+    <message>
+        <source>names: %1 is listed twice in %2, on lines %3 and %4</source>
+        <translation>names: %1 aparece dos veces en %2, en las líneas %3 y %4</translation>
+    </message>
+    <message>
+        <source>names: the name &quot;%1&quot; is given twice in %2, on lines %3 and %4</source>
+        <translation>names: el nombre «%1» aparece dos veces en %2, en las líneas %3 y %4</translation>
+    </message>
+    <message>
+        <source>the profile is not JSON: %1 at byte %2</source>
+        <translation>el perfil no es JSON: %1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>names: give a pattern or a csv, not both</source>
+        <translation>names: indique un pattern o un csv, no ambos</translation>
+    </message>
+    <message>
+        <source>unknown message kind</source>
+        <translation>tipo de mensaje desconocido</translation>
+    </message>
+    <message>
+        <source>settings: %1 gives no call box name; give one there, or give names</source>
+        <translation>settings: %1 no da nombre de caja; indique uno allí, o indique names</translation>
     </message>
 </context>
 <context>

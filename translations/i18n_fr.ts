@@ -474,12 +474,23 @@
         <translation>Après le déploiement</translation>
     </message>
     <message>
-        <source>The call box already holds these settings.</source>
-        <translation>Le boîtier contient déjà ces paramètres.</translation>
-    </message>
-    <message>
         <source>Settings that will change: %1</source>
         <translation>Paramètres qui vont changer : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>text after the closing quote</source>
+        <translation>du texte après le guillemet fermant</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>un guillemet dans un champ qui ne commence pas par un guillemet</translation>
+    </message>
+    <message>
+        <source>a quoted field that never ends</source>
+        <translation>un champ entre guillemets qui ne se termine jamais</translation>
     </message>
 </context>
 <context>
@@ -555,6 +566,14 @@
         <source>No call box found. Connect it with the USB-C cable and try again.</source>
         <translation>Aucun boîtier trouvé. Branchez-le avec le câble USB-C et réessayez.</translation>
     </message>
+    <message>
+        <source>You may not use %1. Install the tool&apos;s package (it grants access), or add your user to the group dialout and log in again.</source>
+        <translation>Vous n’avez pas le droit d’utiliser %1. Installez le paquet de l’outil (il donne l’accès), ou ajoutez votre utilisateur au groupe dialout et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>The call box already holds these settings.</source>
+        <translation>Le boîtier contient déjà ces paramètres.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -565,6 +584,53 @@
     <message>
         <source>Differs from the call box</source>
         <translation>Diffère du boîtier</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file.</source>
+        <translation>%1 est un périphérique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file.</source>
+        <translation>%1 est un tube, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file.</source>
+        <translation>%1 est un socket, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file: nothing was written.</source>
+        <translation>%1 est un dossier, pas un fichier : rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file: nothing was written.</source>
+        <translation>%1 est un périphérique, pas un fichier : rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file: nothing was written.</source>
+        <translation>%1 est un tube, pas un fichier : rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file: nothing was written.</source>
+        <translation>%1 est un socket, pas un fichier : rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: nothing was written.</source>
+        <translation>%1 n’est pas un fichier ordinaire : rien n’a été écrit.</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1081,14 @@
         <source>The report %1 could not be written: %2</source>
         <translation>Le rapport %1 n’a pas pu être écrit : %2</translation>
     </message>
+    <message>
+        <source>report: %1 is written by another station: %2 (process %3 on %4)</source>
+        <translation>report : %1 est écrit par une autre station : %2 (processus %3 sur %4)</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be locked for this station</source>
+        <translation>report : %1 n’a pas pu être verrouillé pour cette station</translation>
+    </message>
 </context>
 <context>
     <name>RecordDiff</name>
@@ -1140,6 +1214,14 @@
     <message>
         <source>the file could not be read: %1</source>
         <translation>le fichier n’a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>version %1: made by a newer version of the tool</source>
+        <translation>version %1 : créé par une version plus récente de l’outil</translation>
+    </message>
+    <message>
+        <source>%1: missing; no call box is deployed without a name</source>
+        <translation>%1 : manquant ; aucun boîtier n’est déployé sans nom</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1383,50 @@
     <message>
         <source>messages: expected an object of %1 files</source>
         <translation>messages : objet attendu avec des fichiers %1</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>clé inconnue</translation>
+    </message>
+    <message>
+        <source>%1%2: %3; use %4</source>
+        <translation>%1%2 : %3 ; utilisez %4</translation>
+    </message>
+    <message>
+        <source>%1%2: %3; did you mean %1%4?</source>
+        <translation>%1%2 : %3 ; vouliez-vous dire %1%4 ?</translation>
+    </message>
+    <message>
+        <source>version %1: made by a newer version of the tool</source>
+        <translation>version %1 : créé par une version plus récente de l’outil</translation>
+    </message>
+    <message>
+        <source>names: line %1 of %2 gives %3 no name</source>
+        <translation>names : la ligne %1 de %2 ne donne aucun nom à %3</translation>
+    </message>
+    <message>
+        <source>names: %1 is listed twice in %2, on lines %3 and %4</source>
+        <translation>names : %1 figure deux fois dans %2, aux lignes %3 et %4</translation>
+    </message>
+    <message>
+        <source>names: the name &quot;%1&quot; is given twice in %2, on lines %3 and %4</source>
+        <translation>names : le nom « %1 » est donné deux fois dans %2, aux lignes %3 et %4</translation>
+    </message>
+    <message>
+        <source>the profile is not JSON: %1 at byte %2</source>
+        <translation>le profil n’est pas du JSON : %1 à l’octet %2</translation>
+    </message>
+    <message>
+        <source>names: give a pattern or a csv, not both</source>
+        <translation>names : indiquez un pattern ou un csv, pas les deux</translation>
+    </message>
+    <message>
+        <source>unknown message kind</source>
+        <translation>type de message inconnu</translation>
+    </message>
+    <message>
+        <source>settings: %1 gives no call box name; give one there, or give names</source>
+        <translation>settings : %1 ne donne aucun nom de boîtier ; indiquez-en un, ou indiquez names</translation>
     </message>
 </context>
 <context>

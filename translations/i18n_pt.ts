@@ -474,12 +474,23 @@
         <translation>Após implementar</translation>
     </message>
     <message>
-        <source>The call box already holds these settings.</source>
-        <translation>A caixa já tem estas definições.</translation>
-    </message>
-    <message>
         <source>Settings that will change: %1</source>
         <translation>Definições que vão mudar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Csv</name>
+    <message>
+        <source>text after the closing quote</source>
+        <translation>texto depois das aspas de fecho</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>aspas dentro de um campo que não começa com aspas</translation>
+    </message>
+    <message>
+        <source>a quoted field that never ends</source>
+        <translation>um campo entre aspas que nunca termina</translation>
     </message>
 </context>
 <context>
@@ -555,6 +566,14 @@
         <source>No call box found. Connect it with the USB-C cable and try again.</source>
         <translation>Nenhuma caixa de chamada encontrada. Ligue-a com o cabo USB-C e tente novamente.</translation>
     </message>
+    <message>
+        <source>You may not use %1. Install the tool&apos;s package (it grants access), or add your user to the group dialout and log in again.</source>
+        <translation>Não tem permissão para usar %1. Instale o pacote da ferramenta (dá o acesso), ou adicione o seu utilizador ao grupo dialout e volte a iniciar sessão.</translation>
+    </message>
+    <message>
+        <source>The call box already holds these settings.</source>
+        <translation>A caixa já tem estas definições.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -565,6 +584,53 @@
     <message>
         <source>Differs from the call box</source>
         <translation>Difere da caixa</translation>
+    </message>
+</context>
+<context>
+    <name>FileKind</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 não existe.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 é uma pasta, não um ficheiro.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file.</source>
+        <translation>%1 é um dispositivo, não um ficheiro.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file.</source>
+        <translation>%1 é um pipe, não um ficheiro.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file.</source>
+        <translation>%1 é um socket, não um ficheiro.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 não é um ficheiro normal.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file: nothing was written.</source>
+        <translation>%1 é uma pasta, não um ficheiro: nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file: nothing was written.</source>
+        <translation>%1 é um dispositivo, não um ficheiro: nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file: nothing was written.</source>
+        <translation>%1 é um pipe, não um ficheiro: nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file: nothing was written.</source>
+        <translation>%1 é um socket, não um ficheiro: nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: nothing was written.</source>
+        <translation>%1 não é um ficheiro normal: nada foi escrito.</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1082,14 @@
         <source>The report %1 could not be written: %2</source>
         <translation>Não foi possível escrever o relatório %1: %2</translation>
     </message>
+    <message>
+        <source>report: %1 is written by another station: %2 (process %3 on %4)</source>
+        <translation>report: outra estação escreve %1: %2 (processo %3 em %4)</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be locked for this station</source>
+        <translation>report: não foi possível bloquear %1 para esta estação</translation>
+    </message>
 </context>
 <context>
     <name>RecordDiff</name>
@@ -1141,6 +1215,14 @@
     <message>
         <source>the file could not be read: %1</source>
         <translation>não foi possível ler o ficheiro: %1</translation>
+    </message>
+    <message>
+        <source>version %1: made by a newer version of the tool</source>
+        <translation>versão %1: criado por uma versão mais recente da ferramenta</translation>
+    </message>
+    <message>
+        <source>%1: missing; no call box is deployed without a name</source>
+        <translation>%1: em falta; nenhuma caixa é implementada sem nome</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1384,50 @@
     <message>
         <source>messages: expected an object of %1 files</source>
         <translation>messages: esperado um objeto com ficheiros %1</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>chave desconhecida</translation>
+    </message>
+    <message>
+        <source>%1%2: %3; use %4</source>
+        <translation>%1%2: %3; use %4</translation>
+    </message>
+    <message>
+        <source>%1%2: %3; did you mean %1%4?</source>
+        <translation>%1%2: %3; queria dizer %1%4?</translation>
+    </message>
+    <message>
+        <source>version %1: made by a newer version of the tool</source>
+        <translation>versão %1: criado por uma versão mais recente da ferramenta</translation>
+    </message>
+    <message>
+        <source>names: line %1 of %2 gives %3 no name</source>
+        <translation>names: a linha %1 de %2 não dá nome a %3</translation>
+    </message>
+    <message>
+        <source>names: %1 is listed twice in %2, on lines %3 and %4</source>
+        <translation>names: %1 aparece duas vezes em %2, nas linhas %3 e %4</translation>
+    </message>
+    <message>
+        <source>names: the name &quot;%1&quot; is given twice in %2, on lines %3 and %4</source>
+        <translation>names: o nome «%1» aparece duas vezes em %2, nas linhas %3 e %4</translation>
+    </message>
+    <message>
+        <source>the profile is not JSON: %1 at byte %2</source>
+        <translation>o perfil não é JSON: %1 no byte %2</translation>
+    </message>
+    <message>
+        <source>names: give a pattern or a csv, not both</source>
+        <translation>names: indique um pattern ou um csv, não ambos</translation>
+    </message>
+    <message>
+        <source>unknown message kind</source>
+        <translation>tipo de mensagem desconhecido</translation>
+    </message>
+    <message>
+        <source>settings: %1 gives no call box name; give one there, or give names</source>
+        <translation>settings: %1 não dá nome de caixa; indique um aí, ou indique names</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "ui/apppaths.h"
 
+#include "engine/installplaces.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -19,4 +21,10 @@ QString AppPaths::baseDir()
 void AppPaths::setBaseDirOverride(const QString &dir)
 {
     overrideDir() = dir;
+}
+
+QString AppPaths::find(const QString &relative)
+{
+    const QString found = InstallPlaces::find(baseDir(), relative);
+    return found.isEmpty() ? baseDir() + QLatin1Char('/') + relative : found;
 }

@@ -1,5 +1,6 @@
 #include "ui/noticedialog.h"
 
+#include "engine/failuresentence.h"
 #include "ui/style.h"
 #include "ui_configurenotice.h"
 #include "ui_messagenotice.h"
@@ -142,7 +143,7 @@ void ConfigureNotice::setChanges(const QList<RecordDiff::Change> &changes)
     }
     m_changes->resizeColumnsToContents();
     m_changes->resizeRowsToContents();
-    m_changesLine->setText(changes.isEmpty() ? tr("The call box already holds these settings.")
+    m_changesLine->setText(changes.isEmpty() ? FailureSentence::translated(FailureSentence::kAlreadyHeld)
                                              : tr("Settings that will change: %1").arg(changes.size()));
     m_changes->setVisible(!changes.isEmpty());
 

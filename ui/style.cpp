@@ -215,7 +215,7 @@ void relayout(QWidget *page)
 
 QString findIcon(const QString &file, const char *warningText)
 {
-    const QString path = AppPaths::baseDir() + file;
+    const QString path = AppPaths::find(file.mid(1)); // file starts with "/"
     if (QFileInfo::exists(path))
         return path;
     qWarning() << warningText << path;

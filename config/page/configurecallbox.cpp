@@ -8,6 +8,7 @@
 #include "config/page/messagepreview.h"
 #include "config/page/messageslot.h"
 #include "config/settingsfile.h"
+#include "engine/installplaces.h"
 #include "ui/filedialogs.h"
 #include "ui/noticedialog.h"
 #include "ui/style.h"
@@ -29,8 +30,11 @@
 
 namespace {
 
-// Converted messages live here, relative to the current directory.
-const QString kConvertedAudioFolder = QStringLiteral("converted_audio");
+// Converted messages live in the user's cache folder.
+QString convertedAudioFolder()
+{
+    return InstallPlaces::cacheFolder() + QLatin1String("/converted_audio");
+}
 
 // A numeric field read as a decimal integer; 0 when it holds no number.
 qlonglong fieldNumber(const QLineEdit *edit)
@@ -93,7 +97,7 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent, FileDialogs *dialogs)
     ui->CbNameLineEdit->setValidator(CallboxName::createValidator(this));
     ui->CbNameLineEdit->setMaxLength(CallboxName::kMaxLength);
 
-    clearConvertedAudio(kConvertedAudioFolder); // files left from an earlier run
+    clearConvertedAudio(convertedAudioFolder()); // files left from an earlier run
 
     setShortcuts();
     connect(ui->UpdateSoftButton, &QPushButton::clicked, this, &ConfigureCallbox::onUpdateSoftButtonClicked);
@@ -534,7 +538,7 @@ void ConfigureCallbox::selectAudioFile(MessageSlot &slot)
         return;
     const QFileInfo source(chosen);
     m_messageFolder = source.absolutePath();
-    const QString problem = slot.take(chosen, kConvertedAudioFolder, convertedAudioPath(source, slot));
+    const QString problem = slot.take(chosen, convertedAudioFolder(), convertedAudioPath(source, slot));
     if (!problem.isEmpty())
         warnAboutAudio(problem);
 }
@@ -542,8 +546,8 @@ void ConfigureCallbox::selectAudioFile(MessageSlot &slot)
 QString ConfigureCallbox::convertedAudioPath(const QFileInfo &source, const MessageSlot &slot) const
 {
     // Base name up to the first full stop, suffix after the last one:
-    // Intro.Final.MP3 becomes converted_audio/Introfrommp3.wav.
-    const QString name = kConvertedAudioFolder + QLatin1Char('/') + source.baseName() + QLatin1String("from")
+    // Intro.Final.MP3 becomes <cache>/converted_audio/Introfrommp3.wav.
+    const QString name = convertedAudioFolder() + QLatin1Char('/') + source.baseName() + QLatin1String("from")
                          + source.suffix().toLower();
     const QString usual = name + QLatin1String(".wav");
     // Two sources of the same name, from two folders, chosen for two kinds:

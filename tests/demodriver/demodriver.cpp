@@ -1,7 +1,9 @@
 // Loaded into the real tool (LD_PRELOAD) by the demo test, to drive its
 // window as a user would while the test watches the process from outside.
 // VR520X_DRIVE says how far: "idle" waits on the Home page, "update" reads the
-// simulated call box and starts a software update with VR520X_DRIVE_IMAGE.
+// simulated call box and starts a software update with VR520X_DRIVE_IMAGE,
+// "french" saves French on the settings page, tells the window's title and
+// ends the tool.
 // Each stage reached is written to standard error as "driver: <stage>".
 #include <QApplication>
 #include <QComboBox>
@@ -85,7 +87,17 @@ private:
             if (m_mode == QLatin1String("update")) {
                 find<QComboBox>(pages->widget(0), "ComPortBox")->setCurrentIndex(0);
                 clickLater(find<QPushButton>(pages->widget(0), "ReadConfigureButton"));
+            } else if (m_mode == QLatin1String("french")) {
+                find<QComboBox>(pages->widget(2), "LngBox")->setCurrentIndex(1);
+                clickLater(find<QPushButton>(pages->widget(2), "SaveSettingButton"));
+                m_stage = 10;
             }
+            break;
+        case 10:
+            std::fprintf(stderr, "driver: title %s\n", qUtf8Printable(window->windowTitle()));
+            std::fflush(stderr);
+            ++m_stage;
+            QCoreApplication::quit();
             break;
         case 1:
             if (pages->currentIndex() == 1) {

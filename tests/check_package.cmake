@@ -1,0 +1,178 @@
+# Builds the Debian package from this build folder and checks it as a user
+# meets it: lintian finds no error, the desktop entry and the AppStream
+# metainfo are valid, and both programs run from the unpacked package with a
+# home folder of their own, find their data in the install data folder and
+# write only to the user's folders.
+# Run: cmake -DBUILD_DIR=<build> -DCPACK=<cpack> -DVERSION=<version> [-DDRIVER=<demodriver.so>] -P check_package.cmake
+cmake_minimum_required(VERSION 3.21)
+
+set(work ${BUILD_DIR}/package-check)
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work}/home)
+set(failures "")
+
+macro(fail text)
+    message(SEND_ERROR "${text}")
+    list(APPEND failures "${text}")
+endmacro()
+
+# Runs a command; its exit code, standard output and standard error land in
+# <prefix>_rc, <prefix>_out and <prefix>_err.
+macro(run prefix)
+    execute_process(COMMAND ${ARGN}
+        RESULT_VARIABLE ${prefix}_rc OUTPUT_VARIABLE ${prefix}_out ERROR_VARIABLE ${prefix}_err TIMEOUT 300)
+endmacro()
+
+function(elapsed_since start label)
+    string(TIMESTAMP now "%s")
+    math(EXPR seconds "${now} - ${start}")
+    message(STATUS "${label}: ${seconds} s")
+endfunction()
+
+# --- the package ---------------------------------------------------------------
+string(TIMESTAMP t0 "%s")
+run(cpack ${CPACK} -G DEB -B ${work}/deb --config ${BUILD_DIR}/CPackConfig.cmake)
+elapsed_since(${t0} "cpack")
+if(NOT cpack_rc EQUAL 0)
+    message(FATAL_ERROR "cpack failed (${cpack_rc}):\n${cpack_out}\n${cpack_err}")
+endif()
+file(GLOB debs ${work}/deb/*.deb)
+list(LENGTH debs count)
+if(NOT count EQUAL 1)
+    message(FATAL_ERROR "expected one package, found: ${debs}")
+endif()
+get_filename_component(deb_name ${debs} NAME)
+if(NOT deb_name MATCHES "^vr520x_${VERSION}_[a-z0-9]+\\.deb$")
+    fail("package named ${deb_name}, not vr520x_${VERSION}_<arch>.deb")
+endif()
+file(SIZE ${debs} deb_size)
+message(STATUS "${deb_name}: ${deb_size} bytes")
+
+# What it holds and what it depends on.
+run(contents dpkg-deb -c ${debs})
+foreach(path
+        ./usr/bin/vr520x-tool ./usr/bin/vr520x-cli
+        ./usr/share/vr520x/translations/i18n_fr.qm ./usr/share/vr520x/icons/icon_Home.24.png
+        ./usr/share/applications/org.vr520x.ProgrammingTool.desktop
+        ./usr/share/metainfo/org.vr520x.ProgrammingTool.metainfo.xml
+        ./usr/share/icons/hicolor/256x256/apps/vr520x-tool.png ./usr/share/icons/hicolor/48x48/apps/vr520x-tool.png
+        ./usr/share/man/man1/vr520x-tool.1.gz ./usr/share/man/man1/vr520x-cli.1.gz
+        ./usr/share/bash-completion/completions/vr520x-cli
+        ./usr/lib/udev/rules.d/60-vr520x.rules
+        ./usr/share/doc/vr520x/copyright ./usr/share/doc/vr520x/changelog.gz)
+    string(FIND "${contents_out}" " ${path}\n" at)
+    if(at EQUAL -1)
+        fail("the package lacks ${path}")
+    endif()
+endforeach()
+if(contents_out MATCHES "\\.ttf")
+    fail("the package carries a font of its own; Roboto comes from fonts-roboto-unhinted")
+endif()
+run(depends dpkg-deb -f ${debs} Depends)
+if(NOT depends_out MATCHES "fonts-roboto-unhinted" OR NOT depends_out MATCHES "libqt(5core5a|6core6)")
+    fail("Depends lacks the font or the libraries dpkg-shlibdeps finds: ${depends_out}")
+endif()
+
+# lintian: no error. Its warnings are shown, not failed on.
+string(TIMESTAMP t0 "%s")
+run(lintian lintian --fail-on error --tag-display-limit 0 ${debs})
+elapsed_since(${t0} "lintian")
+message(STATUS "lintian:\n${lintian_out}${lintian_err}")
+if(NOT lintian_rc EQUAL 0)
+    fail("lintian reports errors (${lintian_rc})")
+endif()
+
+# --- unpacked --------------------------------------------------------------------
+set(root ${work}/root)
+run(unpack dpkg-deb -x ${debs} ${root})
+if(NOT unpack_rc EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb -x failed: ${unpack_err}")
+endif()
+
+run(desktop desktop-file-validate ${root}/usr/share/applications/org.vr520x.ProgrammingTool.desktop)
+if(NOT desktop_rc EQUAL 0 OR NOT "${desktop_out}${desktop_err}" STREQUAL "")
+    fail("desktop-file-validate: ${desktop_out}${desktop_err}")
+endif()
+run(appstream appstreamcli validate --no-net ${root}/usr/share/metainfo/org.vr520x.ProgrammingTool.metainfo.xml)
+if(NOT appstream_rc EQUAL 0)
+    fail("appstreamcli validate: ${appstream_out}${appstream_err}")
+endif()
+
+# The rule grants the port to the user at the seat, keeps modem managers
+# away, and the group dialout as a fallback.
+file(READ ${root}/usr/lib/udev/rules.d/60-vr520x.rules rule)
+foreach(part [[ATTRS{idVendor}=="0483"]] [[ATTRS{idProduct}=="5710"]] [[TAG+="uaccess"]]
+        [[ENV{ID_MM_DEVICE_IGNORE}="1"]] [[GROUP="dialout"]] [[MODE="0660"]])
+    string(FIND "${rule}" "${part}" at)
+    if(at EQUAL -1)
+        fail("the udev rule lacks ${part}")
+    endif()
+endforeach()
+
+# The shell completes the command line's commands, options, message kinds,
+# languages and files.
+run(completion bash ${CMAKE_CURRENT_LIST_DIR}/check_completion.bash
+    ${root}/usr/share/bash-completion/completions/vr520x-cli)
+if(NOT completion_rc EQUAL 0)
+    fail("the bash completion:\n${completion_out}${completion_err}")
+endif()
+
+# The programs, as a user starts them: a home of their own, no other XDG
+# folders, no display.
+set(home ${work}/home)
+set(user_env ${CMAKE_COMMAND} -E env --unset=XDG_DATA_HOME --unset=XDG_CACHE_HOME --unset=XDG_CONFIG_HOME
+    --unset=DISPLAY --unset=WAYLAND_DISPLAY HOME=${home} ASAN_OPTIONS=detect_leaks=0)
+file(GLOB_RECURSE bin_before LIST_DIRECTORIES true ${root}/usr/bin/*)
+
+run(version ${user_env} ${root}/usr/bin/vr520x-cli --version)
+if(NOT version_rc EQUAL 0 OR NOT version_out STREQUAL "vr520x-cli ${VERSION}\n")
+    fail("vr520x-cli --version: ${version_rc} ${version_out}${version_err}")
+endif()
+run(help ${user_env} ${root}/usr/bin/vr520x-tool --help)
+if(NOT help_rc EQUAL 0 OR NOT help_out MATCHES "--demo")
+    fail("vr520x-tool --help: ${help_rc} ${help_out}${help_err}")
+endif()
+
+# A read of the simulated call box: its log under the home folder.
+run(read ${user_env} ${root}/usr/bin/vr520x-cli --demo --json read)
+if(NOT read_rc EQUAL 0 OR NOT read_out MATCHES "\"result\":\"ok\"")
+    fail("vr520x-cli --demo read: ${read_rc}\n${read_out}${read_err}")
+endif()
+file(GLOB logs ${home}/.local/share/vr520x/log/app_*.log)
+if(logs STREQUAL "")
+    fail("no log under ${home}/.local/share/vr520x/log")
+else()
+    file(READ "${logs}" log)
+    if(NOT log MATCHES "end read cfg success")
+        fail("the log holds no read: ${log}")
+    endif()
+endif()
+
+# The window, driven from inside: it takes French from the install data
+# folder, draws its icons from there and Roboto from the system.
+if(DRIVER AND EXISTS ${DRIVER})
+    run(window ${user_env} QT_QPA_PLATFORM=offscreen LD_PRELOAD=${DRIVER} VR520X_DRIVE=french
+        ${root}/usr/bin/vr520x-tool --demo)
+    set(said "${window_out}${window_err}")
+    if(NOT window_rc EQUAL 0 OR NOT said MATCHES "driver: title [^\n]*Outil de programmation VR520X")
+        fail("the installed window did not switch to French: ${window_rc}\n${said}")
+    endif()
+    foreach(complaint "Load language failed" "icon file do not exist" "font file does not exist" "driver: unexpected box")
+        string(FIND "${said}" "${complaint}" at)
+        if(NOT at EQUAL -1)
+            fail("the installed window says \"${complaint}\":\n${said}")
+        endif()
+    endforeach()
+endif()
+
+# Nothing was written beside the executables.
+file(GLOB_RECURSE bin_after LIST_DIRECTORIES true ${root}/usr/bin/*)
+if(NOT bin_after STREQUAL bin_before)
+    fail("written beside the executables: ${bin_after}")
+endif()
+
+if(failures)
+    list(LENGTH failures n)
+    message(FATAL_ERROR "${n} check(s) of the package failed")
+endif()
+message(STATUS "the package passes")
