@@ -1,9 +1,12 @@
-// Times the provisioning station over five call boxes, one after another,
-// each a simulator paced as a 115200 baud serial line, with the port list
-// playing the plug and the unplug. For each box it prints the wall time from
-// the port appearing to the box's report line, the time the box's traffic
-// took on the paced line, and the difference: the station's own cost (port
-// polling, conversions, file writes, the gaps between frames).
+// Times the provisioning station with 1, 4 and 8 lanes: in each, call box
+// simulators paced as 115200 baud serial lines are plugged in all at once,
+// two rounds, with the port list playing the plug and the unplug. Each lane
+// count runs in a process of its own (this program again, with --lanes N),
+// so that its peak memory is its own. For each it prints boxes per hour, the
+// ratio to lanes x the one-lane rate, the station's own cost per box (the
+// box's time in the report less the time its traffic took on the paced
+// line: port polling, conversions, file writes, the gaps between frames) and
+// the peak memory.
 #include "config/callboxrecord.h"
 #include "config/settingsfile.h"
 #include "engine/provisioningstation.h"
@@ -14,27 +17,43 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
-constexpr int kBoxes = 5;
+constexpr int kRounds = 2;
 constexpr int kLineRate = 115200;
 constexpr int kImageSize = 32 * 1024;
+const int kLaneCounts[] = {1, 4, 8};
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
-} // namespace
 
-int main(int argc, char *argv[])
+// The process's peak resident memory in KiB, as Linux tells it; -1 elsewhere.
+qint64 peakMemoryKiB()
 {
-    QCoreApplication app(argc, argv);
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// One lane count: prints "boxes ok wall-seconds station-cost-seconds peak-KiB".
+int runLanes(int lanes)
+{
     QTemporaryDir dir;
     CallboxCfg settings = CallboxRecord::factoryDefault();
     settings.ucMode = 1;
@@ -66,34 +85,46 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    std::printf("box  wall s  wire s  station s  result\n");
-    double worst = 0;
-    for (int box = 1; box <= kBoxes; ++box) {
-        CallboxSim sim;
-        sim.setSerial(QStringLiteral("BENCH-%1").arg(box, 2, 10, QLatin1Char('0')).toLatin1().leftJustified(16, ' '));
-        sim.setLineRate(kLineRate);
-        if (!sim.start()) {
-            std::fprintf(stderr, "no pseudo-terminal\n");
-            return 1;
+    int boxes = 0;
+    int ok = 0;
+    double wallS = 0;
+    double costS = 0;
+    for (int round = 1; round <= kRounds; ++round) {
+        std::vector<std::unique_ptr<CallboxSim>> sims;
+        QList<SerialPortEntry> plugged;
+        for (int lane = 1; lane <= lanes; ++lane) {
+            auto sim = std::make_unique<CallboxSim>();
+            sim->setSerial(QStringLiteral("B%1-%2").arg(lane).arg(round).toLatin1().leftJustified(16, ' '));
+            sim->setLineRate(kLineRate);
+            if (!sim->start()) {
+                std::fprintf(stderr, "no pseudo-terminal\n");
+                return 1;
+            }
+            SerialPortEntry entry = SerialPortEntry::callBox(sim->portName());
+            entry.position = QStringLiteral("1-1.%1").arg(lane); // one socket per lane, kept across rounds
+            plugged.append(entry);
+            sims.push_back(std::move(sim));
         }
-        ProvisionReport::Line line;
+        int finished = 0;
         QEventLoop loop;
-        QObject::connect(&station, &ProvisioningStation::boxFinished, &loop,
-                         [&](const ProvisionReport::Line &finished) {
-                             line = finished;
-                             loop.quit();
-                         });
+        const QMetaObject::Connection boxDone =
+            QObject::connect(&station, &ProvisioningStation::boxFinished, &loop,
+                             [&](int lane, const ProvisionReport::Line &line) {
+                                 ++boxes;
+                                 ok += line.ok ? 1 : 0;
+                                 costS += line.seconds
+                                          - double(sims[size_t(lane - 1)]->wireMicroseconds()) / 1e6;
+                                 if (++finished == lanes)
+                                     loop.quit();
+                             });
         QElapsedTimer wall;
         wall.start();
-        ports = {SerialPortEntry::callBox(sim.portName())}; // plugged in
-        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        ports = plugged; // all plugged in at once
+        QTimer::singleShot(300000, &loop, &QEventLoop::quit);
         loop.exec();
-        const double wallS = double(wall.elapsed()) / 1000.0;
-        const double wireS = double(sim.wireMicroseconds()) / 1e6;
-        worst = qMax(worst, wallS - wireS);
-        std::printf("%3d  %6.2f  %6.2f  %9.2f  %s\n", box, wallS, wireS, wallS - wireS,
-                    line.ok ? "ok" : qPrintable(QStringLiteral("failed (") + line.cause + QLatin1Char(')')));
-        ports.clear(); // pulled out
+        wallS += double(wall.elapsed()) / 1000.0;
+        QObject::disconnect(boxDone);
+        ports.clear(); // all pulled out
         QEventLoop gone;
         QObject::connect(&station, &ProvisioningStation::stateChanged, &gone, [&](ProvisioningStation::State state) {
             if (state == ProvisioningStation::State::Waiting)
@@ -102,6 +133,50 @@ int main(int argc, char *argv[])
         QTimer::singleShot(5000, &gone, &QEventLoop::quit);
         gone.exec();
     }
-    std::printf("largest station cost per box: %.2f s (goal: at most 1.5 s)\n", worst);
+    station.stop();
+    std::printf("%d %d %.3f %.3f %lld\n", boxes, ok, wallS, boxes > 0 ? costS / boxes : 0.0,
+                static_cast<long long>(peakMemoryKiB()));
+    return 0;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const int at = int(args.indexOf(QStringLiteral("--lanes")));
+    if (at > 0 && at + 1 < args.size()) {
+        // The transfers' log lines are no part of the figures.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        return runLanes(args.at(at + 1).toInt());
+    }
+
+    std::printf("lanes  boxes  ok  boxes/hour  ratio  station s/box  peak MiB\n");
+    double oneLaneRate = 0;
+    for (const int lanes : kLaneCounts) {
+        QProcess run;
+        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--lanes"), QString::number(lanes)});
+        if (!run.waitForFinished(600000) || run.exitCode() != 0) {
+            std::fprintf(stderr, "%d lanes: the run failed\n", lanes);
+            return 1;
+        }
+        const QList<QByteArray> fields = run.readAllStandardOutput().trimmed().split(' ');
+        if (fields.size() != 5) {
+            std::fprintf(stderr, "%d lanes: no result\n", lanes);
+            return 1;
+        }
+        const int boxes = fields.at(0).toInt();
+        const double wallS = fields.at(2).toDouble();
+        const double rate = wallS > 0 ? double(fields.at(1).toInt()) * 3600.0 / wallS : 0;
+        if (lanes == 1)
+            oneLaneRate = rate;
+        const double ratio = oneLaneRate > 0 ? rate / (lanes * oneLaneRate) : 0;
+        const qint64 peakKiB = fields.at(4).toLongLong();
+        std::printf("%5d  %5d  %2d  %10.0f  %5.2f  %13.2f  %8s\n", lanes, boxes, fields.at(1).toInt(), rate, ratio,
+                    fields.at(3).toDouble(),
+                    peakKiB < 0 ? "n/a" : qPrintable(QString::number(double(peakKiB) / 1024.0, 'f', 1)));
+    }
+    std::printf("goal: a ratio of at least 0.95 at 8 lanes\n");
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "engine/provisioningstation.h"
 
 #include <QJsonArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QObject>
 #include <QTemporaryDir>
@@ -69,7 +70,8 @@ private:
     void uploadInto(quint8 languageId);
     void onProgress(Kind kind, int percent);
     void provision();
-    void onBoxFinished(const ProvisionReport::Line &line, const QString &message);
+    void onBoxFinished(int lane, const ProvisionReport::Line &line, const QString &message);
+    void onLaneChanged(const StationLane &lane);
 
     static QString actionName(Kind kind);
 
@@ -78,7 +80,11 @@ private:
     PortDiscovery m_discovery;
     CallboxSession *m_session = nullptr;
     ProvisioningStation *m_station = nullptr;
-    int m_failedBoxes = 0;
+    int m_failedBoxes = 0;       // failed lines
+    int m_endedBoxes = 0;        // ok and failed lines
+    bool m_interrupted = false;  // stopped by a signal
+    bool m_stationProblem = false; // the report could not be written
+    QHash<int, QString> m_laneSteps; // each lane's step, for plain lines
     QString m_port;
     bool m_done = false;
     CallboxCfg m_settings{};                // deploy, diff: the settings file's record

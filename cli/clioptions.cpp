@@ -42,7 +42,8 @@ CliOptions CliOptions::parse(const QStringList &arguments)
     const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("L"));
     const QCommandLineOption count(QStringLiteral("count"), QString(), QStringLiteral("N"));
     const QCommandLineOption dryRun(QStringLiteral("dry-run"));
-    parser.addOptions({port, json, demo, demoFault, help, version, out, language, count, dryRun});
+    const QCommandLineOption lanes(QStringLiteral("lanes"), QString(), QStringLiteral("N"));
+    parser.addOptions({port, json, demo, demoFault, help, version, out, language, count, dryRun, lanes});
     if (!parser.parse(arguments)) {
         // Still said as JSON when it was asked for.
         options.json = arguments.contains(QStringLiteral("--json"));
@@ -51,7 +52,8 @@ CliOptions CliOptions::parse(const QStringList &arguments)
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             QStringList names;
-            for (const QCommandLineOption &option : {port, json, demo, demoFault, help, version, out, language, count})
+            for (const QCommandLineOption &option :
+                 {port, json, demo, demoFault, help, version, out, language, count, dryRun, lanes})
                 names += option.names();
             const QString nearest = NearestWord::of(unknown.first(), names);
             if (!nearest.isEmpty())
@@ -150,6 +152,19 @@ CliOptions CliOptions::parse(const QStringList &arguments)
             return options;
         }
     }
+    if (parser.isSet(lanes)) {
+        // Only the station takes lanes: the one command that takes a count.
+        if (!shape->takesCount) {
+            options.problem = QStringLiteral("%1 takes no --lanes").arg(options.command);
+            return options;
+        }
+        bool ok = false;
+        options.lanes = parser.value(lanes).toInt(&ok);
+        if (!ok || options.lanes < 1 || options.lanes > 16) {
+            options.problem = QStringLiteral("--lanes needs a whole number from 1 to 16");
+            return options;
+        }
+    }
     if (options.command == QLatin1String("upload") && !MessageKind::parse(options.args.at(0))) {
         options.problem = QStringLiteral("unknown message \"%1\": use %2")
                               .arg(options.args.at(0), MessageKind::names(QLatin1String(" or ")));
@@ -181,10 +196,12 @@ QString CliOptions::helpText()
         "  upload KIND AUDIO [--language L]\n"
         "                                 convert AUDIO and upload it as the KIND message in language\n"
         "                                 L's slot; KIND is %1\n"
-        "  provision PROFILE [--count N] [--dry-run]\n"
-        "                                 provision call box after call box as the profile says, until\n"
-        "                                 N are done or until interrupted; with --dry-run check the\n"
-        "                                 profile, list what it writes and wait for no call box\n"
+        "  provision PROFILE [--count N] [--lanes N] [--dry-run]\n"
+        "                                 provision call boxes as the profile says, one lane per call\n"
+        "                                 box port (up to N at once with --lanes, else the profile's\n"
+        "                                 lanes, else every port found, at most 16), until N are done\n"
+        "                                 or until interrupted; with --dry-run check the profile, list\n"
+        "                                 what it writes and wait for no call box\n"
         "\n"
         "Options:\n"
         "  --port PORT    the port to open (a device path, a pseudo-terminal, COM3); without it, the\n"

@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 
 #include <cstdio>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -111,11 +112,55 @@ void CliReporter::say(const QString &line, bool toError)
     if (m_json)
         return;
     endProgressLine();
+    clearLanes();
     writeLine(toError ? stderr : stdout, line.toLocal8Bit());
+    drawLanes();
 }
 
 void CliReporter::error(const QString &line)
 {
     endProgressLine();
+    clearLanes();
     writeLine(stderr, QStringLiteral("vr520x-cli: %1").arg(line).toLocal8Bit());
+    drawLanes();
+}
+
+void CliReporter::laneLine(int lane, const QString &text)
+{
+    if (!redraws() || m_lanes.value(lane) == text)
+        return;
+    m_lanes.insert(lane, text);
+    drawLanes();
+}
+
+void CliReporter::clearLanes()
+{
+    if (m_lanesShown == 0)
+        return;
+    // Up to the first lane line, and everything from there on cleared.
+    const QByteArray bytes = QByteArrayLiteral("\x1b[") + QByteArray::number(m_lanesShown) + "A\r\x1b[J";
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+    m_lanesShown = 0;
+}
+
+void CliReporter::drawLanes()
+{
+    if (m_lanes.isEmpty())
+        return;
+    QByteArray bytes;
+    if (m_lanesShown > 0)
+        bytes += QByteArrayLiteral("\x1b[") + QByteArray::number(m_lanesShown) + 'A';
+    for (const QString &line : std::as_const(m_lanes))
+        bytes += '\r' + line.toLocal8Bit() + "\x1b[K\n"; // clears what a longer line left
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+    m_lanesShown = int(m_lanes.size());
+}
+
+void CliReporter::endLanes()
+{
+    // Each lane line already ends with its newline.
+    m_lanes.clear();
+    m_lanesShown = 0;
 }

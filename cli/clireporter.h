@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QMap>
 #include <QString>
 
 #include "engine/timeleftestimate.h"
@@ -14,6 +15,8 @@
 // Fields may be added later; none is removed or renamed. Without --json,
 // progress is one line on standard error, redrawn in place, and only when
 // standard error is a terminal; errors are one line on standard error.
+// The station keeps one line per lane on a terminal, redrawn in place below
+// whatever else is said; elsewhere it says one plain line per event.
 class CliReporter
 {
 public:
@@ -36,14 +39,24 @@ public:
     void error(const QString &line);
 
     static bool stderrIsTerminal();
+    // Lines for people redrawn in place: only on a terminal and without --json.
+    bool redraws() const { return !m_json && m_terminal; }
+    // The station's line of one lane, redrawn in place (redraws() only).
+    void laneLine(int lane, const QString &text);
+    // The lane lines stay as they are, ended; later lines go below them.
+    void endLanes();
 
 private:
     void endProgressLine();
+    void clearLanes();
+    void drawLanes();
     static void writeLine(FILE *stream, const QByteArray &line);
 
     bool m_json;
     bool m_terminal;
     bool m_progressShown = false;
+    QMap<int, QString> m_lanes; // lane -> its line
+    int m_lanesShown = 0;       // lines drawn above the cursor
     QElapsedTimer m_clock;
     TimeLeftEstimate m_estimate;
 };

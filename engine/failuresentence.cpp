@@ -10,6 +10,8 @@ const char *const kContext = "FailureSentence";
 const char *const kUnplugged = QT_TRANSLATE_NOOP("FailureSentence", "USB-C has been unplugged.");
 const char *const kAlreadyHeld =
     QT_TRANSLATE_NOOP("FailureSentence", "The call box already holds these settings.");
+const char *const kInterrupted =
+    QT_TRANSLATE_NOOP("FailureSentence", "Stopped before the end: provision this call box again.");
 const char *const kConnectAgain = "Connect the call box and start again.";
 const char *const kNoCallBox =
     QT_TRANSLATE_NOOP("FailureSentence", "No call box found. Connect it with the USB-C cable and try again.");

@@ -15,6 +15,8 @@ extern const char *const kContext;
 
 // The call box went away during an action.
 extern const char *const kUnplugged;
+// The station stopped in the middle of a call box (Stop, close, interrupt).
+extern const char *const kInterrupted;
 // What the command line adds to kUnplugged: it has no Home page to go back to.
 extern const char *const kConnectAgain;
 // A deploy would change nothing: the call box holds these settings already.

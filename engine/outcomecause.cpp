@@ -21,6 +21,8 @@ constexpr Row kRows[] = {
     {Kind::NoDevice, "no-device", ExitCode::NoCallBox},
     {Kind::Usage, "usage", ExitCode::UsageError},
     {Kind::Permission, "permission", ExitCode::NoPermission},
+    {Kind::Interrupted, "interrupted", ExitCode::Interrupted},
+    {Kind::SameSerial, "same-serial", ExitCode::LinkFailure},
 };
 
 const Row &rowOf(Kind kind)

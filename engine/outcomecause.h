@@ -35,6 +35,8 @@ enum class Kind {
     NoDevice,      // "no-device": no call box found, or its port can't be opened
     Usage,         // "usage": the command line is wrong
     Permission,    // "permission": the user may not use the port
+    Interrupted,   // "interrupted": stopped in the middle (Stop, close, Ctrl-C, a stop signal)
+    SameSerial,    // "same-serial": a call box whose serial number another lane holds now
 };
 
 // What an outcome comes down to.

@@ -2,6 +2,8 @@
 
 #include "engine/usbids.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSerialPortInfo>
 
 bool SerialPortEntry::isCallBox() const
@@ -32,7 +34,34 @@ QList<SerialPortEntry> systemSerialPorts()
         entry.hasProductIdentifier = info.hasProductIdentifier();
         entry.vendorIdentifier = info.vendorIdentifier();
         entry.productIdentifier = info.productIdentifier();
+        entry.position = usbPosition(info.systemLocation());
         ports.append(entry);
     }
     return ports;
+}
+
+QString usbPositionOfDevice(const QString &devicePath)
+{
+    static const QRegularExpression usbInterface(QStringLiteral("^(\\d+-[\\d.]+):\\d+\\.\\d+$"));
+    const QStringList folders = devicePath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    // The interface, or (a USB serial converter) the folder above its port's own.
+    for (int up = 1; up <= 2 && up <= folders.size(); ++up) {
+        const QRegularExpressionMatch match = usbInterface.match(folders.at(folders.size() - up));
+        if (match.hasMatch())
+            return match.captured(1);
+    }
+    return QString();
+}
+
+QString usbPosition(const QString &systemLocation)
+{
+#ifdef Q_OS_LINUX
+    // /sys/class/tty/ttyACM0/device leads to the USB interface the port
+    // belongs to: ".../usb1/1-1/1-1.3/1-1.3:1.0".
+    return usbPositionOfDevice(
+        QFileInfo(QStringLiteral("/sys/class/tty/%1/device").arg(QFileInfo(systemLocation).fileName())).canonicalFilePath());
+#else
+    Q_UNUSED(systemLocation)
+    return QString();
+#endif
 }

@@ -3,8 +3,9 @@
 #include "config/atomicwrite.h"
 #include "engine/callboxsession.h"
 #include "engine/outcomecause.h"
-#include "engine/presencewatcher.h"
+#include "engine/portdiscovery.h"
 #include "engine/provisionreport.h"
+#include "engine/stationlane.h"
 #include "engine/stationprofile.h"
 
 #include <QElapsedTimer>
@@ -15,29 +16,46 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
-// Provisions call box after call box from one profile, with no click per
-// box: it waits for a call box port to appear, reads the box, backs up its
-// settings, uploads the messages, deploys the settings with the box's name,
-// updates the software last, appends the box's line to the report and waits
-// for the box to go before the next one. A box that fails is written to the
-// report with its cause and the station goes on.
+class QTimer;
+
+// Provisions call boxes from one profile, with no click per box, several at
+// once: every call box port found (by its USB identifiers) is a lane, up to
+// the profile's `lanes`. In each lane the station waits for a call box,
+// reads it, backs up its settings, uploads the messages, deploys the
+// settings with the box's name, updates the software last, appends the
+// box's line to the report and waits for the box to go before the next one.
+// A lane is known by where its port sits (the USB path, where the system
+// gives it), so a box put back into the same socket lands in the same lane.
+//
+// Lanes share the profile, the converted messages, the names and the report.
+// Every box touched gets exactly one report line: ok, failed with its cause,
+// or cancelled (cause "interrupted") when the station stops in its middle.
+//
+// Names from a pattern: a number is taken when a box's settings step begins,
+// the lowest from `start` whose name no report line gives to another serial
+// and no other lane holds now. Once the settings are written the name is the
+// box's for good (a later failure, run or retry keeps it); a box that ends
+// before gives its number back and its line no name.
 class ProvisioningStation : public QObject
 {
     Q_OBJECT
 
 public:
+    // The station as a whole; each lane has its own (StationLane::State).
     enum class State {
         Idle,         // not started, or stopped
-        Waiting,      // for the next call box
-        Provisioning, // a call box is being provisioned
-        Done,         // the box is provisioned: waiting for it to go
-        Failed,       // the box failed: waiting for it to go
-        Ignored,      // retrying: this box did not fail before; waiting for it to go
+        Waiting,      // for the next call box, in every lane
+        Provisioning, // a call box is being provisioned (in any lane)
+        Done,         // a box is provisioned: waiting for it to go
+        Failed,       // a box failed: waiting for it to go
+        Ignored,      // retrying: a box that did not fail before waits to go
     };
     Q_ENUM(State)
 
     ProvisioningStation(PortDiscovery discovery, TimeLimits limits = TimeLimits(), QObject *parent = nullptr);
+    // A box in hand gets its "cancelled" line, without a word to anyone.
     ~ProvisioningStation() override;
 
     // Converts the profile's messages (once, here), locks the report (a
@@ -46,19 +64,39 @@ public:
     // can't start: nothing is sent.
     // With count > 0 the station ends (finished()) after that many boxes.
     bool start(const StationProfile &profile, QString *problem, int count = -1);
-    // Stops at once: a transfer that runs is cancelled and its box is not
-    // reported. finished() follows.
+    // Stops at once: every box in hand is cancelled and gets its
+    // "cancelled" line (cause "interrupted", the steps done so far), then
+    // finished().
     void stop();
     // From now on only the boxes that failed in this run are provisioned, as
-    // they are plugged in.
+    // they are plugged in; once none is left the station goes back to new
+    // boxes by itself (retryingChanged()).
     void retryFailed();
+    // Call boxes at once, before start(): 0 (the default) takes the
+    // profile's `lanes`, else every port found; never more than 16.
+    void setLanes(int lanes);
 
     bool isRunning() const { return m_state != State::Idle; }
     State state() const { return m_state; }
-    QString currentName() const { return m_name; }
+    // Every lane the station has now, in lane order (one per call box port
+    // found, up to the profile's lanes).
+    QList<StationLane> lanes() const;
+    // The name of a box in hand (the first lane's); empty when none.
+    QString currentName() const;
+    int doneCount() const { return m_okCount; } // boxes that ended ok in this run
     int okCount() const { return m_okCount; }
-    int failedCount() const { return m_failed.size(); }
+    // Boxes failed in this run and not provisioned since, with the failed
+    // lines without a serial (a port that can't be opened).
+    int failedCount() const { return int(m_failed.size()) + m_failedWithoutSerial; }
+    // Ok boxes per hour since start(); 0 before the first.
+    double boxesPerHour() const;
+    bool boxInHand() const; // any lane is Provisioning
+    // The boxes in hand, e.g. "Lobby 07 (VR520X-123), step software"; empty when none.
+    QString boxInHandText() const;
     QStringList failedSerials() const;
+    bool isRetrying() const { return m_retrying; }
+    // While retrying: the failed boxes not provisioned yet.
+    int retryLeft() const { return int(m_failed.size()); }
     const StationProfile &profile() const { return m_profile; }
     // The name the next new box gets (pattern or settings file); empty with a list of names.
     QString nextName() const;
@@ -69,55 +107,75 @@ public:
 
 signals:
     void stateChanged(ProvisioningStation::State state);
-    void boxStarted(const QString &serial, const QString &name);
+    // Any change of one lane, a whole copy (progress in whole percents).
+    void laneChanged(const StationLane &lane);
+    // doneCount(), failedCount() or boxesPerHour() changed.
+    void countsChanged();
+    // Retrying began or ended; `left` failed boxes are still to come. It
+    // ends by itself once none is left.
+    void retryingChanged(bool retrying, int left);
+    // name: empty until the box's settings step takes it from a pattern.
+    void boxStarted(int lane, const QString &serial, const QString &name);
     // step: "messages", "settings" or "software"; percent of that step.
-    void progress(const QString &step, int percent);
+    void progress(int lane, const QString &step, int percent);
     // A box's outcome, as its report line says it; message is what to tell
     // people (empty on success).
-    void boxFinished(const ProvisionReport::Line &line, const QString &message);
-    // A problem with the station itself (the report could not be written).
+    void boxFinished(int lane, const ProvisionReport::Line &line, const QString &message);
+    // A problem with the station itself: the report could not be written.
+    // The station stops.
     void problem(const QString &text);
     void finished();
 
 private:
+    enum class Step { Read, Messages, Settings, Software, End };
+    struct Lane;
+
+    void scan();
+    Lane *laneAt(const QString &position) const;
     void setState(State state);
-    void onArrived(const QString &port);
-    void onRemoved();
-    void onFinished(Action::Kind kind, const TransferOutcome &outcome, const CfgPayload &reading);
-    void onRead(const CfgPayload &reading);
-    void nextStep();
-    void finishBox(bool ok, OutcomeCause::Kind cause, const QString &message);
+    void updateState();
+    void changed(Lane &lane);
+    void startBox(Lane &lane, const QString &port);
+    void laneGone(Lane &lane);
+    void beginStep(Lane &lane, const QString &step);
+    void onProgress(Lane &lane, Action::Kind kind, int percent);
+    void onFinished(Lane &lane, Action::Kind kind, const TransferOutcome &outcome, const CfgPayload &reading);
+    void onRead(Lane &lane, const CfgPayload &reading);
+    void nextStep(Lane &lane);
+    bool takeName(Lane &lane);
+    // The pattern's first name no report line gives to another serial and
+    // no lane but `lane` holds.
+    QString freeName(const Lane *lane) const;
+    void finishBox(Lane &lane, bool ok, OutcomeCause::Kind cause, const QString &message);
+    // Writes the box's line; false when the report did not take it.
+    bool writeLine(Lane &lane, bool ok, bool cancelled, OutcomeCause::Kind cause, const QString &message);
+    // Every box in hand cancelled, with its line; `tell`: with signals.
+    void cancelBoxes(bool tell);
+    void end();
     // Locks the report for this station; the problem when another holds it.
     QString lockReport(const QString &reportPath);
+    void setRetrying(bool retrying);
 
-    enum class Step { Read, Messages, Settings, Software, End };
-
+    PortDiscovery m_discovery;
+    TimeLimits m_limits;
+    QTimer *m_poll = nullptr;
     StationProfile m_profile;
     FileWriter m_fileWriter;
-    CallboxSession *m_session = nullptr;
-    PresenceWatcher *m_watcher = nullptr;
     std::unique_ptr<ProvisionReport> m_report;
     std::unique_ptr<QLockFile> m_reportLock;
     std::unique_ptr<QTemporaryDir> m_work;
     QString m_converted[3];
+    std::vector<std::unique_ptr<Lane>> m_lanes;
 
     State m_state = State::Idle;
+    int m_lanesWanted = 0;
+    int m_laneLimit = StationProfile::kMaxLanes;
     int m_count = -1;
     int m_boxes = 0;
     int m_okCount = 0;
-    int m_counter = 0; // pattern names used by boxes provisioned successfully
+    int m_failedWithoutSerial = 0;
     QSet<QString> m_failed;
     bool m_retrying = false;
-    QString m_lastOkSerial; // the box provisioned last, while no other came
-
-    // The box in hand.
-    QString m_port;
-    QElapsedTimer m_clock;
-    ProvisionReport::Line m_line;
-    QString m_name;
-    bool m_newPatternName = false;
-    CallboxCfg m_record{};
-    quint8 m_language = 0;
-    Step m_step = Step::Read;
-    int m_messageKind = 0;
+    bool m_reportBroken = false;
+    QElapsedTimer m_runClock;
 };

@@ -7,7 +7,38 @@
 #include <QFile>
 #include <QFileInfo>
 
-const QLatin1String ProvisionReport::kHeader("time,serial,software,name,result,cause,seconds,steps");
+#include <algorithm>
+
+const QLatin1String ProvisionReport::kHeader("time,serial,software,name,result,cause,seconds,steps,lane");
+
+namespace {
+// The header before the lane column.
+const QLatin1String kHeaderWithoutLane("time,serial,software,name,result,cause,seconds,steps");
+
+bool settingsWritten(const QString &result, const QString &steps)
+{
+    return result == QLatin1String("ok") || steps.split(QLatin1Char(';')).contains(QLatin1String("settings"));
+}
+} // namespace
+
+QString ProvisionReport::Line::result() const
+{
+    return ok ? QStringLiteral("ok") : cancelled ? QStringLiteral("cancelled") : QStringLiteral("failed");
+}
+
+void ProvisionReport::bind(const QString &serial, const QString &name)
+{
+    if (serial.isEmpty() || name.isEmpty() || m_nameOf.contains(serial))
+        return;
+    m_nameOf.insert(serial, name);
+    m_holders[name].append(serial);
+}
+
+bool ProvisionReport::nameTakenByOther(const QString &name, const QString &serial) const
+{
+    const QStringList holders = m_holders.value(name);
+    return std::any_of(holders.cbegin(), holders.cend(), [&serial](const QString &holder) { return holder != serial; });
+}
 
 ProvisionReport::ProvisionReport(const QString &path, FileWriter writer) : m_path(path), m_writer(std::move(writer)) {}
 
@@ -23,16 +54,18 @@ QString ProvisionReport::format(const Line &line)
         line.serial,
         line.software,
         line.name,
-        line.ok ? QStringLiteral("ok") : QStringLiteral("failed"),
+        line.result(),
         line.cause,
         QString::number(line.seconds, 'f', 1),
         line.steps.join(QLatin1Char(';')),
+        line.lane > 0 ? QString::number(line.lane) : QString(),
     });
 }
 
 bool ProvisionReport::open(QString *error)
 {
-    m_okNames.clear();
+    m_nameOf.clear();
+    m_holders.clear();
     if (!AtomicWrite::mayReplace(m_path, error))
         return false;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
@@ -45,12 +78,22 @@ bool ProvisionReport::open(QString *error)
         return AtomicWrite::write(file, QByteArray(kHeader.data(), kHeader.size()) + '\n', error, m_writer)
                && AtomicWrite::flush(file, error);
     file.seek(0);
+    const QByteArray bytes = file.readAll();
     // What reads is taken, up to a line broken by hand.
-    const Csv::Result csv = Csv::read(QString::fromUtf8(file.readAll()));
+    const Csv::Result csv = Csv::read(QString::fromUtf8(bytes));
     for (const Csv::Record &record : csv.records) {
         const QStringList &fields = record.fields;
-        if (fields.size() >= 5 && fields.at(4) == QLatin1String("ok"))
-            m_okNames.insert(fields.at(1), fields.at(3));
+        if (fields.size() >= 8 && settingsWritten(fields.at(4), fields.at(7)))
+            bind(fields.at(1), fields.at(3));
+    }
+    // A report from before the lane column gets it in its header; its
+    // lines stay as they are.
+    if (bytes.startsWith(QByteArray(kHeaderWithoutLane.data(), kHeaderWithoutLane.size()) + '\n')
+        || bytes.startsWith(QByteArray(kHeaderWithoutLane.data(), kHeaderWithoutLane.size()) + "\r\n")) {
+        file.close();
+        return AtomicWrite::save(m_path,
+                                 QByteArray(kHeader.data(), kHeader.size()) + bytes.mid(bytes.indexOf('\n')), error,
+                                 m_writer);
     }
     return true;
 }
@@ -71,7 +114,7 @@ bool ProvisionReport::append(const Line &line, QString *error)
         file.resize(before);
         return false;
     }
-    if (line.ok)
-        m_okNames.insert(line.serial, line.name);
+    if (settingsWritten(line.result(), line.steps.join(QLatin1Char(';'))))
+        bind(line.serial, line.name);
     return true;
 }

@@ -11,11 +11,14 @@
 // The provisioning report: a CSV file with one line per call box, appended
 // once the box's outcome is known and flushed at once.
 //
-//   time,serial,software,name,result,cause,seconds,steps
+//   time,serial,software,name,result,cause,seconds,steps,lane
 //
 // time is ISO 8601 local time with its offset; software the version the box
-// reported; result ok or failed; cause empty on ok, else one of the command
-// line's causes; steps what was done, separated by ";".
+// reported; name the name its settings were written with (empty when they
+// were not); result ok, failed or cancelled; cause empty on ok, else one of
+// the command line's causes ("interrupted" for cancelled); steps what was
+// done, separated by ";"; lane the station's lane the box was in. Reports
+// written before the lane column are read as well.
 class ProvisionReport
 {
 public:
@@ -28,6 +31,11 @@ public:
         QString cause;
         double seconds = 0;
         QStringList steps;
+        bool cancelled = false; // stopped in the middle: result "cancelled" (ok is false)
+        int lane = 0;           // the station's lane; 0: none
+
+        // "ok", "failed" or "cancelled".
+        QString result() const;
     };
 
     static const QLatin1String kHeader;
@@ -43,8 +51,11 @@ public:
     bool append(const Line &line, QString *error);
 
     QString path() const { return m_path; }
-    // The name an earlier line gave this serial with result ok; empty when none.
-    QString okName(const QString &serial) const { return m_okNames.value(serial); }
+    // The name a line gave this serial once its settings were written (an
+    // ok line, or a later step failing); empty when none. The box keeps it.
+    QString boundName(const QString &serial) const { return m_nameOf.value(serial); }
+    // Whether a line gives `name` to a serial other than `serial`.
+    bool nameTakenByOther(const QString &name, const QString &serial) const;
 
     static QString format(const Line &line);
     // One CSV field, quoted when it needs to be.
@@ -53,7 +64,10 @@ public:
 private:
     QString m_path;
     FileWriter m_writer;
-    QHash<QString, QString> m_okNames;
+    void bind(const QString &serial, const QString &name);
+
+    QHash<QString, QString> m_nameOf;          // serial -> its name
+    QHash<QString, QStringList> m_holders;     // name -> the serials given it
 };
 
 Q_DECLARE_METATYPE(ProvisionReport::Line)

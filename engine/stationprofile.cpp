@@ -221,7 +221,8 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
     problem = unknownKey(root,
                          {QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("settings"),
                           QStringLiteral("language"), QStringLiteral("names"), QStringLiteral("messages"),
-                          QStringLiteral("software"), QStringLiteral("report"), QStringLiteral("backups")},
+                          QStringLiteral("software"), QStringLiteral("report"), QStringLiteral("backups"),
+                          QStringLiteral("lanes")},
                          QString());
     if (!problem.isEmpty())
         return result;
@@ -387,6 +388,17 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
     if (p.naming == Naming::FromSettings && CallboxRecord::name(p.settings).isEmpty()) {
         problem = tr("settings: %1 gives no call box name; give one there, or give names").arg(p.settingsPath);
         return result;
+    }
+
+    // lanes: how many call boxes at once; 0 (or none): every call box port found.
+    const QJsonValue lanes = root.value(QStringLiteral("lanes"));
+    if (!lanes.isUndefined()) {
+        if (!lanes.isDouble() || lanes.toDouble() != double(lanes.toInt(-1)) || lanes.toInt(-1) < 0
+            || lanes.toInt() > kMaxLanes) {
+            problem = tr("lanes: expected a whole number from 0 to %1").arg(kMaxLanes);
+            return result;
+        }
+        p.lanes = lanes.toInt();
     }
 
     QString report = QStringLiteral("provision-report.csv");

@@ -18,7 +18,8 @@
 //     "messages": {"assurance": "help.mp3", "radio": "radio.mp3", "battery": "battery.mp3"},
 //     "software": {"image": "vr2.1.08.bin", "version": "vr2.1.08"},
 //     "report": "report.csv",                   (default provision-report.csv)
-//     "backups": "backups"                      (default backups/)
+//     "backups": "backups",                     (default backups/)
+//     "lanes": 4                                (call boxes at once; default 0: every port found)
 //   }
 //
 // Every key but "settings" is optional. A key or a message kind the tool
@@ -33,6 +34,7 @@ public:
     static const QLatin1String kFormat;
     static constexpr int kVersion = 1;
     static constexpr qint64 kMaxFileSize = 256 * 1024;
+    static constexpr int kMaxLanes = 16; // call boxes at once, at most
 
     enum class Naming { FromSettings, Pattern, List };
 
@@ -51,6 +53,7 @@ public:
     QString softwareVersion;  // a box that reports it skips the update
     QString reportPath;
     QString backupsPath;
+    int lanes = 0;            // call boxes at once; 0: every call box port found (at most kMaxLanes)
 
     struct Result;
     // Reads and checks the profile and the files it names, all of them, before

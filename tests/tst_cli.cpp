@@ -26,6 +26,9 @@
 #include <memory>
 
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/types.h>
@@ -556,6 +559,11 @@ private slots:
         QTest::newRow("unknown message kind")
             << QStringList{QStringLiteral("upload"), QStringLiteral("alarm"), image} << QList<Fault>{} << 2
             << QStringLiteral("usage") << false;
+        QTest::newRow("lanes for one call box") << QStringList{QStringLiteral("read"), QStringLiteral("--lanes"), QStringLiteral("2")}
+                                                << QList<Fault>{} << 2 << QStringLiteral("usage") << false;
+        QTest::newRow("more lanes than ports can be")
+            << QStringList{QStringLiteral("provision"), image, QStringLiteral("--lanes"), QStringLiteral("17")}
+            << QList<Fault>{} << 2 << QStringLiteral("usage") << false;
     }
 
     void faults()
@@ -912,11 +920,116 @@ private slots:
         QCOMPARE(process.exitCode(), 130);
     }
 
+    // Interrupted in the middle of a box: the box gets its one "cancelled"
+    // line, whole, its box event says so with its lane, and the run exits
+    // 130. With --json, progress carries the lane, the step and the percent;
+    // without it and with no terminal, each event is one plain line.
+    void interruptedStationExits130_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("json");
+        QTest::newRow("SIGINT, JSON") << int(SIGINT) << true;
+        QTest::newRow("SIGTERM, plain lines") << int(SIGTERM) << false;
+    }
+    void interruptedStationExits130()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, json);
+        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
+        writeFile(QStringLiteral("station.bin"), imageOf(60000));
+        const QString profile = writeFile(
+            QStringLiteral("cut.json"),
+            QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                              "\"names\":{\"pattern\":\"Cut {n}\"},\"software\":{\"image\":\"station.bin\"},"
+                              "\"report\":\"cut.csv\"}"));
+        QFile::remove(m_files.filePath(QStringLiteral("cut.csv")));
+        QStringList arguments{QStringLiteral("--demo-fault"), QStringLiteral("C6:0:dribble:5"), QStringLiteral("provision"),
+                              profile, QStringLiteral("--lanes"), QStringLiteral("2")};
+        if (json)
+            arguments.prepend(QStringLiteral("--json"));
+        QProcess process;
+        process.start(program(), arguments);
+        QByteArray out;
+        QByteArray err;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                out += process.readAllStandardOutput();
+                err += process.readAllStandardError();
+                return json ? out.contains("\"step\":\"software\"") : err.contains("lane 1: software");
+            },
+            kRunMs));
+        QCOMPARE(::kill(pid_t(process.processId()), signal), 0);
+        QVERIFY(process.waitForFinished(5000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 130);
+        out += process.readAllStandardOutput();
+        err += process.readAllStandardError();
+        if (json) {
+            QJsonObject box;
+            QJsonObject progress;
+            for (const QByteArray &line : out.split('\n')) {
+                const QJsonObject event = QJsonDocument::fromJson(line).object();
+                if (event.value(QStringLiteral("event")).toString() == QLatin1String("box"))
+                    box = event;
+                if (event.value(QStringLiteral("event")).toString() == QLatin1String("progress"))
+                    progress = event;
+            }
+            QCOMPARE(box.value(QStringLiteral("result")).toString(), QStringLiteral("cancelled"));
+            QCOMPARE(box.value(QStringLiteral("cause")).toString(), QStringLiteral("interrupted"));
+            QCOMPARE(box.value(QStringLiteral("lane")).toInt(), 1);
+            QCOMPARE(box.value(QStringLiteral("name")).toString(), QStringLiteral("Cut 1"));
+            QCOMPARE(progress.value(QStringLiteral("lane")).toInt(), 1);
+            QCOMPARE(progress.value(QStringLiteral("step")).toString(), QStringLiteral("software"));
+            QVERIFY(progress.contains(QStringLiteral("percent")));
+        } else {
+            QVERIFY2(err.contains("lane 1: cancelled: Cut 1"), err.constData());
+            QVERIFY2(!err.contains('\r') && !err.contains("\x1b["), err.constData()); // no redrawing off a terminal
+        }
+        QFile report(m_files.filePath(QStringLiteral("cut.csv")));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = report.readAll().split('\n');
+        QCOMPARE(lines.size(), 3); // the header, the box, the end of the last line
+        QVERIFY(lines.at(1).contains(",Cut 1,cancelled,interrupted,"));
+        QVERIFY2(lines.at(1).endsWith(",backup;settings,1"), lines.at(1).constData());
+        QVERIFY(lines.at(2).isEmpty());
+    }
+
+    // On a terminal the station keeps one line per lane on standard error,
+    // redrawn in place, and ends it before the program exits.
+    void laneLinesOnATerminal()
+    {
+        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
+        const QString profile = writeFile(
+            QStringLiteral("tty.json"),
+            QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                              "\"names\":{\"pattern\":\"Tty {n}\"},\"report\":\"tty.csv\"}"));
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(master >= 0);
+        QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+        const QString terminal = QString::fromLocal8Bit(::ptsname(master));
+        QProcess process;
+        process.setStandardErrorFile(terminal);
+        process.start(program(), {QStringLiteral("--demo"), QStringLiteral("provision"), profile, QStringLiteral("--count"),
+                                  QStringLiteral("1")});
+        QVERIFY(process.waitForFinished(kRunMs));
+        QCOMPARE(process.exitCode(), 0);
+        QByteArray err;
+        ::fcntl(master, F_SETFL, O_NONBLOCK);
+        char buffer[4096];
+        ssize_t n = 0;
+        while ((n = ::read(master, buffer, sizeof buffer)) > 0)
+            err.append(buffer, int(n));
+        ::close(master);
+        QVERIFY2(err.contains("\x1b[1A\rlane  1 "), err.constData()); // the lane's line, redrawn
+        QVERIFY2(err.contains("Tty 1 ("), err.constData());
+        QVERIFY2(err.endsWith("done: Tty 1 (VR520X2406000123), unplug it\x1b[K\r\n"), err.constData());
+    }
+
     void helpAndVersionNeedNothing()
     {
         const Run help = run({QStringLiteral("--help")});
         QCOMPARE(help.exitCode, 0);
-        for (const char *word : {"ports", "read", "diff", "deploy", "--dry-run", "update", "upload", "provision", "10 ", "130"})
+        for (const char *word : {"ports", "read", "diff", "deploy", "--dry-run", "update", "upload", "provision", "--lanes", "10 ", "130"})
             QVERIFY2(help.out.contains(word), word);
         const Run version = run({QStringLiteral("--version")});
         QCOMPARE(version.exitCode, 0);

@@ -17,10 +17,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include <unistd.h>
@@ -112,20 +114,62 @@ class StationTest : public QObject
         return sim->start() ? std::move(sim) : nullptr;
     }
 
-    // Plugs the box in and waits for its outcome; the report line it got.
-    ProvisionReport::Line provision(CallboxSim &sim, QString *message = nullptr)
+    // Plugs the box in (at `position`: by default its port's own) and waits
+    // for its outcome; the report line it got.
+    ProvisionReport::Line provision(CallboxSim &sim, QString *message = nullptr, const QString &position = QString())
     {
         QSignalSpy finished(m_station.get(), &ProvisioningStation::boxFinished);
         [&] { QTRY_COMPARE_WITH_TIMEOUT(m_station->state(), State::Waiting, kBoxMs); }();
         m_ports = {builtInPort(QStringLiteral("ttyS0")), callBoxPort(sim.portName())};
+        m_ports.last().position = position;
         if (!finished.wait(kBoxMs) && finished.isEmpty())
             return ProvisionReport::Line();
         if (message)
-            *message = finished.first().at(1).toString();
-        return finished.first().first().value<ProvisionReport::Line>();
+            *message = finished.first().at(2).toString();
+        return finished.first().at(1).value<ProvisionReport::Line>();
     }
 
     void unplug() { m_ports = {builtInPort(QStringLiteral("ttyS0"))}; }
+
+    // A call box port at a USB position, as the system lists it.
+    static SerialPortEntry socket(const CallboxSim &sim, const QString &position)
+    {
+        SerialPortEntry entry = callBoxPort(sim.portName());
+        entry.position = position;
+        return entry;
+    }
+
+    // Each finished box's report line, by serial.
+    static QHash<QString, ProvisionReport::Line> linesBySerial(const QSignalSpy &finished)
+    {
+        QHash<QString, ProvisionReport::Line> lines;
+        for (const QList<QVariant> &args : finished) {
+            const ProvisionReport::Line line = args.at(1).value<ProvisionReport::Line>();
+            lines.insert(line.serial, line);
+        }
+        return lines;
+    }
+
+    // The report's lines after the header, as fields.
+    QList<QStringList> reportRecords() const
+    {
+        QList<QStringList> records;
+        const QStringList lines = reportLines();
+        for (int i = 1; i < lines.size(); ++i)
+            records.append(Csv::read(lines.at(i)).records.first().fields);
+        return records;
+    }
+
+    // Waits for the first progress of `step` in any lane.
+    bool waitForStep(const QSignalSpy &progress, const QString &step)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                return std::any_of(progress.cbegin(), progress.cend(),
+                                   [&step](const QList<QVariant> &args) { return args.at(1).toString() == step; });
+            },
+            kBoxMs);
+    }
 
     QStringList reportLines() const
     {
@@ -199,9 +243,9 @@ private slots:
         QCOMPARE(m_station->okCount(), 3);
         const QStringList lines = reportLines();
         QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines.first(), QStringLiteral("time,serial,software,name,result,cause,seconds,steps"));
+        QCOMPARE(lines.first(), QStringLiteral("time,serial,software,name,result,cause,seconds,steps,lane"));
         const QStringList second = Csv::read(lines.at(2)).records.first().fields;
-        QCOMPARE(second.size(), 8);
+        QCOMPARE(second.size(), 9);
         QCOMPARE(second.at(1), QStringLiteral("SN-B002"));
         QCOMPARE(second.at(2), simVersion());
         QCOMPARE(second.at(3), QStringLiteral("Lobby 02"));
@@ -222,7 +266,9 @@ private slots:
         QCOMPARE(RecordDiff::lines(RecordDiff::compare(CallboxRecord::factoryDefault(), restored.cfg)), QString());
     }
 
-    void failureDoesNotUseUpTheCounter()
+    // The software fails after the settings went: the box holds its name,
+    // so it keeps it, and the next box gets the next one.
+    void failureAfterTheSettingsKeepsTheName()
     {
         QVERIFY(startStation(fullProfile()));
         std::unique_ptr<CallboxSim> bad = newBox("SN-BAD");
@@ -235,13 +281,14 @@ private slots:
         QCOMPARE(failed.steps, (QStringList{QStringLiteral("backup"), QStringLiteral("messages"),
                                             QStringLiteral("settings")}));
         QVERIFY(message.contains(QLatin1String("software update failed")));
+        QCOMPARE(failed.name, QStringLiteral("Lobby 01"));
         QCOMPARE(m_station->state(), State::Failed);
         unplug();
 
         std::unique_ptr<CallboxSim> good = newBox("SN-GOOD");
         const ProvisionReport::Line ok = provision(*good);
         QVERIFY(ok.ok);
-        QCOMPARE(ok.name, QStringLiteral("Lobby 01"));
+        QCOMPARE(ok.name, QStringLiteral("Lobby 02"));
         QCOMPARE(m_station->failedSerials(), QStringList{QStringLiteral("SN-BAD")});
         const QStringList lines = reportLines();
         QCOMPARE(lines.size(), 3);
@@ -285,8 +332,10 @@ private slots:
         const QStringList lines = reportLines();
         if (boxOk) {
             QCOMPARE(problems.size(), 1);
-            QVERIFY2(problems.first().first().toString().endsWith(QLatin1String("No space left on device")),
+            QVERIFY2(problems.first().first().toString().contains(QLatin1String("No space left on device")),
                      qPrintable(problems.first().first().toString()));
+            // No box is provisioned without its line: the station stopped.
+            QVERIFY(!m_station->isRunning());
             QCOMPARE(lines, QStringList{QString(ProvisionReport::kHeader)});
             return;
         }
@@ -389,7 +438,7 @@ private slots:
         m_ports = {callBoxPort(sim->portName())};
         probe.start(30);
         QVERIFY(finished.wait(kBoxMs));
-        const auto line = finished.first().first().value<ProvisionReport::Line>();
+        const auto line = finished.first().at(1).value<ProvisionReport::Line>();
         QVERIFY2(line.ok, qPrintable(line.cause));
         QCOMPARE(sent, 16); // the probe was over before the box was read
         QCOMPARE(line.serial, QStringLiteral("SN-PROBED"));
@@ -428,7 +477,7 @@ private slots:
         QVERIFY(QTest::qWaitFor(
             [&] {
                 for (const QList<QVariant> &args : progress) {
-                    if (args.at(0).toString() == QLatin1String("software"))
+                    if (args.at(1).toString() == QLatin1String("software"))
                         return true;
                 }
                 return false;
@@ -442,10 +491,10 @@ private slots:
             sim->unplug();
         }
         QVERIFY(finished.wait(kBoxMs));
-        const ProvisionReport::Line line = finished.first().first().value<ProvisionReport::Line>();
+        const ProvisionReport::Line line = finished.first().at(1).value<ProvisionReport::Line>();
         QVERIFY(!line.ok);
         QCOMPARE(line.cause, QStringLiteral("device-removed"));
-        QCOMPARE(finished.first().at(1).toString(), QStringLiteral("USB-C has been unplugged."));
+        QCOMPARE(finished.first().at(2).toString(), QStringLiteral("USB-C has been unplugged."));
         QTRY_COMPARE(m_station->state(), State::Waiting);
         // The station goes on with the next box.
         std::unique_ptr<CallboxSim> next = newBox("SN-NEXT");
@@ -621,7 +670,9 @@ private slots:
         std::unique_ptr<CallboxSim> second = newBox("SN-TWO");
         QCOMPARE(provision(*second).name, QStringLiteral("Lobby 02"));
         unplug();
-        const ProvisionReport::Line again = provision(*first);
+        // Into another socket: the one it left would take it for the same
+        // box back from the restart its update ends with.
+        const ProvisionReport::Line again = provision(*first, nullptr, QStringLiteral("1-1.4"));
         QVERIFY(again.ok);
         QCOMPARE(again.name, QStringLiteral("Lobby 01"));
         unplug();
@@ -645,6 +696,276 @@ private slots:
         QVERIFY(!refused.ok);
         QCOMPARE(refused.cause, QStringLiteral("file"));
         QVERIFY(unlisted->received(Frame::kAppCfgUpdateInfo).isEmpty());
+    }
+
+    // Three call boxes at once, the second refusing its settings: the other
+    // two end ok, each byte for byte, the refused one fails with its cause
+    // and no name (its settings were never written), and no name is given twice.
+    void threeLanesOneRefused()
+    {
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> sims[3] = {newBox("SN-L1"), newBox("SN-L2"), newBox("SN-L3")};
+        for (const std::unique_ptr<CallboxSim> &sim : sims)
+            QVERIFY(sim);
+        sims[1]->addFault(Fault(Frame::kAppCfgUpdateInfo, 1, Fault::Nack));
+        QSignalSpy finished(m_station.get(), &ProvisioningStation::boxFinished);
+        m_ports = {builtInPort(QStringLiteral("ttyS0")), socket(*sims[0], QStringLiteral("1-1.1")),
+                   socket(*sims[1], QStringLiteral("1-1.2")), socket(*sims[2], QStringLiteral("1-1.3"))};
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 3, 3 * kBoxMs);
+        const QList<StationLane> lanes = m_station->lanes();
+        QCOMPARE(lanes.size(), 3);
+        QStringList positions;
+        for (const StationLane &lane : lanes)
+            positions.append(lane.position);
+        QCOMPARE(positions, (QStringList{QStringLiteral("1-1.1"), QStringLiteral("1-1.2"), QStringLiteral("1-1.3")}));
+
+        const QHash<QString, ProvisionReport::Line> lines = linesBySerial(finished);
+        const ProvisionReport::Line refused = lines.value(QStringLiteral("SN-L2"));
+        QVERIFY(!refused.ok);
+        QCOMPARE(refused.cause, QStringLiteral("link"));
+        QCOMPARE(refused.name, QString());
+        QCOMPARE(refused.lane, 2);
+        QVERIFY(sims[1]->received(Frame::kAppInfo).isEmpty()); // nothing after the refusal
+        QSet<QString> names;
+        for (int i : {0, 2}) {
+            const ProvisionReport::Line line = lines.value(QStringLiteral("SN-L%1").arg(i + 1));
+            QVERIFY2(line.ok, qPrintable(line.cause));
+            QCOMPARE(line.lane, i + 1);
+            QVERIFY(line.name.startsWith(QLatin1String("Lobby 0")));
+            names.insert(line.name);
+            QCOMPARE(sims[i]->record().toHex(' '), CallboxRecord::bytes(expectedRecord(line.name, 1)).toHex(' '));
+            QCOMPARE(sims[i]->audio(3 * 1 + 0), m_assuranceWav);
+            QCOMPARE(sims[i]->image(), m_image);
+        }
+        QCOMPARE(names.size(), 2);
+        QCOMPARE(m_station->okCount(), 2);
+        QCOMPARE(m_station->failedCount(), 1);
+        // One whole line per box, each with its lane.
+        const QList<QStringList> records = reportRecords();
+        QCOMPARE(records.size(), 3);
+        QSet<QString> laneColumn;
+        for (const QStringList &fields : records) {
+            QCOMPARE(fields.size(), 9);
+            laneColumn.insert(fields.at(8));
+        }
+        QCOMPARE(laneColumn, (QSet<QString>{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    }
+
+    // Two runs on one report: the numbers go on from the first run's, a box
+    // seen again keeps its name, and a box whose software failed after its
+    // settings keeps the name it holds when it is retried.
+    void twoRunsOnOneReport()
+    {
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> a = newBox("SN-RUN-A");
+        std::unique_ptr<CallboxSim> b = newBox("SN-RUN-B");
+        b->addFault(Fault(Frame::kAppData, 2, Fault::Nack));
+        QCOMPARE(provision(*a).name, QStringLiteral("Lobby 01"));
+        unplug();
+        const ProvisionReport::Line failed = provision(*b);
+        QVERIFY(!failed.ok);
+        QCOMPARE(failed.name, QStringLiteral("Lobby 02"));
+        unplug();
+        m_station->stop();
+
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> c = newBox("SN-RUN-C");
+        QCOMPARE(provision(*c).name, QStringLiteral("Lobby 03"));
+        unplug();
+        const ProvisionReport::Line again = provision(*a);
+        QVERIFY(again.ok);
+        QCOMPARE(again.name, QStringLiteral("Lobby 01"));
+        unplug();
+        b->clearFaults();
+        const ProvisionReport::Line retried = provision(*b);
+        QVERIFY(retried.ok);
+        QCOMPARE(retried.name, QStringLiteral("Lobby 02"));
+        QCOMPARE(b->record().toHex(' '), CallboxRecord::bytes(expectedRecord(QStringLiteral("Lobby 02"), 1)).toHex(' '));
+        unplug();
+        std::unique_ptr<CallboxSim> d = newBox("SN-RUN-D");
+        QCOMPARE(provision(*d).name, QStringLiteral("Lobby 04"));
+    }
+
+    // A report written before the lane column: its names count, and its
+    // header gains the column.
+    void reportWithoutLaneColumn()
+    {
+        QVERIFY(writeFile(QStringLiteral("provision-report.csv"),
+                          "time,serial,software,name,result,cause,seconds,steps\n"
+                          "2026-01-02T10:00:00+01:00,SN-OLD,vr1.0.00,Lobby 01,ok,,80.1,backup;settings\n"
+                          "2026-01-02T10:02:00+01:00,SN-HALF,vr1.0.00,Lobby 02,failed,link,3.0,backup\n"));
+        QVERIFY(startStation(fullProfile()));
+        QCOMPARE(reportLines().first(), QString(ProvisionReport::kHeader));
+        std::unique_ptr<CallboxSim> sim = newBox("SN-NEW");
+        // Lobby 02 was never written to SN-HALF: free.
+        QCOMPARE(provision(*sim).name, QStringLiteral("Lobby 02"));
+        QCOMPARE(reportLines().size(), 4);
+    }
+
+    // Stopped in the middle of a box, by Stop or by the station going away
+    // (the window closing, the end of the session): the box gets one whole
+    // "cancelled" line with the steps done so far, and a name only once its
+    // settings were written.
+    void stopMidBox_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("destroyed");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Stop in the messages") << "messages" << false << "backup" << "";
+        QTest::newRow("Stop in the software") << "software" << false << "backup;messages;settings" << "Lobby 01";
+        QTest::newRow("closed in the software") << "software" << true << "backup;messages;settings" << "Lobby 01";
+    }
+    void stopMidBox()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, destroyed);
+        QFETCH(QString, steps);
+        QFETCH(QString, name);
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> sim = newBox("SN-STOPPED");
+        sim->addFault(Fault(step == QLatin1String("software") ? Frame::kAppData : Frame::kAudioData, 0, Fault::Dribble, 20));
+        QSignalSpy finished(m_station.get(), &ProvisioningStation::boxFinished);
+        QSignalSpy ended(m_station.get(), &ProvisioningStation::finished);
+        QSignalSpy progress(m_station.get(), &ProvisioningStation::progress);
+        m_ports = {callBoxPort(sim->portName())};
+        QVERIFY(waitForStep(progress, step));
+        QVERIFY(m_station->boxInHand());
+        QVERIFY2(m_station->boxInHandText().contains(QStringLiteral("step ") + step), qPrintable(m_station->boxInHandText()));
+        if (destroyed) {
+            m_station.reset();
+        } else {
+            m_station->stop();
+            QCOMPARE(finished.size(), 1);
+            QCOMPARE(ended.size(), 1);
+            const ProvisionReport::Line line = finished.first().at(1).value<ProvisionReport::Line>();
+            QVERIFY(line.cancelled);
+            QCOMPARE(line.result(), QStringLiteral("cancelled"));
+            QVERIFY(!m_station->isRunning());
+        }
+        const QList<QStringList> records = reportRecords();
+        QCOMPARE(records.size(), 1);
+        const QStringList fields = records.first();
+        QCOMPARE(fields.size(), 9);
+        QCOMPARE(fields.at(1), QStringLiteral("SN-STOPPED"));
+        QCOMPARE(fields.at(3), name);
+        QCOMPARE(fields.at(4), QStringLiteral("cancelled"));
+        QCOMPARE(fields.at(5), QStringLiteral("interrupted"));
+        QCOMPARE(fields.at(7), steps);
+        QCOMPARE(fields.at(8), QStringLiteral("1"));
+    }
+
+    // One box pulled out mid-update: the other lane's box goes on to the end.
+    void unplugOnOneLane()
+    {
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> pulled = newBox("SN-PULL");
+        std::unique_ptr<CallboxSim> stays = newBox("SN-STAY");
+        pulled->addFault(Fault(Frame::kAppData, 0, Fault::Dribble, 20));
+        stays->addFault(Fault(Frame::kAppData, 0, Fault::Dribble, 2));
+        QSignalSpy finished(m_station.get(), &ProvisioningStation::boxFinished);
+        QSignalSpy progress(m_station.get(), &ProvisioningStation::progress);
+        m_ports = {socket(*pulled, QStringLiteral("2-1")), socket(*stays, QStringLiteral("2-2"))};
+        QVERIFY(waitForStep(progress, QStringLiteral("software")));
+        pulled->unplug();
+        m_ports = {socket(*stays, QStringLiteral("2-2"))};
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 2 * kBoxMs);
+        const QHash<QString, ProvisionReport::Line> lines = linesBySerial(finished);
+        QCOMPARE(lines.value(QStringLiteral("SN-PULL")).cause, QStringLiteral("device-removed"));
+        QVERIFY(lines.value(QStringLiteral("SN-STAY")).ok);
+        QCOMPARE(stays->image(), m_image);
+        QVERIFY(m_station->isRunning());
+    }
+
+    // Retrying ends by itself once the last failed box is provisioned: the
+    // station takes new boxes again, and says so.
+    void retryReturnsToNewBoxes()
+    {
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> bad = newBox("SN-AGAIN");
+        bad->addFault(Fault(Frame::kAppCfgUpdateInfo, 1, Fault::Nack));
+        QVERIFY(!provision(*bad).ok);
+        unplug();
+        QSignalSpy retrying(m_station.get(), &ProvisioningStation::retryingChanged);
+        m_station->retryFailed();
+        QVERIFY(m_station->isRetrying());
+        QCOMPARE(m_station->retryLeft(), 1);
+        QCOMPARE(retrying.size(), 1);
+        QCOMPARE(retrying.first().at(0).toBool(), true);
+        QCOMPARE(retrying.first().at(1).toInt(), 1);
+        bad->clearFaults();
+        QVERIFY(provision(*bad).ok);
+        QVERIFY(!m_station->isRetrying());
+        QCOMPARE(retrying.size(), 2);
+        QCOMPARE(retrying.last().at(0).toBool(), false);
+        QCOMPARE(retrying.last().at(1).toInt(), 0);
+        unplug();
+        std::unique_ptr<CallboxSim> fresh = newBox("SN-FRESH");
+        const ProvisionReport::Line line = provision(*fresh);
+        QVERIFY(line.ok);
+        QCOMPARE(m_station->okCount(), 2);
+        QCOMPARE(m_station->failedCount(), 0);
+    }
+
+    // The same serial in two lanes at once: the second lane refuses it,
+    // naming the lane that holds it; the first goes on.
+    void sameSerialOnTwoLanes()
+    {
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> first = newBox("SN-TWIN");
+        std::unique_ptr<CallboxSim> twin = newBox("SN-TWIN");
+        first->addFault(Fault(Frame::kAudioData, 0, Fault::Dribble, 5));
+        QSignalSpy finished(m_station.get(), &ProvisioningStation::boxFinished);
+        QSignalSpy started(m_station.get(), &ProvisioningStation::boxStarted);
+        m_ports = {socket(*first, QStringLiteral("3-1"))};
+        QVERIFY(started.wait(kBoxMs));
+        m_ports = {socket(*first, QStringLiteral("3-1")), socket(*twin, QStringLiteral("3-2"))};
+        QVERIFY(finished.wait(kBoxMs));
+        const ProvisionReport::Line refused = finished.first().at(1).value<ProvisionReport::Line>();
+        QCOMPARE(refused.lane, 2);
+        QCOMPARE(refused.cause, QStringLiteral("same-serial"));
+        QVERIFY2(finished.first().at(2).toString().contains(QLatin1String("lane 1")),
+                 qPrintable(finished.first().at(2).toString()));
+        QVERIFY(twin->received(Frame::kAudioInfo).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, kBoxMs);
+        QVERIFY(finished.last().at(1).value<ProvisionReport::Line>().ok);
+    }
+
+    // A port that can't be opened fails a box with no serial: it counts.
+    void failedWithoutSerialCounts()
+    {
+        QVERIFY(startStation(fullProfile()));
+        QSignalSpy finished(m_station.get(), &ProvisioningStation::boxFinished);
+        QSignalSpy counts(m_station.get(), &ProvisioningStation::countsChanged);
+        m_ports = {callBoxPort(path(QStringLiteral("no-such-port")))};
+        QVERIFY(finished.wait(kBoxMs));
+        const ProvisionReport::Line line = finished.first().at(1).value<ProvisionReport::Line>();
+        QVERIFY(line.serial.isEmpty());
+        QCOMPARE(line.cause, QStringLiteral("no-device"));
+        QCOMPARE(m_station->failedCount(), 1);
+        QVERIFY(!counts.isEmpty());
+    }
+
+    // Where a tty's device link leads, and the USB path a lane is known by.
+    void usbPositionOfDevice_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("position");
+        QTest::newRow("ACM behind a hub") << "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-1/1-1.3/1-1.3:1.0"
+                                          << "1-1.3";
+        QTest::newRow("two hubs deep") << "/sys/devices/pci0000:00/0000:00:14.0/usb3/3-2/3-2.4/3-2.4.1/3-2.4.1:1.2"
+                                       << "3-2.4.1";
+        QTest::newRow("on a root port") << "/sys/devices/pci0000:00/0000:00:14.0/usb2/2-1/2-1:1.0" << "2-1";
+        QTest::newRow("USB serial converter")
+            << "/sys/devices/pci0000:00/0000:00:14.0/usb1/1-2/1-2:1.0/ttyUSB0" << "1-2";
+        QTest::newRow("built-in port") << "/sys/devices/platform/serial8250/tty/ttyS0" << "";
+        QTest::newRow("no link") << "" << "";
+    }
+    void usbPositionOfDevice()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, position);
+        QCOMPARE(::usbPositionOfDevice(device), position);
     }
 
     // A profile with any problem stops the start; nothing is sent.

@@ -209,6 +209,8 @@ private slots:
         QTest::newRow("file") << int(OutcomeCause::Kind::File) << "file" << 4;
         QTest::newRow("port-busy") << int(OutcomeCause::Kind::PortBusy) << "port-busy" << 5;
         QTest::newRow("device-removed") << int(OutcomeCause::Kind::DeviceRemoved) << "device-removed" << 6;
+        QTest::newRow("interrupted") << int(OutcomeCause::Kind::Interrupted) << "interrupted" << 130;
+        QTest::newRow("same-serial") << int(OutcomeCause::Kind::SameSerial) << "same-serial" << 1;
     }
     void causeNamesAndCodes()
     {

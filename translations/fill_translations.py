@@ -302,6 +302,14 @@ T = {
  "unknown key": ("clé inconnue", "clave desconocida", "chave desconhecida"),
  "unknown message kind": ("type de message inconnu", "tipo de mensaje desconocido", "tipo de mensagem desconhecido"),
  "version %1: made by a newer version of the tool": ("version %1 : créé par une version plus récente de l’outil", "versión %1: creado por una versión más reciente de la herramienta", "versão %1: criado por uma versão mais recente da ferramenta"),
+ # The station in lanes.
+ "Stopped before the end: provision this call box again.": ("Arrêté avant la fin : provisionnez de nouveau ce boîtier.", "Detenido antes del final: vuelva a aprovisionar esta caja.", "Parado antes do fim: aprovisione de novo esta caixa."),
+ "The call box %1 is in lane %2 already.": ("Le boîtier %1 est déjà dans la voie %2.", "La caja %1 ya está en el carril %2.", "A caixa %1 já está na via %2."),
+ "The report %1 could not be written: %2. The station stopped.": ("Le rapport %1 n’a pas pu être écrit : %2. La station s’est arrêtée.", "No se pudo escribir el informe %1: %2. La estación se detuvo.", "Não foi possível escrever o relatório %1: %2. A estação parou."),
+ "the call box at %1": ("le boîtier en %1", "la caja en %1", "a caixa em %1"),
+ "%1 (%2)": ("%1 (%2)", "%1 (%2)", "%1 (%2)"),
+ "%1, step %2": ("%1, étape %2", "%1, paso %2", "%1, passo %2"),
+ "lanes: expected a whole number from 0 to %1": ("lanes : un nombre entier de 0 à %1 est attendu", "lanes: se espera un número entero de 0 a %1", "lanes: espera-se um número inteiro de 0 a %1"),
 }
 
 PATTERNS = [

@@ -45,9 +45,11 @@ ProvisionPage::ProvisionPage(ProvisioningStation *station, FileDialogs *dialogs,
         showState(m_station->state());
     });
     connect(m_station, &ProvisioningStation::stateChanged, this, &ProvisionPage::showState);
-    connect(m_station, &ProvisioningStation::boxStarted, this, &ProvisionPage::onBoxStarted);
-    connect(m_station, &ProvisioningStation::boxFinished, this, &ProvisionPage::onBoxFinished);
-    connect(m_station, &ProvisioningStation::progress, this, [this](const QString &, int percent) {
+    connect(m_station, &ProvisioningStation::boxStarted, this,
+            [this](int, const QString &serial, const QString &name) { onBoxStarted(serial, name); });
+    connect(m_station, &ProvisioningStation::boxFinished, this,
+            [this](int, const ProvisionReport::Line &line, const QString &message) { onBoxFinished(line, message); });
+    connect(m_station, &ProvisioningStation::progress, this, [this](int, const QString &, int percent) {
         ui->StationProgressBar->setValue(percent);
     });
     connect(m_station, &ProvisioningStation::problem, this, [this](const QString &text) {
