@@ -21,6 +21,7 @@ ProvisioningStation::ProvisioningStation(PortDiscovery discovery, TimeLimits lim
     connect(m_watcher, &PresenceWatcher::appeared, this, &ProvisioningStation::onArrived);
     connect(m_watcher, &PresenceWatcher::removed, this, &ProvisioningStation::onRemoved);
     connect(m_session, &CallboxSession::finished, this, &ProvisioningStation::onFinished);
+    followLane(); // lanes
     connect(m_session, &CallboxSession::progress, this, [this](CallboxSession::Kind kind, int percent) {
         switch (kind) {
         case CallboxSession::Kind::ReadCfg:
@@ -397,3 +398,106 @@ void ProvisioningStation::finishBox(bool ok, OutcomeCause::Kind cause, const QSt
     }
     m_watcher->waitForRemoval();
 }
+
+// ---- Lanes: this station has one lane, the box in hand. ----
+
+void ProvisioningStation::tellLane()
+{
+    emit laneChanged(lanes().constFirst());
+}
+
+void ProvisioningStation::followLane()
+{
+    qRegisterMetaType<StationLane>();
+    m_lane.lane = 1;
+    connect(this, &ProvisioningStation::stateChanged, this, [this](State state) {
+        switch (state) {
+        case State::Idle:
+            if (m_lane.state == StationLane::State::Provisioning)
+                m_lane.state = StationLane::State::Cancelled;
+            break;
+        case State::Waiting:
+            if (!m_runClock.isValid()) {
+                m_runClock.start();
+                emit countsChanged();
+            }
+            m_lane = StationLane();
+            m_lane.lane = 1;
+            break;
+        case State::Provisioning:
+            m_lane = StationLane();
+            m_lane.lane = 1;
+            m_lane.state = StationLane::State::Provisioning;
+            m_lane.step = QStringLiteral("read");
+            m_stepStartMs = 0;
+            break;
+        case State::Done:
+            m_lane.state = StationLane::State::Done;
+            m_lane.step.clear();
+            break;
+        case State::Failed:
+            m_lane.state = StationLane::State::Failed;
+            break;
+        case State::Ignored:
+            m_lane.state = StationLane::State::Ignored;
+            m_lane.step.clear();
+            break;
+        }
+        tellLane();
+    });
+    connect(this, &ProvisioningStation::boxStarted, this, [this](const QString &, const QString &) { tellLane(); });
+    connect(this, &ProvisioningStation::progress, this, [this](const QString &step, int percent) {
+        const qint64 now = m_clock.elapsed();
+        if (step != m_lane.step) {
+            m_lane.step = step;
+            m_stepStartMs = now;
+        } else if (percent == m_lane.percent) {
+            return;
+        }
+        m_lane.percent = percent;
+        // At the pace so far of this step.
+        const qint64 spent = now - m_stepStartMs;
+        m_lane.secondsLeft = percent > 0 && spent > 0 ? int(spent * (100 - percent) / percent / 1000) : -1;
+        tellLane();
+    });
+    connect(this, &ProvisioningStation::boxFinished, this, [this](const ProvisionReport::Line &line, const QString &message) {
+        m_lane.line = line;
+        m_lane.message = message;
+        m_lane.state = line.ok ? StationLane::State::Done : StationLane::State::Failed;
+        m_lane.step = line.ok ? QString() : m_lane.step;
+        m_lane.secondsLeft = -1;
+        tellLane();
+        emit countsChanged();
+    });
+    connect(this, &ProvisioningStation::finished, this, [this] { m_runClock.invalidate(); });
+}
+
+QList<StationLane> ProvisioningStation::lanes() const
+{
+    StationLane lane = m_lane;
+    lane.position = m_port;
+    if (lane.state != StationLane::State::Waiting) {
+        lane.port = m_port;
+        lane.serial = m_line.serial;
+        lane.name = m_name;
+        lane.boxMs = lane.state == StationLane::State::Provisioning ? m_clock.elapsed() : qint64(m_line.seconds * 1000);
+    }
+    return {lane};
+}
+
+double ProvisioningStation::boxesPerHour() const
+{
+    if (m_okCount == 0 || !m_runClock.isValid())
+        return 0.0;
+    return m_okCount * 3600000.0 / double(qMax<qint64>(1, m_runClock.elapsed()));
+}
+
+QString ProvisioningStation::boxInHandText() const
+{
+    if (!boxInHand())
+        return QString();
+    const QString box = m_name.isEmpty() ? m_line.serial : QStringLiteral("%1 (%2)").arg(m_name, m_line.serial);
+    return QStringLiteral("%1, step %2").arg(box.isEmpty() ? m_port : box, m_lane.step);
+}
+
+// ---- end of lanes ----

@@ -5,9 +5,11 @@
 #include "engine/outcomecause.h"
 #include "engine/presencewatcher.h"
 #include "engine/provisionreport.h"
+#include "engine/stationlane.h"
 #include "engine/stationprofile.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QLockFile>
 #include <QObject>
 #include <QSet>
@@ -120,4 +122,30 @@ private:
     quint8 m_language = 0;
     Step m_step = Step::Read;
     int m_messageKind = 0;
+
+    // ---- Lanes: this station has one lane, the box in hand. ----
+public:
+    // Every lane the station has now, in lane order.
+    QList<StationLane> lanes() const;
+    int doneCount() const { return m_okCount; }
+    // Ok boxes per hour since Start; 0 before the first.
+    double boxesPerHour() const;
+    bool boxInHand() const { return m_state == State::Provisioning; }
+    // The box in hand and its step, for a question; empty when none.
+    QString boxInHandText() const;
+    // How many lanes at most (0: every port found); set before start().
+    void setLanes(int lanes) { m_laneLimit = lanes; }
+
+signals:
+    void laneChanged(const StationLane &lane);
+    void countsChanged();
+
+private:
+    void followLane();
+    void tellLane();
+    StationLane m_lane;
+    QElapsedTimer m_runClock;
+    qint64 m_stepStartMs = 0;
+    int m_laneLimit = 0;
+    // ---- end of lanes ----
 };
