@@ -3,11 +3,15 @@
 // rest of the window is locked while the station runs, and closing asks.
 // The station and the window's own transfers never drive a port together.
 #include "answeringdialogs.h"
+#include "app/toolssettings.h"
 #include "config/callboxrecord.h"
 #include "config/settingsfile.h"
+#include "engine/failuresentence.h"
 #include "findchild.h"
 #include "protocol/messages.h"
+#include "textfit.h"
 #include "ui/home.h"
+#include "ui/lanetile.h"
 #include "ui/provisionpage.h"
 #include "windowfixture.h"
 
@@ -16,10 +20,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTest>
@@ -32,6 +38,73 @@ const QByteArray kFleetProfile =
     QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\"}");
 const QString kBusyBox = QStringLiteral(
     "Warning|Another transfer to the call box is still running. Wait until it ends and try again.");
+const char *const kLanguages[] = {"English", "French", "Spanish", "Portuguese"};
+const char *const kCodes[] = {"en", "fr", "es", "pt"};
+
+StationLane lane(int number, StationLane::State state)
+{
+    StationLane lane;
+    lane.lane = number;
+    lane.position = QStringLiteral("3-1.4.%1").arg(number);
+    lane.state = state;
+    return lane;
+}
+
+// A box in each state a lane can show, with the longest texts each has:
+// eight lanes, as many as the default window shows.
+QList<StationLane> eightLanes()
+{
+    using State = StationLane::State;
+    QList<StationLane> lanes;
+    StationLane working = lane(1, State::Provisioning);
+    working.port = QStringLiteral("/dev/ttyACM11");
+    working.serial = QStringLiteral("SN08722AA1234567");
+    working.name = QStringLiteral("Lobby 07");
+    working.step = QStringLiteral("software");
+    working.percent = 47;
+    working.secondsLeft = 754;
+    working.boxMs = 83000;
+    lanes << working;
+    StationLane done = working;
+    done.lane = 2;
+    done.state = State::Done;
+    done.name = QStringLiteral("Lobby 08");
+    done.step.clear();
+    done.line.ok = true;
+    lanes << done;
+    StationLane failed = working;
+    failed.lane = 3;
+    failed.state = State::Failed;
+    failed.name.clear();
+    failed.step = QStringLiteral("messages");
+    failed.line.cause = QStringLiteral("link");
+    failed.message = QString::fromLatin1(FailureSentence::of(Action::Kind::UploadAudio, TransferOutcome::Cause::Link));
+    lanes << failed;
+    StationLane busy = failed;
+    busy.lane = 4;
+    busy.line.cause = QStringLiteral("port-busy");
+    busy.message = QString::fromLatin1(FailureSentence::of(Action::Kind::ReadCfg, TransferOutcome::Cause::PortBusy));
+    lanes << busy;
+    StationLane cancelled = working;
+    cancelled.lane = 5;
+    cancelled.state = State::Cancelled;
+    cancelled.line.cause = QStringLiteral("interrupted");
+    lanes << cancelled;
+    StationLane ignored = working;
+    ignored.lane = 6;
+    ignored.state = State::Ignored;
+    ignored.step.clear();
+    lanes << ignored;
+    // The second row as high as the first: a failure with a long sentence.
+    StationLane gone = failed;
+    gone.lane = 7;
+    gone.step = QStringLiteral("settings");
+    gone.line.cause = QStringLiteral("no-device");
+    gone.message = QString::fromLatin1(FailureSentence::of(Action::Kind::ReadCfg, TransferOutcome::Cause::Link));
+    lanes << gone;
+    lanes << lane(8, State::Waiting);
+    return lanes;
+}
 } // namespace
 
 class ProvisionPageTest : public QObject
@@ -65,7 +138,37 @@ class ProvisionPageTest : public QObject
         child<QPushButton>(*page(), "ChooseProfileButton")->click();
     }
 
+    // The window at the default size for `screen`, in `language` (saved on
+    // the settings page), on Provision Many.
+    void openPageAt(const QSize &screen, int language)
+    {
+        f().open();
+        ProgrammingTool &w = f().window();
+        w.resize(ProgrammingTool::windowSizeForScreen(screen));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        emit f().toolsSettings()->languageSettingSaved(uchar(language));
+        child<QPushButton>(w, "pushButtonProvision")->click();
+        QCOMPARE(f().pages()->currentWidget(), static_cast<QWidget *>(page()));
+    }
+
+    static LaneTile *tile(ProvisionPage *page, int lane)
+    {
+        for (LaneTile *tile : page->tiles()) {
+            if (tile->lane().lane == lane)
+                return tile;
+        }
+        return nullptr;
+    }
+
+    static QString shown(LaneTile *tile, const char *label) { return child<QLabel>(*tile, label)->text(); }
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFile::exists(QStringLiteral("translations/i18n_fr.qm")), "run from the build's bin folder");
+    }
+
     void init()
     {
         QVERIFY(m_dir.isValid());
@@ -77,6 +180,132 @@ private slots:
     }
 
     void cleanup() { m_fixture.reset(); }
+
+    // One tile per lane, each kept for its lane number: a new copy of a lane
+    // redraws its tile, never adds one.
+    void threeLanesThreeTiles()
+    {
+        openPageAt(QSize(1366, 768), 0);
+        const QList<StationLane> lanes = eightLanes().mid(0, 3);
+        for (const StationLane &lane : lanes)
+            page()->showLane(lane);
+        StationLane later = lanes.at(0);
+        later.percent = 80;
+        later.secondsLeft = 65;
+        page()->showLane(later);
+        QCOMPARE(page()->tiles().size(), 3);
+
+        LaneTile *working = tile(page(), 1);
+        QCOMPARE(shown(working, "LanePositionLabel"), QStringLiteral("Lane 1 · 3-1.4.1"));
+        QCOMPARE(shown(working, "LaneNameLabel"), QStringLiteral("Lobby 07"));
+        QCOMPARE(shown(working, "LaneSerialLabel"), QStringLiteral("SN08722AA1234567"));
+        QCOMPARE(shown(working, "LaneStepLabel"), QStringLiteral("Software: 80 %, 1:05 left"));
+        QCOMPARE(shown(working, "LaneTimeLabel"), QStringLiteral("On this box: 1:23"));
+        QCOMPARE(child<QProgressBar>(*working, "LaneProgressBar")->value(), 80);
+
+        QCOMPARE(shown(tile(page(), 2), "LaneResultLabel"), QStringLiteral("Done: unplug the call box"));
+        LaneTile *failed = tile(page(), 3);
+        QVERIFY(child<QLabel>(*failed, "LaneNameLabel")->isHidden()); // no name before its settings
+        QVERIFY(child<QLabel>(*failed, "LaneStepLabel")->isHidden());
+        QCOMPARE(shown(failed, "LaneResultLabel"),
+                 QStringLiteral("Failed: Uploading the message failed. Check the USB-C connection and try again."));
+        QCOMPARE(shown(failed, "LaneCauseLabel"), QStringLiteral("Cause: link to the call box"));
+        QVERIFY(child<QProgressBar>(*failed, "LaneProgressBar")->isHidden());
+        // Told in colour too, and the colours differ.
+        QVERIFY(failed->styleSheet() != tile(page(), 2)->styleSheet());
+        QVERIFY(working->styleSheet() != tile(page(), 2)->styleSheet());
+    }
+
+    // Every word of a failed tile in the interface language: the sentence,
+    // the step and the cause, never a code.
+    void failureTextsTranslated_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("French") << 1 << QStringLiteral("L’envoi du message a échoué") << QStringLiteral("Cause");
+        QTest::newRow("Spanish") << 2 << QStringLiteral("La carga del mensaje falló") << QStringLiteral("Causa");
+        QTest::newRow("Portuguese") << 3 << QStringLiteral("O carregamento da mensagem falhou") << QStringLiteral("Causa");
+    }
+    void failureTextsTranslated()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, sentence);
+        QFETCH(QString, cause);
+        openPageAt(QSize(1366, 768), language);
+        const QList<StationLane> lanes = eightLanes();
+        for (const StationLane &lane : lanes)
+            page()->showLane(lane);
+        LaneTile *failed = tile(page(), 3);
+        const QString result = shown(failed, "LaneResultLabel");
+        QVERIFY2(result.contains(sentence), qPrintable(result));
+        const QString told = shown(failed, "LaneCauseLabel");
+        QVERIFY2(told.startsWith(cause), qPrintable(told));
+        // No English word left on any tile.
+        for (LaneTile *tile : page()->tiles()) {
+            for (QLabel *label : tile->findChildren<QLabel *>()) {
+                for (const char *english : {"Failed", "unplug", "Lane ", "Serial number", " left", "On this box", "link"})
+                    QVERIFY2(!label->text().contains(QLatin1String(english)),
+                             qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
+            }
+        }
+    }
+
+    // Eight tiles at the default window size: in rows that the page's width
+    // holds, never scrolled sideways, each whole when scrolled to, every text
+    // whole, in each language, on the two small screens.
+    void eightTilesFit_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QSize>("screen");
+        for (int language = 0; language < 4; ++language) {
+            for (const QSize &screen : {QSize(1366, 768), QSize(1280, 800)})
+                QTest::addRow("%s, %dx%d", kLanguages[language], screen.width(), screen.height()) << language << screen;
+        }
+    }
+    void eightTilesFit()
+    {
+        QFETCH(int, language);
+        QFETCH(QSize, screen);
+        openPageAt(screen, language);
+        const QList<StationLane> lanes = eightLanes();
+        for (const StationLane &lane : lanes)
+            page()->showLane(lane);
+        QCoreApplication::processEvents();
+        QCOMPARE(page()->tiles().size(), 8);
+        auto *area = child<QScrollArea>(f().window(), "scrollArea");
+        QStringList faults;
+        if (area->horizontalScrollBar()->isVisible())
+            faults << QStringLiteral("the page scrolls sideways");
+        if (page()->tileColumns() < 4)
+            faults << QStringLiteral("%1 tiles a row in %2 px").arg(page()->tileColumns()).arg(page()->width());
+        for (LaneTile *tile : page()->tiles()) {
+            area->ensureWidgetVisible(tile, 0, 0);
+            QCoreApplication::processEvents();
+            if (tile->visibleRegion() != QRegion(tile->rect()))
+                faults << QStringLiteral("lane %1 shows %2x%3 of %4x%5 px")
+                              .arg(tile->lane().lane)
+                              .arg(tile->visibleRegion().boundingRect().width())
+                              .arg(tile->visibleRegion().boundingRect().height())
+                              .arg(tile->width())
+                              .arg(tile->height());
+        }
+        // All eight in view at once, scrolled to the tiles.
+        QWidget *tiles = child<QWidget>(*page(), "LaneTilesArea");
+        area->ensureWidgetVisible(tiles, 0, 0);
+        if (tiles->height() > area->viewport()->height())
+            faults << QStringLiteral("the tiles are %1 px high, the page shows %2")
+                          .arg(tiles->height())
+                          .arg(area->viewport()->height());
+        faults << cutOffTexts(page());
+        const QString shot = qEnvironmentVariable("VR520X_SHOTS");
+        if (!shot.isEmpty() && screen == QSize(1366, 768)) {
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+            f().window().grab().save(QStringLiteral("%1/i25-tiles-%2.png").arg(shot, QString::fromLatin1(kCodes[language])));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+    }
 
     void oneBoxThroughThePage()
     {
@@ -95,10 +324,12 @@ private slots:
         f().plugIn();
         QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(*page(), "StationStateLabel")->text(),
                                   QStringLiteral("Done: unplug the call box"), 20000);
-        auto *table = child<QTableWidget>(*page(), "StationBoxesTable");
-        QCOMPARE(table->rowCount(), 1);
-        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("Lobby 07"));
-        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("ok"));
+        QCOMPARE(page()->tiles().size(), 1);
+        LaneTile *box = tile(page(), 1);
+        QCOMPARE(shown(box, "LaneNameLabel"), QStringLiteral("Lobby 07"));
+        QCOMPARE(shown(box, "LaneResultLabel"), QStringLiteral("Done: unplug the call box"));
+        QCOMPARE(box->lane().line.name, QStringLiteral("Lobby 07"));
+        QCOMPARE(child<QLabel>(*page(), "DoneCountLabel")->text(), QStringLiteral("1 done"));
         QCOMPARE(CallboxRecord::name(*reinterpret_cast<const CallboxCfg *>(f().sim().record().constData())),
                  QStringLiteral("Lobby 07"));
         QCOMPARE(quint8(f().sim().record().at(0)), quint8(2)); // Spanish
@@ -215,7 +446,7 @@ private slots:
         f().plugIn();
         QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(*page(), "StationStateLabel")->text(),
                                   QStringLiteral("Done: unplug the call box"), 20000);
-        QCOMPARE(child<QTableWidget>(*page(), "StationBoxesTable")->item(0, 4)->text(), QStringLiteral("ok"));
+        QVERIFY(tile(page(), 1)->lane().line.ok);
         QCOMPARE(f().modals().count(), 1);
     }
 

@@ -19,6 +19,34 @@
         <source>Keep Running</source>
         <translation>Keep Running</translation>
     </message>
+    <message>
+        <source>The station is waiting for call boxes. Closing stops the station.</source>
+        <translation>The station is waiting for call boxes. Closing stops the station.</translation>
+    </message>
+    <message>
+        <source>The station is provisioning:
+%1
+Closing now stops it in the middle: the report marks it cancelled and it must be provisioned again.</source>
+        <translation>The station is provisioning:
+%1
+Closing now stops it in the middle: the report marks it cancelled and it must be provisioned again.</translation>
+    </message>
+    <message>
+        <source>The station is provisioning:
+%1
+Stopping now leaves it half done: the report marks it cancelled and it must be provisioned again.</source>
+        <translation>The station is provisioning:
+%1
+Stopping now leaves it half done: the report marks it cancelled and it must be provisioned again.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>%1, step: %2</source>
+        <translation>%1, step: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureCallbox</name>
@@ -483,6 +511,21 @@
     </message>
 </context>
 <context>
+    <name>Csv</name>
+    <message>
+        <source>text after the closing quote</source>
+        <translation>text after the closing quote</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>a quote inside a field that does not start with one</translation>
+    </message>
+    <message>
+        <source>a quoted field that never ends</source>
+        <translation>a quoted field that never ends</translation>
+    </message>
+</context>
+<context>
     <name>DemoMode</name>
     <message>
         <source> (demo)</source>
@@ -568,6 +611,53 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 is a folder, not a file.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file.</source>
+        <translation>%1 is a device, not a file.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file.</source>
+        <translation>%1 is a pipe, not a file.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file.</source>
+        <translation>%1 is a socket, not a file.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 is not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file: nothing was written.</source>
+        <translation>%1 is a folder, not a file: nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file: nothing was written.</source>
+        <translation>%1 is a device, not a file: nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file: nothing was written.</source>
+        <translation>%1 is a pipe, not a file: nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file: nothing was written.</source>
+        <translation>%1 is a socket, not a file: nothing was written.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: nothing was written.</source>
+        <translation>%1 is not a regular file: nothing was written.</translation>
+    </message>
+</context>
+<context>
     <name>Home</name>
     <message>
         <source>Start device provisioning by connecting your call box and personal/portable computer with the USB-C cable.</source>
@@ -616,6 +706,117 @@
     <message>
         <source>Reading the call box…</source>
         <translation>Reading the call box…</translation>
+    </message>
+</context>
+<context>
+    <name>LaneTile</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>link to the call box</source>
+        <translation>link to the call box</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>a file</translation>
+    </message>
+    <message>
+        <source>port in use</source>
+        <translation>port in use</translation>
+    </message>
+    <message>
+        <source>call box unplugged</source>
+        <translation>call box unplugged</translation>
+    </message>
+    <message>
+        <source>no call box on the port</source>
+        <translation>no call box on the port</translation>
+    </message>
+    <message>
+        <source>no permission for the port</source>
+        <translation>no permission for the port</translation>
+    </message>
+    <message>
+        <source>stopped before the end</source>
+        <translation>stopped before the end</translation>
+    </message>
+    <message>
+        <source>a wrong request</source>
+        <translation>a wrong request</translation>
+    </message>
+    <message>
+        <source>Lane %1</source>
+        <translation>Lane %1</translation>
+    </message>
+    <message>
+        <source>Lane %1 · %2</source>
+        <translation>Lane %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <translation>%1, %2 left</translation>
+    </message>
+    <message>
+        <source>On this box: %1</source>
+        <translation>On this box: %1</translation>
+    </message>
+    <message>
+        <source>Connect a call box</source>
+        <translation>Connect a call box</translation>
+    </message>
+    <message>
+        <source>Done: unplug the call box</source>
+        <translation>Done: unplug the call box</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Failed: %1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>Cause: %1</translation>
+    </message>
+    <message>
+        <source>Not retried: it did not fail in this run</source>
+        <translation>Not retried: it did not fail in this run</translation>
+    </message>
+    <message>
+        <source>Stopped: provision it again</source>
+        <translation>Stopped: provision it again</translation>
+    </message>
+    <message>
+        <source>Stopped at %1: provision it again</source>
+        <translation>Stopped at %1: provision it again</translation>
     </message>
 </context>
 <context>
@@ -682,6 +883,10 @@
     <message>
         <source>Deployment</source>
         <translation>Deployment</translation>
+    </message>
+    <message>
+        <source>Home / Provision Many</source>
+        <translation>Home / Provision Many</translation>
     </message>
 </context>
 <context>
@@ -856,38 +1061,6 @@
         <translation>No profile chosen</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Serial Number</translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation>Software</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <source>Cause</source>
-        <translation>Cause</translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation>Seconds</translation>
-    </message>
-    <message>
-        <source>Steps</source>
-        <translation>Steps</translation>
-    </message>
-    <message>
         <source>Provisioning profile (*.json)</source>
         <translation>Provisioning profile (*.json)</translation>
     </message>
@@ -920,24 +1093,8 @@
         <translation>Done: unplug the call box</translation>
     </message>
     <message>
-        <source>Failed: %1</source>
-        <translation>Failed: %1</translation>
-    </message>
-    <message>
         <source>This call box did not fail in this run: unplug it</source>
         <translation>This call box did not fail in this run: unplug it</translation>
-    </message>
-    <message>
-        <source>ok</source>
-        <translation>ok</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>failed</translation>
-    </message>
-    <message>
-        <source>OK: %1 · Failed: %2</source>
-        <translation>OK: %1 · Failed: %2</translation>
     </message>
     <message>
         <source>Settings: %1, %2</source>
@@ -987,6 +1144,50 @@
         <source>Every call box gets:</source>
         <translation>Every call box gets:</translation>
     </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Open Report</translation>
+    </message>
+    <message>
+        <source>Open Backups Folder</source>
+        <translation>Open Backups Folder</translation>
+    </message>
+    <message>
+        <source>There is no report yet: %1</source>
+        <translation>There is no report yet: %1</translation>
+    </message>
+    <message>
+        <source>No program of the desktop could open %1.</source>
+        <translation>No program of the desktop could open %1.</translation>
+    </message>
+    <message>
+        <source>There are no backups yet: %1</source>
+        <translation>There are no backups yet: %1</translation>
+    </message>
+    <message>
+        <source>Provisioning %1 call boxes…</source>
+        <translation>Provisioning %1 call boxes…</translation>
+    </message>
+    <message>
+        <source>Failed: unplug the call box</source>
+        <translation>Failed: unplug the call box</translation>
+    </message>
+    <message>
+        <source>Retrying the failed call boxes: %1 left. Connect them one by one.</source>
+        <translation>Retrying the failed call boxes: %1 left. Connect them one by one.</translation>
+    </message>
+    <message>
+        <source>No failed call boxes left: the station takes new call boxes again.</source>
+        <translation>No failed call boxes left: the station takes new call boxes again.</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 done</translation>
+    </message>
+    <message>
+        <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
+        <translation>OK: %1 · Failed: %2 · %3 call boxes an hour</translation>
+    </message>
 </context>
 <context>
     <name>ProvisioningStation</name>
@@ -1013,6 +1214,14 @@
     <message>
         <source>The report %1 could not be written: %2</source>
         <translation>The report %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>report: %1 is written by another station: %2 (process %3 on %4)</source>
+        <translation>report: %1 is written by another station: %2 (process %3 on %4)</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be locked for this station</source>
+        <translation>report: %1 could not be locked for this station</translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1348,14 @@
     <message>
         <source>the file could not be read: %1</source>
         <translation>the file could not be read: %1</translation>
+    </message>
+    <message>
+        <source>version %1: made by a newer version of the tool</source>
+        <translation>version %1: made by a newer version of the tool</translation>
+    </message>
+    <message>
+        <source>%1: missing; no call box is deployed without a name</source>
+        <translation>%1: missing; no call box is deployed without a name</translation>
     </message>
 </context>
 <context>
@@ -1300,6 +1517,50 @@
     <message>
         <source>messages: expected an object of %1 files</source>
         <translation>messages: expected an object of %1 files</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>unknown key</translation>
+    </message>
+    <message>
+        <source>%1%2: %3; use %4</source>
+        <translation>%1%2: %3; use %4</translation>
+    </message>
+    <message>
+        <source>%1%2: %3; did you mean %1%4?</source>
+        <translation>%1%2: %3; did you mean %1%4?</translation>
+    </message>
+    <message>
+        <source>version %1: made by a newer version of the tool</source>
+        <translation>version %1: made by a newer version of the tool</translation>
+    </message>
+    <message>
+        <source>names: line %1 of %2 gives %3 no name</source>
+        <translation>names: line %1 of %2 gives %3 no name</translation>
+    </message>
+    <message>
+        <source>names: %1 is listed twice in %2, on lines %3 and %4</source>
+        <translation>names: %1 is listed twice in %2, on lines %3 and %4</translation>
+    </message>
+    <message>
+        <source>names: the name &quot;%1&quot; is given twice in %2, on lines %3 and %4</source>
+        <translation>names: the name "%1" is given twice in %2, on lines %3 and %4</translation>
+    </message>
+    <message>
+        <source>the profile is not JSON: %1 at byte %2</source>
+        <translation>the profile is not JSON: %1 at byte %2</translation>
+    </message>
+    <message>
+        <source>names: give a pattern or a csv, not both</source>
+        <translation>names: give a pattern or a csv, not both</translation>
+    </message>
+    <message>
+        <source>unknown message kind</source>
+        <translation>unknown message kind</translation>
+    </message>
+    <message>
+        <source>settings: %1 gives no call box name; give one there, or give names</source>
+        <translation>settings: %1 gives no call box name; give one there, or give names</translation>
     </message>
 </context>
 <context>

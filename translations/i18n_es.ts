@@ -19,6 +19,34 @@
         <source>Keep Running</source>
         <translation>Continuar</translation>
     </message>
+    <message>
+        <source>The station is waiting for call boxes. Closing stops the station.</source>
+        <translation>La estación espera cajas. Cerrar detiene la estación.</translation>
+    </message>
+    <message>
+        <source>The station is provisioning:
+%1
+Closing now stops it in the middle: the report marks it cancelled and it must be provisioned again.</source>
+        <translation>La estación está configurando:
+%1
+Cerrar ahora la detiene a medias: el informe la marca como cancelada y habrá que configurarla de nuevo.</translation>
+    </message>
+    <message>
+        <source>The station is provisioning:
+%1
+Stopping now leaves it half done: the report marks it cancelled and it must be provisioned again.</source>
+        <translation>La estación está configurando:
+%1
+Detener ahora la deja a medias: el informe la marca como cancelada y habrá que configurarla de nuevo.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>%1, step: %2</source>
+        <translation>%1, paso: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureCallbox</name>
@@ -483,6 +511,21 @@
     </message>
 </context>
 <context>
+    <name>Csv</name>
+    <message>
+        <source>text after the closing quote</source>
+        <translation>texto después de la comilla de cierre</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>una comilla dentro de un campo que no empieza con una</translation>
+    </message>
+    <message>
+        <source>a quoted field that never ends</source>
+        <translation>un campo entre comillas que nunca termina</translation>
+    </message>
+</context>
+<context>
     <name>DemoMode</name>
     <message>
         <source> (demo)</source>
@@ -568,6 +611,53 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file.</source>
+        <translation>%1 es un dispositivo, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file.</source>
+        <translation>%1 es una tubería, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file.</source>
+        <translation>%1 es un socket, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file: nothing was written.</source>
+        <translation>%1 es una carpeta, no un archivo: no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file: nothing was written.</source>
+        <translation>%1 es un dispositivo, no un archivo: no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file: nothing was written.</source>
+        <translation>%1 es una tubería, no un archivo: no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file: nothing was written.</source>
+        <translation>%1 es un socket, no un archivo: no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: nothing was written.</source>
+        <translation>%1 no es un archivo normal: no se escribió nada.</translation>
+    </message>
+</context>
+<context>
     <name>Home</name>
     <message>
         <source>Start device provisioning by connecting your call box and personal/portable computer with the USB-C cable.</source>
@@ -616,6 +706,117 @@
     <message>
         <source>Reading the call box…</source>
         <translation>Leyendo la caja…</translation>
+    </message>
+</context>
+<context>
+    <name>LaneTile</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>link to the call box</source>
+        <translation>enlace con la caja</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un archivo</translation>
+    </message>
+    <message>
+        <source>port in use</source>
+        <translation>puerto en uso</translation>
+    </message>
+    <message>
+        <source>call box unplugged</source>
+        <translation>caja desconectada</translation>
+    </message>
+    <message>
+        <source>no call box on the port</source>
+        <translation>ninguna caja en el puerto</translation>
+    </message>
+    <message>
+        <source>no permission for the port</source>
+        <translation>sin permiso para el puerto</translation>
+    </message>
+    <message>
+        <source>stopped before the end</source>
+        <translation>detenida antes del final</translation>
+    </message>
+    <message>
+        <source>a wrong request</source>
+        <translation>una petición errónea</translation>
+    </message>
+    <message>
+        <source>Lane %1</source>
+        <translation>Puesto %1</translation>
+    </message>
+    <message>
+        <source>Lane %1 · %2</source>
+        <translation>Puesto %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <translation>%1, faltan %2</translation>
+    </message>
+    <message>
+        <source>On this box: %1</source>
+        <translation>En esta caja: %1</translation>
+    </message>
+    <message>
+        <source>Connect a call box</source>
+        <translation>Conecte una caja</translation>
+    </message>
+    <message>
+        <source>Done: unplug the call box</source>
+        <translation>Listo: desconecte la caja</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falló</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Falló: %1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>Causa: %1</translation>
+    </message>
+    <message>
+        <source>Not retried: it did not fail in this run</source>
+        <translation>Sin reintento: no falló en esta tanda</translation>
+    </message>
+    <message>
+        <source>Stopped: provision it again</source>
+        <translation>Detenida: hay que repetirla</translation>
+    </message>
+    <message>
+        <source>Stopped at %1: provision it again</source>
+        <translation>Detenida en %1: hay que repetirla</translation>
     </message>
 </context>
 <context>
@@ -682,6 +883,10 @@
     <message>
         <source>Deployment</source>
         <translation>Implementación</translation>
+    </message>
+    <message>
+        <source>Home / Provision Many</source>
+        <translation>Inicio / Configurar en serie</translation>
     </message>
 </context>
 <context>
@@ -858,38 +1063,6 @@
         <translation>Ningún perfil elegido</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Número de serie</translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation>Software</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Resultado</translation>
-    </message>
-    <message>
-        <source>Cause</source>
-        <translation>Causa</translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation>Segundos</translation>
-    </message>
-    <message>
-        <source>Steps</source>
-        <translation>Pasos</translation>
-    </message>
-    <message>
         <source>Provisioning profile (*.json)</source>
         <translation>Perfil de configuración en serie (*.json)</translation>
     </message>
@@ -922,24 +1095,8 @@
         <translation>Listo: desconecte la caja</translation>
     </message>
     <message>
-        <source>Failed: %1</source>
-        <translation>Falló: %1</translation>
-    </message>
-    <message>
         <source>This call box did not fail in this run: unplug it</source>
         <translation>Esta caja no falló en esta serie: desconéctela</translation>
-    </message>
-    <message>
-        <source>ok</source>
-        <translation>ok</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>fallida</translation>
-    </message>
-    <message>
-        <source>OK: %1 · Failed: %2</source>
-        <translation>OK: %1 · Fallidas: %2</translation>
     </message>
     <message>
         <source>Settings: %1, %2</source>
@@ -989,6 +1146,50 @@
         <source>Every call box gets:</source>
         <translation>Cada caja recibe:</translation>
     </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Abrir el informe</translation>
+    </message>
+    <message>
+        <source>Open Backups Folder</source>
+        <translation>Abrir la carpeta de copias</translation>
+    </message>
+    <message>
+        <source>There is no report yet: %1</source>
+        <translation>Todavía no hay informe: %1</translation>
+    </message>
+    <message>
+        <source>No program of the desktop could open %1.</source>
+        <translation>Ningún programa del escritorio pudo abrir %1.</translation>
+    </message>
+    <message>
+        <source>There are no backups yet: %1</source>
+        <translation>Todavía no hay copias: %1</translation>
+    </message>
+    <message>
+        <source>Provisioning %1 call boxes…</source>
+        <translation>Configurando %1 cajas…</translation>
+    </message>
+    <message>
+        <source>Failed: unplug the call box</source>
+        <translation>Falló: desconecte la caja</translation>
+    </message>
+    <message>
+        <source>Retrying the failed call boxes: %1 left. Connect them one by one.</source>
+        <translation>Reintentando las cajas fallidas: quedan %1. Conéctelas una por una.</translation>
+    </message>
+    <message>
+        <source>No failed call boxes left: the station takes new call boxes again.</source>
+        <translation>No quedan cajas fallidas: la estación vuelve a aceptar cajas nuevas.</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 listas</translation>
+    </message>
+    <message>
+        <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
+        <translation>OK: %1 · Fallidas: %2 · %3 cajas por hora</translation>
+    </message>
 </context>
 <context>
     <name>ProvisioningStation</name>
@@ -1015,6 +1216,14 @@
     <message>
         <source>The report %1 could not be written: %2</source>
         <translation>No se pudo escribir el informe %1: %2</translation>
+    </message>
+    <message>
+        <source>report: %1 is written by another station: %2 (process %3 on %4)</source>
+        <translation>report: otra estación escribe %1: %2 (proceso %3 en %4)</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be locked for this station</source>
+        <translation>report: no se pudo bloquear %1 para esta estación</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1350,14 @@
     <message>
         <source>the file could not be read: %1</source>
         <translation>no se pudo leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>version %1: made by a newer version of the tool</source>
+        <translation>versión %1: creado por una versión más reciente de la herramienta</translation>
+    </message>
+    <message>
+        <source>%1: missing; no call box is deployed without a name</source>
+        <translation>%1: falta; ninguna caja se implementa sin nombre</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1519,50 @@
     <message>
         <source>messages: expected an object of %1 files</source>
         <translation>messages: se espera un objeto con archivos %1</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>clave desconocida</translation>
+    </message>
+    <message>
+        <source>%1%2: %3; use %4</source>
+        <translation>%1%2: %3; use %4</translation>
+    </message>
+    <message>
+        <source>%1%2: %3; did you mean %1%4?</source>
+        <translation>%1%2: %3; ¿quiso decir %1%4?</translation>
+    </message>
+    <message>
+        <source>version %1: made by a newer version of the tool</source>
+        <translation>versión %1: creado por una versión más reciente de la herramienta</translation>
+    </message>
+    <message>
+        <source>names: line %1 of %2 gives %3 no name</source>
+        <translation>names: la línea %1 de %2 no da nombre a %3</translation>
+    </message>
+    <message>
+        <source>names: %1 is listed twice in %2, on lines %3 and %4</source>
+        <translation>names: %1 aparece dos veces en %2, en las líneas %3 y %4</translation>
+    </message>
+    <message>
+        <source>names: the name &quot;%1&quot; is given twice in %2, on lines %3 and %4</source>
+        <translation>names: el nombre «%1» aparece dos veces en %2, en las líneas %3 y %4</translation>
+    </message>
+    <message>
+        <source>the profile is not JSON: %1 at byte %2</source>
+        <translation>el perfil no es JSON: %1 en el byte %2</translation>
+    </message>
+    <message>
+        <source>names: give a pattern or a csv, not both</source>
+        <translation>names: indique un pattern o un csv, no ambos</translation>
+    </message>
+    <message>
+        <source>unknown message kind</source>
+        <translation>tipo de mensaje desconocido</translation>
+    </message>
+    <message>
+        <source>settings: %1 gives no call box name; give one there, or give names</source>
+        <translation>settings: %1 no da nombre de caja; indique uno allí, o indique names</translation>
     </message>
 </context>
 <context>

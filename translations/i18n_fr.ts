@@ -19,6 +19,34 @@
         <source>Keep Running</source>
         <translation>Continuer</translation>
     </message>
+    <message>
+        <source>The station is waiting for call boxes. Closing stops the station.</source>
+        <translation>La station attend des boîtiers. Fermer arrête la station.</translation>
+    </message>
+    <message>
+        <source>The station is provisioning:
+%1
+Closing now stops it in the middle: the report marks it cancelled and it must be provisioned again.</source>
+        <translation>La station configure :
+%1
+Fermer maintenant l’arrête en cours de route : le rapport le marque annulé et il faudra le configurer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The station is provisioning:
+%1
+Stopping now leaves it half done: the report marks it cancelled and it must be provisioned again.</source>
+        <translation>La station configure :
+%1
+Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et il faudra le configurer à nouveau.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>%1, step: %2</source>
+        <translation>%1, étape : %2</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureCallbox</name>
@@ -483,6 +511,21 @@
     </message>
 </context>
 <context>
+    <name>Csv</name>
+    <message>
+        <source>text after the closing quote</source>
+        <translation>du texte après le guillemet fermant</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>un guillemet dans un champ qui ne commence pas par un guillemet</translation>
+    </message>
+    <message>
+        <source>a quoted field that never ends</source>
+        <translation>un champ entre guillemets qui ne se termine jamais</translation>
+    </message>
+</context>
+<context>
     <name>DemoMode</name>
     <message>
         <source> (demo)</source>
@@ -568,6 +611,53 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file.</source>
+        <translation>%1 est un périphérique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file.</source>
+        <translation>%1 est un tube, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file.</source>
+        <translation>%1 est un socket, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file: nothing was written.</source>
+        <translation>%1 est un dossier, pas un fichier : rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file: nothing was written.</source>
+        <translation>%1 est un périphérique, pas un fichier : rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file: nothing was written.</source>
+        <translation>%1 est un tube, pas un fichier : rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file: nothing was written.</source>
+        <translation>%1 est un socket, pas un fichier : rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: nothing was written.</source>
+        <translation>%1 n’est pas un fichier ordinaire : rien n’a été écrit.</translation>
+    </message>
+</context>
+<context>
     <name>Home</name>
     <message>
         <source>Start device provisioning by connecting your call box and personal/portable computer with the USB-C cable.</source>
@@ -616,6 +706,117 @@
     <message>
         <source>Reading the call box…</source>
         <translation>Lecture du boîtier…</translation>
+    </message>
+</context>
+<context>
+    <name>LaneTile</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Logiciel</translation>
+    </message>
+    <message>
+        <source>link to the call box</source>
+        <translation>liaison avec le boîtier</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un fichier</translation>
+    </message>
+    <message>
+        <source>port in use</source>
+        <translation>port occupé</translation>
+    </message>
+    <message>
+        <source>call box unplugged</source>
+        <translation>boîtier débranché</translation>
+    </message>
+    <message>
+        <source>no call box on the port</source>
+        <translation>aucun boîtier sur le port</translation>
+    </message>
+    <message>
+        <source>no permission for the port</source>
+        <translation>pas d’autorisation pour le port</translation>
+    </message>
+    <message>
+        <source>stopped before the end</source>
+        <translation>arrêté avant la fin</translation>
+    </message>
+    <message>
+        <source>a wrong request</source>
+        <translation>une demande erronée</translation>
+    </message>
+    <message>
+        <source>Lane %1</source>
+        <translation>Voie %1</translation>
+    </message>
+    <message>
+        <source>Lane %1 · %2</source>
+        <translation>Voie %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1 : %2 %</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <translation>%1, reste %2</translation>
+    </message>
+    <message>
+        <source>On this box: %1</source>
+        <translation>Sur ce boîtier : %1</translation>
+    </message>
+    <message>
+        <source>Connect a call box</source>
+        <translation>Branchez un boîtier</translation>
+    </message>
+    <message>
+        <source>Done: unplug the call box</source>
+        <translation>Terminé : débranchez le boîtier</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Échec : %1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>Cause : %1</translation>
+    </message>
+    <message>
+        <source>Not retried: it did not fail in this run</source>
+        <translation>Pas de nouvel essai : il n’a pas échoué dans cette série</translation>
+    </message>
+    <message>
+        <source>Stopped: provision it again</source>
+        <translation>Arrêté : à refaire</translation>
+    </message>
+    <message>
+        <source>Stopped at %1: provision it again</source>
+        <translation>Arrêté à l’étape %1 : à refaire</translation>
     </message>
 </context>
 <context>
@@ -682,6 +883,10 @@
     <message>
         <source>Deployment</source>
         <translation>Déploiement</translation>
+    </message>
+    <message>
+        <source>Home / Provision Many</source>
+        <translation>Accueil / Configurer en série</translation>
     </message>
 </context>
 <context>
@@ -857,38 +1062,6 @@
         <translation>Aucun profil choisi</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Numéro de série</translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation>Logiciel</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Résultat</translation>
-    </message>
-    <message>
-        <source>Cause</source>
-        <translation>Cause</translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation>Secondes</translation>
-    </message>
-    <message>
-        <source>Steps</source>
-        <translation>Étapes</translation>
-    </message>
-    <message>
         <source>Provisioning profile (*.json)</source>
         <translation>Profil de configuration en série (*.json)</translation>
     </message>
@@ -921,24 +1094,8 @@
         <translation>Terminé : débranchez le boîtier</translation>
     </message>
     <message>
-        <source>Failed: %1</source>
-        <translation>Échec : %1</translation>
-    </message>
-    <message>
         <source>This call box did not fail in this run: unplug it</source>
         <translation>Ce boîtier n’a pas échoué dans cette série : débranchez-le</translation>
-    </message>
-    <message>
-        <source>ok</source>
-        <translation>ok</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>échec</translation>
-    </message>
-    <message>
-        <source>OK: %1 · Failed: %2</source>
-        <translation>OK : %1 · Échecs : %2</translation>
     </message>
     <message>
         <source>Settings: %1, %2</source>
@@ -988,6 +1145,50 @@
         <source>Every call box gets:</source>
         <translation>Chaque boîtier reçoit :</translation>
     </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Ouvrir le rapport</translation>
+    </message>
+    <message>
+        <source>Open Backups Folder</source>
+        <translation>Ouvrir le dossier des sauvegardes</translation>
+    </message>
+    <message>
+        <source>There is no report yet: %1</source>
+        <translation>Il n’y a pas encore de rapport : %1</translation>
+    </message>
+    <message>
+        <source>No program of the desktop could open %1.</source>
+        <translation>Aucun programme du bureau n’a pu ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>There are no backups yet: %1</source>
+        <translation>Il n’y a pas encore de sauvegardes : %1</translation>
+    </message>
+    <message>
+        <source>Provisioning %1 call boxes…</source>
+        <translation>Configuration de %1 boîtiers…</translation>
+    </message>
+    <message>
+        <source>Failed: unplug the call box</source>
+        <translation>Échec : débranchez le boîtier</translation>
+    </message>
+    <message>
+        <source>Retrying the failed call boxes: %1 left. Connect them one by one.</source>
+        <translation>Nouvel essai des boîtiers en échec : il en reste %1. Branchez-les un par un.</translation>
+    </message>
+    <message>
+        <source>No failed call boxes left: the station takes new call boxes again.</source>
+        <translation>Plus aucun boîtier en échec : la station reprend de nouveaux boîtiers.</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 terminés</translation>
+    </message>
+    <message>
+        <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
+        <translation>OK : %1 · Échecs : %2 · %3 boîtiers par heure</translation>
+    </message>
 </context>
 <context>
     <name>ProvisioningStation</name>
@@ -1014,6 +1215,14 @@
     <message>
         <source>The report %1 could not be written: %2</source>
         <translation>Le rapport %1 n’a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>report: %1 is written by another station: %2 (process %3 on %4)</source>
+        <translation>report : %1 est écrit par une autre station : %2 (processus %3 sur %4)</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be locked for this station</source>
+        <translation>report : %1 n’a pas pu être verrouillé pour cette station</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1349,14 @@
     <message>
         <source>the file could not be read: %1</source>
         <translation>le fichier n’a pas pu être lu : %1</translation>
+    </message>
+    <message>
+        <source>version %1: made by a newer version of the tool</source>
+        <translation>version %1 : créé par une version plus récente de l’outil</translation>
+    </message>
+    <message>
+        <source>%1: missing; no call box is deployed without a name</source>
+        <translation>%1 : manquant ; aucun boîtier n’est déployé sans nom</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1518,50 @@
     <message>
         <source>messages: expected an object of %1 files</source>
         <translation>messages : objet attendu avec des fichiers %1</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>clé inconnue</translation>
+    </message>
+    <message>
+        <source>%1%2: %3; use %4</source>
+        <translation>%1%2 : %3 ; utilisez %4</translation>
+    </message>
+    <message>
+        <source>%1%2: %3; did you mean %1%4?</source>
+        <translation>%1%2 : %3 ; vouliez-vous dire %1%4 ?</translation>
+    </message>
+    <message>
+        <source>version %1: made by a newer version of the tool</source>
+        <translation>version %1 : créé par une version plus récente de l’outil</translation>
+    </message>
+    <message>
+        <source>names: line %1 of %2 gives %3 no name</source>
+        <translation>names : la ligne %1 de %2 ne donne aucun nom à %3</translation>
+    </message>
+    <message>
+        <source>names: %1 is listed twice in %2, on lines %3 and %4</source>
+        <translation>names : %1 figure deux fois dans %2, aux lignes %3 et %4</translation>
+    </message>
+    <message>
+        <source>names: the name &quot;%1&quot; is given twice in %2, on lines %3 and %4</source>
+        <translation>names : le nom « %1 » est donné deux fois dans %2, aux lignes %3 et %4</translation>
+    </message>
+    <message>
+        <source>the profile is not JSON: %1 at byte %2</source>
+        <translation>le profil n’est pas du JSON : %1 à l’octet %2</translation>
+    </message>
+    <message>
+        <source>names: give a pattern or a csv, not both</source>
+        <translation>names : indiquez un pattern ou un csv, pas les deux</translation>
+    </message>
+    <message>
+        <source>unknown message kind</source>
+        <translation>type de message inconnu</translation>
+    </message>
+    <message>
+        <source>settings: %1 gives no call box name; give one there, or give names</source>
+        <translation>settings : %1 ne donne aucun nom de boîtier ; indiquez-en un, ou indiquez names</translation>
     </message>
 </context>
 <context>

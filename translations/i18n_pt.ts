@@ -19,6 +19,34 @@
         <source>Keep Running</source>
         <translation>Continuar</translation>
     </message>
+    <message>
+        <source>The station is waiting for call boxes. Closing stops the station.</source>
+        <translation>A estação está à espera de caixas. Fechar para a estação.</translation>
+    </message>
+    <message>
+        <source>The station is provisioning:
+%1
+Closing now stops it in the middle: the report marks it cancelled and it must be provisioned again.</source>
+        <translation>A estação está a configurar:
+%1
+Fechar agora para-a a meio: o relatório marca-a como cancelada e terá de ser configurada de novo.</translation>
+    </message>
+    <message>
+        <source>The station is provisioning:
+%1
+Stopping now leaves it half done: the report marks it cancelled and it must be provisioned again.</source>
+        <translation>A estação está a configurar:
+%1
+Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser configurada de novo.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>%1, step: %2</source>
+        <translation>%1, passo: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureCallbox</name>
@@ -483,6 +511,21 @@
     </message>
 </context>
 <context>
+    <name>Csv</name>
+    <message>
+        <source>text after the closing quote</source>
+        <translation>texto depois das aspas de fecho</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>aspas dentro de um campo que não começa com aspas</translation>
+    </message>
+    <message>
+        <source>a quoted field that never ends</source>
+        <translation>um campo entre aspas que nunca termina</translation>
+    </message>
+</context>
+<context>
     <name>DemoMode</name>
     <message>
         <source> (demo)</source>
@@ -568,6 +611,53 @@
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 não existe.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file.</source>
+        <translation>%1 é uma pasta, não um ficheiro.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file.</source>
+        <translation>%1 é um dispositivo, não um ficheiro.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file.</source>
+        <translation>%1 é um pipe, não um ficheiro.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file.</source>
+        <translation>%1 é um socket, não um ficheiro.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 não é um ficheiro normal.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, not a file: nothing was written.</source>
+        <translation>%1 é uma pasta, não um ficheiro: nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>%1 is a device, not a file: nothing was written.</source>
+        <translation>%1 é um dispositivo, não um ficheiro: nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe, not a file: nothing was written.</source>
+        <translation>%1 é um pipe, não um ficheiro: nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>%1 is a socket, not a file: nothing was written.</source>
+        <translation>%1 é um socket, não um ficheiro: nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: nothing was written.</source>
+        <translation>%1 não é um ficheiro normal: nada foi escrito.</translation>
+    </message>
+</context>
+<context>
     <name>Home</name>
     <message>
         <source>Start device provisioning by connecting your call box and personal/portable computer with the USB-C cable.</source>
@@ -616,6 +706,117 @@
     <message>
         <source>Reading the call box…</source>
         <translation>A ler a caixa…</translation>
+    </message>
+</context>
+<context>
+    <name>LaneTile</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Cópia de segurança</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensagens</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>link to the call box</source>
+        <translation>ligação à caixa</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>um ficheiro</translation>
+    </message>
+    <message>
+        <source>port in use</source>
+        <translation>porta em uso</translation>
+    </message>
+    <message>
+        <source>call box unplugged</source>
+        <translation>caixa desligada</translation>
+    </message>
+    <message>
+        <source>no call box on the port</source>
+        <translation>nenhuma caixa na porta</translation>
+    </message>
+    <message>
+        <source>no permission for the port</source>
+        <translation>sem permissão para a porta</translation>
+    </message>
+    <message>
+        <source>stopped before the end</source>
+        <translation>parada antes do fim</translation>
+    </message>
+    <message>
+        <source>a wrong request</source>
+        <translation>um pedido errado</translation>
+    </message>
+    <message>
+        <source>Lane %1</source>
+        <translation>Posto %1</translation>
+    </message>
+    <message>
+        <source>Lane %1 · %2</source>
+        <translation>Posto %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <translation>%1, faltam %2</translation>
+    </message>
+    <message>
+        <source>On this box: %1</source>
+        <translation>Nesta caixa: %1</translation>
+    </message>
+    <message>
+        <source>Connect a call box</source>
+        <translation>Ligue uma caixa</translation>
+    </message>
+    <message>
+        <source>Done: unplug the call box</source>
+        <translation>Concluído: desligue a caixa</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Falhou: %1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>Causa: %1</translation>
+    </message>
+    <message>
+        <source>Not retried: it did not fail in this run</source>
+        <translation>Sem nova tentativa: não falhou nesta série</translation>
+    </message>
+    <message>
+        <source>Stopped: provision it again</source>
+        <translation>Parada: é preciso repetir</translation>
+    </message>
+    <message>
+        <source>Stopped at %1: provision it again</source>
+        <translation>Parada em %1: é preciso repetir</translation>
     </message>
 </context>
 <context>
@@ -682,6 +883,10 @@
     <message>
         <source>Deployment</source>
         <translation>Implementação</translation>
+    </message>
+    <message>
+        <source>Home / Provision Many</source>
+        <translation>Início / Configurar em série</translation>
     </message>
 </context>
 <context>
@@ -858,38 +1063,6 @@
         <translation>Nenhum perfil escolhido</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Número de série</translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation>Software</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Resultado</translation>
-    </message>
-    <message>
-        <source>Cause</source>
-        <translation>Causa</translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation>Segundos</translation>
-    </message>
-    <message>
-        <source>Steps</source>
-        <translation>Passos</translation>
-    </message>
-    <message>
         <source>Provisioning profile (*.json)</source>
         <translation>Perfil de configuração em série (*.json)</translation>
     </message>
@@ -922,24 +1095,8 @@
         <translation>Concluído: desligue a caixa</translation>
     </message>
     <message>
-        <source>Failed: %1</source>
-        <translation>Falhou: %1</translation>
-    </message>
-    <message>
         <source>This call box did not fail in this run: unplug it</source>
         <translation>Esta caixa não falhou nesta série: desligue-a</translation>
-    </message>
-    <message>
-        <source>ok</source>
-        <translation>ok</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>falhada</translation>
-    </message>
-    <message>
-        <source>OK: %1 · Failed: %2</source>
-        <translation>OK: %1 · Falhadas: %2</translation>
     </message>
     <message>
         <source>Settings: %1, %2</source>
@@ -989,6 +1146,50 @@
         <source>Every call box gets:</source>
         <translation>Cada caixa recebe:</translation>
     </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Abrir o relatório</translation>
+    </message>
+    <message>
+        <source>Open Backups Folder</source>
+        <translation>Abrir a pasta de cópias</translation>
+    </message>
+    <message>
+        <source>There is no report yet: %1</source>
+        <translation>Ainda não há relatório: %1</translation>
+    </message>
+    <message>
+        <source>No program of the desktop could open %1.</source>
+        <translation>Nenhum programa do ambiente de trabalho conseguiu abrir %1.</translation>
+    </message>
+    <message>
+        <source>There are no backups yet: %1</source>
+        <translation>Ainda não há cópias: %1</translation>
+    </message>
+    <message>
+        <source>Provisioning %1 call boxes…</source>
+        <translation>A configurar %1 caixas…</translation>
+    </message>
+    <message>
+        <source>Failed: unplug the call box</source>
+        <translation>Falhou: desligue a caixa</translation>
+    </message>
+    <message>
+        <source>Retrying the failed call boxes: %1 left. Connect them one by one.</source>
+        <translation>A tentar de novo as caixas falhadas: faltam %1. Ligue-as uma a uma.</translation>
+    </message>
+    <message>
+        <source>No failed call boxes left: the station takes new call boxes again.</source>
+        <translation>Não restam caixas falhadas: a estação volta a aceitar caixas novas.</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 concluídas</translation>
+    </message>
+    <message>
+        <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
+        <translation>OK: %1 · Falhadas: %2 · %3 caixas por hora</translation>
+    </message>
 </context>
 <context>
     <name>ProvisioningStation</name>
@@ -1015,6 +1216,14 @@
     <message>
         <source>The report %1 could not be written: %2</source>
         <translation>Não foi possível escrever o relatório %1: %2</translation>
+    </message>
+    <message>
+        <source>report: %1 is written by another station: %2 (process %3 on %4)</source>
+        <translation>report: outra estação escreve %1: %2 (processo %3 em %4)</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be locked for this station</source>
+        <translation>report: não foi possível bloquear %1 para esta estação</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1350,14 @@
     <message>
         <source>the file could not be read: %1</source>
         <translation>não foi possível ler o ficheiro: %1</translation>
+    </message>
+    <message>
+        <source>version %1: made by a newer version of the tool</source>
+        <translation>versão %1: criado por uma versão mais recente da ferramenta</translation>
+    </message>
+    <message>
+        <source>%1: missing; no call box is deployed without a name</source>
+        <translation>%1: em falta; nenhuma caixa é implementada sem nome</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1519,50 @@
     <message>
         <source>messages: expected an object of %1 files</source>
         <translation>messages: esperado um objeto com ficheiros %1</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>chave desconhecida</translation>
+    </message>
+    <message>
+        <source>%1%2: %3; use %4</source>
+        <translation>%1%2: %3; use %4</translation>
+    </message>
+    <message>
+        <source>%1%2: %3; did you mean %1%4?</source>
+        <translation>%1%2: %3; queria dizer %1%4?</translation>
+    </message>
+    <message>
+        <source>version %1: made by a newer version of the tool</source>
+        <translation>versão %1: criado por uma versão mais recente da ferramenta</translation>
+    </message>
+    <message>
+        <source>names: line %1 of %2 gives %3 no name</source>
+        <translation>names: a linha %1 de %2 não dá nome a %3</translation>
+    </message>
+    <message>
+        <source>names: %1 is listed twice in %2, on lines %3 and %4</source>
+        <translation>names: %1 aparece duas vezes em %2, nas linhas %3 e %4</translation>
+    </message>
+    <message>
+        <source>names: the name &quot;%1&quot; is given twice in %2, on lines %3 and %4</source>
+        <translation>names: o nome «%1» aparece duas vezes em %2, nas linhas %3 e %4</translation>
+    </message>
+    <message>
+        <source>the profile is not JSON: %1 at byte %2</source>
+        <translation>o perfil não é JSON: %1 no byte %2</translation>
+    </message>
+    <message>
+        <source>names: give a pattern or a csv, not both</source>
+        <translation>names: indique um pattern ou um csv, não ambos</translation>
+    </message>
+    <message>
+        <source>unknown message kind</source>
+        <translation>tipo de mensagem desconhecido</translation>
+    </message>
+    <message>
+        <source>settings: %1 gives no call box name; give one there, or give names</source>
+        <translation>settings: %1 não dá nome de caixa; indique um aí, ou indique names</translation>
     </message>
 </context>
 <context>
