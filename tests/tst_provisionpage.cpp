@@ -13,10 +13,12 @@
 #include "ui/home.h"
 #include "ui/lanetile.h"
 #include "ui/provisionpage.h"
+#include "ui/style.h"
 #include "windowfixture.h"
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -30,6 +32,7 @@
 #include <QTextDocument>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 
@@ -425,9 +428,142 @@ private slots:
         QCloseEvent event;
         QCoreApplication::sendEvent(&f().window(), &event);
         QCOMPARE(asked.size(), 1);
+        // Only a box in hand can be left half-written; a waiting station leaves nothing broken.
+        QVERIFY2(!asked.first().contains(QLatin1String("without working software")), qPrintable(asked.first()));
+        if (holdsBox)
+            QVERIFY2(asked.first().contains(QLatin1String("step: Reading")), qPrintable(asked.first()));
+        else
+            QCOMPARE(asked.first(), QStringLiteral("The station is waiting for call boxes. Closing stops the station."));
         QCOMPARE(event.isAccepted(), closes);
         QCOMPARE(page()->isRunning(), !closes);
         QVERIFY(!f().session().isRunning());
+    }
+
+    // Stop asks first while a call box is in hand, naming it and its step,
+    // and stops at once while the station only waits.
+    void stopAsksOnlyWithABoxInHand_data()
+    {
+        QTest::addColumn<bool>("holdsBox");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("waiting") << false << QString() << true;
+        QTest::newRow("box in hand, Keep Running") << true << QStringLiteral("Keep Running") << false;
+        QTest::newRow("box in hand, Stop") << true << QStringLiteral("Stop") << true;
+    }
+    void stopAsksOnlyWithABoxInHand()
+    {
+        QFETCH(bool, holdsBox);
+        QFETCH(QString, answer);
+        QFETCH(bool, stops);
+        if (holdsBox) {
+            f().sim().addFault({Frame::kAppCfg, 1, CallboxSim::Fault::Silence});
+            f().limits.idleTimeoutMs = WindowFixture::kJobWaitMs;
+            f().limits.frameDeadlineMs = WindowFixture::kJobWaitMs;
+        }
+        openOnProfile(kFleetProfile);
+        child<QPushButton>(*page(), "StartStationButton")->click();
+        QVERIFY(page()->isRunning());
+        if (holdsBox) {
+            f().plugIn();
+            QTRY_COMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), QStringLiteral("Reading the call box…"));
+        }
+        QStringList asked;
+        f().setModalAction([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return;
+            asked << box->text();
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == answer)
+                    button->click();
+            }
+        });
+        child<QPushButton>(*page(), "StopStationButton")->click();
+        QCOMPARE(asked.size(), holdsBox ? 1 : 0);
+        if (holdsBox)
+            QVERIFY2(asked.first().contains(QStringLiteral("step: Reading")), qPrintable(asked.first()));
+        QCOMPARE(page()->isRunning(), !stops);
+        if (holdsBox && stops)
+            QCOMPARE(tile(page(), 1)->lane().state, StationLane::State::Cancelled);
+        if (!stops)
+            QCOMPARE(tile(page(), 1)->lane().state, StationLane::State::Provisioning);
+    }
+
+    // The report and the backups open with the desktop's programs, through
+    // the seam; before there is any, the page says so and opens nothing.
+    void reportAndBackupsOpenWithTheDesktop()
+    {
+        openOnProfile(QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                                        "\"report\":\"opened/report.csv\",\"backups\":\"opened/backups\"}"));
+        const StationProfile profile = StationProfile::load(m_dir.filePath(QStringLiteral("profile.json"))).profile;
+        child<QPushButton>(*page(), "OpenReportButton")->click();
+        QTRY_COMPARE(f().modals().count(), 1);
+        QVERIFY2(f().modals().seen().last().startsWith(QStringLiteral("Warning|There is no report yet: ")),
+                 qPrintable(f().modals().seen().last()));
+        QVERIFY(m_dialogs.openedUrls.isEmpty());
+
+        child<QPushButton>(*page(), "StartStationButton")->click();
+        f().plugIn();
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(*page(), "StationStateLabel")->text(),
+                                  QStringLiteral("Done: unplug the call box"), 20000);
+        child<QPushButton>(*page(), "OpenReportButton")->click();
+        child<QPushButton>(*page(), "OpenBackupsButton")->click();
+        const QList<QUrl> expected = {QUrl::fromLocalFile(QFileInfo(profile.reportPath).absoluteFilePath()),
+                                      QUrl::fromLocalFile(QFileInfo(profile.backupsPath).absoluteFilePath())};
+        QCOMPARE(m_dialogs.openedUrls, expected);
+        QCOMPARE(f().modals().count(), 1);
+
+        // No program for it: told, not silently dropped.
+        m_dialogs.opened = false;
+        child<QPushButton>(*page(), "OpenReportButton")->click();
+        QTRY_COMPARE(f().modals().count(), 2);
+        QVERIFY2(f().modals().seen().last().startsWith(QStringLiteral("Warning|No program of the desktop could open ")),
+                 qPrintable(f().modals().seen().last()));
+    }
+
+    // Retry Failed says that it retries and how many boxes are left; once
+    // the last failed box is done it says the station takes new boxes again.
+    void retryFailedTellsWhatIsLeft()
+    {
+        f().sim().addFault({Frame::kAppCfgUpdateInfo, 1, CallboxSim::Fault::Nack});
+        openOnProfile(kFleetProfile);
+        child<QPushButton>(*page(), "StartStationButton")->click();
+        f().plugIn();
+        QTRY_COMPARE_WITH_TIMEOUT(tile(page(), 1) ? int(tile(page(), 1)->lane().state) : -1,
+                                  int(StationLane::State::Failed), 20000);
+        QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), QStringLiteral("Failed: unplug the call box"));
+        QVERIFY(child<QLabel>(*tile(page(), 1), "LaneResultLabel")->text().startsWith(QLatin1String("Failed: Deploying")));
+        QCOMPARE(child<QLabel>(*tile(page(), 1), "LaneCauseLabel")->text(), QStringLiteral("Cause: link to the call box"));
+        auto *retry = child<QPushButton>(*page(), "RetryFailedButton");
+        QVERIFY(retry->isEnabled());
+        retry->click();
+        const QString retrying = QStringLiteral("Retrying the failed call boxes: 1 left. Connect them one by one.");
+        QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), retrying);
+        f().unplug();
+        QTRY_COMPARE(tile(page(), 1)->lane().state, StationLane::State::Waiting);
+        QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), retrying);
+        f().plugIn();
+        QTRY_COMPARE_WITH_TIMEOUT(tile(page(), 1)->lane().state, StationLane::State::Done, 20000);
+        QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(),
+                 QStringLiteral("No failed call boxes left: the station takes new call boxes again."));
+        QCOMPARE(f().modals().count(), 0);
+    }
+
+    // The page in the window's fonts, every widget of it, and its place in
+    // the breadcrumb.
+    void windowFontsAndBreadcrumb()
+    {
+        openPageAt(QSize(1366, 768), 0);
+        const QList<StationLane> lanes = eightLanes();
+        for (const StationLane &lane : lanes)
+            page()->showLane(lane);
+        QStringList others;
+        for (QWidget *widget : page()->findChildren<QWidget *>()) {
+            if (widget->font().family() != QLatin1String(Style::kFontFamily))
+                others << widget->objectName() + QStringLiteral(": ") + widget->font().family();
+        }
+        QVERIFY2(others.isEmpty(), qPrintable(others.join(QStringLiteral(", "))));
+        QCOMPARE(f().label("PathLabel")->text(), QStringLiteral("Home / Provision Many"));
     }
 
     // While the station runs, a read the window is asked for is refused with

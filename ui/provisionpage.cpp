@@ -223,7 +223,6 @@ void ProvisionPage::placeTiles()
     const int narrowest = m_tiles.isEmpty() ? 1 : m_tiles.first()->minimumWidth();
     const int spacing = grid->horizontalSpacing();
     const int columns = qBound(1, (width + spacing) / (narrowest + spacing), kMostColumns);
-    qDebug() << "PLACE" << width << narrowest << spacing << columns << this->width();
     if (columns == m_columns && grid->count() == m_tiles.size())
         return;
     m_columns = columns;
