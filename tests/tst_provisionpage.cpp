@@ -70,6 +70,7 @@ QList<StationLane> eightLanes()
     lanes << working;
     StationLane done = working;
     done.lane = 2;
+    done.position = QStringLiteral("3-1.4.2");
     done.state = State::Done;
     done.name = QStringLiteral("Lobby 08");
     done.step.clear();
@@ -77,6 +78,7 @@ QList<StationLane> eightLanes()
     lanes << done;
     StationLane failed = working;
     failed.lane = 3;
+    failed.position = QStringLiteral("3-1.4.3");
     failed.state = State::Failed;
     failed.name.clear();
     failed.step = QStringLiteral("messages");
@@ -85,22 +87,26 @@ QList<StationLane> eightLanes()
     lanes << failed;
     StationLane busy = failed;
     busy.lane = 4;
+    busy.position = QStringLiteral("3-1.4.4");
     busy.line.cause = QStringLiteral("port-busy");
     busy.message = QString::fromLatin1(FailureSentence::of(Action::Kind::ReadCfg, TransferOutcome::Cause::PortBusy));
     lanes << busy;
     StationLane cancelled = working;
     cancelled.lane = 5;
+    cancelled.position = QStringLiteral("3-1.4.5");
     cancelled.state = State::Cancelled;
     cancelled.line.cause = QStringLiteral("interrupted");
     lanes << cancelled;
     StationLane ignored = working;
     ignored.lane = 6;
+    ignored.position = QStringLiteral("3-1.4.6");
     ignored.state = State::Ignored;
     ignored.step.clear();
     lanes << ignored;
     // The second row as high as the first: a failure with a long sentence.
     StationLane gone = failed;
     gone.lane = 7;
+    gone.position = QStringLiteral("3-1.4.7");
     gone.step = QStringLiteral("settings");
     gone.line.cause = QStringLiteral("no-device");
     gone.message = QString::fromLatin1(FailureSentence::of(Action::Kind::ReadCfg, TransferOutcome::Cause::Link));

@@ -200,6 +200,7 @@ void ProvisionPage::showLane(const StationLane &lane)
         placeTiles();
     }
     tile->setLane(lane);
+    updateTotals(); // the pace changes as time goes
     if (m_retrying && lane.state == StationLane::State::Done && m_retryLeft.remove(lane.serial)
         && m_retryLeft.isEmpty()) {
         // The last failed box is done: the station takes new boxes again by itself.
@@ -301,6 +302,11 @@ void ProvisionPage::updateButtons()
 void ProvisionPage::updateCounts()
 {
     updateSummary(); // the next name
+    updateTotals();
+}
+
+void ProvisionPage::updateTotals()
+{
     ui->DoneCountLabel->setText(tr("%1 done").arg(m_station->doneCount()));
     ui->StationCountsLabel->setText(tr("OK: %1 · Failed: %2 · %3 call boxes an hour")
                                         .arg(m_station->doneCount())

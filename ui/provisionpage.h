@@ -65,6 +65,8 @@ private:
     // Every setting the profile writes, and the first names it gives.
     void updateSettingsList();
     void updateCounts();
+    // The totals alone: done, ok, failed, boxes an hour.
+    void updateTotals();
     void retryFailed();
     void openReport();
     void openBackups();
