@@ -445,7 +445,12 @@ void ProvisioningStation::followLane()
         }
         tellLane();
     });
-    connect(this, &ProvisioningStation::boxStarted, this, [this](const QString &, const QString &) { tellLane(); });
+    connect(this, &ProvisioningStation::boxStarted, this, [this](const QString &, const QString &) {
+        // Read and backed up: the messages come next, else the settings.
+        m_lane.step = m_profile.hasMessages() ? QStringLiteral("messages") : QStringLiteral("settings");
+        m_stepStartMs = m_clock.elapsed();
+        tellLane();
+    });
     connect(this, &ProvisioningStation::progress, this, [this](const QString &step, int percent) {
         const qint64 now = m_clock.elapsed();
         if (step != m_lane.step) {
