@@ -768,11 +768,11 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     </message>
     <message>
         <source>Lane %1</source>
-        <translation>Puesto %1</translation>
+        <translation>Carril %1</translation>
     </message>
     <message>
         <source>Lane %1 · %2</source>
-        <translation>Puesto %1 · %2</translation>
+        <translation>Carril %1 · %2</translation>
     </message>
     <message>
         <source>%1: %2 %</source>

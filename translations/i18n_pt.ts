@@ -768,11 +768,11 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     </message>
     <message>
         <source>Lane %1</source>
-        <translation>Posto %1</translation>
+        <translation>Via %1</translation>
     </message>
     <message>
         <source>Lane %1 · %2</source>
-        <translation>Posto %1 · %2</translation>
+        <translation>Via %1 · %2</translation>
     </message>
     <message>
         <source>%1: %2 %</source>

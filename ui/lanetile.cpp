@@ -154,8 +154,13 @@ void LaneTile::draw()
         result = tr("Not retried: it did not fail in this run");
         break;
     case State::Cancelled:
-        result = lane.step.isEmpty() ? tr("Stopped: provision it again")
-                                     : tr("Stopped at %1: provision it again").arg(stepText(lane.step));
+        // The station's own sentence when it gives one.
+        if (!lane.message.isEmpty())
+            result = sentenceText(lane.message);
+        else if (lane.step.isEmpty())
+            result = tr("Stopped: provision it again");
+        else
+            result = tr("Stopped at %1: provision it again").arg(stepText(lane.step));
         cause = tr("Cause: %1").arg(causeText(QStringLiteral("interrupted")));
         break;
     }
