@@ -118,7 +118,12 @@ bool EngineController::mayClose(QWidget *window)
 {
     if (!isRunning())
         return true;
-    if (!CloseQuestion::stopAndClose(window))
+    // A transfer of the window's can leave the call box half updated; the
+    // station names the boxes it has in hand, or only waits.
+    const bool stopping = transferRunning()
+                          ? CloseQuestion::stopAndClose(window)
+                          : CloseQuestion::stopStationAndClose(window, CloseQuestion::boxesInHand(*m_station));
+    if (!stopping)
         return false;
     stop();
     return true;

@@ -56,7 +56,7 @@ void MenuNavigation::showTitle(Title title)
         {"/icons/icon_Home.32.png", QT_TR_NOOP("Home"), QT_TR_NOOP("Home")},
         {"/icons/icon_Configure.32.png", QT_TR_NOOP("Home / Configure Call Box"), QT_TR_NOOP("Configure Call Box")},
         {"/icons/icon_Settings.32.png", QT_TR_NOOP("Programming Tools Settings"), QT_TR_NOOP("Programming Tools Settings")},
-        {"/icons/icon_Deployment.32.png", QT_TR_NOOP("Provision Many"), QT_TR_NOOP("Provision Many")},
+        {"/icons/icon_Deployment.32.png", QT_TR_NOOP("Home / Provision Many"), QT_TR_NOOP("Provision Many")},
         {"/icons/icon_Update.32.png", QT_TR_NOOP("Home / Updating Software"), QT_TR_NOOP("Updating Software")},
         {"/icons/icon_Deployment.32.png", QT_TR_NOOP("Home / Configure Call Box / Deployment"), QT_TR_NOOP("Deployment")},
     };

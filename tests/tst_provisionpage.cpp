@@ -3,27 +3,36 @@
 // rest of the window is locked while the station runs, and closing asks.
 // The station and the window's own transfers never drive a port together.
 #include "answeringdialogs.h"
+#include "app/toolssettings.h"
 #include "config/callboxrecord.h"
 #include "config/settingsfile.h"
+#include "engine/failuresentence.h"
 #include "findchild.h"
 #include "protocol/messages.h"
+#include "textfit.h"
 #include "ui/home.h"
+#include "ui/lanetile.h"
 #include "ui/provisionpage.h"
+#include "ui/style.h"
 #include "windowfixture.h"
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 
@@ -32,6 +41,79 @@ const QByteArray kFleetProfile =
     QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\"}");
 const QString kBusyBox = QStringLiteral(
     "Warning|Another transfer to the call box is still running. Wait until it ends and try again.");
+const char *const kLanguages[] = {"English", "French", "Spanish", "Portuguese"};
+const char *const kCodes[] = {"en", "fr", "es", "pt"};
+
+StationLane lane(int number, StationLane::State state)
+{
+    StationLane lane;
+    lane.lane = number;
+    lane.position = QStringLiteral("3-1.4.%1").arg(number);
+    lane.state = state;
+    return lane;
+}
+
+// A box in each state a lane can show, with the longest texts each has:
+// eight lanes, as many as the default window shows.
+QList<StationLane> eightLanes()
+{
+    using State = StationLane::State;
+    QList<StationLane> lanes;
+    StationLane working = lane(1, State::Provisioning);
+    working.port = QStringLiteral("/dev/ttyACM11");
+    working.serial = QStringLiteral("SN08722AA1234567");
+    working.name = QStringLiteral("Lobby 07");
+    working.step = QStringLiteral("software");
+    working.percent = 47;
+    working.secondsLeft = 754;
+    working.boxMs = 83000;
+    lanes << working;
+    StationLane done = working;
+    done.lane = 2;
+    done.position = QStringLiteral("3-1.4.2");
+    done.state = State::Done;
+    done.name = QStringLiteral("Lobby 08");
+    done.step.clear();
+    done.line.ok = true;
+    lanes << done;
+    StationLane failed = working;
+    failed.lane = 3;
+    failed.position = QStringLiteral("3-1.4.3");
+    failed.state = State::Failed;
+    failed.name.clear();
+    failed.step = QStringLiteral("messages");
+    failed.line.cause = QStringLiteral("link");
+    failed.message = QString::fromLatin1(FailureSentence::of(Action::Kind::UploadAudio, TransferOutcome::Cause::Link));
+    lanes << failed;
+    StationLane busy = failed;
+    busy.lane = 4;
+    busy.position = QStringLiteral("3-1.4.4");
+    busy.line.cause = QStringLiteral("port-busy");
+    busy.message = QString::fromLatin1(FailureSentence::of(Action::Kind::ReadCfg, TransferOutcome::Cause::PortBusy));
+    lanes << busy;
+    StationLane cancelled = working;
+    cancelled.lane = 5;
+    cancelled.position = QStringLiteral("3-1.4.5");
+    cancelled.state = State::Cancelled;
+    cancelled.line.cause = QStringLiteral("interrupted");
+    lanes << cancelled;
+    StationLane ignored = working;
+    ignored.lane = 6;
+    ignored.position = QStringLiteral("3-1.4.6");
+    ignored.state = State::Ignored;
+    ignored.step.clear();
+    lanes << ignored;
+    // The second row as high as the first: a failure with a long sentence.
+    StationLane gone = failed;
+    gone.lane = 7;
+    gone.position = QStringLiteral("3-1.4.7");
+    gone.step = QStringLiteral("settings");
+    gone.line.cause = QStringLiteral("no-device");
+    gone.message = QString::fromLatin1(FailureSentence::of(Action::Kind::ReadCfg, TransferOutcome::Cause::Link));
+    lanes << gone;
+    lanes << lane(8, State::Waiting);
+    return lanes;
+}
 } // namespace
 
 class ProvisionPageTest : public QObject
@@ -65,7 +147,37 @@ class ProvisionPageTest : public QObject
         child<QPushButton>(*page(), "ChooseProfileButton")->click();
     }
 
+    // The window at the default size for `screen`, in `language` (saved on
+    // the settings page), on Provision Many.
+    void openPageAt(const QSize &screen, int language)
+    {
+        f().open();
+        ProgrammingTool &w = f().window();
+        w.resize(ProgrammingTool::windowSizeForScreen(screen));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        emit f().toolsSettings()->languageSettingSaved(uchar(language));
+        child<QPushButton>(w, "pushButtonProvision")->click();
+        QCOMPARE(f().pages()->currentWidget(), static_cast<QWidget *>(page()));
+    }
+
+    static LaneTile *tile(ProvisionPage *page, int lane)
+    {
+        for (LaneTile *tile : page->tiles()) {
+            if (tile->lane().lane == lane)
+                return tile;
+        }
+        return nullptr;
+    }
+
+    static QString shown(LaneTile *tile, const char *label) { return child<QLabel>(*tile, label)->text(); }
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFile::exists(QStringLiteral("translations/i18n_fr.qm")), "run from the build's bin folder");
+    }
+
     void init()
     {
         QVERIFY(m_dir.isValid());
@@ -77,6 +189,143 @@ private slots:
     }
 
     void cleanup() { m_fixture.reset(); }
+
+    // One tile per lane, each kept for its lane number: a new copy of a lane
+    // redraws its tile, never adds one.
+    void threeLanesThreeTiles()
+    {
+        openPageAt(QSize(1366, 768), 0);
+        const QList<StationLane> lanes = eightLanes().mid(0, 3);
+        for (const StationLane &lane : lanes)
+            page()->showLane(lane);
+        StationLane later = lanes.at(0);
+        later.percent = 80;
+        later.secondsLeft = 65;
+        page()->showLane(later);
+        QCOMPARE(page()->tiles().size(), 3);
+
+        LaneTile *working = tile(page(), 1);
+        QCOMPARE(shown(working, "LanePositionLabel"), QStringLiteral("Lane 1 · 3-1.4.1"));
+        QCOMPARE(shown(working, "LaneNameLabel"), QStringLiteral("Lobby 07"));
+        QCOMPARE(shown(working, "LaneSerialLabel"), QStringLiteral("SN08722AA1234567"));
+        QCOMPARE(shown(working, "LaneStepLabel"), QStringLiteral("Software: 80 %, 1:05 left"));
+        QCOMPARE(shown(working, "LaneTimeLabel"), QStringLiteral("On this box: 1:23"));
+        QCOMPARE(child<QProgressBar>(*working, "LaneProgressBar")->value(), 80);
+
+        QCOMPARE(shown(tile(page(), 2), "LaneResultLabel"), QStringLiteral("Done: unplug the call box"));
+        LaneTile *failed = tile(page(), 3);
+        QVERIFY(child<QLabel>(*failed, "LaneNameLabel")->isHidden()); // no name before its settings
+        QVERIFY(child<QLabel>(*failed, "LaneStepLabel")->isHidden());
+        QCOMPARE(shown(failed, "LaneResultLabel"),
+                 QStringLiteral("Failed: Uploading the message failed. Check the USB-C connection and try again."));
+        QCOMPARE(shown(failed, "LaneCauseLabel"), QStringLiteral("Cause: link to the call box"));
+        QVERIFY(child<QProgressBar>(*failed, "LaneProgressBar")->isHidden());
+        // Told in colour too, and the colours differ.
+        QVERIFY(failed->styleSheet() != tile(page(), 2)->styleSheet());
+        QVERIFY(working->styleSheet() != tile(page(), 2)->styleSheet());
+    }
+
+    // Every word of a failed tile in the interface language: the sentence,
+    // the step and the cause, never a code.
+    void failureTextsTranslated_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("French") << 1 << QStringLiteral("L’envoi du message a échoué") << QStringLiteral("Cause");
+        QTest::newRow("Spanish") << 2 << QStringLiteral("La carga del mensaje falló") << QStringLiteral("Causa");
+        QTest::newRow("Portuguese") << 3 << QStringLiteral("O carregamento da mensagem falhou") << QStringLiteral("Causa");
+    }
+    void failureTextsTranslated()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, sentence);
+        QFETCH(QString, cause);
+        openPageAt(QSize(1366, 768), language);
+        const QList<StationLane> lanes = eightLanes();
+        for (const StationLane &lane : lanes)
+            page()->showLane(lane);
+        LaneTile *failed = tile(page(), 3);
+        const QString result = shown(failed, "LaneResultLabel");
+        QVERIFY2(result.contains(sentence), qPrintable(result));
+        const QString told = shown(failed, "LaneCauseLabel");
+        QVERIFY2(told.startsWith(cause), qPrintable(told));
+        // No English word left on any tile.
+        for (LaneTile *tile : page()->tiles()) {
+            for (QLabel *label : tile->findChildren<QLabel *>()) {
+                for (const char *english : {"Failed", "unplug", "Lane ", "Serial number", " left", "On this box", "link"})
+                    QVERIFY2(!label->text().contains(QLatin1String(english)),
+                             qPrintable(label->objectName() + QStringLiteral(": ") + label->text()));
+            }
+        }
+    }
+
+    // Eight tiles at the default window size: in rows that the page's width
+    // holds, never scrolled sideways, each whole when scrolled to, every text
+    // whole, in each language, on the two small screens.
+    void tilesFitTheDefaultWindow_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("count");
+        for (int language = 0; language < 4; ++language) {
+            for (const QSize &screen : {QSize(1366, 768), QSize(1280, 800)})
+                QTest::addRow("%s, %dx%d", kLanguages[language], screen.width(), screen.height())
+                    << language << screen << 8;
+        }
+        // Beyond eight the page scrolls down, never sideways.
+        QTest::addRow("Portuguese, 1280x800, 13 lanes") << 3 << QSize(1280, 800) << 13;
+    }
+    void tilesFitTheDefaultWindow()
+    {
+        QFETCH(int, language);
+        QFETCH(QSize, screen);
+        QFETCH(int, count);
+        openPageAt(screen, language);
+        QList<StationLane> lanes = eightLanes();
+        for (int more = 9; more <= count; ++more) {
+            StationLane again = lanes.at((more - 1) % 8);
+            again.lane = more;
+            again.position = QStringLiteral("3-1.4.%1").arg(more);
+            lanes << again;
+        }
+        for (const StationLane &lane : lanes)
+            page()->showLane(lane);
+        QCoreApplication::processEvents();
+        QCOMPARE(page()->tiles().size(), count);
+        auto *area = child<QScrollArea>(f().window(), "scrollArea");
+        QStringList faults;
+        if (area->horizontalScrollBar()->isVisible())
+            faults << QStringLiteral("the page scrolls sideways");
+        if (page()->tileColumns() < 4)
+            faults << QStringLiteral("%1 tiles a row in %2 px").arg(page()->tileColumns()).arg(page()->width());
+        for (LaneTile *tile : page()->tiles()) {
+            area->ensureWidgetVisible(tile, 0, 0);
+            QCoreApplication::processEvents();
+            if (tile->visibleRegion() != QRegion(tile->rect()))
+                faults << QStringLiteral("lane %1 shows %2x%3 of %4x%5 px")
+                              .arg(tile->lane().lane)
+                              .arg(tile->visibleRegion().boundingRect().width())
+                              .arg(tile->visibleRegion().boundingRect().height())
+                              .arg(tile->width())
+                              .arg(tile->height());
+        }
+        // All eight in view at once, scrolled to the tiles.
+        QWidget *tiles = child<QWidget>(*page(), "LaneTilesArea");
+        area->ensureWidgetVisible(tiles, 0, 0);
+        if (count <= 8 && tiles->height() > area->viewport()->height())
+            faults << QStringLiteral("the tiles are %1 px high, the page shows %2")
+                          .arg(tiles->height())
+                          .arg(area->viewport()->height());
+        faults << cutOffTexts(page());
+        const QString shot = qEnvironmentVariable("VR520X_SHOTS");
+        if (!shot.isEmpty() && screen == QSize(1366, 768) && count == 8) {
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+            QCoreApplication::processEvents();
+            f().window().grab().save(QStringLiteral("%1/i25-tiles-%2.png").arg(shot, QString::fromLatin1(kCodes[language])));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+    }
 
     void oneBoxThroughThePage()
     {
@@ -95,10 +344,12 @@ private slots:
         f().plugIn();
         QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(*page(), "StationStateLabel")->text(),
                                   QStringLiteral("Done: unplug the call box"), 20000);
-        auto *table = child<QTableWidget>(*page(), "StationBoxesTable");
-        QCOMPARE(table->rowCount(), 1);
-        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("Lobby 07"));
-        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("ok"));
+        QCOMPARE(page()->tiles().size(), 1);
+        LaneTile *box = tile(page(), 1);
+        QCOMPARE(shown(box, "LaneNameLabel"), QStringLiteral("Lobby 07"));
+        QCOMPARE(shown(box, "LaneResultLabel"), QStringLiteral("Done: unplug the call box"));
+        QCOMPARE(box->lane().line.name, QStringLiteral("Lobby 07"));
+        QCOMPARE(child<QLabel>(*page(), "DoneCountLabel")->text(), QStringLiteral("1 done"));
         QCOMPARE(CallboxRecord::name(*reinterpret_cast<const CallboxCfg *>(f().sim().record().constData())),
                  QStringLiteral("Lobby 07"));
         QCOMPARE(quint8(f().sim().record().at(0)), quint8(2)); // Spanish
@@ -194,9 +445,145 @@ private slots:
         QCloseEvent event;
         QCoreApplication::sendEvent(&f().window(), &event);
         QCOMPARE(asked.size(), 1);
+        // Only a box in hand can be left half-written; a waiting station leaves nothing broken.
+        QVERIFY2(!asked.first().contains(QLatin1String("without working software")), qPrintable(asked.first()));
+        if (!holdsBox)
+            QCOMPARE(asked.first(), QStringLiteral("The station is waiting for call boxes. Closing stops the station."));
         QCOMPARE(event.isAccepted(), closes);
         QCOMPARE(page()->isRunning(), !closes);
         QVERIFY(!f().session().isRunning());
+    }
+
+    // Stop asks first while a call box is in hand, naming it and its step,
+    // and stops at once while the station only waits.
+    void stopAsksOnlyWithABoxInHand_data()
+    {
+        QTest::addColumn<bool>("holdsBox");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("waiting") << false << QString() << true;
+        QTest::newRow("box in hand, Keep Running") << true << QStringLiteral("Keep Running") << false;
+        QTest::newRow("box in hand, Stop") << true << QStringLiteral("Stop") << true;
+    }
+    void stopAsksOnlyWithABoxInHand()
+    {
+        QFETCH(bool, holdsBox);
+        QFETCH(QString, answer);
+        QFETCH(bool, stops);
+        if (holdsBox) {
+            // The call box keeps the station's deploy waiting for its answer.
+            f().sim().addFault({Frame::kAppCfgUpdateInfo, 1, CallboxSim::Fault::Silence});
+            f().limits.idleTimeoutMs = WindowFixture::kJobWaitMs;
+            f().limits.frameDeadlineMs = WindowFixture::kJobWaitMs;
+        }
+        openOnProfile(kFleetProfile);
+        child<QPushButton>(*page(), "StartStationButton")->click();
+        QVERIFY(page()->isRunning());
+        if (holdsBox) {
+            f().plugIn();
+            QTRY_VERIFY(tile(page(), 1) && tile(page(), 1)->lane().step == QLatin1String("settings"));
+        }
+        QStringList asked;
+        f().setModalAction([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return;
+            asked << box->text();
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == answer)
+                    button->click();
+            }
+        });
+        child<QPushButton>(*page(), "StopStationButton")->click();
+        QCOMPARE(asked.size(), holdsBox ? 1 : 0);
+        if (holdsBox) {
+            const StationLane lane = tile(page(), 1)->lane();
+            QVERIFY(!lane.name.isEmpty() && !lane.serial.isEmpty());
+            const QString box = QStringLiteral("%1 (%2), step: Settings").arg(lane.name, lane.serial);
+            QVERIFY2(asked.first().contains(box), qPrintable(asked.first()));
+        }
+        QCOMPARE(page()->isRunning(), !stops);
+        if (holdsBox && stops)
+            QCOMPARE(tile(page(), 1)->lane().state, StationLane::State::Cancelled);
+        if (!stops)
+            QCOMPARE(tile(page(), 1)->lane().state, StationLane::State::Provisioning);
+    }
+
+    // The report and the backups open with the desktop's programs, through
+    // the seam; before there is any, the page says so and opens nothing.
+    void reportAndBackupsOpenWithTheDesktop()
+    {
+        openOnProfile(QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                                        "\"report\":\"opened/report.csv\",\"backups\":\"opened/backups\"}"));
+        const StationProfile profile = StationProfile::load(m_dir.filePath(QStringLiteral("profile.json"))).profile;
+        child<QPushButton>(*page(), "OpenReportButton")->click();
+        QTRY_COMPARE(f().modals().count(), 1);
+        QVERIFY2(f().modals().seen().last().startsWith(QStringLiteral("Warning|There is no report yet: ")),
+                 qPrintable(f().modals().seen().last()));
+        QVERIFY(m_dialogs.openedUrls.isEmpty());
+
+        child<QPushButton>(*page(), "StartStationButton")->click();
+        f().plugIn();
+        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(*page(), "StationStateLabel")->text(),
+                                  QStringLiteral("Done: unplug the call box"), 20000);
+        child<QPushButton>(*page(), "OpenReportButton")->click();
+        child<QPushButton>(*page(), "OpenBackupsButton")->click();
+        const QList<QUrl> expected = {QUrl::fromLocalFile(QFileInfo(profile.reportPath).absoluteFilePath()),
+                                      QUrl::fromLocalFile(QFileInfo(profile.backupsPath).absoluteFilePath())};
+        QCOMPARE(m_dialogs.openedUrls, expected);
+        QCOMPARE(f().modals().count(), 1);
+
+        // No program for it: told, not silently dropped.
+        m_dialogs.opened = false;
+        child<QPushButton>(*page(), "OpenReportButton")->click();
+        QTRY_COMPARE(f().modals().count(), 2);
+        QVERIFY2(f().modals().seen().last().startsWith(QStringLiteral("Warning|No program of the desktop could open ")),
+                 qPrintable(f().modals().seen().last()));
+    }
+
+    // Retry Failed says that it retries and how many boxes are left; once
+    // the last failed box is done it says the station takes new boxes again.
+    void retryFailedTellsWhatIsLeft()
+    {
+        f().sim().addFault({Frame::kAppCfgUpdateInfo, 1, CallboxSim::Fault::Nack});
+        openOnProfile(kFleetProfile);
+        child<QPushButton>(*page(), "StartStationButton")->click();
+        f().plugIn();
+        QTRY_COMPARE_WITH_TIMEOUT(tile(page(), 1) ? int(tile(page(), 1)->lane().state) : -1,
+                                  int(StationLane::State::Failed), 20000);
+        QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), QStringLiteral("Failed: unplug the call box"));
+        QVERIFY(child<QLabel>(*tile(page(), 1), "LaneResultLabel")->text().startsWith(QLatin1String("Failed: Deploying")));
+        QCOMPARE(child<QLabel>(*tile(page(), 1), "LaneCauseLabel")->text(), QStringLiteral("Cause: link to the call box"));
+        auto *retry = child<QPushButton>(*page(), "RetryFailedButton");
+        QVERIFY(retry->isEnabled());
+        retry->click();
+        const QString retrying = QStringLiteral("Retrying the failed call boxes: 1 left. Connect them one by one.");
+        QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), retrying);
+        f().unplug();
+        QTRY_COMPARE(tile(page(), 1)->lane().state, StationLane::State::Waiting);
+        QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), retrying);
+        f().plugIn();
+        QTRY_COMPARE_WITH_TIMEOUT(tile(page(), 1)->lane().state, StationLane::State::Done, 20000);
+        QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(),
+                 QStringLiteral("No failed call boxes left: the station takes new call boxes again."));
+        QCOMPARE(f().modals().count(), 0);
+    }
+
+    // The page in the window's fonts, every widget of it, and its place in
+    // the breadcrumb.
+    void windowFontsAndBreadcrumb()
+    {
+        openPageAt(QSize(1366, 768), 0);
+        const QList<StationLane> lanes = eightLanes();
+        for (const StationLane &lane : lanes)
+            page()->showLane(lane);
+        QStringList others;
+        for (QWidget *widget : page()->findChildren<QWidget *>()) {
+            if (widget->font().family() != QLatin1String(Style::kFontFamily))
+                others << widget->objectName() + QStringLiteral(": ") + widget->font().family();
+        }
+        QVERIFY2(others.isEmpty(), qPrintable(others.join(QStringLiteral(", "))));
+        QCOMPARE(f().label("PathLabel")->text(), QStringLiteral("Home / Provision Many"));
     }
 
     // While the station runs, a read the window is asked for is refused with
@@ -215,7 +602,7 @@ private slots:
         f().plugIn();
         QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(*page(), "StationStateLabel")->text(),
                                   QStringLiteral("Done: unplug the call box"), 20000);
-        QCOMPARE(child<QTableWidget>(*page(), "StationBoxesTable")->item(0, 4)->text(), QStringLiteral("ok"));
+        QVERIFY(tile(page(), 1)->lane().line.ok);
         QCOMPARE(f().modals().count(), 1);
     }
 

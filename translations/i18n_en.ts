@@ -19,6 +19,34 @@
         <source>Keep Running</source>
         <translation>Keep Running</translation>
     </message>
+    <message>
+        <source>The station is waiting for call boxes. Closing stops the station.</source>
+        <translation>The station is waiting for call boxes. Closing stops the station.</translation>
+    </message>
+    <message>
+        <source>The station is provisioning:
+%1
+Closing now stops it in the middle: the report marks it cancelled and it must be provisioned again.</source>
+        <translation>The station is provisioning:
+%1
+Closing now stops it in the middle: the report marks it cancelled and it must be provisioned again.</translation>
+    </message>
+    <message>
+        <source>The station is provisioning:
+%1
+Stopping now leaves it half done: the report marks it cancelled and it must be provisioned again.</source>
+        <translation>The station is provisioning:
+%1
+Stopping now leaves it half done: the report marks it cancelled and it must be provisioned again.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>%1, step: %2</source>
+        <translation>%1, step: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureCallbox</name>
@@ -685,6 +713,117 @@
     </message>
 </context>
 <context>
+    <name>LaneTile</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>link to the call box</source>
+        <translation>link to the call box</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>a file</translation>
+    </message>
+    <message>
+        <source>port in use</source>
+        <translation>port in use</translation>
+    </message>
+    <message>
+        <source>call box unplugged</source>
+        <translation>call box unplugged</translation>
+    </message>
+    <message>
+        <source>no call box on the port</source>
+        <translation>no call box on the port</translation>
+    </message>
+    <message>
+        <source>no permission for the port</source>
+        <translation>no permission for the port</translation>
+    </message>
+    <message>
+        <source>stopped before the end</source>
+        <translation>stopped before the end</translation>
+    </message>
+    <message>
+        <source>a wrong request</source>
+        <translation>a wrong request</translation>
+    </message>
+    <message>
+        <source>Lane %1</source>
+        <translation>Lane %1</translation>
+    </message>
+    <message>
+        <source>Lane %1 · %2</source>
+        <translation>Lane %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <translation>%1, %2 left</translation>
+    </message>
+    <message>
+        <source>On this box: %1</source>
+        <translation>On this box: %1</translation>
+    </message>
+    <message>
+        <source>Connect a call box</source>
+        <translation>Connect a call box</translation>
+    </message>
+    <message>
+        <source>Done: unplug the call box</source>
+        <translation>Done: unplug the call box</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Failed: %1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>Cause: %1</translation>
+    </message>
+    <message>
+        <source>Not retried: it did not fail in this run</source>
+        <translation>Not retried: it did not fail in this run</translation>
+    </message>
+    <message>
+        <source>Stopped: provision it again</source>
+        <translation>Stopped: provision it again</translation>
+    </message>
+    <message>
+        <source>Stopped at %1: provision it again</source>
+        <translation>Stopped at %1: provision it again</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSwitch</name>
     <message>
         <source>French</source>
@@ -748,6 +887,10 @@
     <message>
         <source>Deployment</source>
         <translation>Deployment</translation>
+    </message>
+    <message>
+        <source>Home / Provision Many</source>
+        <translation>Home / Provision Many</translation>
     </message>
 </context>
 <context>
@@ -922,38 +1065,6 @@
         <translation>No profile chosen</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Serial Number</translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation>Software</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <source>Cause</source>
-        <translation>Cause</translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation>Seconds</translation>
-    </message>
-    <message>
-        <source>Steps</source>
-        <translation>Steps</translation>
-    </message>
-    <message>
         <source>Provisioning profile (*.json)</source>
         <translation>Provisioning profile (*.json)</translation>
     </message>
@@ -986,24 +1097,8 @@
         <translation>Done: unplug the call box</translation>
     </message>
     <message>
-        <source>Failed: %1</source>
-        <translation>Failed: %1</translation>
-    </message>
-    <message>
         <source>This call box did not fail in this run: unplug it</source>
         <translation>This call box did not fail in this run: unplug it</translation>
-    </message>
-    <message>
-        <source>ok</source>
-        <translation>ok</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>failed</translation>
-    </message>
-    <message>
-        <source>OK: %1 · Failed: %2</source>
-        <translation>OK: %1 · Failed: %2</translation>
     </message>
     <message>
         <source>Settings: %1, %2</source>
@@ -1052,6 +1147,50 @@
     <message>
         <source>Every call box gets:</source>
         <translation>Every call box gets:</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Open Report</translation>
+    </message>
+    <message>
+        <source>Open Backups Folder</source>
+        <translation>Open Backups Folder</translation>
+    </message>
+    <message>
+        <source>There is no report yet: %1</source>
+        <translation>There is no report yet: %1</translation>
+    </message>
+    <message>
+        <source>No program of the desktop could open %1.</source>
+        <translation>No program of the desktop could open %1.</translation>
+    </message>
+    <message>
+        <source>There are no backups yet: %1</source>
+        <translation>There are no backups yet: %1</translation>
+    </message>
+    <message>
+        <source>Provisioning %1 call boxes…</source>
+        <translation>Provisioning %1 call boxes…</translation>
+    </message>
+    <message>
+        <source>Failed: unplug the call box</source>
+        <translation>Failed: unplug the call box</translation>
+    </message>
+    <message>
+        <source>Retrying the failed call boxes: %1 left. Connect them one by one.</source>
+        <translation>Retrying the failed call boxes: %1 left. Connect them one by one.</translation>
+    </message>
+    <message>
+        <source>No failed call boxes left: the station takes new call boxes again.</source>
+        <translation>No failed call boxes left: the station takes new call boxes again.</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 done</translation>
+    </message>
+    <message>
+        <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
+        <translation>OK: %1 · Failed: %2 · %3 call boxes an hour</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,34 @@
         <source>Keep Running</source>
         <translation>Continuar</translation>
     </message>
+    <message>
+        <source>The station is waiting for call boxes. Closing stops the station.</source>
+        <translation>La estación espera cajas. Cerrar detiene la estación.</translation>
+    </message>
+    <message>
+        <source>The station is provisioning:
+%1
+Closing now stops it in the middle: the report marks it cancelled and it must be provisioned again.</source>
+        <translation>La estación está configurando:
+%1
+Cerrar ahora la detiene a medias: el informe la marca como cancelada y habrá que configurarla de nuevo.</translation>
+    </message>
+    <message>
+        <source>The station is provisioning:
+%1
+Stopping now leaves it half done: the report marks it cancelled and it must be provisioned again.</source>
+        <translation>La estación está configurando:
+%1
+Detener ahora la deja a medias: el informe la marca como cancelada y habrá que configurarla de nuevo.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>%1, step: %2</source>
+        <translation>%1, paso: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureCallbox</name>
@@ -685,6 +713,117 @@
     </message>
 </context>
 <context>
+    <name>LaneTile</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>link to the call box</source>
+        <translation>enlace con la caja</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un archivo</translation>
+    </message>
+    <message>
+        <source>port in use</source>
+        <translation>puerto en uso</translation>
+    </message>
+    <message>
+        <source>call box unplugged</source>
+        <translation>caja desconectada</translation>
+    </message>
+    <message>
+        <source>no call box on the port</source>
+        <translation>ninguna caja en el puerto</translation>
+    </message>
+    <message>
+        <source>no permission for the port</source>
+        <translation>sin permiso para el puerto</translation>
+    </message>
+    <message>
+        <source>stopped before the end</source>
+        <translation>detenida antes del final</translation>
+    </message>
+    <message>
+        <source>a wrong request</source>
+        <translation>una petición errónea</translation>
+    </message>
+    <message>
+        <source>Lane %1</source>
+        <translation>Carril %1</translation>
+    </message>
+    <message>
+        <source>Lane %1 · %2</source>
+        <translation>Carril %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <translation>%1, faltan %2</translation>
+    </message>
+    <message>
+        <source>On this box: %1</source>
+        <translation>En esta caja: %1</translation>
+    </message>
+    <message>
+        <source>Connect a call box</source>
+        <translation>Conecte una caja</translation>
+    </message>
+    <message>
+        <source>Done: unplug the call box</source>
+        <translation>Listo: desconecte la caja</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falló</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Falló: %1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>Causa: %1</translation>
+    </message>
+    <message>
+        <source>Not retried: it did not fail in this run</source>
+        <translation>Sin reintento: no falló en esta tanda</translation>
+    </message>
+    <message>
+        <source>Stopped: provision it again</source>
+        <translation>Detenida: hay que repetirla</translation>
+    </message>
+    <message>
+        <source>Stopped at %1: provision it again</source>
+        <translation>Detenida en %1: hay que repetirla</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSwitch</name>
     <message>
         <source>French</source>
@@ -748,6 +887,10 @@
     <message>
         <source>Deployment</source>
         <translation>Implementación</translation>
+    </message>
+    <message>
+        <source>Home / Provision Many</source>
+        <translation>Inicio / Configurar en serie</translation>
     </message>
 </context>
 <context>
@@ -924,38 +1067,6 @@
         <translation>Ningún perfil elegido</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Número de serie</translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation>Software</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Resultado</translation>
-    </message>
-    <message>
-        <source>Cause</source>
-        <translation>Causa</translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation>Segundos</translation>
-    </message>
-    <message>
-        <source>Steps</source>
-        <translation>Pasos</translation>
-    </message>
-    <message>
         <source>Provisioning profile (*.json)</source>
         <translation>Perfil de configuración en serie (*.json)</translation>
     </message>
@@ -988,24 +1099,8 @@
         <translation>Listo: desconecte la caja</translation>
     </message>
     <message>
-        <source>Failed: %1</source>
-        <translation>Falló: %1</translation>
-    </message>
-    <message>
         <source>This call box did not fail in this run: unplug it</source>
         <translation>Esta caja no falló en esta serie: desconéctela</translation>
-    </message>
-    <message>
-        <source>ok</source>
-        <translation>ok</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>fallida</translation>
-    </message>
-    <message>
-        <source>OK: %1 · Failed: %2</source>
-        <translation>OK: %1 · Fallidas: %2</translation>
     </message>
     <message>
         <source>Settings: %1, %2</source>
@@ -1054,6 +1149,50 @@
     <message>
         <source>Every call box gets:</source>
         <translation>Cada caja recibe:</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Abrir el informe</translation>
+    </message>
+    <message>
+        <source>Open Backups Folder</source>
+        <translation>Abrir la carpeta de copias</translation>
+    </message>
+    <message>
+        <source>There is no report yet: %1</source>
+        <translation>Todavía no hay informe: %1</translation>
+    </message>
+    <message>
+        <source>No program of the desktop could open %1.</source>
+        <translation>Ningún programa del escritorio pudo abrir %1.</translation>
+    </message>
+    <message>
+        <source>There are no backups yet: %1</source>
+        <translation>Todavía no hay copias: %1</translation>
+    </message>
+    <message>
+        <source>Provisioning %1 call boxes…</source>
+        <translation>Configurando %1 cajas…</translation>
+    </message>
+    <message>
+        <source>Failed: unplug the call box</source>
+        <translation>Falló: desconecte la caja</translation>
+    </message>
+    <message>
+        <source>Retrying the failed call boxes: %1 left. Connect them one by one.</source>
+        <translation>Reintentando las cajas fallidas: quedan %1. Conéctelas una por una.</translation>
+    </message>
+    <message>
+        <source>No failed call boxes left: the station takes new call boxes again.</source>
+        <translation>No quedan cajas fallidas: la estación vuelve a aceptar cajas nuevas.</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 listas</translation>
+    </message>
+    <message>
+        <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
+        <translation>OK: %1 · Fallidas: %2 · %3 cajas por hora</translation>
     </message>
 </context>
 <context>

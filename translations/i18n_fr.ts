@@ -19,6 +19,34 @@
         <source>Keep Running</source>
         <translation>Continuer</translation>
     </message>
+    <message>
+        <source>The station is waiting for call boxes. Closing stops the station.</source>
+        <translation>La station attend des boîtiers. Fermer arrête la station.</translation>
+    </message>
+    <message>
+        <source>The station is provisioning:
+%1
+Closing now stops it in the middle: the report marks it cancelled and it must be provisioned again.</source>
+        <translation>La station configure :
+%1
+Fermer maintenant l’arrête en cours de route : le rapport le marque annulé et il faudra le configurer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The station is provisioning:
+%1
+Stopping now leaves it half done: the report marks it cancelled and it must be provisioned again.</source>
+        <translation>La station configure :
+%1
+Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et il faudra le configurer à nouveau.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>%1, step: %2</source>
+        <translation>%1, étape : %2</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureCallbox</name>
@@ -685,6 +713,117 @@
     </message>
 </context>
 <context>
+    <name>LaneTile</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sauvegarde</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Logiciel</translation>
+    </message>
+    <message>
+        <source>link to the call box</source>
+        <translation>liaison avec le boîtier</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>un fichier</translation>
+    </message>
+    <message>
+        <source>port in use</source>
+        <translation>port occupé</translation>
+    </message>
+    <message>
+        <source>call box unplugged</source>
+        <translation>boîtier débranché</translation>
+    </message>
+    <message>
+        <source>no call box on the port</source>
+        <translation>aucun boîtier sur le port</translation>
+    </message>
+    <message>
+        <source>no permission for the port</source>
+        <translation>pas d’autorisation pour le port</translation>
+    </message>
+    <message>
+        <source>stopped before the end</source>
+        <translation>arrêté avant la fin</translation>
+    </message>
+    <message>
+        <source>a wrong request</source>
+        <translation>une demande erronée</translation>
+    </message>
+    <message>
+        <source>Lane %1</source>
+        <translation>Voie %1</translation>
+    </message>
+    <message>
+        <source>Lane %1 · %2</source>
+        <translation>Voie %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1 : %2 %</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <translation>%1, reste %2</translation>
+    </message>
+    <message>
+        <source>On this box: %1</source>
+        <translation>Sur ce boîtier : %1</translation>
+    </message>
+    <message>
+        <source>Connect a call box</source>
+        <translation>Branchez un boîtier</translation>
+    </message>
+    <message>
+        <source>Done: unplug the call box</source>
+        <translation>Terminé : débranchez le boîtier</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Échec : %1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>Cause : %1</translation>
+    </message>
+    <message>
+        <source>Not retried: it did not fail in this run</source>
+        <translation>Pas de nouvel essai : il n’a pas échoué dans cette série</translation>
+    </message>
+    <message>
+        <source>Stopped: provision it again</source>
+        <translation>Arrêté : à refaire</translation>
+    </message>
+    <message>
+        <source>Stopped at %1: provision it again</source>
+        <translation>Arrêté à l’étape %1 : à refaire</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSwitch</name>
     <message>
         <source>French</source>
@@ -748,6 +887,10 @@
     <message>
         <source>Deployment</source>
         <translation>Déploiement</translation>
+    </message>
+    <message>
+        <source>Home / Provision Many</source>
+        <translation>Accueil / Configurer en série</translation>
     </message>
 </context>
 <context>
@@ -923,38 +1066,6 @@
         <translation>Aucun profil choisi</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Numéro de série</translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation>Logiciel</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Résultat</translation>
-    </message>
-    <message>
-        <source>Cause</source>
-        <translation>Cause</translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation>Secondes</translation>
-    </message>
-    <message>
-        <source>Steps</source>
-        <translation>Étapes</translation>
-    </message>
-    <message>
         <source>Provisioning profile (*.json)</source>
         <translation>Profil de configuration en série (*.json)</translation>
     </message>
@@ -987,24 +1098,8 @@
         <translation>Terminé : débranchez le boîtier</translation>
     </message>
     <message>
-        <source>Failed: %1</source>
-        <translation>Échec : %1</translation>
-    </message>
-    <message>
         <source>This call box did not fail in this run: unplug it</source>
         <translation>Ce boîtier n’a pas échoué dans cette série : débranchez-le</translation>
-    </message>
-    <message>
-        <source>ok</source>
-        <translation>ok</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>échec</translation>
-    </message>
-    <message>
-        <source>OK: %1 · Failed: %2</source>
-        <translation>OK : %1 · Échecs : %2</translation>
     </message>
     <message>
         <source>Settings: %1, %2</source>
@@ -1053,6 +1148,50 @@
     <message>
         <source>Every call box gets:</source>
         <translation>Chaque boîtier reçoit :</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Ouvrir le rapport</translation>
+    </message>
+    <message>
+        <source>Open Backups Folder</source>
+        <translation>Ouvrir le dossier des sauvegardes</translation>
+    </message>
+    <message>
+        <source>There is no report yet: %1</source>
+        <translation>Il n’y a pas encore de rapport : %1</translation>
+    </message>
+    <message>
+        <source>No program of the desktop could open %1.</source>
+        <translation>Aucun programme du bureau n’a pu ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>There are no backups yet: %1</source>
+        <translation>Il n’y a pas encore de sauvegardes : %1</translation>
+    </message>
+    <message>
+        <source>Provisioning %1 call boxes…</source>
+        <translation>Configuration de %1 boîtiers…</translation>
+    </message>
+    <message>
+        <source>Failed: unplug the call box</source>
+        <translation>Échec : débranchez le boîtier</translation>
+    </message>
+    <message>
+        <source>Retrying the failed call boxes: %1 left. Connect them one by one.</source>
+        <translation>Nouvel essai des boîtiers en échec : il en reste %1. Branchez-les un par un.</translation>
+    </message>
+    <message>
+        <source>No failed call boxes left: the station takes new call boxes again.</source>
+        <translation>Plus aucun boîtier en échec : la station reprend de nouveaux boîtiers.</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 terminés</translation>
+    </message>
+    <message>
+        <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
+        <translation>OK : %1 · Échecs : %2 · %3 boîtiers par heure</translation>
     </message>
 </context>
 <context>

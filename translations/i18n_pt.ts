@@ -19,6 +19,34 @@
         <source>Keep Running</source>
         <translation>Continuar</translation>
     </message>
+    <message>
+        <source>The station is waiting for call boxes. Closing stops the station.</source>
+        <translation>A estação está à espera de caixas. Fechar para a estação.</translation>
+    </message>
+    <message>
+        <source>The station is provisioning:
+%1
+Closing now stops it in the middle: the report marks it cancelled and it must be provisioned again.</source>
+        <translation>A estação está a configurar:
+%1
+Fechar agora para-a a meio: o relatório marca-a como cancelada e terá de ser configurada de novo.</translation>
+    </message>
+    <message>
+        <source>The station is provisioning:
+%1
+Stopping now leaves it half done: the report marks it cancelled and it must be provisioned again.</source>
+        <translation>A estação está a configurar:
+%1
+Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser configurada de novo.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>%1, step: %2</source>
+        <translation>%1, passo: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureCallbox</name>
@@ -685,6 +713,117 @@
     </message>
 </context>
 <context>
+    <name>LaneTile</name>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Cópia de segurança</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensagens</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>link to the call box</source>
+        <translation>ligação à caixa</translation>
+    </message>
+    <message>
+        <source>a file</source>
+        <translation>um ficheiro</translation>
+    </message>
+    <message>
+        <source>port in use</source>
+        <translation>porta em uso</translation>
+    </message>
+    <message>
+        <source>call box unplugged</source>
+        <translation>caixa desligada</translation>
+    </message>
+    <message>
+        <source>no call box on the port</source>
+        <translation>nenhuma caixa na porta</translation>
+    </message>
+    <message>
+        <source>no permission for the port</source>
+        <translation>sem permissão para a porta</translation>
+    </message>
+    <message>
+        <source>stopped before the end</source>
+        <translation>parada antes do fim</translation>
+    </message>
+    <message>
+        <source>a wrong request</source>
+        <translation>um pedido errado</translation>
+    </message>
+    <message>
+        <source>Lane %1</source>
+        <translation>Via %1</translation>
+    </message>
+    <message>
+        <source>Lane %1 · %2</source>
+        <translation>Via %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %</source>
+        <translation>%1: %2 %</translation>
+    </message>
+    <message>
+        <source>%1, %2 left</source>
+        <translation>%1, faltam %2</translation>
+    </message>
+    <message>
+        <source>On this box: %1</source>
+        <translation>Nesta caixa: %1</translation>
+    </message>
+    <message>
+        <source>Connect a call box</source>
+        <translation>Ligue uma caixa</translation>
+    </message>
+    <message>
+        <source>Done: unplug the call box</source>
+        <translation>Concluído: desligue a caixa</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Falhou: %1</translation>
+    </message>
+    <message>
+        <source>Cause: %1</source>
+        <translation>Causa: %1</translation>
+    </message>
+    <message>
+        <source>Not retried: it did not fail in this run</source>
+        <translation>Sem nova tentativa: não falhou nesta série</translation>
+    </message>
+    <message>
+        <source>Stopped: provision it again</source>
+        <translation>Parada: é preciso repetir</translation>
+    </message>
+    <message>
+        <source>Stopped at %1: provision it again</source>
+        <translation>Parada em %1: é preciso repetir</translation>
+    </message>
+</context>
+<context>
     <name>LanguageSwitch</name>
     <message>
         <source>French</source>
@@ -748,6 +887,10 @@
     <message>
         <source>Deployment</source>
         <translation>Implementação</translation>
+    </message>
+    <message>
+        <source>Home / Provision Many</source>
+        <translation>Início / Configurar em série</translation>
     </message>
 </context>
 <context>
@@ -924,38 +1067,6 @@
         <translation>Nenhum perfil escolhido</translation>
     </message>
     <message>
-        <source>Time</source>
-        <translation>Hora</translation>
-    </message>
-    <message>
-        <source>Serial Number</source>
-        <translation>Número de série</translation>
-    </message>
-    <message>
-        <source>Software</source>
-        <translation>Software</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nome</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Resultado</translation>
-    </message>
-    <message>
-        <source>Cause</source>
-        <translation>Causa</translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation>Segundos</translation>
-    </message>
-    <message>
-        <source>Steps</source>
-        <translation>Passos</translation>
-    </message>
-    <message>
         <source>Provisioning profile (*.json)</source>
         <translation>Perfil de configuração em série (*.json)</translation>
     </message>
@@ -988,24 +1099,8 @@
         <translation>Concluído: desligue a caixa</translation>
     </message>
     <message>
-        <source>Failed: %1</source>
-        <translation>Falhou: %1</translation>
-    </message>
-    <message>
         <source>This call box did not fail in this run: unplug it</source>
         <translation>Esta caixa não falhou nesta série: desligue-a</translation>
-    </message>
-    <message>
-        <source>ok</source>
-        <translation>ok</translation>
-    </message>
-    <message>
-        <source>failed</source>
-        <translation>falhada</translation>
-    </message>
-    <message>
-        <source>OK: %1 · Failed: %2</source>
-        <translation>OK: %1 · Falhadas: %2</translation>
     </message>
     <message>
         <source>Settings: %1, %2</source>
@@ -1054,6 +1149,50 @@
     <message>
         <source>Every call box gets:</source>
         <translation>Cada caixa recebe:</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Abrir o relatório</translation>
+    </message>
+    <message>
+        <source>Open Backups Folder</source>
+        <translation>Abrir a pasta de cópias</translation>
+    </message>
+    <message>
+        <source>There is no report yet: %1</source>
+        <translation>Ainda não há relatório: %1</translation>
+    </message>
+    <message>
+        <source>No program of the desktop could open %1.</source>
+        <translation>Nenhum programa do ambiente de trabalho conseguiu abrir %1.</translation>
+    </message>
+    <message>
+        <source>There are no backups yet: %1</source>
+        <translation>Ainda não há cópias: %1</translation>
+    </message>
+    <message>
+        <source>Provisioning %1 call boxes…</source>
+        <translation>A configurar %1 caixas…</translation>
+    </message>
+    <message>
+        <source>Failed: unplug the call box</source>
+        <translation>Falhou: desligue a caixa</translation>
+    </message>
+    <message>
+        <source>Retrying the failed call boxes: %1 left. Connect them one by one.</source>
+        <translation>A tentar de novo as caixas falhadas: faltam %1. Ligue-as uma a uma.</translation>
+    </message>
+    <message>
+        <source>No failed call boxes left: the station takes new call boxes again.</source>
+        <translation>Não restam caixas falhadas: a estação volta a aceitar caixas novas.</translation>
+    </message>
+    <message>
+        <source>%1 done</source>
+        <translation>%1 concluídas</translation>
+    </message>
+    <message>
+        <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
+        <translation>OK: %1 · Falhadas: %2 · %3 caixas por hora</translation>
     </message>
 </context>
 <context>

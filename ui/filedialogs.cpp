@@ -1,6 +1,8 @@
 #include "ui/filedialogs.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QUrl>
 
 QString FileDialogs::openFile(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
 {
@@ -11,4 +13,9 @@ QString FileDialogs::saveFile(QWidget *parent, const QString &caption, const QSt
                               const QString &filter)
 {
     return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filter);
+}
+
+bool FileDialogs::openWithDesktop(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
 }

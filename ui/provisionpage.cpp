@@ -3,18 +3,21 @@
 #include "config/callboxrecord.h"
 #include "engine/failuresentence.h"
 #include "engine/profilesummary.h"
+#include "ui/closequestion.h"
 #include "ui/filedialogs.h"
+#include "ui/lanetile.h"
 #include "ui/style.h"
 #include "ui_provisionpage.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
-#include <QHeaderView>
+#include <QGridLayout>
+#include <QLocale>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QUrl>
 
 namespace {
 const char *const kModes[] = {QT_TRANSLATE_NOOP("ConfigureCallbox", "1-Way Help Button"),
@@ -33,25 +36,17 @@ ProvisionPage::ProvisionPage(ProvisioningStation *station, FileDialogs *dialogs,
     : QWidget(parent), ui(new Ui::ProvisionPage), m_station(station), m_dialogs(dialogs)
 {
     ui->setupUi(this);
-    ui->StationBoxesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ui->StationProgressBar->hide();
     Style::applyRoles(this);
 
     connect(ui->ChooseProfileButton, &QPushButton::clicked, this, &ProvisionPage::chooseProfile);
     connect(ui->StartStationButton, &QPushButton::clicked, this, &ProvisionPage::start);
     connect(ui->StopStationButton, &QPushButton::clicked, this, &ProvisionPage::stop);
-    connect(ui->RetryFailedButton, &QPushButton::clicked, this, [this] {
-        m_station->retryFailed();
-        showState(m_station->state());
-    });
+    connect(ui->RetryFailedButton, &QPushButton::clicked, this, &ProvisionPage::retryFailed);
+    connect(ui->OpenReportButton, &QPushButton::clicked, this, &ProvisionPage::openReport);
+    connect(ui->OpenBackupsButton, &QPushButton::clicked, this, &ProvisionPage::openBackups);
     connect(m_station, &ProvisioningStation::stateChanged, this, &ProvisionPage::showState);
-    connect(m_station, &ProvisioningStation::boxStarted, this,
-            [this](int, const QString &serial, const QString &name) { onBoxStarted(serial, name); });
-    connect(m_station, &ProvisioningStation::boxFinished, this,
-            [this](int, const ProvisionReport::Line &line, const QString &message) { onBoxFinished(line, message); });
-    connect(m_station, &ProvisioningStation::progress, this, [this](int, const QString &, int percent) {
-        ui->StationProgressBar->setValue(percent);
-    });
+    connect(m_station, &ProvisioningStation::laneChanged, this, &ProvisionPage::showLane);
+    connect(m_station, &ProvisioningStation::countsChanged, this, &ProvisionPage::updateCounts);
     connect(m_station, &ProvisioningStation::problem, this, [this](const QString &text) {
         QMessageBox::warning(this, tr("Warning"), text, QMessageBox::Ok);
     });
@@ -81,6 +76,8 @@ void ProvisionPage::retranslate()
     updateCounts();
     showState(m_station->state());
     updateButtons();
+    for (LaneTile *tile : qAsConst(m_tiles))
+        tile->retranslate();
     Style::widenButtonsToText(this);
 }
 
@@ -135,70 +132,160 @@ void ProvisionPage::start()
         refuse(tr("This profile can't be used.") + QLatin1Char('\n') + problem);
         return;
     }
-    ui->StationBoxesTable->setRowCount(0);
+    // A new run: its own lanes, totals and retry.
+    qDeleteAll(m_tiles);
+    m_tiles.clear();
+    m_retrying = false;
+    m_retryDone = false;
+    m_retryLeft.clear();
+    const QList<StationLane> lanes = m_station->lanes();
+    for (const StationLane &lane : lanes)
+        showLane(lane);
     updateCounts();
-    updateButtons();
+    showState(m_station->state());
 }
 
-void ProvisionPage::stop()
+bool ProvisionPage::stop()
 {
+    if (!m_station->isRunning())
+        return true;
+    // A box in hand is left half-written: asked first, naming it and its step.
+    if (m_station->boxInHand() && !CloseQuestion::stopStation(this, CloseQuestion::boxesInHand(*m_station)))
+        return false;
     m_station->stop();
+    return true;
+}
+
+void ProvisionPage::retryFailed()
+{
+    // The boxes to retry are those failed so far; each done one is off the list.
+    const QStringList failed = m_station->failedSerials();
+    m_retryLeft = QSet<QString>(failed.cbegin(), failed.cend());
+    m_station->retryFailed();
+    m_retrying = true;
+    m_retryDone = false;
+    showState(m_station->state());
+}
+
+void ProvisionPage::openReport()
+{
+    const QString path = m_profile.reportPath;
+    if (!QFileInfo::exists(path)) {
+        refuse(tr("There is no report yet: %1").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (!m_dialogs->openWithDesktop(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())))
+        refuse(tr("No program of the desktop could open %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+void ProvisionPage::openBackups()
+{
+    const QString path = m_profile.backupsPath;
+    if (!QFileInfo(path).isDir()) {
+        refuse(tr("There are no backups yet: %1").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (!m_dialogs->openWithDesktop(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())))
+        refuse(tr("No program of the desktop could open %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+void ProvisionPage::showLane(const StationLane &lane)
+{
+    LaneTile *tile = m_tiles.value(lane.lane);
+    if (!tile) {
+        tile = new LaneTile(ui->LaneTilesArea);
+        tile->setObjectName(QStringLiteral("LaneTile%1").arg(lane.lane));
+        m_tiles.insert(lane.lane, tile);
+        m_columns = 0; // placed again
+        placeTiles();
+    }
+    tile->setLane(lane);
+    updateTotals(); // the pace changes as time goes
+    if (m_retrying && lane.state == StationLane::State::Done && m_retryLeft.remove(lane.serial)
+        && m_retryLeft.isEmpty()) {
+        // The last failed box is done: the station takes new boxes again by itself.
+        m_retrying = false;
+        m_retryDone = true;
+    }
+    showState(m_station->state());
+}
+
+void ProvisionPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeTiles();
+}
+
+void ProvisionPage::placeTiles()
+{
+    auto *grid = static_cast<QGridLayout *>(ui->LaneTilesArea->layout());
+    const QMargins margins = layout()->contentsMargins();
+    const int width = contentsRect().width() - margins.left() - margins.right();
+    const int narrowest = m_tiles.isEmpty() ? 1 : m_tiles.first()->minimumWidth();
+    const int spacing = grid->horizontalSpacing();
+    const int columns = qBound(1, (width + spacing) / (narrowest + spacing), kMostColumns);
+    if (columns == m_columns && grid->count() == m_tiles.size())
+        return;
+    m_columns = columns;
+    for (LaneTile *tile : qAsConst(m_tiles))
+        grid->removeWidget(tile);
+    for (int c = 0; c < grid->columnCount(); ++c)
+        grid->setColumnStretch(c, 0);
+    int i = 0;
+    for (LaneTile *tile : qAsConst(m_tiles)) {
+        grid->addWidget(tile, i / columns, i % columns);
+        tile->show();
+        ++i;
+    }
+    for (int c = 0; c < columns; ++c)
+        grid->setColumnStretch(c, 1);
 }
 
 void ProvisionPage::showState(ProvisioningStation::State state)
 {
     using State = ProvisioningStation::State;
-    ui->StationProgressBar->setVisible(state == State::Provisioning);
+    QString text;
     switch (state) {
     case State::Idle:
-        ui->StationStateLabel->setText(m_profileLoaded ? tr("Press Start to provision call boxes.") : tr("Choose a profile."));
+        text = m_profileLoaded ? tr("Press Start to provision call boxes.") : tr("Choose a profile.");
         break;
     case State::Waiting:
-        ui->StationStateLabel->setText(tr("Connect the next call box"));
+        text = tr("Connect the next call box");
         break;
-    case State::Provisioning:
-        ui->StationStateLabel->setText(m_station->currentName().isEmpty()
-                             ? tr("Reading the call box…")
-                             : tr("Provisioning %1 …").arg(m_station->currentName()));
-        break;
-    case State::Done:
-        ui->StationStateLabel->setText(tr("Done: unplug the call box"));
-        break;
-    case State::Failed:
-        ui->StationStateLabel->setText(tr("Failed: %1").arg(m_lastMessage));
-        break;
-    case State::Ignored:
-        ui->StationStateLabel->setText(tr("This call box did not fail in this run: unplug it"));
+    case State::Provisioning: {
+        QStringList names;
+        int inHand = 0;
+        for (LaneTile *tile : qAsConst(m_tiles)) {
+            if (tile->lane().state != StationLane::State::Provisioning)
+                continue;
+            ++inHand;
+            if (!tile->lane().name.isEmpty())
+                names << tile->lane().name;
+        }
+        if (inHand > 1)
+            text = tr("Provisioning %1 call boxes…").arg(inHand);
+        else if (names.isEmpty())
+            text = tr("Reading the call box…");
+        else
+            text = tr("Provisioning %1 …").arg(names.first());
         break;
     }
+    case State::Done:
+        text = tr("Done: unplug the call box");
+        break;
+    case State::Failed:
+        text = tr("Failed: unplug the call box");
+        break;
+    case State::Ignored:
+        text = tr("This call box did not fail in this run: unplug it");
+        break;
+    }
+    if (state != State::Idle && m_retrying)
+        text = tr("Retrying the failed call boxes: %1 left. Connect them one by one.").arg(m_retryLeft.size());
+    else if (state != State::Idle && m_retryDone && state != State::Provisioning)
+        text = tr("No failed call boxes left: the station takes new call boxes again.");
+    ui->StationStateLabel->setText(text);
     updateButtons();
-}
-
-void ProvisionPage::onBoxStarted(const QString &, const QString &)
-{
-    ui->StationProgressBar->setValue(0);
-    showState(m_station->state());
-}
-
-void ProvisionPage::onBoxFinished(const ProvisionReport::Line &line, const QString &message)
-{
-    m_lastMessage = message;
-    const int row = ui->StationBoxesTable->rowCount();
-    ui->StationBoxesTable->insertRow(row);
-    const QStringList cells = {line.time.toString(QStringLiteral("HH:mm:ss")),
-                               line.serial,
-                               line.software,
-                               line.name,
-                               line.ok ? tr("ok") : tr("failed"),
-                               line.cause,
-                               QString::number(line.seconds, 'f', 1),
-                               line.steps.join(QLatin1Char(';'))};
-    for (int column = 0; column < cells.size(); ++column)
-        ui->StationBoxesTable->setItem(row, column, new QTableWidgetItem(cells.at(column)));
-    ui->StationBoxesTable->scrollToBottom();
-    updateCounts();
-    updateSummary(); // the next name
-    showState(m_station->state());
 }
 
 void ProvisionPage::updateButtons()
@@ -208,11 +295,23 @@ void ProvisionPage::updateButtons()
     ui->StartStationButton->setEnabled(!running && m_profileLoaded);
     ui->StopStationButton->setEnabled(running);
     ui->RetryFailedButton->setEnabled(running && m_station->failedCount() > 0);
+    ui->OpenReportButton->setEnabled(m_profileLoaded);
+    ui->OpenBackupsButton->setEnabled(m_profileLoaded);
 }
 
 void ProvisionPage::updateCounts()
 {
-    ui->StationCountsLabel->setText(tr("OK: %1 · Failed: %2").arg(m_station->okCount()).arg(m_station->failedCount()));
+    updateSummary(); // the next name
+    updateTotals();
+}
+
+void ProvisionPage::updateTotals()
+{
+    ui->DoneCountLabel->setText(tr("%1 done").arg(m_station->doneCount()));
+    ui->StationCountsLabel->setText(tr("OK: %1 · Failed: %2 · %3 call boxes an hour")
+                                        .arg(m_station->doneCount())
+                                        .arg(m_station->failedCount())
+                                        .arg(QLocale().toString(m_station->boxesPerHour(), 'f', 0)));
 }
 
 void ProvisionPage::updateSettingsList()

@@ -2,6 +2,8 @@
 
 #include "engine/provisioningstation.h"
 
+#include <QMap>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -11,11 +13,14 @@ class ProvisionPage;
 }
 
 class FileDialogs;
+class LaneTile;
 
 // "Provision Many": choose a profile, see what it will do, then Start, and
-// the station provisions box after box with no click. A large line tells
-// what the station waits for or does; the table lists this run's boxes as
-// the report has them.
+// the station provisions box after box with no click, one box per lane. A
+// line tells what the station waits for or does; the run's totals stand
+// above one tile per lane, in as many columns as the page's width holds
+// (never scrolled sideways). The report and the backups folder open with
+// the desktop's own programs.
 class ProvisionPage : public QWidget
 {
     Q_OBJECT
@@ -29,25 +34,44 @@ public:
     void setTransferCheck(std::function<bool()> transferRunning);
 
     bool isRunning() const;
-    // Stops the station at once (the window closes): a transfer that runs
-    // is cancelled, logged with `why`.
-    void stop();
+    // Stop: while a box is in hand the user is asked first; false when the
+    // station keeps running.
+    bool stop();
     void retranslate();
     // Loads a profile as Choose Profile does; the problem, or empty.
     QString loadProfile(const QString &path);
     ProvisioningStation *station() const { return m_station; }
+    // The tile of each lane shown, by lane number.
+    QList<LaneTile *> tiles() const { return m_tiles.values(); }
+    // How many tiles a row holds at the page's width now.
+    int tileColumns() const { return m_columns; }
+
+    // The most tiles a row holds, and the narrowest a tile gets.
+    static constexpr int kMostColumns = 4;
+
+public slots:
+    // Draws this copy of a lane on its tile (made the first time the lane is seen).
+    void showLane(const StationLane &lane);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void chooseProfile();
     void start();
     void showState(ProvisioningStation::State state);
-    void onBoxStarted(const QString &serial, const QString &name);
-    void onBoxFinished(const ProvisionReport::Line &line, const QString &message);
     void updateButtons();
     void updateSummary();
     // Every setting the profile writes, and the first names it gives.
     void updateSettingsList();
     void updateCounts();
+    // The totals alone: done, ok, failed, boxes an hour.
+    void updateTotals();
+    void retryFailed();
+    void openReport();
+    void openBackups();
+    // Puts the tiles in rows of as many as the width holds.
+    void placeTiles();
 
     void refuse(const QString &text);
 
@@ -59,5 +83,9 @@ private:
     bool m_profileLoaded = false;
     QString m_folder; // where the last profile came from
 
-    QString m_lastMessage;
+    QMap<int, LaneTile *> m_tiles;
+    int m_columns = 0;
+    bool m_retrying = false; // Retry Failed pressed, failed boxes still left
+    bool m_retryDone = false; // the last failed box is done: back to new boxes
+    QSet<QString> m_retryLeft; // serials of the failed boxes not yet done again
 };

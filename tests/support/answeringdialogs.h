@@ -3,11 +3,14 @@
 #include "ui/filedialogs.h"
 
 #include <QString>
+#include <QList>
+#include <QUrl>
 
 #include <functional>
 
 // File dialogs that answer from the test: each call goes to the function set
-// for it, and an unset function answers as a cancelled dialog.
+// for it, and an unset function answers as a cancelled dialog. Nothing is
+// ever opened with the desktop's programs.
 class AnsweringDialogs : public FileDialogs
 {
 public:
@@ -26,6 +29,15 @@ public:
         return save ? save(parent, caption, suggestedPath, filter) : QString();
     }
 
+    // Nothing is opened: each URL is kept, and the answer is opened's.
+    bool openWithDesktop(const QUrl &url) override
+    {
+        openedUrls.append(url);
+        return opened;
+    }
+
     Open open;
     Save save;
+    QList<QUrl> openedUrls;
+    bool opened = true;
 };

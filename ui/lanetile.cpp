@@ -1,0 +1,178 @@
+#include "ui/lanetile.h"
+
+#include "engine/failuresentence.h"
+#include "ui/style.h"
+#include "ui_lanetile.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// m:ss, or h:mm:ss from an hour on.
+QString clock(qint64 seconds)
+{
+    seconds = qMax<qint64>(0, seconds);
+    const qint64 h = seconds / 3600;
+    const qint64 m = seconds / 60 % 60;
+    const qint64 s = seconds % 60;
+    const QString mmss = QStringLiteral("%1:%2").arg(m, h > 0 ? 2 : 1, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
+    return h > 0 ? QStringLiteral("%1:%2").arg(h).arg(mmss) : mmss;
+}
+
+// The colour of each result; the words say the same.
+const char *colourOf(StationLane::State state)
+{
+    switch (state) {
+    case StationLane::State::Waiting:
+        return "#CCCCCC";
+    case StationLane::State::Provisioning:
+        return "#007AAB";
+    case StationLane::State::Done:
+        return "#008A00";
+    case StationLane::State::Failed:
+        return "#D00000";
+    case StationLane::State::Ignored:
+        return "#707070";
+    case StationLane::State::Cancelled:
+        return "#B35C00";
+    }
+    return "#CCCCCC";
+}
+
+} // namespace
+
+LaneTile::LaneTile(QWidget *parent) : QFrame(parent), ui(new Ui::LaneTile)
+{
+    ui->setupUi(this);
+    Style::applyRoles(this);
+    draw();
+}
+
+LaneTile::~LaneTile()
+{
+    delete ui;
+}
+
+void LaneTile::setLane(const StationLane &lane)
+{
+    m_lane = lane;
+    draw();
+}
+
+void LaneTile::retranslate()
+{
+    draw();
+}
+
+QString LaneTile::stepText(const QString &step)
+{
+    if (step == QLatin1String("read"))
+        return tr("Reading");
+    if (step == QLatin1String("backup"))
+        return tr("Backup");
+    if (step == QLatin1String("messages"))
+        return tr("Messages");
+    if (step == QLatin1String("settings"))
+        return tr("Settings");
+    if (step == QLatin1String("software"))
+        return tr("Software");
+    return step;
+}
+
+QString LaneTile::causeText(const QString &cause)
+{
+    if (cause == QLatin1String("link"))
+        return tr("link to the call box");
+    if (cause == QLatin1String("file"))
+        return tr("a file");
+    if (cause == QLatin1String("port-busy"))
+        return tr("port in use");
+    if (cause == QLatin1String("device-removed"))
+        return tr("call box unplugged");
+    if (cause == QLatin1String("no-device"))
+        return tr("no call box on the port");
+    if (cause == QLatin1String("permission"))
+        return tr("no permission for the port");
+    if (cause == QLatin1String("interrupted"))
+        return tr("stopped before the end");
+    if (cause == QLatin1String("usage"))
+        return tr("a wrong request");
+    return cause;
+}
+
+QString LaneTile::sentenceText(const QString &sentence)
+{
+    const QByteArray source = sentence.toUtf8();
+    return QCoreApplication::translate(FailureSentence::kContext, source.constData());
+}
+
+void LaneTile::draw()
+{
+    using State = StationLane::State;
+    const StationLane &lane = m_lane;
+    ui->LanePositionLabel->setText(lane.position.isEmpty() ? tr("Lane %1").arg(lane.lane)
+                                                           : tr("Lane %1 · %2").arg(lane.lane).arg(lane.position));
+    const bool boxHere = lane.state != State::Waiting;
+    ui->LaneNameLabel->setText(boxHere ? lane.name : QString());
+    ui->LaneNameLabel->setVisible(!ui->LaneNameLabel->text().isEmpty());
+    ui->LaneSerialLabel->setText(boxHere ? lane.serial : QString());
+    ui->LaneSerialLabel->setVisible(!ui->LaneSerialLabel->text().isEmpty());
+
+    // While the box is in hand its step tells what happens; once it ended, its result.
+    const bool working = lane.state == State::Provisioning;
+    QString step;
+    if (working && !lane.step.isEmpty()) {
+        step = tr("%1: %2 %").arg(stepText(lane.step)).arg(lane.percent);
+        if (lane.secondsLeft >= 0)
+            step = tr("%1, %2 left").arg(step, clock(lane.secondsLeft));
+    }
+    ui->LaneStepLabel->setText(step);
+    ui->LaneStepLabel->setVisible(!step.isEmpty());
+    ui->LaneProgressBar->setValue(qBound(0, lane.percent, 100));
+    ui->LaneProgressBar->setVisible(working);
+    ui->LaneTimeLabel->setText(boxHere && lane.boxMs > 0 ? tr("On this box: %1").arg(clock(lane.boxMs / 1000)) : QString());
+    ui->LaneTimeLabel->setVisible(!ui->LaneTimeLabel->text().isEmpty());
+
+    QString result;
+    QString cause;
+    switch (lane.state) {
+    case State::Waiting:
+        result = tr("Connect a call box");
+        break;
+    case State::Provisioning:
+        break;
+    case State::Done:
+        result = tr("Done: unplug the call box");
+        break;
+    case State::Failed:
+        // The sentence names what failed; the step it failed at adds nothing.
+        result = lane.message.isEmpty() ? tr("Failed") : tr("Failed: %1").arg(sentenceText(lane.message));
+        if (!lane.line.cause.isEmpty())
+            cause = tr("Cause: %1").arg(causeText(lane.line.cause));
+        break;
+    case State::Ignored:
+        result = tr("Not retried: it did not fail in this run");
+        break;
+    case State::Cancelled:
+        // The station's own sentence when it gives one.
+        if (!lane.message.isEmpty())
+            result = sentenceText(lane.message);
+        else if (lane.step.isEmpty())
+            result = tr("Stopped: provision it again");
+        else
+            result = tr("Stopped at %1: provision it again").arg(stepText(lane.step));
+        cause = tr("Cause: %1").arg(causeText(QStringLiteral("interrupted")));
+        break;
+    }
+    ui->LaneResultLabel->setText(result);
+    ui->LaneResultLabel->setVisible(!result.isEmpty());
+    ui->LaneCauseLabel->setText(cause);
+    ui->LaneCauseLabel->setVisible(!cause.isEmpty());
+
+    const QString colour = QLatin1String(colourOf(lane.state));
+    setStyleSheet(QStringLiteral("LaneTile { background-color: white; border: 2px solid %1; border-radius: 5px; }")
+                      .arg(colour));
+    const QString text = lane.state == State::Waiting ? QStringLiteral("#505050") : colour;
+    ui->LaneResultLabel->setStyleSheet(QStringLiteral("color: %1;").arg(text));
+    ui->LaneCauseLabel->setStyleSheet(QStringLiteral("color: %1;").arg(text));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/stationlane.h"
+
+#include <QFrame>
+
+namespace Ui {
+class LaneTile;
+}
+
+// One lane of the provisioning station on the Provision Many page: where the
+// lane is, the box's name large enough to copy onto a label from a step
+// away, its serial number, the step with its progress and time left, the
+// time on this box, and the result in words and in colour (a failure with
+// its sentence and its cause), all in the interface language. It draws the
+// last copy of the lane it was given and nothing else.
+class LaneTile : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit LaneTile(QWidget *parent = nullptr);
+    ~LaneTile() override;
+
+    void setLane(const StationLane &lane);
+    const StationLane &lane() const { return m_lane; }
+    void retranslate();
+
+    // The words for a step ("read", "messages", ...) and for a cause
+    // ("link", "no-device", ...) of the station; the name itself when unknown.
+    static QString stepText(const QString &step);
+    static QString causeText(const QString &cause);
+    // The failure sentence in the interface language.
+    static QString sentenceText(const QString &sentence);
+
+private:
+    void draw();
+
+    Ui::LaneTile *ui = nullptr;
+    StationLane m_lane;
+};
