@@ -602,6 +602,10 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <source>The call box already holds these settings.</source>
         <translation>The call box already holds these settings.</translation>
     </message>
+    <message>
+        <source>Stopped before the end: provision this call box again.</source>
+        <translation>Stopped before the end: provision this call box again.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -1216,16 +1220,32 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>The call box reports no known language.</translation>
     </message>
     <message>
-        <source>The report %1 could not be written: %2</source>
-        <translation>The report %1 could not be written: %2</translation>
-    </message>
-    <message>
         <source>report: %1 is written by another station: %2 (process %3 on %4)</source>
         <translation>report: %1 is written by another station: %2 (process %3 on %4)</translation>
     </message>
     <message>
         <source>report: %1 could not be locked for this station</source>
         <translation>report: %1 could not be locked for this station</translation>
+    </message>
+    <message>
+        <source>the call box at %1</source>
+        <translation>the call box at %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, step %2</source>
+        <translation>%1, step %2</translation>
+    </message>
+    <message>
+        <source>The call box %1 is in lane %2 already.</source>
+        <translation>The call box %1 is in lane %2 already.</translation>
+    </message>
+    <message>
+        <source>The report %1 could not be written: %2. The station stopped.</source>
+        <translation>The report %1 could not be written: %2. The station stopped.</translation>
     </message>
 </context>
 <context>
@@ -1565,6 +1585,10 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>settings: %1 gives no call box name; give one there, or give names</source>
         <translation>settings: %1 gives no call box name; give one there, or give names</translation>
+    </message>
+    <message>
+        <source>lanes: expected a whole number from 0 to %1</source>
+        <translation>lanes: expected a whole number from 0 to %1</translation>
     </message>
 </context>
 <context>

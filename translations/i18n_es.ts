@@ -602,6 +602,10 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <source>The call box already holds these settings.</source>
         <translation>La caja ya tiene estos ajustes.</translation>
     </message>
+    <message>
+        <source>Stopped before the end: provision this call box again.</source>
+        <translation>Detenido antes del final: vuelva a aprovisionar esta caja.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -1218,16 +1222,32 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>La caja no indica ningún idioma conocido.</translation>
     </message>
     <message>
-        <source>The report %1 could not be written: %2</source>
-        <translation>No se pudo escribir el informe %1: %2</translation>
-    </message>
-    <message>
         <source>report: %1 is written by another station: %2 (process %3 on %4)</source>
         <translation>report: otra estación escribe %1: %2 (proceso %3 en %4)</translation>
     </message>
     <message>
         <source>report: %1 could not be locked for this station</source>
         <translation>report: no se pudo bloquear %1 para esta estación</translation>
+    </message>
+    <message>
+        <source>the call box at %1</source>
+        <translation>la caja en %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, step %2</source>
+        <translation>%1, paso %2</translation>
+    </message>
+    <message>
+        <source>The call box %1 is in lane %2 already.</source>
+        <translation>La caja %1 ya está en el carril %2.</translation>
+    </message>
+    <message>
+        <source>The report %1 could not be written: %2. The station stopped.</source>
+        <translation>No se pudo escribir el informe %1: %2. La estación se detuvo.</translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1587,10 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>settings: %1 gives no call box name; give one there, or give names</source>
         <translation>settings: %1 no da nombre de caja; indique uno allí, o indique names</translation>
+    </message>
+    <message>
+        <source>lanes: expected a whole number from 0 to %1</source>
+        <translation>lanes: se espera un número entero de 0 a %1</translation>
     </message>
 </context>
 <context>

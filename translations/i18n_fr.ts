@@ -602,6 +602,10 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <source>The call box already holds these settings.</source>
         <translation>Le boîtier contient déjà ces paramètres.</translation>
     </message>
+    <message>
+        <source>Stopped before the end: provision this call box again.</source>
+        <translation>Arrêté avant la fin : provisionnez de nouveau ce boîtier.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -1217,16 +1221,32 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>Le boîtier n’indique aucune langue connue.</translation>
     </message>
     <message>
-        <source>The report %1 could not be written: %2</source>
-        <translation>Le rapport %1 n’a pas pu être écrit : %2</translation>
-    </message>
-    <message>
         <source>report: %1 is written by another station: %2 (process %3 on %4)</source>
         <translation>report : %1 est écrit par une autre station : %2 (processus %3 sur %4)</translation>
     </message>
     <message>
         <source>report: %1 could not be locked for this station</source>
         <translation>report : %1 n’a pas pu être verrouillé pour cette station</translation>
+    </message>
+    <message>
+        <source>the call box at %1</source>
+        <translation>le boîtier en %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, step %2</source>
+        <translation>%1, étape %2</translation>
+    </message>
+    <message>
+        <source>The call box %1 is in lane %2 already.</source>
+        <translation>Le boîtier %1 est déjà dans la voie %2.</translation>
+    </message>
+    <message>
+        <source>The report %1 could not be written: %2. The station stopped.</source>
+        <translation>Le rapport %1 n’a pas pu être écrit : %2. La station s’est arrêtée.</translation>
     </message>
 </context>
 <context>
@@ -1566,6 +1586,10 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>settings: %1 gives no call box name; give one there, or give names</source>
         <translation>settings : %1 ne donne aucun nom de boîtier ; indiquez-en un, ou indiquez names</translation>
+    </message>
+    <message>
+        <source>lanes: expected a whole number from 0 to %1</source>
+        <translation>lanes : un nombre entier de 0 à %1 est attendu</translation>
     </message>
 </context>
 <context>

@@ -602,6 +602,10 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <source>The call box already holds these settings.</source>
         <translation>A caixa já tem estas definições.</translation>
     </message>
+    <message>
+        <source>Stopped before the end: provision this call box again.</source>
+        <translation>Parado antes do fim: aprovisione de novo esta caixa.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -1218,16 +1222,32 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>A caixa não indica nenhum idioma conhecido.</translation>
     </message>
     <message>
-        <source>The report %1 could not be written: %2</source>
-        <translation>Não foi possível escrever o relatório %1: %2</translation>
-    </message>
-    <message>
         <source>report: %1 is written by another station: %2 (process %3 on %4)</source>
         <translation>report: outra estação escreve %1: %2 (processo %3 em %4)</translation>
     </message>
     <message>
         <source>report: %1 could not be locked for this station</source>
         <translation>report: não foi possível bloquear %1 para esta estação</translation>
+    </message>
+    <message>
+        <source>the call box at %1</source>
+        <translation>a caixa em %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, step %2</source>
+        <translation>%1, passo %2</translation>
+    </message>
+    <message>
+        <source>The call box %1 is in lane %2 already.</source>
+        <translation>A caixa %1 já está na via %2.</translation>
+    </message>
+    <message>
+        <source>The report %1 could not be written: %2. The station stopped.</source>
+        <translation>Não foi possível escrever o relatório %1: %2. A estação parou.</translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1587,10 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>settings: %1 gives no call box name; give one there, or give names</source>
         <translation>settings: %1 não dá nome de caixa; indique um aí, ou indique names</translation>
+    </message>
+    <message>
+        <source>lanes: expected a whole number from 0 to %1</source>
+        <translation>lanes: espera-se um número inteiro de 0 a %1</translation>
     </message>
 </context>
 <context>
