@@ -72,6 +72,15 @@ QLatin1String name(Kind kind)
     return QLatin1String(rowOf(kind).name);
 }
 
+Kind fromName(QStringView text)
+{
+    for (const Row &row : kRows) {
+        if (!text.isEmpty() && text == QLatin1String(row.name))
+            return row.kind;
+    }
+    return Kind::None;
+}
+
 ExitCode exitCode(Kind kind)
 {
     return rowOf(kind).exitCode;

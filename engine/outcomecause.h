@@ -4,6 +4,7 @@
 #include "jobs/transferoutcome.h"
 
 #include <QLatin1String>
+#include <QStringView>
 
 // The command line's exit codes: part of its interface, never renumbered,
 // only added to.
@@ -43,6 +44,9 @@ enum class Kind {
 Kind of(const TransferOutcome &outcome);
 // The kind's name; empty for None.
 QLatin1String name(Kind kind);
+// The kind a name stands for, as a report line or an event gives it;
+// None for an empty or unknown name.
+Kind fromName(QStringView name);
 // The command line's exit code for a failure of this kind; Success for None.
 ExitCode exitCode(Kind kind);
 

@@ -766,6 +766,12 @@ private slots:
                 arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                                         QStringLiteral("--clear-groups"), QStringLiteral("--"), program};
                 program = setpriv;
+                // The build may lie where nobody can reach it (a folder only
+                // root may enter): then there is no unprivileged run to refuse.
+                QProcess reach;
+                reach.start(program, arguments + QStringList{QStringLiteral("--version")});
+                if (!reach.waitForFinished(30000) || reach.exitStatus() != QProcess::NormalExit || reach.exitCode() != 0)
+                    QSKIP("the user nobody can't run the command line where it was built");
             }
         } else if (how == QLatin1String("busy")) {
             QSerialPort::SerialPortError error = QSerialPort::UnknownError;

@@ -211,6 +211,7 @@ private slots:
         QTest::newRow("device-removed") << int(OutcomeCause::Kind::DeviceRemoved) << "device-removed" << 6;
         QTest::newRow("interrupted") << int(OutcomeCause::Kind::Interrupted) << "interrupted" << 130;
         QTest::newRow("same-serial") << int(OutcomeCause::Kind::SameSerial) << "same-serial" << 1;
+        QTest::newRow("permission") << int(OutcomeCause::Kind::Permission) << "permission" << 7;
     }
     void causeNamesAndCodes()
     {
@@ -219,6 +220,22 @@ private slots:
         QFETCH(int, exitCode);
         QCOMPARE(QString(OutcomeCause::name(OutcomeCause::Kind(cause))), name);
         QCOMPARE(int(OutcomeCause::exitCode(OutcomeCause::Kind(cause))), exitCode);
+        // A report line's cause is read back as the same kind.
+        QCOMPARE(int(OutcomeCause::fromName(name)), cause);
+    }
+
+    // Names that are no cause are read as none, never as a near one.
+    void unknownCauseNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("capitals") << "Link";
+        QTest::newRow("other") << "timeout";
+        QTest::newRow("blank around") << " file";
+    }
+    void unknownCauseNames()
+    {
+        QFETCH(QString, name);
+        QCOMPARE(OutcomeCause::fromName(name), OutcomeCause::Kind::None);
     }
 };
 

@@ -343,6 +343,7 @@ T = {
  "There are no backups yet: %1": ("Il n’y a pas encore de sauvegardes : %1", "Todavía no hay copias: %1", "Ainda não há cópias: %1"),
  "There is no report yet: %1": ("Il n’y a pas encore de rapport : %1", "Todavía no hay informe: %1", "Ainda não há relatório: %1"),
  "a file": ("un fichier", "un archivo", "um ficheiro"),
+ "call box already in another lane": ("boîtier déjà dans une autre voie", "caja ya en otro carril", "caixa já noutra via"),
  "a wrong request": ("une demande erronée", "una petición errónea", "um pedido errado"),
  "call box unplugged": ("boîtier débranché", "caja desconectada", "caixa desligada"),
  "link to the call box": ("liaison avec le boîtier", "enlace con la caja", "ligação à caixa"),

@@ -826,6 +826,10 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <source>Stopped at %1: provision it again</source>
         <translation>Stopped at %1: provision it again</translation>
     </message>
+    <message>
+        <source>call box already in another lane</source>
+        <translation>call box already in another lane</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSwitch</name>

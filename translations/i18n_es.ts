@@ -826,6 +826,10 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <source>Stopped at %1: provision it again</source>
         <translation>Detenida en %1: hay que repetirla</translation>
     </message>
+    <message>
+        <source>call box already in another lane</source>
+        <translation>caja ya en otro carril</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSwitch</name>

@@ -826,6 +826,10 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <source>Stopped at %1: provision it again</source>
         <translation>Arrêté à l’étape %1 : à refaire</translation>
     </message>
+    <message>
+        <source>call box already in another lane</source>
+        <translation>boîtier déjà dans une autre voie</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSwitch</name>

@@ -826,6 +826,10 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <source>Stopped at %1: provision it again</source>
         <translation>Parada em %1: é preciso repetir</translation>
     </message>
+    <message>
+        <source>call box already in another lane</source>
+        <translation>caixa já noutra via</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSwitch</name>

@@ -1,6 +1,7 @@
 #include "ui/lanetile.h"
 
 #include "engine/failuresentence.h"
+#include "engine/outcomecause.h"
 #include "ui/style.h"
 #include "ui_lanetile.h"
 
@@ -81,22 +82,29 @@ QString LaneTile::stepText(const QString &step)
 
 QString LaneTile::causeText(const QString &cause)
 {
-    if (cause == QLatin1String("link"))
+    using Kind = OutcomeCause::Kind;
+    switch (OutcomeCause::fromName(cause)) {
+    case Kind::None:
+        break;
+    case Kind::Link:
         return tr("link to the call box");
-    if (cause == QLatin1String("file"))
+    case Kind::File:
         return tr("a file");
-    if (cause == QLatin1String("port-busy"))
+    case Kind::PortBusy:
         return tr("port in use");
-    if (cause == QLatin1String("device-removed"))
+    case Kind::DeviceRemoved:
         return tr("call box unplugged");
-    if (cause == QLatin1String("no-device"))
+    case Kind::NoDevice:
         return tr("no call box on the port");
-    if (cause == QLatin1String("permission"))
+    case Kind::Permission:
         return tr("no permission for the port");
-    if (cause == QLatin1String("interrupted"))
+    case Kind::Interrupted:
         return tr("stopped before the end");
-    if (cause == QLatin1String("usage"))
+    case Kind::SameSerial:
+        return tr("call box already in another lane");
+    case Kind::Usage:
         return tr("a wrong request");
+    }
     return cause;
 }
 
