@@ -22,7 +22,7 @@ EngineController::EngineController(const ToolSeams &seams, QObject *parent)
         if (running == m_stationRunning)
             return;
         m_stationRunning = running;
-        emit stationRunningChanged(running);
+        Q_EMIT stationRunningChanged(running);
     });
 }
 
@@ -44,7 +44,7 @@ void EngineController::connectSession()
 
 void EngineController::tell(Kind kind, const TransferOutcome &outcome, const CfgPayload &reading)
 {
-    emit finished(kind, outcome, reading);
+    Q_EMIT finished(kind, outcome, reading);
 }
 
 PresenceReaction *EngineController::watchPresence(PresenceReaction::Parts parts)

@@ -64,7 +64,7 @@ public:
     // cancelled with `why`.
     void stop(const QString &why = QString());
 
-signals:
+Q_SIGNALS:
     // The window's transfers: progress, and each one's one result.
     void progress(TransferRunner::Kind kind, int percent);
     // The reading is empty unless a read succeeded.

@@ -38,7 +38,7 @@ void PresenceReaction::check()
         return;
     }
     qInfo() << "[监控] 目标设备已拔出！";
-    emit gone();
+    Q_EMIT gone();
 }
 
 void PresenceReaction::react(bool transferCut)
@@ -57,5 +57,5 @@ void PresenceReaction::react(bool transferCut)
     else
         qInfo() << "call box removed after its failure was told";
     m_parts.menu->setConfigureShown(false);
-    emit wentHome();
+    Q_EMIT wentHome();
 }

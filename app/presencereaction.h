@@ -49,7 +49,7 @@ public:
     void failureTold() { m_failureTold = true; }
     bool reported() const { return m_reported; }
 
-signals:
+Q_SIGNALS:
     void gone();
     // After the unplug box: back to Home.
     void wentHome();

@@ -55,7 +55,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
 
-private slots:
+private Q_SLOTS:
     void setSerialPort(QString portName);
     void onSoftwareSelected(QString filePath);
     void onLanguageChanged(uchar id);

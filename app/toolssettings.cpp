@@ -10,7 +10,7 @@ ToolsSettings::ToolsSettings(QWidget *parent) : QWidget(parent), ui(new Ui::Tool
     Style::applyRoles(this);
     WheelGuard::install(this);
     connect(ui->SaveSettingButton, &QPushButton::clicked, this,
-            [this] { emit languageSettingSaved(uchar(ui->LngBox->currentIndex())); });
+            [this] { Q_EMIT languageSettingSaved(uchar(ui->LngBox->currentIndex())); });
 }
 
 ToolsSettings::~ToolsSettings()

@@ -16,7 +16,7 @@ public:
 
     void retranslate();
 
-signals:
+Q_SIGNALS:
     void languageSettingSaved(uchar langID);
 
 private:

@@ -45,7 +45,7 @@ void CliCommand::finish(ExitCode exitCode)
         return;
     m_done = true;
     // Told from the event loop, so that the caller's own work ends first.
-    QTimer::singleShot(0, this, [this, exitCode] { emit finished(int(exitCode)); });
+    QTimer::singleShot(0, this, [this, exitCode] { Q_EMIT finished(int(exitCode)); });
 }
 
 void CliCommand::fail(const QString &action, OutcomeCause::Kind cause, const QString &message)

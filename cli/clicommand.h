@@ -35,7 +35,7 @@ public:
     // and the run ends as interrupted.
     void interrupt(const QString &reason);
 
-signals:
+Q_SIGNALS:
     void finished(int exitCode);
 
 private:

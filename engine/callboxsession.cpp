@@ -140,13 +140,13 @@ void CallboxSession::onFinished(Kind kind, const TransferOutcome &result)
             qDebug() << "m_ucVer:" << QString::fromLatin1(m_reading.version, kVersionSize).trimmed();
             qDebug() << "m_ucSNID:" << m_reading.serialText();
         }
-        emit finished(kind, outcome, outcome.ok() ? m_reading : CfgPayload());
+        Q_EMIT finished(kind, outcome, outcome.ok() ? m_reading : CfgPayload());
         return;
     case Kind::DeployCfg:
         logOutcome(outcome);
         if (outcome.ok())
             qInfo() << "end update cfg success";
-        emit finished(kind, outcome, CfgPayload());
+        Q_EMIT finished(kind, outcome, CfgPayload());
         return;
     case Kind::UpdateSoftware:
         logOutcome(outcome);
@@ -154,13 +154,13 @@ void CallboxSession::onFinished(Kind kind, const TransferOutcome &result)
             qInfo() << "end update software success";
             qInfo().noquote() << updateElapsedText(m_updateElapsed.elapsed());
         }
-        emit finished(kind, outcome, CfgPayload());
+        Q_EMIT finished(kind, outcome, CfgPayload());
         return;
     case Kind::UploadAudio:
         logOutcome(outcome);
         if (outcome.ok())
             qInfo() << "end upload audio success";
-        emit finished(kind, outcome, CfgPayload());
+        Q_EMIT finished(kind, outcome, CfgPayload());
         return;
     }
 }

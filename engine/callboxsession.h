@@ -60,7 +60,7 @@ public:
     // The call box was found gone: the running action ends as "device removed".
     void deviceRemoved();
 
-signals:
+Q_SIGNALS:
     void progress(Action::Kind kind, int percent);
     // The one result of every action: its kind, its outcome and, for a
     // read that succeeded, the reading (empty otherwise).

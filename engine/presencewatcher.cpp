@@ -49,14 +49,14 @@ void PresenceWatcher::check()
         if (port.isEmpty())
             return;
         stop();
-        emit appeared(port);
+        Q_EMIT appeared(port);
         return;
     }
     case Waiting::Removal:
         if (m_discovery.callBoxPresent())
             return;
         stop();
-        emit removed();
+        Q_EMIT removed();
         return;
     }
 }

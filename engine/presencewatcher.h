@@ -25,7 +25,7 @@ public:
     void setInterval(int ms);
     const PortDiscovery &discovery() const { return m_discovery; }
 
-signals:
+Q_SIGNALS:
     void appeared(const QString &portName);
     void removed();
 

@@ -162,7 +162,7 @@ void ProvisioningStation::setState(State state)
     if (m_state == state)
         return;
     m_state = state;
-    emit stateChanged(state);
+    Q_EMIT stateChanged(state);
 }
 
 void ProvisioningStation::updateState()
@@ -190,7 +190,7 @@ void ProvisioningStation::changed(Lane &lane)
 {
     if (lane.view.state == StationLane::State::Provisioning)
         lane.view.boxMs = lane.clock.elapsed();
-    emit laneChanged(lane.view);
+    Q_EMIT laneChanged(lane.view);
     updateState();
 }
 
@@ -246,7 +246,7 @@ bool ProvisioningStation::start(const StationProfile &profile, QString *problem,
     m_runClock.start();
     qInfo().noquote() << "station started with profile" << profile.path << "lanes" << m_laneLimit;
     setState(State::Waiting);
-    emit countsChanged();
+    Q_EMIT countsChanged();
     m_poll->start();
     // Told from the event loop, as every later look is.
     QTimer::singleShot(0, this, &ProvisioningStation::scan);
@@ -293,7 +293,7 @@ void ProvisioningStation::end()
     m_reportLock.reset();
     setRetrying(false);
     qInfo() << "station stopped";
-    emit finished();
+    Q_EMIT finished();
 }
 
 void ProvisioningStation::cancelBoxes(bool tell)
@@ -309,8 +309,8 @@ void ProvisioningStation::cancelBoxes(bool tell)
         const QString message = QString::fromLatin1(FailureSentence::kInterrupted);
         writeLine(lane, false, true, OutcomeCause::Kind::Interrupted, message);
         if (tell) {
-            emit laneChanged(lane.view);
-            emit boxFinished(lane.view.lane, lane.view.line, message);
+            Q_EMIT laneChanged(lane.view);
+            Q_EMIT boxFinished(lane.view.lane, lane.view.line, message);
         }
     }
 }
@@ -325,7 +325,7 @@ void ProvisioningStation::setRetrying(bool retrying)
     const bool was = m_retrying;
     m_retrying = retrying;
     if (was != retrying || retrying)
-        emit retryingChanged(retrying, retryLeft());
+        Q_EMIT retryingChanged(retrying, retryLeft());
     if (was && !retrying && isRunning())
         qInfo() << "station: no failed call box left to retry, back to new call boxes";
 }
@@ -476,7 +476,7 @@ void ProvisioningStation::onProgress(Lane &lane, Action::Kind kind, int percent)
         break;
     }
     if (kind != Action::Kind::ReadCfg)
-        emit progress(lane.view.lane, step, percent);
+        Q_EMIT progress(lane.view.lane, step, percent);
     if (step != lane.view.step) {
         lane.view.step = step;
         lane.view.percent = -1; // told below
@@ -612,7 +612,7 @@ void ProvisioningStation::onRead(Lane &lane, const CfgPayload &reading)
     }
     lane.language = quint8(language);
     changed(lane);
-    emit boxStarted(lane.view.lane, line.serial, name);
+    Q_EMIT boxStarted(lane.view.lane, line.serial, name);
     qInfo().noquote() << "station: lane" << lane.view.lane << "provisioning" << line.serial << name;
 
     lane.step = Step::Messages;
@@ -748,7 +748,7 @@ bool ProvisioningStation::writeLine(Lane &lane, bool ok, bool cancelled, Outcome
     if (!written && !m_reportBroken) {
         qCritical().noquote() << "station: report not written:" << error;
         m_reportBroken = true;
-        emit problem(tr("The report %1 could not be written: %2. The station stopped.").arg(m_report->path(), error));
+        Q_EMIT problem(tr("The report %1 could not be written: %2. The station stopped.").arg(m_report->path(), error));
     } else if (!written) {
         qCritical().noquote() << "station: report not written, line lost:" << ProvisionReport::format(line);
     }
@@ -759,8 +759,8 @@ void ProvisioningStation::finishBox(Lane &lane, bool ok, OutcomeCause::Kind caus
 {
     const bool written = writeLine(lane, ok, false, cause, message);
     changed(lane);
-    emit boxFinished(lane.view.lane, lane.view.line, message);
-    emit countsChanged();
+    Q_EMIT boxFinished(lane.view.lane, lane.view.line, message);
+    Q_EMIT countsChanged();
     if (!isRunning())
         return; // stopped by whoever heard of it
     if (!written) {

@@ -105,7 +105,7 @@ public:
     // itself unless set); set before start().
     void setFileWriter(const FileWriter &writer) { m_fileWriter = writer; }
 
-signals:
+Q_SIGNALS:
     void stateChanged(ProvisioningStation::State state);
     // Any change of one lane, a whole copy (progress in whole percents).
     void laneChanged(const StationLane &lane);

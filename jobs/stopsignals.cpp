@@ -61,7 +61,7 @@ void StopSignals::request(const QString &name)
         return;
     m_told = true;
     m_timer.stop();
-    emit stopRequested(name);
+    Q_EMIT stopRequested(name);
 }
 
 void StopSignals::poll()

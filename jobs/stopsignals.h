@@ -24,11 +24,11 @@ public:
     // "SIGTERM" for SIGTERM and so on; the number for any other.
     static QString nameOf(int signal);
 
-public slots:
+public Q_SLOTS:
     // Asks for a stop for another reason, told as `name`.
     void request(const QString &name);
 
-signals:
+Q_SIGNALS:
     // Once, for the first request; later ones are ignored.
     void stopRequested(const QString &name);
 

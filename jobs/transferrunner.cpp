@@ -63,7 +63,7 @@ TransferRunner::~TransferRunner()
 void TransferRunner::postOutcome(Kind kind, const TransferOutcome &outcome)
 {
     QMetaObject::invokeMethod(
-        this, [this, kind, outcome] { emit finished(kind, outcome); }, Qt::QueuedConnection);
+        this, [this, kind, outcome] { Q_EMIT finished(kind, outcome); }, Qt::QueuedConnection);
 }
 
 void TransferRunner::refuse(Kind kind, const TransferOutcome &outcome)
@@ -110,19 +110,19 @@ void TransferRunner::start(Kind kind, const QString &portName, Body body)
         sink.progress = [this, id, channel, kind](int value) {
             channel->post([this, id, kind, value] {
                 if (isCurrent(id))
-                    emit progress(kind, value);
+                    Q_EMIT progress(kind, value);
             });
         };
         sink.data = [this, id, channel](const QByteArray &bytes) {
             channel->post([this, id, bytes] {
                 if (isCurrent(id))
-                    emit cfgBytes(bytes);
+                    Q_EMIT cfgBytes(bytes);
             });
         };
         sink.endOfData = [this, id, channel] {
             channel->post([this, id] {
                 if (isCurrent(id))
-                    emit cfgComplete();
+                    Q_EMIT cfgComplete();
             });
         };
         bool reported = false;
@@ -195,7 +195,7 @@ void TransferRunner::report(TransferOutcome outcome)
     // meanwhile: the presence check reports the removal after the success.
     if (m_removed && !outcome.ok())
         outcome.status = TransferOutcome::Status::DeviceRemoved;
-    emit finished(m_kind, outcome);
+    Q_EMIT finished(m_kind, outcome);
 }
 
 void TransferRunner::cancel(const QString &why)
@@ -209,7 +209,7 @@ void TransferRunner::cancel(const QString &why)
     stop();
     TransferOutcome cancelled;
     cancelled.status = TransferOutcome::Status::Cancelled;
-    emit finished(m_kind, cancelled);
+    Q_EMIT finished(m_kind, cancelled);
 }
 
 void TransferRunner::stop()

@@ -72,7 +72,7 @@ public:
     void setTimeLimits(const TimeLimits &limits) { m_limits = limits; }
     const TimeLimits &timeLimits() const { return m_limits; }
 
-signals:
+Q_SIGNALS:
     void progress(Action::Kind kind, int value);
     void cfgBytes(const QByteArray &bytes); // configuration read: one packet's data
     void cfgComplete();                     // configuration read: all data are there

@@ -412,7 +412,7 @@ class TestAudio : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void init();
@@ -1147,24 +1147,24 @@ void TestAudio::preview()
     for (const QMediaPlayer::MediaStatus status :
          {QMediaPlayer::LoadingMedia, QMediaPlayer::BufferingMedia, QMediaPlayer::BufferedMedia,
           QMediaPlayer::NoMedia})
-        emit player->mediaStatusChanged(status);
+        Q_EMIT player->mediaStatusChanged(status);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     // Qt 6's player signals errorOccurred(error, text) where Qt 5's signalled error(error).
-    emit player->errorOccurred(QMediaPlayer::NoError, QString());
+    Q_EMIT player->errorOccurred(QMediaPlayer::NoError, QString());
 #else
-    emit player->error(QMediaPlayer::NoError);
+    Q_EMIT player->error(QMediaPlayer::NoError);
 #endif
     QCOMPARE(readyKinds(page), QStringLiteral("000"));
 
     if (endStatus < 0) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
         // As above: errorOccurred in Qt 6, error in Qt 5.
-        emit player->errorOccurred(QMediaPlayer::ResourceError, QStringLiteral("cannot play"));
+        Q_EMIT player->errorOccurred(QMediaPlayer::ResourceError, QStringLiteral("cannot play"));
 #else
-        emit player->error(QMediaPlayer::ResourceError);
+        Q_EMIT player->error(QMediaPlayer::ResourceError);
 #endif
     } else {
-        emit player->mediaStatusChanged(QMediaPlayer::MediaStatus(endStatus));
+        Q_EMIT player->mediaStatusChanged(QMediaPlayer::MediaStatus(endStatus));
     }
     QCOMPARE(readyKinds(page), QStringLiteral("101"));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
@@ -1178,7 +1178,7 @@ void TestAudio::preview()
     child<QPushButton>(page, kKinds[0].play)->click();
     QCOMPARE(page.findChildren<QMediaPlayer *>().size(), 1);
     QCOMPARE(readyKinds(page), QStringLiteral("000"));
-    emit player->mediaStatusChanged(QMediaPlayer::EndOfMedia);
+    Q_EMIT player->mediaStatusChanged(QMediaPlayer::EndOfMedia);
     QCOMPARE(readyKinds(page), QStringLiteral("101"));
 }
 

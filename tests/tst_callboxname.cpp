@@ -16,7 +16,7 @@ class TestCallboxName : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void widthTable();
     void check_data();
     void check();

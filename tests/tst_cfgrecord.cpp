@@ -57,7 +57,7 @@ class CfgRecordTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void defaultRecord();
     void parsePayload_data();
@@ -151,11 +151,11 @@ void CfgRecordTest::parsePayload()
     }
     QVERIFY(f.start());
     ConfigureCallbox *page = f.configure();
-    emit page->requestSetDefault();
+    Q_EMIT page->requestSetDefault();
     QSignalSpy read(&f.session(), &CallboxSession::finished);
 
     LogCapture log;
-    emit f.home()->requestReadCfg();
+    Q_EMIT f.home()->requestReadCfg();
     QVERIFY(f.waitForJobEnd());
     QVERIFY2(log.countAny(logged) == 1, qPrintable(logged));
     if (left)

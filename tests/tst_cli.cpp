@@ -146,7 +146,7 @@ class CliTest : public QObject
         return QStringList{QStringLiteral("--port"), m_sim->portName(), QStringLiteral("--json")} + arguments;
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(QFileInfo(program()).isExecutable(), "build the vr520x-cli target");

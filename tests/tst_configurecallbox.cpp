@@ -78,7 +78,7 @@ class TestConfigureCallbox : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void initialState();
     void form_data();

@@ -128,7 +128,7 @@ private:
 
     QString shownName() { return child<QLineEdit>(*page(1), "CbNameLineEdit")->text(); }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         if (!DemoMode::available())
@@ -199,7 +199,7 @@ private slots:
                 AppPaths::setBaseDirOverride(emptyInstall.path());
                 elsewhere = std::make_unique<OtherWorkingFolder>();
             }
-            emit settings->languageSettingSaved(uchar(languages[i]));
+            Q_EMIT settings->languageSettingSaved(uchar(languages[i]));
             QCoreApplication::sendPostedEvents(); // the language change reaches the window
         }
         QCOMPARE(m_boxes.size(), lastCatalogueMissing ? 1 : 0);

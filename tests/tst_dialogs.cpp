@@ -69,7 +69,7 @@ private:
         QTest::newRow("MessageNotice") << int(Message);
     }
 
-private slots:
+private Q_SLOTS:
     void confirm_data() { addKinds(); }
     void confirm()
     {

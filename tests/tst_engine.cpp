@@ -100,7 +100,7 @@ class EngineTest : public QObject
         return finished.first().at(1).value<TransferOutcome>();
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         qRegisterMetaType<TransferOutcome>();

@@ -89,7 +89,7 @@ class FilesTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Every writer, over every kind of target: only the regular file (and
     // the file a link names) is written; anything else is refused with a
     // sentence that says what is there, and is left as it was.

@@ -43,7 +43,7 @@ class FrameReceiverTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void receivesWholeFrame_data();
     void receivesWholeFrame();
     void refusesBadHeader_data();

@@ -15,7 +15,7 @@ class HighDpiTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void scaleIsWholeAndWindowIsSixtyPercent_data()
     {
         QTest::addColumn<int>("dpi"); // 96 is 100%

@@ -43,7 +43,7 @@ class HomeTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void constructionState()
     {
         LogCapture log;

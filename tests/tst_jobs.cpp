@@ -118,22 +118,22 @@ private:
     {
         switch (kind) {
         case Kind::ReadCfg:
-            emit f().home()->requestReadCfg();
+            Q_EMIT f().home()->requestReadCfg();
             return;
         case Kind::DeployCfg:
-            emit f().configure()->requestSetDefault();
-            emit f().configure()->requestPageSwitch(4);
+            Q_EMIT f().configure()->requestSetDefault();
+            Q_EMIT f().configure()->requestPageSwitch(4);
             return;
         case Kind::UpdateSoftware:
-            emit f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), imageOf(12 * 1024)));
-            emit f().configure()->requestPageSwitch(3);
+            Q_EMIT f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), imageOf(12 * 1024)));
+            Q_EMIT f().configure()->requestPageSwitch(3);
             return;
         case Kind::UploadAudio: {
             const QByteArray samples = imageOf(3000);
             QByteArray wav = QByteArray("RIFF") + QByteArray(4, '\0') + "WAVEfmt " + QByteArray(20, '\1') + "data";
             for (int i = 0; i < 4; ++i)
                 wav.append(char((samples.size() >> (8 * i)) & 0xFF));
-            emit f().configure()->requestUploadAudio(writeFile(QStringLiteral("m.wav"), wav + samples), ASSURANCE_MSG);
+            Q_EMIT f().configure()->requestUploadAudio(writeFile(QStringLiteral("m.wav"), wav + samples), ASSURANCE_MSG);
             return;
         }
         }
@@ -149,7 +149,7 @@ private:
         return path;
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         qRegisterMetaType<E_VR520_MSG_TYPE>();
@@ -194,7 +194,7 @@ private slots:
         startWindow();
         LogCapture log;
         QSignalSpy read(&f().session(), &CallboxSession::finished);
-        emit f().home()->requestReadCfg();
+        Q_EMIT f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
 
         QCOMPARE(f().modals().count(), 0);
@@ -232,7 +232,7 @@ private slots:
                      + QString::fromLatin1(CallboxSim::defaultVersion().constData(), 8).trimmed());
 
         // Nothing of this read is left behind: the next one gives the same.
-        emit f().home()->requestReadCfg();
+        Q_EMIT f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
         QCOMPARE(read.size(), 2);
         QVERIFY(read.last().at(1).value<TransferOutcome>().ok());
@@ -295,12 +295,12 @@ private slots:
         m_sim->setCfgPackets(packets);
         m_sim->setAnnouncedCfg(announcedSize, announcedCount);
         startWindow();
-        emit f().configure()->requestSetDefault();
+        Q_EMIT f().configure()->requestSetDefault();
         const QByteArray before = recordBytes(f().configure()->getCfg());
         QCOMPARE(before, recordBytes(CallboxRecord::factoryDefault()));
         QSignalSpy read(&f().session(), &CallboxSession::finished);
         LogCapture log;
-        emit f().home()->requestReadCfg();
+        Q_EMIT f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
 
         QCOMPARE(log.count(QtCriticalMsg, failure), 1);
@@ -321,7 +321,7 @@ private slots:
         m_sim->clearFaults();
         m_sim->setCfgPackets({});
         m_sim->setAnnouncedCfg(-1, -1);
-        emit f().home()->requestReadCfg();
+        Q_EMIT f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
         QCOMPARE(currentPage(), 1);
         QCOMPARE(read.size(), 2);
@@ -334,8 +334,8 @@ private slots:
         m_sim->addFault(fault(Frame::kAppCfg, 1, Fault::Dribble, 30)); // keep the first read busy
         startWindow();
         LogCapture log;
-        emit f().home()->requestReadCfg();
-        emit f().home()->requestReadCfg();
+        Q_EMIT f().home()->requestReadCfg();
+        Q_EMIT f().home()->requestReadCfg();
         QVERIFY(log.contains(QtWarningMsg, QStringLiteral("a transfer is already running")));
         QVERIFY(waitForJobEnd());
         QCOMPARE(currentPage(), 1);
@@ -350,7 +350,7 @@ private slots:
         f().unplug();
         f().open();
         LogCapture log;
-        emit f().home()->requestReadCfg();
+        Q_EMIT f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
         QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("串口打开失败")), 1);
         QTest::qWait(50);
@@ -381,9 +381,9 @@ private slots:
         startWindow();
         w().show();
         const QByteArray image = imageOf(12 * 1024);
-        emit f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), image));
+        Q_EMIT f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), image));
         LogCapture log;
-        emit f().configure()->requestPageSwitch(3);
+        Q_EMIT f().configure()->requestPageSwitch(3);
         QTRY_VERIFY(bar(f().updating("updatingSoft"))->value() > 0);
 
         QElapsedTimer timer;
@@ -433,7 +433,7 @@ private slots:
         LogCapture log;
         QElapsedTimer timer;
         timer.start();
-        emit f().home()->requestReadCfg();
+        Q_EMIT f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
         // The whole reply would take 1.8 s; the deadline ends it at 1.2 s.
         QVERIFY2(timer.elapsed() < kFrameDeadlineMs + 1500, qPrintable(QString::number(timer.elapsed())));
@@ -455,7 +455,7 @@ private slots:
             noise.append(char((i * 37 + 0x68) & 0xFF));
         QVERIFY(m_sim->injectNoise(noise));
         LogCapture log;
-        emit f().home()->requestReadCfg();
+        Q_EMIT f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
         QCOMPARE(currentPage(), 1);
         QCOMPARE(f().modals().count(), 0);
@@ -507,7 +507,7 @@ private slots:
         if (heldMs > 0)
             release.start(heldMs);
         LogCapture log;
-        emit f().home()->requestReadCfg();
+        Q_EMIT f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
         if (told.isEmpty()) {
             QCOMPARE(currentPage(), 1);
@@ -533,9 +533,9 @@ private slots:
         startWindow();
         if (presenceCheckFirst)
             f().timer("deviceCheckTimer")->start(500);
-        emit f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), imageOf(12 * 1024)));
+        Q_EMIT f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), imageOf(12 * 1024)));
         LogCapture log;
-        emit f().configure()->requestPageSwitch(3);
+        Q_EMIT f().configure()->requestPageSwitch(3);
         QTRY_VERIFY(bar(f().updating("updatingSoft"))->value() > 0);
 
         f().unplug();
@@ -676,16 +676,16 @@ private slots:
         });
         f().timer("deviceCheckTimer")->start(100);
         if (kind == int(Kind::UpdateSoftware)) {
-            emit f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), imageOf(12 * 1024)));
-            emit f().configure()->requestPageSwitch(3);
+            Q_EMIT f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), imageOf(12 * 1024)));
+            Q_EMIT f().configure()->requestPageSwitch(3);
         } else if (kind == int(Kind::DeployCfg)) {
-            emit f().configure()->requestPageSwitch(4);
+            Q_EMIT f().configure()->requestPageSwitch(4);
         } else {
             QByteArray wav = QByteArray("RIFF") + QByteArray(4, '\0') + "WAVEfmt " + QByteArray(20, '\1') + "data";
             const QByteArray samples = imageOf(3000);
             for (int i = 0; i < 4; ++i)
                 wav.append(char((samples.size() >> (8 * i)) & 0xFF));
-            emit f().configure()->requestUploadAudio(writeFile(QStringLiteral("a.wav"), wav + samples),
+            Q_EMIT f().configure()->requestUploadAudio(writeFile(QStringLiteral("a.wav"), wav + samples),
                                                             ASSURANCE_MSG);
         }
         QVERIFY(f().session().isRunning());
@@ -802,10 +802,10 @@ private slots:
     void deployDefaultRecord()
     {
         startWindow();
-        emit f().configure()->requestSetDefault();
+        Q_EMIT f().configure()->requestSetDefault();
         QSignalSpy progress(bar(f().updating("updatingCfg")), &QProgressBar::valueChanged);
         LogCapture log;
-        emit f().configure()->requestPageSwitch(4);
+        Q_EMIT f().configure()->requestPageSwitch(4);
         QCOMPARE(currentPage(), 4);
         QVERIFY(waitForJobEnd());
         QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end update cfg success")));
@@ -858,10 +858,10 @@ private slots:
         QFETCH(int, dataFrames);
         m_sim->addFault(fault);
         startWindow();
-        emit f().configure()->requestSetDefault();
+        Q_EMIT f().configure()->requestSetDefault();
         QSignalSpy progress(bar(f().updating("updatingCfg")), &QProgressBar::valueChanged);
         LogCapture log;
-        emit f().configure()->requestPageSwitch(4);
+        Q_EMIT f().configure()->requestPageSwitch(4);
         QVERIFY(waitForJobEnd());
         QCOMPARE(log.count(QtCriticalMsg, failure), 1);
         QCOMPARE(m_sim->received(Frame::kAppCfgUpdateData).size(), dataFrames);
@@ -882,12 +882,12 @@ private slots:
     void deploySendsTheSavedLanguage()
     {
         startWindow();
-        emit f().configure()->requestSetDefault();
-        emit f().toolsSettings()->languageSettingSaved(2);
-        emit f().configure()->requestPageSwitch(4);
+        Q_EMIT f().configure()->requestSetDefault();
+        Q_EMIT f().toolsSettings()->languageSettingSaved(2);
+        Q_EMIT f().configure()->requestPageSwitch(4);
         QVERIFY(waitForJobEnd());
         QCOMPARE(quint8(m_sim->record().at(0)), quint8(2));
-        emit f().toolsSettings()->languageSettingSaved(0);
+        Q_EMIT f().toolsSettings()->languageSettingSaved(0);
     }
 
     // --- software update ----------------------------------------------------
@@ -911,10 +911,10 @@ private slots:
         QFETCH(QList<int>, progress);
         const QByteArray image = imageOf(size);
         startWindow();
-        emit f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), image));
+        Q_EMIT f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), image));
         QSignalSpy bars(bar(f().updating("updatingSoft")), &QProgressBar::valueChanged);
         LogCapture log;
-        emit f().configure()->requestPageSwitch(3);
+        Q_EMIT f().configure()->requestPageSwitch(3);
         QCOMPARE(currentPage(), 3);
         QCOMPARE(f().label("TitleLabel")->text(), QStringLiteral("Updating Software"));
         QVERIFY(waitForJobEnd());
@@ -971,12 +971,12 @@ private slots:
         for (const Fault &f : faults)
             m_sim->addFault(f);
         startWindow();
-        emit f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), imageOf(2049)));
+        Q_EMIT f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), imageOf(2049)));
         QSignalSpy bars(bar(f().updating("updatingSoft")), &QProgressBar::valueChanged);
         LogCapture log;
         QElapsedTimer timer;
         timer.start();
-        emit f().configure()->requestPageSwitch(3);
+        Q_EMIT f().configure()->requestPageSwitch(3);
         QVERIFY(waitForJobEnd());
         QVERIFY(timer.elapsed() < 3 * kTimeoutMs + 2000);
         QCOMPARE(log.count(QtCriticalMsg, failure), 1);
@@ -1026,11 +1026,11 @@ private slots:
             QVERIFY(f.resize(kMaxImageSize + 1)); // sparse
         }
         startWindow();
-        emit f().configure()->requestSoftware(path);
+        Q_EMIT f().configure()->requestSoftware(path);
         LogCapture log;
         QElapsedTimer timer;
         timer.start();
-        emit f().configure()->requestPageSwitch(3);
+        Q_EMIT f().configure()->requestPageSwitch(3);
         QTRY_COMPARE(f().modals().count(), 1);
         QVERIFY(timer.elapsed() < 1000);
         QVERIFY(!f().session().isRunning());
@@ -1069,12 +1069,12 @@ private slots:
         m_sim->addFault(fault);
         startWindow();
         const QByteArray image = imageOf(2049);
-        emit f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), image));
-        emit f().configure()->requestSetDefault();
+        Q_EMIT f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), image));
+        Q_EMIT f().configure()->requestSetDefault();
         Updating *updating = f().updating(page == 3 ? "updatingSoft" : "updatingCfg");
         QSignalSpy bars(bar(updating), &QProgressBar::valueChanged);
 
-        emit f().configure()->requestPageSwitch(page);
+        Q_EMIT f().configure()->requestPageSwitch(page);
         QCOMPARE(currentPage(), page);
         QVERIFY(waitForJobEnd());
         QTRY_COMPARE(f().modals().seen(), QStringList{box});
@@ -1086,7 +1086,7 @@ private slots:
             QVERIFY(progressValues(bars).contains(49)); // it had got somewhere
 
         LogCapture log;
-        emit f().configure()->requestPageSwitch(page);
+        Q_EMIT f().configure()->requestPageSwitch(page);
         QVERIFY(waitForJobEnd());
         QVERIFY(log.contains(QtInfoMsg, page == 3 ? QStringLiteral("end update software success")
                                                   : QStringLiteral("end update cfg success")));
@@ -1129,22 +1129,22 @@ private slots:
         startWindow();
         switch (Kind(kind)) {
         case Kind::ReadCfg:
-            emit f().home()->requestReadCfg();
+            Q_EMIT f().home()->requestReadCfg();
             break;
         case Kind::DeployCfg:
-            emit f().configure()->requestSetDefault();
-            emit f().configure()->requestPageSwitch(4);
+            Q_EMIT f().configure()->requestSetDefault();
+            Q_EMIT f().configure()->requestPageSwitch(4);
             break;
         case Kind::UpdateSoftware:
-            emit f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), imageOf(12 * 1024)));
-            emit f().configure()->requestPageSwitch(3);
+            Q_EMIT f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), imageOf(12 * 1024)));
+            Q_EMIT f().configure()->requestPageSwitch(3);
             break;
         case Kind::UploadAudio: {
             const QByteArray samples = imageOf(3000);
             QByteArray wav = QByteArray("RIFF") + QByteArray(4, '\0') + "WAVEfmt " + QByteArray(20, '\1') + "data";
             for (int i = 0; i < 4; ++i)
                 wav.append(char((samples.size() >> (8 * i)) & 0xFF));
-            emit f().configure()->requestUploadAudio(writeFile(QStringLiteral("m.wav"), wav + samples), ASSURANCE_MSG);
+            Q_EMIT f().configure()->requestUploadAudio(writeFile(QStringLiteral("m.wav"), wav + samples), ASSURANCE_MSG);
             break;
         }
         }
@@ -1227,10 +1227,10 @@ private slots:
         const QByteArray samples = imageOf(int(d));
         wav.append(samples);
         startWindow();
-        emit f().toolsSettings()->languageSettingSaved(2); // Spanish: slots 6 to 8
+        Q_EMIT f().toolsSettings()->languageSettingSaved(2); // Spanish: slots 6 to 8
         QSignalSpy progress(f().configure(), &ConfigureCallbox::uploadProgress);
         QSignalSpy quit(f().configure(), &ConfigureCallbox::requestQuitMsgDialog);
-        emit f().configure()->requestUploadAudio(writeFile(QStringLiteral("hellofrommp3.wav"), wav), BATTERY_MSG);
+        Q_EMIT f().configure()->requestUploadAudio(writeFile(QStringLiteral("hellofrommp3.wav"), wav), BATTERY_MSG);
         QVERIFY(waitForJobEnd());
         QCOMPARE(quit.size(), 1);
         // Told on the snack bar, in the interface language.

@@ -52,12 +52,12 @@ private:
     bool readReachesTheCallBox()
     {
         QSignalSpy read(&f().session(), &CallboxSession::finished);
-        emit f().home()->requestReadCfg();
+        Q_EMIT f().home()->requestReadCfg();
         return f().waitForJobEnd() && read.size() == 1 && read.first().at(1).value<TransferOutcome>().ok()
                && f().sim().received(Frame::kAppCfg).size() == 1;
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(QFile::exists(QStringLiteral("translations/i18n_fr.qm")), "run from the build's bin folder");
@@ -73,7 +73,7 @@ private slots:
     {
         ProgrammingTool &w = openWindow();
         w.switchPage(2);
-        emit f().toolsSettings()->languageSettingSaved(1);
+        Q_EMIT f().toolsSettings()->languageSettingSaved(1);
         QCOMPARE(w.windowTitle(), kFrenchTitle);
         QCOMPARE(child<QPushButton>(w, "pushButtonHome")->text(), QStringLiteral(" Accueil"));
         QCOMPARE(f().label("TitleLabel")->text(), QStringLiteral("Paramètres de l’outil de programmation"));
@@ -87,12 +87,12 @@ private slots:
 
         // The language taken goes to the call box with the next deploy.
         w.switchPage(2);
-        emit f().configure()->requestPageSwitch(4);
+        Q_EMIT f().configure()->requestPageSwitch(4);
         QVERIFY(f().waitForJobEnd());
         QCOMPARE(int(quint8(f().sim().record().at(0))), 1);
 
         w.switchPage(2);
-        emit f().toolsSettings()->languageSettingSaved(0);
+        Q_EMIT f().toolsSettings()->languageSettingSaved(0);
         QCOMPARE(w.windowTitle(), QStringLiteral(" | VR520X Programming Tool"));
         QCOMPARE(f().label("TitleLabel")->text(), QStringLiteral("Programming Tools Settings"));
     }
@@ -121,7 +121,7 @@ private slots:
         ProgrammingTool &w = openWindow();
         w.switchPage(2);
         LogCapture log;
-        emit f().toolsSettings()->languageSettingSaved(1);
+        Q_EMIT f().toolsSettings()->languageSettingSaved(1);
         QCOMPARE(w.windowTitle(), kFrenchTitle);
         QVERIFY(log.texts(QtCriticalMsg).isEmpty());
         QCOMPARE(f().modals().count(), 0);
@@ -135,7 +135,7 @@ private slots:
         QVERIFY(QFile::exists(QStringLiteral("translations/i18n_fr.qm")));
         ProgrammingTool &w = openWindow();
         w.switchPage(2);
-        emit f().toolsSettings()->languageSettingSaved(1);
+        Q_EMIT f().toolsSettings()->languageSettingSaved(1);
         QCOMPARE(f().modals().seen(), QStringList{kNotFound});
         QCOMPARE(w.windowTitle(), QStringLiteral(" | VR520X Programming Tool"));
     }
@@ -148,13 +148,13 @@ private slots:
         ProgrammingTool &w = openWindow();
         w.switchPage(2);
         LogCapture log;
-        emit f().toolsSettings()->languageSettingSaved(7); // anything above 3 is Portuguese
+        Q_EMIT f().toolsSettings()->languageSettingSaved(7); // anything above 3 is Portuguese
         QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("Load language failed: \"translations/i18n_pt.qm\"")), 1);
         QCOMPARE(f().modals().seen(), QStringList{kNotFound});
         QCOMPARE(w.windowTitle(), QStringLiteral(" | VR520X Programming Tool"));
         // The language is taken all the same: the next deploy carries it.
         f().modals().clear();
-        emit f().configure()->requestPageSwitch(4);
+        Q_EMIT f().configure()->requestPageSwitch(4);
         QVERIFY(f().waitForJobEnd());
         QCOMPARE(f().modals().count(), 0);
         QCOMPARE(int(quint8(f().sim().record().at(0))), 7);
@@ -166,7 +166,7 @@ private slots:
     {
         ProgrammingTool &w = openWindow();
         w.switchPage(2);
-        emit f().toolsSettings()->languageSettingSaved(1);
+        Q_EMIT f().toolsSettings()->languageSettingSaved(1);
         QCOMPARE(w.windowTitle(), kFrenchTitle);
         w.switchPage(0);
         w.switchPage(2);
@@ -175,7 +175,7 @@ private slots:
         AppPaths::setBaseDirOverride(emptyInstall.path());
         {
             OtherWorkingFolder elsewhere;
-            emit f().toolsSettings()->languageSettingSaved(2);
+            Q_EMIT f().toolsSettings()->languageSettingSaved(2);
             QCOMPARE(f().modals().seen(), QStringList{kNotFound});
         }
         QCOMPARE(w.windowTitle(), kFrenchTitle);

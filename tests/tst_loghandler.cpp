@@ -54,7 +54,7 @@ private:
                                            [this](const QByteArray &b) { m_stderr += b; }, fileWriter);
     }
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         QVERIFY(m_dir.isValid());

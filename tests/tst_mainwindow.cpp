@@ -45,7 +45,7 @@ private:
         return found;
     }
 
-private slots:
+private Q_SLOTS:
     void init()
     {
         AppPaths::setBaseDirOverride(QString());
@@ -228,7 +228,7 @@ private slots:
         child<QPushButton>(w, "pushButtonConfigure")->show(); // as after a read
         if (QByteArray(QTest::currentDataTag()).endsWith("in French")) {
             const QString english = child<QPushButton>(w, "pushButtonSettings")->text();
-            emit w.findChild<ToolsSettings *>()->languageSettingSaved(1);
+            Q_EMIT w.findChild<ToolsSettings *>()->languageSettingSaved(1);
             QVERIFY2(child<QPushButton>(w, "pushButtonSettings")->text() != english, "the French catalogue did not load");
         }
         w.switchPage(page);

@@ -11,7 +11,7 @@ class PagesTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void updatedButtons_data()
     {
         QTest::addColumn<QString>("button");

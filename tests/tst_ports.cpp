@@ -72,14 +72,14 @@ private:
     {
         const int before = f().sim().received(Frame::kAppCfg).size();
         QSignalSpy read(&f().session(), &CallboxSession::finished);
-        emit f().home()->requestReadCfg();
+        Q_EMIT f().home()->requestReadCfg();
         if (!f().waitForJobEnd() || read.size() != 1)
             return false;
         return f().sim().received(Frame::kAppCfg).size() > before
                && read.first().at(1).value<TransferOutcome>().ok();
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { qRegisterMetaType<TransferOutcome>(); }
 
     void init()
@@ -120,7 +120,7 @@ private slots:
 
         // The row's list; its automatic port, if any, is the simulator.
         f().ports().ports = serving(ports, autoPort, f().sim());
-        emit f().home()->requestRefreshPort();
+        Q_EMIT f().home()->requestRefreshPort();
         QStringList expected{QStringLiteral("Auto Select Com")};
         for (const SerialPortEntry &p : ports)
             expected.append(p.portName == autoPort ? f().sim().portName() : p.portName);
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(!readReachesSimulator());
         QCOMPARE(f().modals().seen(), QStringList{kNoPort});
         f().modals().clear();
-        emit f().home()->requestRefreshPort();
+        Q_EMIT f().home()->requestRefreshPort();
         QCOMPARE(homeItems(w), (QStringList{QStringLiteral("Auto Select Com"), f().sim().portName()}));
         QVERIFY(readReachesSimulator());
         QCOMPARE(f().modals().count(), 0);

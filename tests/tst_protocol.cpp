@@ -60,7 +60,7 @@ class ProtocolTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void crc_data();
     void crc();
     void encodesFrame_data();

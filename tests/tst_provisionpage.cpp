@@ -156,7 +156,7 @@ class ProvisionPageTest : public QObject
         w.resize(ProgrammingTool::windowSizeForScreen(screen));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        emit f().toolsSettings()->languageSettingSaved(uchar(language));
+        Q_EMIT f().toolsSettings()->languageSettingSaved(uchar(language));
         child<QPushButton>(w, "pushButtonProvision")->click();
         QCOMPARE(f().pages()->currentWidget(), static_cast<QWidget *>(page()));
     }
@@ -172,7 +172,7 @@ class ProvisionPageTest : public QObject
 
     static QString shown(LaneTile *tile, const char *label) { return child<QLabel>(*tile, label)->text(); }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(QFile::exists(QStringLiteral("translations/i18n_fr.qm")), "run from the build's bin folder");
@@ -594,7 +594,7 @@ private slots:
         openOnProfile(kFleetProfile);
         child<QPushButton>(*page(), "StartStationButton")->click();
         QVERIFY(page()->isRunning());
-        emit f().home()->requestReadCfg(); // as a request that got past the locked menu would
+        Q_EMIT f().home()->requestReadCfg(); // as a request that got past the locked menu would
         QVERIFY(!f().session().isRunning());
         QTRY_COMPARE(f().modals().count(), 1);
         QCOMPARE(f().modals().seen().first(), kBusyBox);
@@ -617,7 +617,7 @@ private slots:
         f().dialogs = &m_dialogs;
         f().sim().addFault({Frame::kAppCfg, 1, CallboxSim::Fault::Silence});
         QVERIFY(f().start());
-        emit f().home()->requestReadCfg();
+        Q_EMIT f().home()->requestReadCfg();
         QVERIFY(f().session().isRunning());
 
         child<QPushButton>(f().window(), "pushButtonProvision")->click();

@@ -125,7 +125,7 @@ class RecordDiffTest : public QObject
         return path;
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { QVERIFY(m_files.isValid()); }
 
     // One field changed at a time: the comparison names that field alone,
@@ -466,9 +466,9 @@ private slots:
         w.resize(ProgrammingTool::windowSizeForScreen(screen));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        emit f.home()->requestReadCfg();
+        Q_EMIT f.home()->requestReadCfg();
         QVERIFY(f.waitForJobEnd());
-        emit f.toolsSettings()->languageSettingSaved(uchar(language));
+        Q_EMIT f.toolsSettings()->languageSettingSaved(uchar(language));
         w.switchPage(1);
 
         // A call box that differs from the page in every field.
@@ -512,7 +512,7 @@ private slots:
         QVERIFY(f.start());
         ConfigureCallbox *page = f.configure();
 
-        emit f.home()->requestReadCfg();
+        Q_EMIT f.home()->requestReadCfg();
         QVERIFY(f.waitForJobEnd());
         QCOMPARE(f.currentPage(), 1);
         QVERIFY(page->markedFields().isEmpty());
@@ -539,7 +539,7 @@ private slots:
         // the question promised is what changed in the call box's bytes.
         const QList<RecordDiff::Change> promised = page->deployChanges();
         QCOMPARE(promised.size(), 2);
-        emit page->requestPageSwitch(4);
+        Q_EMIT page->requestPageSwitch(4);
         QVERIFY(f.waitForJobEnd());
         CallboxCfg written;
         QCOMPARE(f.sim().record().size(), int(sizeof written));
@@ -555,7 +555,7 @@ private slots:
         child<QComboBox>(*page, "VolumeBox")->setCurrentIndex(0);
         QCOMPARE(page->markedFields(), QList<Field>{Field::Volume});
         f.sim().setRecord(CallboxRecord::bytes(file));
-        emit f.home()->requestReadCfg();
+        Q_EMIT f.home()->requestReadCfg();
         QVERIFY(f.waitForJobEnd());
         QVERIFY(page->markedFields().isEmpty());
     }

@@ -171,7 +171,7 @@ private:
     {
         m_sim->setRecord(sampleRecord());
         QVERIFY(f().start());
-        emit f().home()->requestReadCfg();
+        Q_EMIT f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
         QCOMPARE(f().currentPage(), 1);
     }
@@ -179,7 +179,7 @@ private:
     // What the call box holds after a deploy of the page as it stands.
     QByteArray deploy()
     {
-        emit page().requestPageSwitch(4);
+        Q_EMIT page().requestPageSwitch(4);
         if (!waitForJobEnd())
             return QByteArray();
         return m_sim->record();
@@ -224,7 +224,7 @@ private:
         file.write(bytes);
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_files.isValid());
@@ -586,7 +586,7 @@ private slots:
         record[4] = 0; // volume 0: no selection in the volume box
         m_sim->setRecord(record);
         QVERIFY(f().start());
-        emit f().home()->requestReadCfg();
+        Q_EMIT f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
         answerDialogs(m_files.filePath(QStringLiteral("never.json")), QString());
         click("SaveSettingsFileButton");

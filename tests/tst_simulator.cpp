@@ -148,7 +148,7 @@ class SimulatorTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void readsConfiguration_data();
     void readsConfiguration();
     void readStopsOnNack();

@@ -13,7 +13,7 @@ class SnackBarTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void construction()
     {
         QWidget window;

@@ -186,7 +186,7 @@ class StationTest : public QObject
         return CallboxRecord::forDeploy(cfg, language);
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase() { qRegisterMetaType<ProvisionReport::Line>(); }
 
     void init()

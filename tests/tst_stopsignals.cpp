@@ -20,7 +20,7 @@ class StopSignalsTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void signalIsToldByName_data()
     {
         QTest::addColumn<int>("signal");

@@ -61,7 +61,7 @@ private:
         w.resize(ProgrammingTool::windowSizeForScreen(screen));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        emit f.home()->requestReadCfg();
+        Q_EMIT f.home()->requestReadCfg();
         QVERIFY(f.waitForJobEnd());
         QCOMPARE(f.currentPage(), 1);
         QVERIFY(!child<QPushButton>(w, "pushButtonConfigure")->isHidden());
@@ -69,7 +69,7 @@ private:
         w.switchPage(2);
         const QString english = child<QPushButton>(w, "pushButtonSettings")->text();
         LogCapture log;
-        emit f.toolsSettings()->languageSettingSaved(uchar(language));
+        Q_EMIT f.toolsSettings()->languageSettingSaved(uchar(language));
         QVERIFY2(!log.contains(QtCriticalMsg, QStringLiteral("Load language failed")), "the catalogue did not load");
         if (language != 0) {
             QVERIFY2(child<QPushButton>(w, "pushButtonSettings")->text() != english,
@@ -92,8 +92,8 @@ private:
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             QCOMPARE(file.write(QByteArray(2049, '\x5A')), qint64(2049));
         }
-        emit f.configure()->requestSoftware(image);
-        emit f.configure()->requestPageSwitch(3);
+        Q_EMIT f.configure()->requestSoftware(image);
+        Q_EMIT f.configure()->requestPageSwitch(3);
         QCOMPARE(f.currentPage(), 3);
         QVERIFY(f.session().isRunning());
         look(QStringLiteral("software update running"));
@@ -104,7 +104,7 @@ private:
         QTRY_COMPARE(f.currentPage(), 5);
         look(QStringLiteral("software updated"));
 
-        emit f.configure()->requestPageSwitch(4);
+        Q_EMIT f.configure()->requestPageSwitch(4);
         QCOMPARE(f.currentPage(), 4);
         QVERIFY(f.session().isRunning());
         look(QStringLiteral("deployment running"));
@@ -117,7 +117,7 @@ private:
         QCOMPARE(f.modals().count(), 0);
     }
 
-private slots:
+private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(QFile::exists(QStringLiteral("translations/i18n_fr.qm")), "run from the build's bin folder");

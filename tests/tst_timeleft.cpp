@@ -59,7 +59,7 @@ class TimeLeftTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void estimate_data()
     {
         QTest::addColumn<Reports>("reports");
@@ -168,7 +168,7 @@ private slots:
         bool shown = false;
         auto *label = child<QLabel>(*f.updating("updatingCfg"), "TimeLeftLabel");
         connect(&f.session(), &CallboxSession::progress, this, [&] { shown = shown || !label->isHidden(); });
-        emit page->requestPageSwitch(4);
+        Q_EMIT page->requestPageSwitch(4);
         QVERIFY(f.waitForJobEnd(10000));
         QCOMPARE(child<QProgressBar>(*child<Updating>(w, "updatingCfg"), "UpdatingProgressBar")->value(), 100);
         QVERIFY(!shown);
@@ -202,8 +202,8 @@ private slots:
             if (value == 100)
                 endMs = clock.elapsed();
         });
-        emit page->requestSoftware(image.fileName());
-        emit page->requestPageSwitch(3);
+        Q_EMIT page->requestSoftware(image.fileName());
+        Q_EMIT page->requestPageSwitch(3);
 
         auto *bar = child<QProgressBar>(*f.updating("updatingSoft"), "UpdatingProgressBar");
         QVERIFY(QTest::qWaitFor([&] { return bar->value() >= 50; }, 30000));

@@ -81,7 +81,7 @@ class VocabularyTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // A name that one of the two systems refuses, or takes for something
     // else, never reaches a file name; what both take stays as typed.
     void fileSafeName_data()

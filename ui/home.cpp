@@ -112,11 +112,11 @@ void Home::showRefreshFallbackText()
 void Home::onRefreshPortButtonClicked()
 {
     qDebug() << "Home::onRefreshPortButtonClicked()";
-    emit requestRefreshPort();
+    Q_EMIT requestRefreshPort();
 }
 
 void Home::onReadConfigureButtonClicked()
 {
     qDebug() << "Home::onReadConfigureButtonClicked()";
-    emit requestReadCfg();
+    Q_EMIT requestReadCfg();
 }

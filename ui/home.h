@@ -33,11 +33,11 @@ public:
     // Re-applies the translated texts; port names and the current entry stay.
     void retranslate();
 
-signals:
+Q_SIGNALS:
     void requestReadCfg();
     void requestRefreshPort();
 
-private slots:
+private Q_SLOTS:
     void onReadConfigureButtonClicked();
     void onRefreshPortButtonClicked();
 

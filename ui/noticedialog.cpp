@@ -33,11 +33,11 @@ void NoticeDialog::initNotice(QPushButton *backButton, QPushButton *confirmButto
             m_progressRow->show();
             m_confirmButton->hide();
             m_backButton->hide();
-            emit confirmClicked();
+            Q_EMIT confirmClicked();
         });
     } else {
         connect(confirmButton, &QPushButton::clicked, this, [this] {
-            emit confirmClicked();
+            Q_EMIT confirmClicked();
             accept();
         });
     }

@@ -28,7 +28,7 @@ public:
     void setDetail(const QString &text);
     QString detail() const;
 
-signals:
+Q_SIGNALS:
     void confirmClicked();
 
 protected:
@@ -93,7 +93,7 @@ public:
     explicit MessageNotice(QWidget *parent = nullptr);
     ~MessageNotice() override;
 
-public slots:
+public Q_SLOTS:
     void updateProgress(int value);
     void quitAfterComplete();
     // After a failed upload: the question again, so the user can retry or go back.

@@ -49,7 +49,7 @@ public:
     // The most tiles a row holds, and the narrowest a tile gets.
     static constexpr int kMostColumns = 4;
 
-public slots:
+public Q_SLOTS:
     // Draws this copy of a lane on its tile (made the first time the lane is seen).
     void showLane(const StationLane &lane);
 

@@ -35,7 +35,7 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-private slots:
+private Q_SLOTS:
     void on_pushButtonExit_clicked();
 
 private:

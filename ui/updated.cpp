@@ -33,10 +33,10 @@ void Updated::retranslate()
 
 void Updated::onConfirmButtonClicked()
 {
-    emit requestPageSwitch(1); // the configure page
+    Q_EMIT requestPageSwitch(1); // the configure page
 }
 
 void Updated::onProvisionAnotherButtonClicked()
 {
-    emit requestPageSwitch(0); // Home, to start with another call box
+    Q_EMIT requestPageSwitch(0); // Home, to start with another call box
 }

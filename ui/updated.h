@@ -21,10 +21,10 @@ public:
     // Puts the translated form texts back, the headline placeholder included.
     void retranslate();
 
-signals:
+Q_SIGNALS:
     void requestPageSwitch(int index);
 
-private slots:
+private Q_SLOTS:
     void onConfirmButtonClicked();
     void onProvisionAnotherButtonClicked();
 

@@ -255,17 +255,17 @@ void ConfigureCallbox::retranslate()
 
 void ConfigureCallbox::setUploadProgress(int value)
 {
-    emit uploadProgress(value);
+    Q_EMIT uploadProgress(value);
 }
 
 void ConfigureCallbox::quitMsgDialog()
 {
-    emit requestQuitMsgDialog();
+    Q_EMIT requestQuitMsgDialog();
 }
 
 void ConfigureCallbox::resetMsgDialog()
 {
-    emit requestResetMsgDialog();
+    Q_EMIT requestResetMsgDialog();
 }
 
 void ConfigureCallbox::fillTopButtonList(bool baseStation)
@@ -305,7 +305,7 @@ void ConfigureCallbox::setCallSettingsEnabled(bool on)
         field->setEnabled(on);
     for (QWidget *card : {ui->frame2_AssuranceMsg, ui->frame3_RadioMsg, ui->frame4_BatteryMsg})
         card->setVisible(on);
-    emit cfgContentsChanged();
+    Q_EMIT cfgContentsChanged();
 }
 
 void ConfigureCallbox::updateDeployButton()
@@ -408,7 +408,7 @@ void ConfigureCallbox::reflow()
     ui->horizontalLayout_Main->setStretch(0, stacked ? 0 : 2);
     ui->horizontalLayout_Main->setStretch(1, stacked ? 0 : 3);
     // The page area takes the new height.
-    emit cfgContentsChanged();
+    Q_EMIT cfgContentsChanged();
 }
 
 void ConfigureCallbox::setMessageLanguage(const QString &name)
@@ -450,7 +450,7 @@ void ConfigureCallbox::updateChangeMarks()
 
 void ConfigureCallbox::onSetDefaultsButtonClicked()
 {
-    emit requestSetDefault();
+    Q_EMIT requestSetDefault();
 }
 
 void ConfigureCallbox::onDeploySettingButtonClicked()
@@ -459,7 +459,7 @@ void ConfigureCallbox::onDeploySettingButtonClicked()
     notice.setDetail(tr("Mode: %1").arg(ui->CbModeBox->currentText()));
     if (m_boxKnown)
         notice.setChanges(deployChanges());
-    connect(&notice, &ConfigureNotice::confirmClicked, this, [this] { emit requestPageSwitch(4); });
+    connect(&notice, &ConfigureNotice::confirmClicked, this, [this] { Q_EMIT requestPageSwitch(4); });
     notice.exec();
 }
 
@@ -470,11 +470,11 @@ void ConfigureCallbox::onUpdateSoftButtonClicked()
         return;
     const QFileInfo image(path);
     m_softwareFolder = image.absolutePath();
-    emit requestSoftware(path);
+    Q_EMIT requestSoftware(path);
 
     UpdateNotice notice(this);
     notice.setDetail(image.fileName() + QStringLiteral(" · ") + QLocale().formattedDataSize(image.size()));
-    connect(&notice, &UpdateNotice::confirmClicked, this, [this] { emit requestPageSwitch(3); });
+    connect(&notice, &UpdateNotice::confirmClicked, this, [this] { Q_EMIT requestPageSwitch(3); });
     notice.exec();
 }
 
@@ -511,7 +511,7 @@ void ConfigureCallbox::onUploadBatteryButtonClicked()
 
 void ConfigureCallbox::onUploadConfirm()
 {
-    emit requestUploadAudio(messageSlot(m_uploadType).convertedPath(), m_uploadType);
+    Q_EMIT requestUploadAudio(messageSlot(m_uploadType).convertedPath(), m_uploadType);
 }
 
 bool ConfigureCallbox::clearConvertedAudio(const QString &folder)
@@ -672,7 +672,7 @@ void ConfigureCallbox::onSaveSettingsFileButtonClicked()
     }
     m_settingsFolder = QFileInfo(path).absolutePath();
     qInfo() << "settings saved to" << path;
-    emit settingsFileSaved(path);
+    Q_EMIT settingsFileSaved(path);
 }
 
 void ConfigureCallbox::onLoadSettingsFileButtonClicked()
@@ -691,7 +691,7 @@ void ConfigureCallbox::onLoadSettingsFileButtonClicked()
     m_settingsFolder = QFileInfo(path).absolutePath();
     applySettings(result.cfg);
     qInfo() << "settings loaded from" << path;
-    emit settingsFileLoaded(path);
+    Q_EMIT settingsFileLoaded(path);
 }
 
 void ConfigureCallbox::applySettings(const CallboxCfg &cfg)
@@ -700,5 +700,5 @@ void ConfigureCallbox::applySettings(const CallboxCfg &cfg)
     setCfg(cfg);
     // Then the clamps, as when the user leaves each field.
     for (QLineEdit *edit : {ui->PidLineEdit, ui->CycleDelayLineEdit, ui->ChnRdyDelayLineEdit, ui->HoldOffLineEdit})
-        emit edit->editingFinished();
+        Q_EMIT edit->editingFinished();
 }

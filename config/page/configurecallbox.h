@@ -72,7 +72,7 @@ public:
     // of them went or the folder does not exist.
     static bool clearConvertedAudio(const QString &folder);
 
-signals:
+Q_SIGNALS:
     void requestPageSwitch(int index);
     void requestSoftware(QString filePath);
     void requestSetDefault();
@@ -89,7 +89,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
-private slots:
+private Q_SLOTS:
     void onUpdateSoftButtonClicked();
     void onDeploySettingButtonClicked();
     void onUploadAssurButtonClicked();
