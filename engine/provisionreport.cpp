@@ -88,8 +88,8 @@ bool ProvisionReport::open(QString *error)
     }
     // A report from before the lane column gets it in its header; its
     // lines stay as they are.
-    if (bytes.startsWith(QByteArray(kHeaderWithoutLane.data(), kHeaderWithoutLane.size()) + '\n')
-        || bytes.startsWith(QByteArray(kHeaderWithoutLane.data(), kHeaderWithoutLane.size()) + "\r\n")) {
+    const QByteArray oldHeader(kHeaderWithoutLane.data(), kHeaderWithoutLane.size());
+    if (bytes.startsWith(QByteArray(oldHeader + '\n')) || bytes.startsWith(QByteArray(oldHeader + "\r\n"))) {
         file.close();
         return AtomicWrite::save(m_path,
                                  QByteArray(kHeader.data(), kHeader.size()) + bytes.mid(bytes.indexOf('\n')), error,
