@@ -322,7 +322,7 @@ private Q_SLOTS:
         if (!shot.isEmpty() && screen == QSize(1366, 768) && count == 8) {
             area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
             QCoreApplication::processEvents();
-            f().window().grab().save(QStringLiteral("%1/i25-tiles-%2.png").arg(shot, QString::fromLatin1(kCodes[language])));
+            f().window().grab().save(QStringLiteral("%1/provision-many-%2.png").arg(shot, QString::fromLatin1(kCodes[language])));
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
     }
