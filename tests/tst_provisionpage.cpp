@@ -133,6 +133,29 @@ class ProvisionPageTest : public QObject
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
     }
 
+    // The call box keeps the station waiting for its answer to the frame of
+    // `type`, so that the station holds a box in hand.
+    void holdTheBoxAt(quint8 type)
+    {
+        f().sim().addFault({type, 1, CallboxSim::Fault::Silence});
+        f().limits.idleTimeoutMs = WindowFixture::kJobWaitMs;
+        f().limits.frameDeadlineMs = WindowFixture::kJobWaitMs;
+    }
+    // Every question box is recorded in *asked and answered with the button `answer`.
+    void answerQuestionsWith(const QString &answer, QStringList *asked)
+    {
+        f().setModalAction([answer, asked](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            if (!box)
+                return;
+            *asked << box->text();
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == answer)
+                    button->click();
+            }
+        });
+    }
+
     void openOnProfile(const QByteArray &profile)
     {
         QVERIFY(writeFile(QStringLiteral("profile.json"), profile));
@@ -419,10 +442,7 @@ private Q_SLOTS:
         QFETCH(bool, closes);
         QFETCH(bool, holdsBox);
         if (holdsBox) {
-            // The call box keeps the station's read waiting for its answer.
-            f().sim().addFault({Frame::kAppCfg, 1, CallboxSim::Fault::Silence});
-            f().limits.idleTimeoutMs = WindowFixture::kJobWaitMs;
-            f().limits.frameDeadlineMs = WindowFixture::kJobWaitMs;
+            holdTheBoxAt(Frame::kAppCfg); // the station's read waits
         }
         openOnProfile(kFleetProfile);
         child<QPushButton>(*page(), "StartStationButton")->click();
@@ -432,16 +452,7 @@ private Q_SLOTS:
             QTRY_COMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), QStringLiteral("Reading the call box…"));
         }
         QStringList asked;
-        f().setModalAction([&](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            if (!box)
-                return;
-            asked << box->text();
-            for (QAbstractButton *button : box->buttons()) {
-                if (button->text() == answer)
-                    button->click();
-            }
-        });
+        answerQuestionsWith(answer, &asked);
         QCloseEvent event;
         QCoreApplication::sendEvent(&f().window(), &event);
         QCOMPARE(asked.size(), 1);
@@ -471,10 +482,7 @@ private Q_SLOTS:
         QFETCH(QString, answer);
         QFETCH(bool, stops);
         if (holdsBox) {
-            // The call box keeps the station's deploy waiting for its answer.
-            f().sim().addFault({Frame::kAppCfgUpdateInfo, 1, CallboxSim::Fault::Silence});
-            f().limits.idleTimeoutMs = WindowFixture::kJobWaitMs;
-            f().limits.frameDeadlineMs = WindowFixture::kJobWaitMs;
+            holdTheBoxAt(Frame::kAppCfgUpdateInfo); // the station's deploy waits
         }
         openOnProfile(kFleetProfile);
         child<QPushButton>(*page(), "StartStationButton")->click();
@@ -484,16 +492,7 @@ private Q_SLOTS:
             QTRY_VERIFY(tile(page(), 1) && tile(page(), 1)->lane().step == QLatin1String("settings"));
         }
         QStringList asked;
-        f().setModalAction([&](QWidget *modal) {
-            auto *box = qobject_cast<QMessageBox *>(modal);
-            if (!box)
-                return;
-            asked << box->text();
-            for (QAbstractButton *button : box->buttons()) {
-                if (button->text() == answer)
-                    button->click();
-            }
-        });
+        answerQuestionsWith(answer, &asked);
         child<QPushButton>(*page(), "StopStationButton")->click();
         QCOMPARE(asked.size(), holdsBox ? 1 : 0);
         if (holdsBox) {
