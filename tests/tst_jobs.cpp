@@ -1127,27 +1127,7 @@ private Q_SLOTS:
         for (const Fault &slow : slowReplies)
             m_sim->addFault(slow);
         startWindow();
-        switch (Kind(kind)) {
-        case Kind::ReadCfg:
-            Q_EMIT f().home()->requestReadCfg();
-            break;
-        case Kind::DeployCfg:
-            Q_EMIT f().configure()->requestSetDefault();
-            Q_EMIT f().configure()->requestPageSwitch(4);
-            break;
-        case Kind::UpdateSoftware:
-            Q_EMIT f().configure()->requestSoftware(writeFile(QStringLiteral("image.bin"), imageOf(12 * 1024)));
-            Q_EMIT f().configure()->requestPageSwitch(3);
-            break;
-        case Kind::UploadAudio: {
-            const QByteArray samples = imageOf(3000);
-            QByteArray wav = QByteArray("RIFF") + QByteArray(4, '\0') + "WAVEfmt " + QByteArray(20, '\1') + "data";
-            for (int i = 0; i < 4; ++i)
-                wav.append(char((samples.size() >> (8 * i)) & 0xFF));
-            Q_EMIT f().configure()->requestUploadAudio(writeFile(QStringLiteral("m.wav"), wav + samples), ASSURANCE_MSG);
-            break;
-        }
-        }
+        startTransfer(Kind(kind));
         QTRY_VERIFY(!m_sim->received().isEmpty()); // the call box is answering, slowly
         QVERIFY(f().session().isRunning());
 
