@@ -55,6 +55,26 @@ CallboxCfg boxRecord()
     return CallboxRecord::forDeploy(cfg, 0);
 }
 
+// boxRecord() with every field of the configure page changed, and the name.
+CallboxCfg differentOnEveryField(const QString &name)
+{
+    CallboxCfg other = boxRecord();
+    other.ucMode = 2;
+    other.ucTopBtn = 1;
+    other.ucVolume = 1;
+    other.ucBrightness = 1;
+    other.ucContrast = 1;
+    other.ucChannel = 7;
+    other.ucCallCycle = 30;
+    other.ucCycleDelay = 180;
+    other.ucChnRdyDelay = 120;
+    other.ucHoldOff = 180;
+    other.usProfileId = 9999;
+    CallboxRecord::setName(other, name);
+    return other;
+}
+
+
 struct Row {
     QString label;
     QString before;
@@ -360,21 +380,9 @@ private Q_SLOTS:
         QCoreApplication::installTranslator(&translator);
         const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
         CallboxCfg box = boxRecord();
-        CallboxCfg other = box;
-        other.ucMode = 2;
-        other.ucTopBtn = 1;
-        other.ucVolume = 1;
-        other.ucBrightness = 1;
-        other.ucContrast = 1;
-        other.ucChannel = 7;
-        other.ucCallCycle = 30;
-        other.ucCycleDelay = 180;
-        other.ucChnRdyDelay = 120;
-        other.ucHoldOff = 180;
-        other.usProfileId = 9999;
+        CallboxCfg other = differentOnEveryField(QStringLiteral("Quai de la gare"));
         other.ucLangId = 2;
         other.ucDefaultFlag = 1;
-        CallboxRecord::setName(other, QStringLiteral("Quai de la gare"));
         const QList<RecordDiff::Change> changes = RecordDiff::compare(box, other);
         QCOMPARE(changes.size(), RecordDiff::fields().size());
 
@@ -472,19 +480,7 @@ private Q_SLOTS:
         w.switchPage(1);
 
         // A call box that differs from the page in every field.
-        CallboxCfg other = boxRecord();
-        other.ucMode = 2;
-        other.ucTopBtn = 1;
-        other.ucVolume = 1;
-        other.ucBrightness = 1;
-        other.ucContrast = 1;
-        other.ucChannel = 7;
-        other.ucCallCycle = 30;
-        other.ucCycleDelay = 180;
-        other.ucChnRdyDelay = 120;
-        other.ucHoldOff = 180;
-        other.usProfileId = 9999;
-        CallboxRecord::setName(other, QStringLiteral("Quai"));
+        CallboxCfg other = differentOnEveryField(QStringLiteral("Quai"));
         f.configure()->setBoxCfg(other);
         QCOMPARE(f.configure()->markedFields().size(), 12);
         QCoreApplication::processEvents();
