@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the decoders of the call box's messages and to
 // the data-frame reader, and checks an encode/decode round trip.
 
+#include "fuzzcheck.h"
 #include "protocol/crc16.h"
 #include "protocol/frame.h"
 #include "protocol/messages.h"
@@ -12,21 +13,9 @@
 #include <cstring>
 #include <vector>
 
-namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qInstallMessageHandler(quiet);
+    quietLog();
     return 0;
 }
 

@@ -3,6 +3,7 @@
 // again reads to the same names, serial for serial, and every name is one
 // the configure page would take, given once.
 
+#include "fuzzcheck.h"
 #include "engine/stationprofile.h"
 
 #include <QByteArray>
@@ -13,21 +14,9 @@
 
 #include <cstdlib>
 
-namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qInstallMessageHandler(quiet);
+    quietLog();
     return 0;
 }
 

@@ -4,6 +4,7 @@
 // settings read, a pattern with its counter, names that the configure page
 // would take, and a report and backups folder to write to.
 
+#include "fuzzcheck.h"
 #include "config/callboxrecord.h"
 #include "config/settingsfile.h"
 #include "engine/stationprofile.h"
@@ -20,14 +21,6 @@ namespace {
 
 QTemporaryDir *s_folder = nullptr;
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 void writeFile(const QString &name, const QByteArray &bytes)
 {
     QFile file(s_folder->filePath(name));
@@ -38,7 +31,7 @@ void writeFile(const QString &name, const QByteArray &bytes)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qInstallMessageHandler(quiet);
+    quietLog();
     s_folder = new QTemporaryDir; // for the whole run
     check(s_folder->isValid());
     writeFile(QStringLiteral("fleet.json"), SettingsFile::write(CallboxRecord::factoryDefault()));

@@ -2,6 +2,7 @@
 // whatever it accepts is written back, read again and written once more to
 // the same bytes and the same record.
 
+#include "fuzzcheck.h"
 #include "config/settingsfile.h"
 
 #include <QByteArray>
@@ -10,21 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    qInstallMessageHandler(quiet);
+    quietLog();
     return 0;
 }
 
