@@ -1,49 +1,31 @@
 #include "cli/clioptions.h"
 
+#include "cli/clicommandtable.h"
 #include "config/languageandkind.h"
 #include "engine/nearestword.h"
 
 #include <QCommandLineParser>
-
-namespace {
-struct CommandShape {
-    QLatin1String name;
-    int arguments; // how many the command takes
-    bool takesOut;
-    bool takesLanguage;
-    bool takesCount;
-    int optionalArguments = 0; // taken after `arguments`, when given
-    bool takesDryRun = false;
-};
-
-const CommandShape kCommands[] = {
-    {QLatin1String("ports"), 0, false, false, false},
-    {QLatin1String("read"), 0, true, false, false},
-    {QLatin1String("diff"), 1, false, true, false, 1},
-    {QLatin1String("deploy"), 1, false, true, false, 0, true},
-    {QLatin1String("update"), 1, false, false, false},
-    {QLatin1String("upload"), 2, false, true, false},
-    {QLatin1String("provision"), 1, false, false, true, 0, true},
-};
-} // namespace
 
 CliOptions CliOptions::parse(const QStringList &arguments)
 {
     CliOptions options;
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption port(QStringLiteral("port"), QString(), QStringLiteral("PORT"));
-    const QCommandLineOption json(QStringLiteral("json"));
-    const QCommandLineOption demo(QStringLiteral("demo"));
-    const QCommandLineOption demoFault(QStringLiteral("demo-fault"), QString(), QStringLiteral("FAULT"));
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringLiteral("version"));
-    const QCommandLineOption out(QStringLiteral("out"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption language(QStringLiteral("language"), QString(), QStringLiteral("L"));
-    const QCommandLineOption count(QStringLiteral("count"), QString(), QStringLiteral("N"));
-    const QCommandLineOption dryRun(QStringLiteral("dry-run"));
-    const QCommandLineOption lanes(QStringLiteral("lanes"), QString(), QStringLiteral("N"));
-    parser.addOptions({port, json, demo, demoFault, help, version, out, language, count, dryRun, lanes});
+    QList<QCommandLineOption> known;
+    for (const CliCommandTable::Option &option : CliCommandTable::options())
+        known.append(QCommandLineOption(option.names, QString(), option.valueName));
+    parser.addOptions(known);
+    const QString port = QStringLiteral("port");
+    const QString json = QStringLiteral("json");
+    const QString demo = QStringLiteral("demo");
+    const QString demoFault = QStringLiteral("demo-fault");
+    const QString help = QStringLiteral("help");
+    const QString version = QStringLiteral("version");
+    const QString out = QStringLiteral("out");
+    const QString language = QStringLiteral("language");
+    const QString count = QStringLiteral("count");
+    const QString dryRun = QStringLiteral("dry-run");
+    const QString lanes = QStringLiteral("lanes");
     if (!parser.parse(arguments)) {
         // Still said as JSON when it was asked for.
         options.json = arguments.contains(QStringLiteral("--json"));
@@ -52,8 +34,7 @@ CliOptions CliOptions::parse(const QStringList &arguments)
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
             QStringList names;
-            for (const QCommandLineOption &option :
-                 {port, json, demo, demoFault, help, version, out, language, count, dryRun, lanes})
+            for (const QCommandLineOption &option : known)
                 names += option.names();
             const QString nearest = NearestWord::of(unknown.first(), names);
             if (!nearest.isEmpty())
@@ -82,14 +63,10 @@ CliOptions CliOptions::parse(const QStringList &arguments)
     }
     options.command = positional.takeFirst();
     options.args = positional;
-    const CommandShape *shape = nullptr;
-    for (const CommandShape &candidate : kCommands) {
-        if (options.command == candidate.name)
-            shape = &candidate;
-    }
+    const CliCommandTable::Command *shape = CliCommandTable::find(options.command);
     if (!shape) {
         QStringList commands;
-        for (const CommandShape &candidate : kCommands)
+        for (const CliCommandTable::Command &candidate : CliCommandTable::commands())
             commands.append(candidate.name);
         const QString nearest = NearestWord::of(options.command, commands);
         options.problem = nearest.isEmpty()
@@ -105,27 +82,24 @@ CliOptions CliOptions::parse(const QStringList &arguments)
                                     .arg(options.command, options.args.at(most));
         return options;
     }
-    if (parser.isSet(dryRun) && !shape->takesDryRun) {
-        options.problem = QStringLiteral("%1 takes no --dry-run").arg(options.command);
+    // An option of another command is refused by name.
+    const auto notTaken = [&](const QString &name) {
+        if (!parser.isSet(name) || shape->takes(name))
+            return false;
+        options.problem = QStringLiteral("%1 takes no --%2").arg(options.command, name);
+        return true;
+    };
+    if (notTaken(dryRun))
         return options;
-    }
     options.dryRun = parser.isSet(dryRun);
-    if (parser.isSet(out) && !shape->takesOut) {
-        options.problem = QStringLiteral("%1 takes no --out").arg(options.command);
+    if (notTaken(out) || notTaken(language))
         return options;
-    }
-    if (parser.isSet(language) && !shape->takesLanguage) {
-        options.problem = QStringLiteral("%1 takes no --language").arg(options.command);
-        return options;
-    }
     if (options.command == QLatin1String("diff") && options.args.size() == 2 && parser.isSet(language)) {
         options.problem = QStringLiteral("diff of two files takes no --language");
         return options;
     }
-    if (parser.isSet(count) && !shape->takesCount) {
-        options.problem = QStringLiteral("%1 takes no --count").arg(options.command);
+    if (notTaken(count))
         return options;
-    }
     options.out = parser.value(out);
     if (parser.isSet(out) && options.out.isEmpty()) {
         options.problem = QStringLiteral("--out needs a file name");
@@ -153,11 +127,8 @@ CliOptions CliOptions::parse(const QStringList &arguments)
         }
     }
     if (parser.isSet(lanes)) {
-        // Only the station takes lanes: the one command that takes a count.
-        if (!shape->takesCount) {
-            options.problem = QStringLiteral("%1 takes no --lanes").arg(options.command);
+        if (notTaken(lanes))
             return options;
-        }
         bool ok = false;
         options.lanes = parser.value(lanes).toInt(&ok);
         if (!ok || options.lanes < 1 || options.lanes > 16) {
@@ -175,58 +146,5 @@ CliOptions CliOptions::parse(const QStringList &arguments)
 
 QString CliOptions::helpText()
 {
-    return QStringLiteral(
-        "Usage: vr520x-cli [--port PORT] [--json] [--demo] [--demo-fault FAULT] COMMAND [ARGS]\n"
-        "\n"
-        "Programs a VR520X call box over its USB-C serial port, without a window.\n"
-        "\n"
-        "Commands:\n"
-        "  ports                          list the call box ports found (USB 0483:5710), one per line\n"
-        "  read [--out FILE]              read the call box; write its settings as a settings file to\n"
-        "                                 FILE, or to standard output (no --out, or --out -); print its\n"
-        "                                 serial number and software version\n"
-        "  diff FILE [--language L]       read the call box and list the settings that deploying FILE\n"
-        "                                 would change, one line per field: label: box -> file\n"
-        "  diff FILE OTHER                list the settings that differ between two settings files\n"
-        "  deploy FILE [--language L] [--dry-run]\n"
-        "                                 read the call box, apply the settings file FILE to its\n"
-        "                                 record and deploy it; with --dry-run only read and list the\n"
-        "                                 changes, sending nothing else\n"
-        "  update IMAGE                   update the call box software from IMAGE (.bin)\n"
-        "  upload KIND AUDIO [--language L]\n"
-        "                                 convert AUDIO and upload it as the KIND message in language\n"
-        "                                 L's slot; KIND is %1\n"
-        "  provision PROFILE [--count N] [--lanes N] [--dry-run]\n"
-        "                                 provision call boxes as the profile says, one lane per call\n"
-        "                                 box port (up to N at once with --lanes, else the profile's\n"
-        "                                 lanes, else every port found, at most 16), until N are done\n"
-        "                                 or until interrupted; with --dry-run check the profile, list\n"
-        "                                 what it writes and wait for no call box\n"
-        "\n"
-        "Options:\n"
-        "  --port PORT    the port to open (a device path, a pseudo-terminal, COM3); without it, the\n"
-        "                 call box is found by its USB identifiers\n"
-        "  --json         JSON Lines on standard output: one event object per line\n"
-        "  --demo         work against the built-in simulated call box\n"
-        "  --demo-fault TYPE:NTH:ACTION[:VALUE]\n"
-        "                 make the simulated call box misbehave, as the tool's --demo-fault does\n"
-        "                 (implies --demo; may be repeated)\n"
-        "  --language L   %2; without it the call box keeps its own language\n"
-        "  --dry-run      deploy, provision: say what would be done and send nothing\n"
-        "  -h, --help     show this text\n"
-        "  --version      show the version\n"
-        "\n"
-        "Exit codes:\n"
-        "  0    success\n"
-        "  1    link failure: no reply, refused, bad frame, wrong size\n"
-        "  2    usage error: unknown command or option, missing argument\n"
-        "  3    no call box found, or the port can't be opened\n"
-        "  4    file refused: invalid settings file, unusable image, audio that can't be converted\n"
-        "       or is too long\n"
-        "  5    port in use by another program\n"
-        "  6    call box removed during the transfer\n"
-        "  7    no permission to use the port\n"
-        "  10   diff, deploy --dry-run: the settings differ\n"
-        "  130  interrupted (Ctrl-C, SIGTERM or SIGHUP)\n")
-        .arg(MessageKind::names(QLatin1String(" or ")), Language::codes(QLatin1String(" or ")));
+    return CliCommandTable::helpText();
 }

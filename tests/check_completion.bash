@@ -28,9 +28,10 @@ expect() {
     fi
 }
 
-expect "ports read deploy update upload provision" vr520x-cli ""
+expect "ports read diff deploy update upload provision" vr520x-cli ""
 expect "update upload" vr520x-cli up
-expect "ports read deploy update upload provision" vr520x-cli --port /dev/ttyACM0 --json ""
+expect "ports read diff deploy update upload provision" vr520x-cli --port /dev/ttyACM0 --json ""
+expect "ports read diff deploy update upload provision" vr520x-cli --demo-fault C6 : 2 : drop ""
 expect "en fr es pt" vr520x-cli deploy fleet.json --language ""
 expect "files:json" vr520x-cli deploy ""
 expect "" vr520x-cli deploy fleet.json ""
@@ -41,7 +42,16 @@ expect "files:@(wav|mp3|m4a)" vr520x-cli upload assurance ""
 expect "files:@(wav|mp3|m4a)" vr520x-cli upload --language fr radio ""
 expect "files:json" vr520x-cli read --out ""
 expect "files:json" vr520x-cli provision ""
-expect "--port --json --demo --help --version --out" vr520x-cli read --
-expect "--port --json --demo --help --version --count" vr520x-cli provision profile.json --
+expect "--port --json --demo --demo-fault --help --version --out" vr520x-cli read --
+expect "--port --json --demo --demo-fault --help --version --count --lanes --dry-run" vr520x-cli provision profile.json --
+expect "--port --json --demo --demo-fault --help --version --language --dry-run" vr520x-cli deploy fleet.json --
+expect "--dry-run" vr520x-cli deploy fleet.json --dr
+expect "" vr520x-cli provision profile.json --lanes ""
+expect "" vr520x-cli --demo-fault ""
+expect "files:json" vr520x-cli provision --lanes 2 ""
+expect "files:json" vr520x-cli diff ""
+expect "files:json" vr520x-cli diff fleet.json ""
+expect "" vr520x-cli diff fleet.json lobby.json ""
+expect "en fr es pt" vr520x-cli diff fleet.json --language ""
 expect "--language" vr520x-cli upload --l
 exit $failed

@@ -1,11 +1,42 @@
 # bash completion for vr520x-cli
+#
+# Works with the bash-completion package and without it: where its helpers
+# are missing, the words come from bash's own compgen.
+
+# Files whose names end in one of the extensions $1 ("json", "wav|mp3|m4a"),
+# and folders.
+_vr520x_cli_files()
+{
+    if declare -F _filedir >/dev/null; then
+        if [[ $1 == *"|"* ]]; then
+            _filedir "@($1)"
+        else
+            _filedir "$1"
+        fi
+        return
+    fi
+    local IFS=$'\n' extension
+    COMPREPLY=($(compgen -d -- "$cur"))
+    for extension in ${1//|/$'\n'}; do
+        COMPREPLY+=($(compgen -f -X "!*.$extension" -- "$cur"))
+    done
+    compopt -o filenames 2>/dev/null
+}
 
 _vr520x_cli()
 {
     local cur prev words cword
-    _init_completion || return
+    if declare -F _init_completion >/dev/null; then
+        _init_completion || return
+    else
+        words=("${COMP_WORDS[@]}")
+        cword=$COMP_CWORD
+        cur=${COMP_WORDS[COMP_CWORD]}
+        prev=
+        ((cword > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
+    fi
 
-    local commands="ports read deploy update upload provision"
+    local commands="ports read diff deploy update upload provision"
     local kinds="assurance radio battery"
     local languages="en fr es pt"
 
@@ -21,10 +52,10 @@ _vr520x_cli()
             return
             ;;
         --out)
-            _filedir json
+            _vr520x_cli_files json
             return
             ;;
-        --count)
+        --count | --lanes | --demo-fault)
             return
             ;;
     esac
@@ -33,8 +64,12 @@ _vr520x_cli()
     local i command="" args=0
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            --port | --language | --out | --count)
+            --port | --language | --out | --count | --lanes | --demo-fault)
                 ((i++))
+                # A value with colons (a fault) comes as several words.
+                while [[ ${words[i + 1]} == : ]]; do
+                    ((i += 2))
+                done
                 ;;
             -*) ;;
             *)
@@ -48,11 +83,12 @@ _vr520x_cli()
     done
 
     if [[ $cur == -* ]]; then
-        local options="--port --json --demo --help --version"
+        local options="--port --json --demo --demo-fault --help --version"
         case $command in
             read) options+=" --out" ;;
-            deploy | upload) options+=" --language" ;;
-            provision) options+=" --count" ;;
+            diff | upload) options+=" --language" ;;
+            deploy) options+=" --language --dry-run" ;;
+            provision) options+=" --count --lanes --dry-run" ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return
@@ -62,17 +98,20 @@ _vr520x_cli()
         "")
             COMPREPLY=($(compgen -W "$commands" -- "$cur"))
             ;;
+        diff)
+            ((args < 2)) && _vr520x_cli_files json
+            ;;
         deploy | provision)
-            ((args == 0)) && _filedir json
+            ((args == 0)) && _vr520x_cli_files json
             ;;
         update)
-            ((args == 0)) && _filedir bin
+            ((args == 0)) && _vr520x_cli_files bin
             ;;
         upload)
             if ((args == 0)); then
                 COMPREPLY=($(compgen -W "$kinds" -- "$cur"))
             elif ((args == 1)); then
-                _filedir '@(wav|mp3|m4a)'
+                _vr520x_cli_files 'wav|mp3|m4a'
             fi
             ;;
     esac

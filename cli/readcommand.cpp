@@ -1,0 +1,65 @@
+#include "cli/readcommand.h"
+
+#include "config/atomicwrite.h"
+#include "config/filekind.h"
+#include "config/settingsfile.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+void ReadCommand::start()
+{
+    // Checked before the call box is read: a read that can't be kept is not started.
+    const QString problem = outProblem();
+    if (!problem.isEmpty()) {
+        fail(QStringLiteral("read"), OutcomeCause::Kind::File,
+             QStringLiteral("The settings file could not be saved. %1").arg(problem));
+        return;
+    }
+    startRead();
+}
+
+QString ReadCommand::outProblem() const
+{
+    if (m_options.out.isEmpty() || outToStandardOutput())
+        return QString();
+    QString problem;
+    if (!AtomicWrite::mayReplace(m_options.out, &problem))
+        return problem;
+    const QFileInfo folder(QFileInfo(FileKind::writtenPath(m_options.out)).absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("The folder %1 does not exist.").arg(folder.filePath());
+    if (!folder.isWritable())
+        return QStringLiteral("The folder %1 can't be written to.").arg(folder.filePath());
+    return QString();
+}
+
+void ReadCommand::onRead(const CfgPayload &reading)
+{
+    const QByteArray settings = SettingsFile::write(reading.cfg);
+    if (!m_options.out.isEmpty() && !outToStandardOutput()) {
+        QString error;
+        if (!AtomicWrite::save(m_options.out, settings, &error)) {
+            fail(QStringLiteral("read"), OutcomeCause::Kind::File,
+                 QStringLiteral("The settings file could not be saved. %1").arg(error));
+            return;
+        }
+    }
+    m_reporter.done(QStringLiteral("read"), readFields(reading, settings));
+    const QString problem = SettingsFile::problemOf(reading.cfg);
+    if (!problem.isEmpty())
+        m_reporter.say(QStringLiteral("note: this call box holds settings the configure page would not take: %1")
+                           .arg(problem),
+                       true);
+    // Standard output is the settings file when no --out (or --out -) was given.
+    const bool toStandardOutput = m_options.out.isEmpty() || outToStandardOutput();
+    const bool toError = toStandardOutput;
+    m_reporter.say(QStringLiteral("Serial number: %1").arg(reading.serialText()), toError);
+    m_reporter.say(QStringLiteral("Software version: %1").arg(reading.versionText()), toError);
+    if (toStandardOutput && !m_options.json) {
+        std::fwrite(settings.constData(), 1, size_t(settings.size()), stdout);
+        std::fflush(stdout);
+    }
+    finish(ExitCode::Success);
+}
