@@ -28,13 +28,14 @@ void ProvisionCommand::start()
         case ProvisioningStation::State::Waiting:
             m_reporter.event({{QStringLiteral("event"), QStringLiteral("waiting")}});
             if (!m_reporter.redraws()) // the lane lines say it on a terminal
-                m_reporter.say(QStringLiteral("Connect the next call box."), true);
+                m_reporter.say(QString::fromLatin1(StationLane::words(state, StationLane::Telling::Headline)) + QLatin1Char('.'), true);
             return;
         case ProvisioningStation::State::Idle:
         case ProvisioningStation::State::Provisioning:
         case ProvisioningStation::State::Done:
         case ProvisioningStation::State::Failed:
         case ProvisioningStation::State::Ignored:
+        case ProvisioningStation::State::Cancelled:
             return;
         }
     });
@@ -110,27 +111,25 @@ QString ProvisionCommand::laneText(const StationLane &lane)
 {
     QString text = QStringLiteral("lane %1 %2: ").arg(lane.lane, 2).arg(lane.position);
     const QString box = lane.name.isEmpty() ? lane.serial : QStringLiteral("%1 (%2)").arg(lane.name, lane.serial);
+    const QString words = QString::fromLatin1(StationLane::words(lane.state, StationLane::Telling::Line));
     switch (lane.state) {
-    case StationLane::State::Waiting:
-        text += QStringLiteral("connect a call box");
-        break;
     case StationLane::State::Provisioning:
         text += box.isEmpty() ? lane.step : QStringLiteral("%1 %2").arg(box, lane.step);
         text += QStringLiteral(" %1%").arg(lane.percent, 3);
         if (lane.secondsLeft >= 0)
             text += QStringLiteral(", about %1:%2 left").arg(lane.secondsLeft / 60).arg(lane.secondsLeft % 60, 2, 10, QLatin1Char('0'));
         break;
-    case StationLane::State::Done:
-        text += QStringLiteral("done: %1, unplug it").arg(box);
-        break;
     case StationLane::State::Failed:
-        text += QStringLiteral("failed: %1: %2").arg(box, lane.message);
+        text += words.arg(box, lane.message);
         break;
+    case StationLane::State::Idle:
+    case StationLane::State::Waiting:
+        text += words;
+        break;
+    case StationLane::State::Done:
     case StationLane::State::Ignored:
-        text += QStringLiteral("%1 did not fail in this run: unplug it").arg(box);
-        break;
     case StationLane::State::Cancelled:
-        text += QStringLiteral("cancelled: %1").arg(box);
+        text += words.arg(box);
         break;
     }
     return text;

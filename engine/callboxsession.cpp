@@ -49,6 +49,7 @@ void CallboxSession::read(const QString &portName)
 {
     if (m_runner->refuseIfBusy(Kind::ReadCfg))
         return;
+    m_boxRead = false;
     m_rxBuffer.clear();
     m_reading = CfgPayload();
     m_parsed = false;
@@ -86,6 +87,7 @@ void CallboxSession::uploadMessage(const QString &portName, const QString &wavPa
 
 void CallboxSession::portAppeared(const QString &portName, qint64 agoMs, bool waitForQuiet)
 {
+    m_boxRead = false;
     const TimeLimits &limits = m_runner->timeLimits();
     m_runner->setPortGrace(portName, QDeadlineTimer(qMax(qint64(0), qint64(limits.portSettleMs) - agoMs)),
                            waitForQuiet ? limits.quietBeforeReadMs : 0);
@@ -129,12 +131,19 @@ void CallboxSession::logOutcome(const TransferOutcome &outcome)
 void CallboxSession::onFinished(Kind kind, const TransferOutcome &result)
 {
     TransferOutcome outcome = result;
+    // The port a box was read on can't be opened for a later action, and no
+    // call box is listed: it was pulled out between the two, as a link that
+    // breaks with no box listed is.
+    if (m_boxRead && outcome.status == TransferOutcome::Status::Failed
+        && outcome.cause == TransferOutcome::Cause::PortOpen && !m_discovery.callBoxPresent())
+        outcome.status = TransferOutcome::Status::DeviceRemoved;
     switch (kind) {
     case Kind::ReadCfg:
         // All announced bytes came, but not in a form the record can be read from.
         if (outcome.ok() && !m_parsed)
             outcome = TransferOutcome::failure(JobText::kCfgSizeWrong, TransferOutcome::Cause::Link);
         logOutcome(outcome);
+        m_boxRead = outcome.ok();
         if (outcome.ok()) {
             qInfo() << "end read cfg success";
             qDebug() << "m_ucVer:" << QString::fromLatin1(m_reading.version, kVersionSize).trimmed();

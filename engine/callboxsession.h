@@ -76,5 +76,6 @@ private:
     QByteArray m_rxBuffer; // a read's bytes, packet by packet
     CfgPayload m_reading;
     bool m_parsed = false;
+    bool m_boxRead = false; // a read succeeded since the last port appeared
     QElapsedTimer m_updateElapsed;
 };

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "config/atomicwrite.h"
-#include "engine/callboxsession.h"
+#include "config/languageandkind.h"
+#include "engine/lanerunner.h"
 #include "engine/outcomecause.h"
 #include "engine/portdiscovery.h"
 #include "engine/provisionreport.h"
 #include "engine/stationlane.h"
+#include "engine/stationnames.h"
 #include "engine/stationprofile.h"
+#include "engine/stationrecord.h"
 
 #include <QElapsedTimer>
-#include <QLockFile>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
@@ -22,45 +24,35 @@ class QTimer;
 
 // Provisions call boxes from one profile, with no click per box, several at
 // once: every call box port found (by its USB identifiers) is a lane, up to
-// the profile's `lanes`. In each lane the station waits for a call box,
-// reads it, backs up its settings, uploads the messages, deploys the
-// settings with the box's name, updates the software last, appends the
-// box's line to the report and waits for the box to go before the next one.
-// A lane is known by where its port sits (the USB path, where the system
-// gives it), so a box put back into the same socket lands in the same lane.
+// the profile's `lanes`. In each lane the station waits for a call box and
+// hands it to the lane's runner (LaneRunner: read, backup, messages,
+// settings with the box's name, software last), writes the box's line to
+// its record and waits for the box to go before the next one. A lane is
+// known by where its port sits (the USB path, where the system gives it),
+// so a box put back into the same socket lands in the same lane.
 //
-// Lanes share the profile, the converted messages, the names and the report.
-// Every box touched gets exactly one report line: ok, failed with its cause,
-// or cancelled (cause "interrupted") when the station stops in its middle.
+// Lanes share the profile, the converted messages, the names (StationNames)
+// and the record. Every box touched gets exactly one line: ok, failed with
+// its cause, or cancelled (cause "interrupted") when the station stops in
+// its middle.
 //
-// Names from a pattern: a number is taken when a box's settings step begins,
-// the lowest from `start` whose name no report line gives to another serial
-// and no other lane holds now. Once the settings are written the name is the
-// box's for good (a later failure, run or retry keeps it); a box that ends
-// before gives its number back and its line no name.
-class ProvisioningStation : public QObject
+// Once a box's settings are written its name is the box's for good (a later
+// failure, run or retry keeps it); a box that ends before gives its number
+// back and its line no name.
+class ProvisioningStation : public QObject, private LaneRun
 {
     Q_OBJECT
 
 public:
-    // The station as a whole; each lane has its own (StationLane::State).
-    enum class State {
-        Idle,         // not started, or stopped
-        Waiting,      // for the next call box, in every lane
-        Provisioning, // a call box is being provisioned (in any lane)
-        Done,         // a box is provisioned: waiting for it to go
-        Failed,       // a box failed: waiting for it to go
-        Ignored,      // retrying: a box that did not fail before waits to go
-    };
-    Q_ENUM(State)
+    // The station as a whole: the state of its most telling lane, or Idle.
+    using State = StationLane::State;
 
     ProvisioningStation(PortDiscovery discovery, TimeLimits limits = TimeLimits(), QObject *parent = nullptr);
     // A box in hand gets its "cancelled" line, without a word to anyone.
     ~ProvisioningStation() override;
 
-    // Converts the profile's messages (once, here), locks the report (a
-    // ".lock" file beside it, for as long as the station runs: one report,
-    // one station) and opens it. False, with the problem, when the station
+    // Converts the profile's messages (once, here) and takes the record (the
+    // report, locked for this station while it runs). False, with the problem, when the station
     // can't start: nothing is sent.
     // With count > 0 the station ends (finished()) after that many boxes.
     bool start(const StationProfile &profile, QString *problem, int count = -1);
@@ -97,7 +89,7 @@ public:
     bool isRetrying() const { return m_retrying; }
     // While retrying: the failed boxes not provisioned yet.
     int retryLeft() const { return int(m_failed.size()); }
-    const StationProfile &profile() const { return m_profile; }
+    const StationProfile &profile() const override { return m_profile; }
     // The name the next new box gets (pattern or settings file); empty with a list of names.
     QString nextName() const;
     void setPollInterval(int ms);
@@ -127,45 +119,39 @@ Q_SIGNALS:
     void finished();
 
 private:
-    enum class Step { Read, Messages, Settings, Software, End };
-    struct Lane;
+    // What the lanes share.
+    const QString *convertedMessages() const override { return m_converted; }
+    const FileWriter &fileWriter() const override { return m_fileWriter; }
+    const StationNames &names() const override { return m_names; }
+    int laneHolding(const QString &serial, const QObject *asking) const override;
+    QStringList namesHeldBesides(const QObject *asking) const override;
+    bool takesBox(const QString &serial) const override;
 
     void scan();
-    Lane *laneAt(const QString &position) const;
+    LaneRunner *laneAt(const QString &position) const;
+    LaneRunner *addLane(const QString &position);
     void setState(State state);
     void updateState();
-    void changed(Lane &lane);
-    void startBox(Lane &lane, const QString &port);
-    void laneGone(Lane &lane);
-    void beginStep(Lane &lane, const QString &step);
-    void onProgress(Lane &lane, Action::Kind kind, int percent);
-    void onFinished(Lane &lane, Action::Kind kind, const TransferOutcome &outcome, const CfgPayload &reading);
-    void onRead(Lane &lane, const CfgPayload &reading);
-    void nextStep(Lane &lane);
-    bool takeName(Lane &lane);
-    // The pattern's first name no report line gives to another serial and
-    // no lane but `lane` holds.
-    QString freeName(const Lane *lane) const;
-    void finishBox(Lane &lane, bool ok, OutcomeCause::Kind cause, const QString &message);
-    // Writes the box's line; false when the report did not take it.
-    bool writeLine(Lane &lane, bool ok, bool cancelled, OutcomeCause::Kind cause, const QString &message);
+    void changed(const LaneRunner &lane);
+    void startBox(LaneRunner &lane, const QString &port);
+    void boxEnded(LaneRunner &lane, const QString &message);
+    // Counts the box's line and writes it; false when the record did not take it.
+    bool keep(const ProvisionReport::Line &line);
     // Every box in hand cancelled, with its line; `tell`: with signals.
     void cancelBoxes(bool tell);
     void end();
-    // Locks the report for this station; the problem when another holds it.
-    QString lockReport(const QString &reportPath);
     void setRetrying(bool retrying);
 
     PortDiscovery m_discovery;
     TimeLimits m_limits;
     QTimer *m_poll = nullptr;
     StationProfile m_profile;
+    StationNames m_names{m_profile};
     FileWriter m_fileWriter;
-    std::unique_ptr<ProvisionReport> m_report;
-    std::unique_ptr<QLockFile> m_reportLock;
+    std::unique_ptr<StationRecord> m_record;
     std::unique_ptr<QTemporaryDir> m_work;
-    QString m_converted[3];
-    std::vector<std::unique_ptr<Lane>> m_lanes;
+    QString m_converted[MessageKind::kCount];
+    std::vector<std::unique_ptr<LaneRunner>> m_lanes;
 
     State m_state = State::Idle;
     int m_lanesWanted = 0;
@@ -176,6 +162,6 @@ private:
     int m_failedWithoutSerial = 0;
     QSet<QString> m_failed;
     bool m_retrying = false;
-    bool m_reportBroken = false;
+    bool m_recordBroken = false;
     QElapsedTimer m_runClock;
 };

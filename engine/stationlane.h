@@ -3,6 +3,7 @@
 #include "engine/provisionreport.h"
 
 #include <QMetaType>
+#include <QObject>
 #include <QString>
 
 // What one lane of the provisioning station shows: one call box port (known
@@ -10,14 +11,33 @@
 // The station sends a whole copy whenever anything of it changes, so a view
 // only ever draws the latest copy.
 struct StationLane {
+    Q_GADGET
+
+public:
+    // A lane's state, and the station's as a whole (the state of its most
+    // telling lane): the two share every state but Idle (the station only)
+    // and Cancelled (a lane only).
     enum class State {
-        Waiting,      // no call box in this lane (or not yet read)
-        Provisioning, // a call box is being provisioned
+        Idle,         // the station: not started, or stopped
+        Waiting,      // no call box in this lane (or not yet read); the station: in every lane
+        Provisioning, // a call box is being provisioned (the station: in any lane)
         Done,         // provisioned: waiting for it to go
         Failed,       // failed: waiting for it to go
         Ignored,      // retrying, and this box did not fail before: waiting for it to go
-        Cancelled,    // stopped in the middle (Stop, close, interrupt)
+        Cancelled,    // a lane stopped in the middle (Stop, close, interrupt)
     };
+    Q_ENUM(State)
+
+    // How a state is told: on a lane's tile, alone or with its detail (%1:
+    // a failed box's sentence, or the step a stopped box stopped at); as the
+    // station's headline; or as a lane's line on the command line (%1: the
+    // box; %2: a failed box's sentence). The window translates the words in
+    // context kWordsContext; the command line shows them as they are.
+    enum class Telling { Tile, TileDetail, Headline, Line };
+    static constexpr const char *kWordsContext = "StationLane";
+    // The words of `state`, in English; empty where that telling has none
+    // (a box in hand is told by its step).
+    static const char *words(State state, Telling telling);
 
     int lane = 0;           // 1, 2, …: the tile's number, kept for the run
     QString position;       // what the user reads: USB path ("1-1.3") or port name

@@ -224,6 +224,40 @@ private Q_SLOTS:
         QVERIFY(m_sim->received().isEmpty());
     }
 
+    // A port that can't be opened after its box was read, with no call box
+    // listed, is that box pulled out; else it is a port that isn't there.
+    void portThatCannotBeOpened_data()
+    {
+        QTest::addColumn<bool>("readFirst");
+        QTest::addColumn<bool>("appearedSince");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<int>("status");
+        QTest::newRow("read, then unplugged") << true << false << false << int(Status::DeviceRemoved);
+        QTest::newRow("read, a call box still listed") << true << false << true << int(Status::Failed);
+        QTest::newRow("never read") << false << false << false << int(Status::Failed);
+        QTest::newRow("read, then a port appeared") << true << true << false << int(Status::Failed);
+    }
+
+    void portThatCannotBeOpened()
+    {
+        QFETCH(bool, readFirst);
+        QFETCH(bool, appearedSince);
+        QFETCH(bool, listed);
+        QFETCH(int, status);
+        if (readFirst)
+            QVERIFY(run(Kind::ReadCfg).ok());
+        if (appearedSince)
+            m_session->portAppeared(m_sim->portName());
+        if (!listed)
+            m_ports.clear();
+        QSignalSpy deployed(m_session.get(), &CallboxSession::finished);
+        m_session->deploy(QStringLiteral("/dev/no-such-call-box"), sampleRecord());
+        QVERIFY(deployed.wait(kWaitMs));
+        const TransferOutcome outcome = deployed.first().at(1).value<TransferOutcome>();
+        QCOMPARE(int(outcome.status), status);
+        QCOMPARE(int(outcome.cause), int(Cause::PortOpen));
+    }
+
     // A second request while one runs gets its own Busy result; the first goes on.
     void busyRefusal()
     {

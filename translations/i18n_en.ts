@@ -795,36 +795,8 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>On this box: %1</translation>
     </message>
     <message>
-        <source>Connect a call box</source>
-        <translation>Connect a call box</translation>
-    </message>
-    <message>
-        <source>Done: unplug the call box</source>
-        <translation>Done: unplug the call box</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Failed</translation>
-    </message>
-    <message>
-        <source>Failed: %1</source>
-        <translation>Failed: %1</translation>
-    </message>
-    <message>
         <source>Cause: %1</source>
         <translation>Cause: %1</translation>
-    </message>
-    <message>
-        <source>Not retried: it did not fail in this run</source>
-        <translation>Not retried: it did not fail in this run</translation>
-    </message>
-    <message>
-        <source>Stopped: provision it again</source>
-        <translation>Stopped: provision it again</translation>
-    </message>
-    <message>
-        <source>Stopped at %1: provision it again</source>
-        <translation>Stopped at %1: provision it again</translation>
     </message>
     <message>
         <source>call box already in another lane</source>
@@ -1089,24 +1061,12 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>Choose a profile.</translation>
     </message>
     <message>
-        <source>Connect the next call box</source>
-        <translation>Connect the next call box</translation>
-    </message>
-    <message>
         <source>Reading the call box…</source>
         <translation>Reading the call box…</translation>
     </message>
     <message>
         <source>Provisioning %1 …</source>
         <translation>Provisioning %1 …</translation>
-    </message>
-    <message>
-        <source>Done: unplug the call box</source>
-        <translation>Done: unplug the call box</translation>
-    </message>
-    <message>
-        <source>This call box did not fail in this run: unplug it</source>
-        <translation>This call box did not fail in this run: unplug it</translation>
     </message>
     <message>
         <source>Settings: %1, %2</source>
@@ -1179,10 +1139,6 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>Provisioning %1 call boxes…</source>
         <translation>Provisioning %1 call boxes…</translation>
-    </message>
-    <message>
-        <source>Failed: unplug the call box</source>
-        <translation>Failed: unplug the call box</translation>
     </message>
     <message>
         <source>Retrying the failed call boxes: %1 left. Connect them one by one.</source>
@@ -1430,6 +1386,49 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>Make the simulated call box misbehave, for example C6:2:nack (refuse the second packet of a software update). Written TYPE:NTH:ACTION[:VALUE] as for callbox-sim --fault; may be repeated. Implies --demo.</source>
         <translation>Make the simulated call box misbehave, for example C6:2:nack (refuse the second packet of a software update). Written TYPE:NTH:ACTION[:VALUE] as for callbox-sim --fault; may be repeated. Implies --demo.</translation>
+    </message>
+</context>
+<context>
+    <name>StationLane</name>
+    <message>
+        <source>Connect a call box</source>
+        <translation>Connect a call box</translation>
+    </message>
+    <message>
+        <source>Connect the next call box</source>
+        <translation>Connect the next call box</translation>
+    </message>
+    <message>
+        <source>Done: unplug the call box</source>
+        <translation>Done: unplug the call box</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Failed: %1</translation>
+    </message>
+    <message>
+        <source>Failed: unplug the call box</source>
+        <translation>Failed: unplug the call box</translation>
+    </message>
+    <message>
+        <source>Not retried: it did not fail in this run</source>
+        <translation>Not retried: it did not fail in this run</translation>
+    </message>
+    <message>
+        <source>Stopped: provision it again</source>
+        <translation>Stopped: provision it again</translation>
+    </message>
+    <message>
+        <source>Stopped at %1: provision it again</source>
+        <translation>Stopped at %1: provision it again</translation>
+    </message>
+    <message>
+        <source>This call box did not fail in this run: unplug it</source>
+        <translation>This call box did not fail in this run: unplug it</translation>
     </message>
 </context>
 <context>

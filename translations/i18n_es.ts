@@ -795,36 +795,8 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>En esta caja: %1</translation>
     </message>
     <message>
-        <source>Connect a call box</source>
-        <translation>Conecte una caja</translation>
-    </message>
-    <message>
-        <source>Done: unplug the call box</source>
-        <translation>Listo: desconecte la caja</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Falló</translation>
-    </message>
-    <message>
-        <source>Failed: %1</source>
-        <translation>Falló: %1</translation>
-    </message>
-    <message>
         <source>Cause: %1</source>
         <translation>Causa: %1</translation>
-    </message>
-    <message>
-        <source>Not retried: it did not fail in this run</source>
-        <translation>Sin reintento: no falló en esta tanda</translation>
-    </message>
-    <message>
-        <source>Stopped: provision it again</source>
-        <translation>Detenida: hay que repetirla</translation>
-    </message>
-    <message>
-        <source>Stopped at %1: provision it again</source>
-        <translation>Detenida en %1: hay que repetirla</translation>
     </message>
     <message>
         <source>call box already in another lane</source>
@@ -1091,24 +1063,12 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>Elija un perfil.</translation>
     </message>
     <message>
-        <source>Connect the next call box</source>
-        <translation>Conecte la siguiente caja</translation>
-    </message>
-    <message>
         <source>Reading the call box…</source>
         <translation>Leyendo la caja…</translation>
     </message>
     <message>
         <source>Provisioning %1 …</source>
         <translation>Configurando %1 …</translation>
-    </message>
-    <message>
-        <source>Done: unplug the call box</source>
-        <translation>Listo: desconecte la caja</translation>
-    </message>
-    <message>
-        <source>This call box did not fail in this run: unplug it</source>
-        <translation>Esta caja no falló en esta serie: desconéctela</translation>
     </message>
     <message>
         <source>Settings: %1, %2</source>
@@ -1181,10 +1141,6 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>Provisioning %1 call boxes…</source>
         <translation>Configurando %1 cajas…</translation>
-    </message>
-    <message>
-        <source>Failed: unplug the call box</source>
-        <translation>Falló: desconecte la caja</translation>
     </message>
     <message>
         <source>Retrying the failed call boxes: %1 left. Connect them one by one.</source>
@@ -1432,6 +1388,49 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>Make the simulated call box misbehave, for example C6:2:nack (refuse the second packet of a software update). Written TYPE:NTH:ACTION[:VALUE] as for callbox-sim --fault; may be repeated. Implies --demo.</source>
         <translation>Hace que la caja simulada falle, por ejemplo C6:2:nack (rechazar el segundo paquete de una actualización de software). Se escribe TYPE:NTH:ACTION[:VALUE] como en callbox-sim --fault; puede repetirse. Implica --demo.</translation>
+    </message>
+</context>
+<context>
+    <name>StationLane</name>
+    <message>
+        <source>Connect a call box</source>
+        <translation>Conecte una caja</translation>
+    </message>
+    <message>
+        <source>Connect the next call box</source>
+        <translation>Conecte la siguiente caja</translation>
+    </message>
+    <message>
+        <source>Done: unplug the call box</source>
+        <translation>Listo: desconecte la caja</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falló</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Falló: %1</translation>
+    </message>
+    <message>
+        <source>Failed: unplug the call box</source>
+        <translation>Falló: desconecte la caja</translation>
+    </message>
+    <message>
+        <source>Not retried: it did not fail in this run</source>
+        <translation>Sin reintento: no falló en esta tanda</translation>
+    </message>
+    <message>
+        <source>Stopped: provision it again</source>
+        <translation>Detenida: hay que repetirla</translation>
+    </message>
+    <message>
+        <source>Stopped at %1: provision it again</source>
+        <translation>Detenida en %1: hay que repetirla</translation>
+    </message>
+    <message>
+        <source>This call box did not fail in this run: unplug it</source>
+        <translation>Esta caja no falló en esta serie: desconéctela</translation>
     </message>
 </context>
 <context>

@@ -795,36 +795,8 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>Sur ce boîtier : %1</translation>
     </message>
     <message>
-        <source>Connect a call box</source>
-        <translation>Branchez un boîtier</translation>
-    </message>
-    <message>
-        <source>Done: unplug the call box</source>
-        <translation>Terminé : débranchez le boîtier</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Échec</translation>
-    </message>
-    <message>
-        <source>Failed: %1</source>
-        <translation>Échec : %1</translation>
-    </message>
-    <message>
         <source>Cause: %1</source>
         <translation>Cause : %1</translation>
-    </message>
-    <message>
-        <source>Not retried: it did not fail in this run</source>
-        <translation>Pas de nouvel essai : il n’a pas échoué dans cette série</translation>
-    </message>
-    <message>
-        <source>Stopped: provision it again</source>
-        <translation>Arrêté : à refaire</translation>
-    </message>
-    <message>
-        <source>Stopped at %1: provision it again</source>
-        <translation>Arrêté à l’étape %1 : à refaire</translation>
     </message>
     <message>
         <source>call box already in another lane</source>
@@ -1090,24 +1062,12 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>Choisissez un profil.</translation>
     </message>
     <message>
-        <source>Connect the next call box</source>
-        <translation>Branchez le boîtier suivant</translation>
-    </message>
-    <message>
         <source>Reading the call box…</source>
         <translation>Lecture du boîtier…</translation>
     </message>
     <message>
         <source>Provisioning %1 …</source>
         <translation>Configuration de %1 …</translation>
-    </message>
-    <message>
-        <source>Done: unplug the call box</source>
-        <translation>Terminé : débranchez le boîtier</translation>
-    </message>
-    <message>
-        <source>This call box did not fail in this run: unplug it</source>
-        <translation>Ce boîtier n’a pas échoué dans cette série : débranchez-le</translation>
     </message>
     <message>
         <source>Settings: %1, %2</source>
@@ -1180,10 +1140,6 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>Provisioning %1 call boxes…</source>
         <translation>Configuration de %1 boîtiers…</translation>
-    </message>
-    <message>
-        <source>Failed: unplug the call box</source>
-        <translation>Échec : débranchez le boîtier</translation>
     </message>
     <message>
         <source>Retrying the failed call boxes: %1 left. Connect them one by one.</source>
@@ -1431,6 +1387,49 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>Make the simulated call box misbehave, for example C6:2:nack (refuse the second packet of a software update). Written TYPE:NTH:ACTION[:VALUE] as for callbox-sim --fault; may be repeated. Implies --demo.</source>
         <translation>Fait mal se comporter le boîtier simulé, par exemple C6:2:nack (refuser le deuxième paquet d’une mise à jour du logiciel). S’écrit TYPE:NTH:ACTION[:VALUE] comme pour callbox-sim --fault ; peut être répété. Implique --demo.</translation>
+    </message>
+</context>
+<context>
+    <name>StationLane</name>
+    <message>
+        <source>Connect a call box</source>
+        <translation>Branchez un boîtier</translation>
+    </message>
+    <message>
+        <source>Connect the next call box</source>
+        <translation>Branchez le boîtier suivant</translation>
+    </message>
+    <message>
+        <source>Done: unplug the call box</source>
+        <translation>Terminé : débranchez le boîtier</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Échec : %1</translation>
+    </message>
+    <message>
+        <source>Failed: unplug the call box</source>
+        <translation>Échec : débranchez le boîtier</translation>
+    </message>
+    <message>
+        <source>Not retried: it did not fail in this run</source>
+        <translation>Pas de nouvel essai : il n’a pas échoué dans cette série</translation>
+    </message>
+    <message>
+        <source>Stopped: provision it again</source>
+        <translation>Arrêté : à refaire</translation>
+    </message>
+    <message>
+        <source>Stopped at %1: provision it again</source>
+        <translation>Arrêté à l’étape %1 : à refaire</translation>
+    </message>
+    <message>
+        <source>This call box did not fail in this run: unplug it</source>
+        <translation>Ce boîtier n’a pas échoué dans cette série : débranchez-le</translation>
     </message>
 </context>
 <context>

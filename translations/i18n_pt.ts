@@ -795,36 +795,8 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>Nesta caixa: %1</translation>
     </message>
     <message>
-        <source>Connect a call box</source>
-        <translation>Ligue uma caixa</translation>
-    </message>
-    <message>
-        <source>Done: unplug the call box</source>
-        <translation>Concluído: desligue a caixa</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Falhou</translation>
-    </message>
-    <message>
-        <source>Failed: %1</source>
-        <translation>Falhou: %1</translation>
-    </message>
-    <message>
         <source>Cause: %1</source>
         <translation>Causa: %1</translation>
-    </message>
-    <message>
-        <source>Not retried: it did not fail in this run</source>
-        <translation>Sem nova tentativa: não falhou nesta série</translation>
-    </message>
-    <message>
-        <source>Stopped: provision it again</source>
-        <translation>Parada: é preciso repetir</translation>
-    </message>
-    <message>
-        <source>Stopped at %1: provision it again</source>
-        <translation>Parada em %1: é preciso repetir</translation>
     </message>
     <message>
         <source>call box already in another lane</source>
@@ -1091,24 +1063,12 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>Escolha um perfil.</translation>
     </message>
     <message>
-        <source>Connect the next call box</source>
-        <translation>Ligue a caixa seguinte</translation>
-    </message>
-    <message>
         <source>Reading the call box…</source>
         <translation>A ler a caixa…</translation>
     </message>
     <message>
         <source>Provisioning %1 …</source>
         <translation>A configurar %1 …</translation>
-    </message>
-    <message>
-        <source>Done: unplug the call box</source>
-        <translation>Concluído: desligue a caixa</translation>
-    </message>
-    <message>
-        <source>This call box did not fail in this run: unplug it</source>
-        <translation>Esta caixa não falhou nesta série: desligue-a</translation>
     </message>
     <message>
         <source>Settings: %1, %2</source>
@@ -1181,10 +1141,6 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>Provisioning %1 call boxes…</source>
         <translation>A configurar %1 caixas…</translation>
-    </message>
-    <message>
-        <source>Failed: unplug the call box</source>
-        <translation>Falhou: desligue a caixa</translation>
     </message>
     <message>
         <source>Retrying the failed call boxes: %1 left. Connect them one by one.</source>
@@ -1432,6 +1388,49 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>Make the simulated call box misbehave, for example C6:2:nack (refuse the second packet of a software update). Written TYPE:NTH:ACTION[:VALUE] as for callbox-sim --fault; may be repeated. Implies --demo.</source>
         <translation>Faz a caixa simulada falhar, por exemplo C6:2:nack (recusar o segundo pacote de uma atualização de software). Escreve-se TYPE:NTH:ACTION[:VALUE] como em callbox-sim --fault; pode repetir-se. Implica --demo.</translation>
+    </message>
+</context>
+<context>
+    <name>StationLane</name>
+    <message>
+        <source>Connect a call box</source>
+        <translation>Ligue uma caixa</translation>
+    </message>
+    <message>
+        <source>Connect the next call box</source>
+        <translation>Ligue a caixa seguinte</translation>
+    </message>
+    <message>
+        <source>Done: unplug the call box</source>
+        <translation>Concluído: desligue a caixa</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Falhou: %1</translation>
+    </message>
+    <message>
+        <source>Failed: unplug the call box</source>
+        <translation>Falhou: desligue a caixa</translation>
+    </message>
+    <message>
+        <source>Not retried: it did not fail in this run</source>
+        <translation>Sem nova tentativa: não falhou nesta série</translation>
+    </message>
+    <message>
+        <source>Stopped: provision it again</source>
+        <translation>Parada: é preciso repetir</translation>
+    </message>
+    <message>
+        <source>Stopped at %1: provision it again</source>
+        <translation>Parada em %1: é preciso repetir</translation>
+    </message>
+    <message>
+        <source>This call box did not fail in this run: unplug it</source>
+        <translation>Esta caixa não falhou nesta série: desligue-a</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@ QString clock(qint64 seconds)
 const char *colourOf(StationLane::State state)
 {
     switch (state) {
+    case StationLane::State::Idle:
     case StationLane::State::Waiting:
         return "#CCCCCC";
     case StationLane::State::Provisioning:
@@ -38,6 +39,15 @@ const char *colourOf(StationLane::State state)
         return "#B35C00";
     }
     return "#CCCCCC";
+}
+
+// What the tile says of its lane's state; `detail` fills the words that take one.
+QString wordsOf(StationLane::State state, const QString &detail = QString())
+{
+    using Telling = StationLane::Telling;
+    const char *words = StationLane::words(state, detail.isEmpty() ? Telling::Tile : Telling::TileDetail);
+    const QString text = QCoreApplication::translate(StationLane::kWordsContext, words);
+    return detail.isEmpty() ? text : text.arg(detail);
 }
 
 } // namespace
@@ -144,31 +154,26 @@ void LaneTile::draw()
     QString result;
     QString cause;
     switch (lane.state) {
-    case State::Waiting:
-        result = tr("Connect a call box");
-        break;
+    case State::Idle:
     case State::Provisioning:
         break;
+    case State::Waiting:
     case State::Done:
-        result = tr("Done: unplug the call box");
+    case State::Ignored:
+        result = wordsOf(lane.state);
         break;
     case State::Failed:
         // The sentence names what failed; the step it failed at adds nothing.
-        result = lane.message.isEmpty() ? tr("Failed") : tr("Failed: %1").arg(sentenceText(lane.message));
+        result = wordsOf(lane.state, lane.message.isEmpty() ? QString() : sentenceText(lane.message));
         if (!lane.line.cause.isEmpty())
             cause = tr("Cause: %1").arg(causeText(lane.line.cause));
-        break;
-    case State::Ignored:
-        result = tr("Not retried: it did not fail in this run");
         break;
     case State::Cancelled:
         // The station's own sentence when it gives one.
         if (!lane.message.isEmpty())
             result = sentenceText(lane.message);
-        else if (lane.step.isEmpty())
-            result = tr("Stopped: provision it again");
         else
-            result = tr("Stopped at %1: provision it again").arg(stepText(lane.step));
+            result = wordsOf(lane.state, lane.step.isEmpty() ? QString() : stepText(lane.step));
         cause = tr("Cause: %1").arg(causeText(QStringLiteral("interrupted")));
         break;
     }

@@ -250,7 +250,12 @@ void ProvisionPage::showState(ProvisioningStation::State state)
         text = m_profileLoaded ? tr("Press Start to provision call boxes.") : tr("Choose a profile.");
         break;
     case State::Waiting:
-        text = tr("Connect the next call box");
+    case State::Done:
+    case State::Failed:
+    case State::Ignored:
+    case State::Cancelled:
+        text = QCoreApplication::translate(StationLane::kWordsContext,
+                                           StationLane::words(state, StationLane::Telling::Headline));
         break;
     case State::Provisioning: {
         QStringList names;
@@ -270,15 +275,6 @@ void ProvisionPage::showState(ProvisioningStation::State state)
             text = tr("Provisioning %1 …").arg(names.first());
         break;
     }
-    case State::Done:
-        text = tr("Done: unplug the call box");
-        break;
-    case State::Failed:
-        text = tr("Failed: unplug the call box");
-        break;
-    case State::Ignored:
-        text = tr("This call box did not fail in this run: unplug it");
-        break;
     }
     if (state != State::Idle && m_retrying)
         text = tr("Retrying the failed call boxes: %1 left. Connect them one by one.").arg(m_retryLeft.size());
