@@ -1,5 +1,7 @@
 #include "engine/presencewatcher.h"
 
+#include "engine/portevents.h"
+
 #include <QTimer>
 
 PresenceWatcher::PresenceWatcher(PortDiscovery discovery, QObject *parent)
@@ -12,6 +14,17 @@ PresenceWatcher::PresenceWatcher(PortDiscovery discovery, QObject *parent)
 void PresenceWatcher::setInterval(int ms)
 {
     m_timer->setInterval(ms);
+}
+
+void PresenceWatcher::setEvents(PortEvents *events)
+{
+    if (m_events)
+        disconnect(m_events, nullptr, this, nullptr);
+    m_events = events;
+    if (!events)
+        return;
+    connect(events, &PortEvents::portAdded, this, &PresenceWatcher::check);
+    connect(events, &PortEvents::portRemoved, this, &PresenceWatcher::check);
 }
 
 void PresenceWatcher::waitForArrival()
