@@ -9,8 +9,9 @@
 // are, the key a settings file gives it and the label the configure page
 // gives it, the range the page lets through, and the words of its values.
 // The settings file, the comparison, the page's clamps and marks and the
-// language names all read their fields from here; the code that reads a
-// table never names a field, so a new numeric field is one more row.
+// language names all read their fields from here. The code that reads a
+// table names a field only for a rule between two fields (the hold-off
+// period never above the cycle delay), so a new numeric field is one more row.
 
 // The fields, in the order in which the configure page shows them; the two
 // the page does not show (the language follows the interface, the flag is
@@ -43,7 +44,7 @@ struct FieldWords {
 struct FieldRow {
     CallboxField field;
     const char *key;   // in a settings file: "profileId"
-    const char *label; // as the configure page labels it, without range and mark
+    const char *label; // as the configure page labels it, without range and mark; in kLabelContext
     int offset;        // in the record's bytes
     int size;          // a number has one or two bytes, little-endian; text more
     int low;           // the range the configure page lets through
