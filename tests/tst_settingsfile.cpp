@@ -1,8 +1,11 @@
-// Settings files without a window: the file's form, its checks in the
-// interface language, and saving and loading as the command line does.
+// Settings files without a window: the file's form, every check of a load,
+// the checks in the interface language, and saving and loading as the
+// command line does.
 #include "config/settingsfile.h"
 #include "samplerecord.h"
+#include "settingsfilecases.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -27,6 +30,32 @@ private Q_SLOTS:
             {"channelReadyDelay", 12},     {"holdOff", 40},
         };
         QCOMPARE(document.object().toVariantMap(), expected);
+    }
+
+    // Every file a load is tried with: a valid one gives back the settings
+    // that were saved, an invalid one its first problem.
+    void loadFile_data() { addSettingsFileCases(); }
+    void loadFile()
+    {
+        QFETCH(Changes, changes);
+        QFETCH(QByteArray, raw);
+        QFETCH(QString, problem);
+        const CallboxCfg saved = cfgOf(sampleRecord());
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("fleet.json"));
+        QString error;
+        QVERIFY2(SettingsFile::save(path, saved, &error), qPrintable(error));
+        const QByteArray bytes = changedFile(bytesOf(path), changes, raw);
+        QVERIFY(!bytes.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+
+        const SettingsFile::Result loaded = SettingsFile::load(path);
+        QCOMPARE(loaded.problem, problem);
+        if (problem.isEmpty())
+            QCOMPARE(CallboxRecord::bytes(loaded.cfg), CallboxRecord::bytes(saved));
     }
 
     // A problem names the field in the interface language, as the page does.
