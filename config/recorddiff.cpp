@@ -6,16 +6,10 @@ namespace {
 
 using Field = RecordDiff::Field;
 
-QString nameOf(const FieldRow &row, const uchar *record)
-{
-    const char *text = reinterpret_cast<const char *>(record + row.offset);
-    return QString::fromUtf8(text, int(qstrnlen(text, uint(row.size))));
-}
-
 QString valueIn(const FieldRow &row, const uchar *record)
 {
     if (row.isText())
-        return QLatin1Char('"') + nameOf(row, record) + QLatin1Char('"');
+        return QLatin1Char('"') + RecordFields::text(row, record) + QLatin1Char('"');
     return RecordFields::valueText(row, RecordFields::number(row, record));
 }
 

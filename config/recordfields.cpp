@@ -180,6 +180,12 @@ void setNumber(const FieldRow &row, uchar *record, int value)
         record[row.offset] = uchar(value);
 }
 
+QString text(const FieldRow &row, const uchar *record)
+{
+    const char *bytes = reinterpret_cast<const char *>(record + row.offset);
+    return QString::fromUtf8(bytes, int(qstrnlen(bytes, uint(row.size))));
+}
+
 bool same(const FieldRow &row, const uchar *a, const uchar *b)
 {
     return std::memcmp(a + row.offset, b + row.offset, size_t(row.size)) == 0;

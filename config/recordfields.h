@@ -78,6 +78,8 @@ int clamp(const FieldRow &row, qlonglong value);
 // A number field of a record's bytes, and the same field written.
 int number(const FieldRow &row, const uchar *record);
 void setNumber(const FieldRow &row, uchar *record, int value);
+// A text field of a record's bytes, UTF-8 up to its first NUL or its end.
+QString text(const FieldRow &row, const uchar *record);
 // The field's bytes are the same in the two records.
 bool same(const FieldRow &row, const uchar *a, const uchar *b);
 

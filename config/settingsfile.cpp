@@ -223,12 +223,10 @@ QJsonObject SettingsFile::fieldsOf(const RecordFields::Table &table, const uchar
         if (!row.inFile)
             continue;
         const QString key = QLatin1String(row.key);
-        if (row.isText()) {
-            const char *text = reinterpret_cast<const char *>(record + row.offset);
-            object.insert(key, QString::fromUtf8(text, int(qstrnlen(text, uint(row.size)))));
-        } else {
+        if (row.isText())
+            object.insert(key, RecordFields::text(row, record));
+        else
             object.insert(key, RecordFields::number(row, record));
-        }
     }
     return object;
 }
