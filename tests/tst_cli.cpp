@@ -294,6 +294,28 @@ private Q_SLOTS:
                               QStringLiteral("Call Cycle: 1 time \u2192 3 times")}));
     }
 
+    // The factory settings flag is no setting: where a deploy changes it,
+    // one line in words says so, and the JSON changes still name it.
+    void diffSaysTheFlagInWords()
+    {
+        m_sim->setRecord(CallboxRecord::bytes(CallboxRecord::factoryDefault()));
+        CallboxCfg file = CallboxRecord::factoryDefault();
+        file.ucVolume = 5;
+        const QString path = writeFile(QStringLiteral("louder.json"), SettingsFile::write(file));
+        const Run human = run({QStringLiteral("--port"), m_sim->portName(), QStringLiteral("diff"), path});
+        QCOMPARE(human.exitCode, 10);
+        QCOMPARE(QString::fromUtf8(human.out).trimmed().split(QLatin1Char('\n')),
+                 (QStringList{QStringLiteral("Volume: Level 8 \u2192 Level 5"),
+                              QStringLiteral("The call box will no longer be marked as holding its factory settings "
+                                             "under a name of its own.")}));
+
+        const Run json = run(onSim({QStringLiteral("diff"), path}));
+        QStringList named;
+        for (const QJsonValue &change : json.last(QStringLiteral("done")).value(QStringLiteral("changes")).toArray())
+            named << change.toObject().value(QStringLiteral("field")).toString();
+        QCOMPARE(named, (QStringList{QStringLiteral("volume"), QStringLiteral("defaultFlag")}));
+    }
+
     // Two settings files need no call box: nothing is opened or sent.
     void diffOfTwoFilesNeedsNoPort()
     {

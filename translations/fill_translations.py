@@ -3,7 +3,7 @@
 which repeats the source texts) after `lupdate` has collected the texts.
 
 Run from the project folder:
-  lupdate -no-obsolete -locations none app config jobs ui forms -ts translations/i18n_*.ts
+  lupdate -no-obsolete -locations none app cli config engine jobs ui forms -ts translations/i18n_*.ts
   python3 translations/fill_translations.py
 """
 import html
@@ -271,6 +271,8 @@ T = {
  "On the call box": ("Sur le boîtier", "En la caja", "Na caixa"),
  "Setting": ("Paramètre", "Ajuste", "Definição"),
  "Settings that will change: %1": ("Paramètres qui vont changer : %1", "Ajustes que cambiarán: %1", "Definições que vão mudar: %1"),
+ "The call box will be marked as holding its factory settings under a name of its own.": ("Le boîtier sera marqué comme ayant ses réglages d’usine sous un nom qui lui est propre.", "La caja quedará marcada como con sus ajustes de fábrica bajo un nombre propio.", "A caixa ficará marcada como tendo as definições de fábrica com um nome próprio."),
+ "The call box will no longer be marked as holding its factory settings under a name of its own.": ("Le boîtier ne sera plus marqué comme ayant ses réglages d’usine sous un nom qui lui est propre.", "La caja dejará de estar marcada como con sus ajustes de fábrica bajo un nombre propio.", "A caixa deixará de estar marcada como tendo as definições de fábrica com um nome próprio."),
  "The call box already holds these settings.": ("Le boîtier contient déjà ces paramètres.", "La caja ya tiene estos ajustes.", "A caixa já tem estas definições."),
  "from %1: %2": ("depuis %1 : %2", "de %1: %2", "de %1: %2"),
  "unknown (%1)": ("inconnu (%1)", "desconocido (%1)", "desconhecido (%1)"),

@@ -463,10 +463,6 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>This file is not a valid call box settings file.</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
         <source>Mode: %1</source>
         <translation>Mode: %1</translation>
     </message>
@@ -806,22 +802,6 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
 <context>
     <name>LanguageSwitch</name>
     <message>
-        <source>French</source>
-        <translation>French</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spanish</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portuguese</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
@@ -988,22 +968,6 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
 </context>
 <context>
     <name>ProvisionPage</name>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>French</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spanish</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portuguese</translation>
-    </message>
     <message>
         <source>Assurance message</source>
         <translation>Assurance message</translation>
@@ -1215,12 +1179,12 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>unknown (%1)</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Language</translation>
+        <source>The call box will be marked as holding its factory settings under a name of its own.</source>
+        <translation>The call box will be marked as holding its factory settings under a name of its own.</translation>
     </message>
     <message>
-        <source>Factory Settings Flag</source>
-        <translation>Factory Settings Flag</translation>
+        <source>The call box will no longer be marked as holding its factory settings under a name of its own.</source>
+        <translation>The call box will no longer be marked as holding its factory settings under a name of its own.</translation>
     </message>
 </context>
 <context>
@@ -1340,6 +1304,14 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>%1: missing; no call box is deployed without a name</source>
         <translation>%1: missing; no call box is deployed without a name</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Factory Settings Flag</source>
+        <translation>Factory Settings Flag</translation>
     </message>
 </context>
 <context>

@@ -463,10 +463,6 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>Este archivo no es un archivo de ajustes de caja válido.</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Inglés</translation>
-    </message>
-    <message>
         <source>Mode: %1</source>
         <translation>Modo: %1</translation>
     </message>
@@ -806,22 +802,6 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
 <context>
     <name>LanguageSwitch</name>
     <message>
-        <source>French</source>
-        <translation>Francés</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Español</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugués</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Inglés</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Advertencia</translation>
     </message>
@@ -990,22 +970,6 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
 </context>
 <context>
     <name>ProvisionPage</name>
-    <message>
-        <source>English</source>
-        <translation>Inglés</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Francés</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Español</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugués</translation>
-    </message>
     <message>
         <source>Assurance message</source>
         <translation>Mensaje de confirmación</translation>
@@ -1217,12 +1181,12 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>desconocido (%1)</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
+        <source>The call box will be marked as holding its factory settings under a name of its own.</source>
+        <translation>La caja quedará marcada como con sus ajustes de fábrica bajo un nombre propio.</translation>
     </message>
     <message>
-        <source>Factory Settings Flag</source>
-        <translation>Indicador de ajustes de fábrica</translation>
+        <source>The call box will no longer be marked as holding its factory settings under a name of its own.</source>
+        <translation>La caja dejará de estar marcada como con sus ajustes de fábrica bajo un nombre propio.</translation>
     </message>
 </context>
 <context>
@@ -1342,6 +1306,14 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>%1: missing; no call box is deployed without a name</source>
         <translation>%1: falta; ninguna caja se implementa sin nombre</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Factory Settings Flag</source>
+        <translation>Indicador de ajustes de fábrica</translation>
     </message>
 </context>
 <context>

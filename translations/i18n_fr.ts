@@ -463,10 +463,6 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>Ce fichier n’est pas un fichier de paramètres de boîtier valide.</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Anglais</translation>
-    </message>
-    <message>
         <source>Mode: %1</source>
         <translation>Mode : %1</translation>
     </message>
@@ -806,22 +802,6 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
 <context>
     <name>LanguageSwitch</name>
     <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espagnol</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugais</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Anglais</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
@@ -989,22 +969,6 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
 </context>
 <context>
     <name>ProvisionPage</name>
-    <message>
-        <source>English</source>
-        <translation>Anglais</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espagnol</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugais</translation>
-    </message>
     <message>
         <source>Assurance message</source>
         <translation>Message de confirmation</translation>
@@ -1216,12 +1180,12 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>inconnu (%1)</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Langue</translation>
+        <source>The call box will be marked as holding its factory settings under a name of its own.</source>
+        <translation>Le boîtier sera marqué comme ayant ses réglages d’usine sous un nom qui lui est propre.</translation>
     </message>
     <message>
-        <source>Factory Settings Flag</source>
-        <translation>Indicateur de réglages d’usine</translation>
+        <source>The call box will no longer be marked as holding its factory settings under a name of its own.</source>
+        <translation>Le boîtier ne sera plus marqué comme ayant ses réglages d’usine sous un nom qui lui est propre.</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1305,14 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>%1: missing; no call box is deployed without a name</source>
         <translation>%1 : manquant ; aucun boîtier n’est déployé sans nom</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Factory Settings Flag</source>
+        <translation>Indicateur de réglages d’usine</translation>
     </message>
 </context>
 <context>

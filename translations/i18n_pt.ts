@@ -463,10 +463,6 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>Este ficheiro não é um ficheiro de definições da caixa válido.</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Inglês</translation>
-    </message>
-    <message>
         <source>Mode: %1</source>
         <translation>Modo: %1</translation>
     </message>
@@ -806,22 +802,6 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
 <context>
     <name>LanguageSwitch</name>
     <message>
-        <source>French</source>
-        <translation>Francês</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espanhol</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Português</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Inglês</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
@@ -990,22 +970,6 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
 </context>
 <context>
     <name>ProvisionPage</name>
-    <message>
-        <source>English</source>
-        <translation>Inglês</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Francês</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espanhol</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Português</translation>
-    </message>
     <message>
         <source>Assurance message</source>
         <translation>Mensagem de confirmação</translation>
@@ -1217,12 +1181,12 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>desconhecido (%1)</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
+        <source>The call box will be marked as holding its factory settings under a name of its own.</source>
+        <translation>A caixa ficará marcada como tendo as definições de fábrica com um nome próprio.</translation>
     </message>
     <message>
-        <source>Factory Settings Flag</source>
-        <translation>Indicador de definições de fábrica</translation>
+        <source>The call box will no longer be marked as holding its factory settings under a name of its own.</source>
+        <translation>A caixa deixará de estar marcada como tendo as definições de fábrica com um nome próprio.</translation>
     </message>
 </context>
 <context>
@@ -1342,6 +1306,14 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>%1: missing; no call box is deployed without a name</source>
         <translation>%1: em falta; nenhuma caixa é implementada sem nome</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Factory Settings Flag</source>
+        <translation>Indicador de definições de fábrica</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/provisionpage.h"
 
 #include "config/callboxrecord.h"
+#include "config/recordfields.h"
 #include "engine/failuresentence.h"
 #include "engine/profilesummary.h"
 #include "ui/closequestion.h"
@@ -23,10 +24,6 @@ namespace {
 const char *const kModes[] = {QT_TRANSLATE_NOOP("ConfigureCallbox", "1-Way Help Button"),
                               QT_TRANSLATE_NOOP("ConfigureCallbox", "2-Way Call Box"),
                               QT_TRANSLATE_NOOP("ConfigureCallbox", "Base Station")};
-const char *const kLanguages[] = {QT_TRANSLATE_NOOP("ProvisionPage", "English"),
-                                  QT_TRANSLATE_NOOP("ProvisionPage", "French"),
-                                  QT_TRANSLATE_NOOP("ProvisionPage", "Spanish"),
-                                  QT_TRANSLATE_NOOP("ProvisionPage", "Portuguese")};
 const char *const kKinds[] = {QT_TRANSLATE_NOOP("ProvisionPage", "Assurance message"),
                               QT_TRANSLATE_NOOP("ProvisionPage", "Radio message"),
                               QT_TRANSLATE_NOOP("ProvisionPage", "Battery message")};
@@ -360,7 +357,7 @@ void ProvisionPage::updateSummary()
     }
     lines << tr("Name of the next call box: %1").arg(next);
     lines << tr("Language: %1")
-                 .arg(p.language >= 0 ? tr(kLanguages[p.language]) : tr("each call box keeps its own"));
+                 .arg(p.language >= 0 ? RecordFields::languageName(p.language) : tr("each call box keeps its own"));
     QStringList messages;
     for (int kind = 0; kind < 3; ++kind) {
         if (!p.messages[kind].isEmpty())

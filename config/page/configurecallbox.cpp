@@ -3,6 +3,7 @@
 #include "config/callboxname.h"
 #include "config/callboxrecord.h"
 #include "config/filesafename.h"
+#include "config/languageandkind.h"
 #include "config/moduleloader.h"
 #include "config/page/callboxnamevalidator.h"
 #include "config/page/messagepreview.h"
@@ -52,10 +53,10 @@ qlonglong fieldNumber(const QLineEdit *edit)
                                                    : std::numeric_limits<qlonglong>::max();
 }
 
-// Writes the field's number back, limited to [low, high], and returns it.
-int clampField(QLineEdit *edit, int low, int high)
+// Writes the field's number back, limited to the range of its row, and returns it.
+int clampField(QLineEdit *edit, CallboxField field)
 {
-    const int value = int(std::clamp<qlonglong>(fieldNumber(edit), low, high));
+    const int value = RecordFields::clamp(RecordFields::row(field), fieldNumber(edit));
     edit->setText(QString::number(value));
     return value;
 }
@@ -88,7 +89,7 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent, FileDialogs *dialogs)
     m_slots[BATTERY_MSG] = std::make_unique<MessageSlot>(
         BATTERY_MSG,
         MessageSlot::Widgets{ui->BatteryLineEdit, ui->SlectBatteryButton, ui->PlayBatteryButton, ui->UploadBatteryButton});
-    m_messageLanguage = tr("English");
+    m_messageLanguage = RecordFields::languageName(Language::English);
 
     ui->DeploySettingButton->setEnabled(true);
     ui->frame_CallboxNameOverSize->hide();
@@ -119,17 +120,18 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent, FileDialogs *dialogs)
     connect(ui->CbModeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ConfigureCallbox::onCbModeBoxChanged);
 
-    connect(ui->PidLineEdit, &QLineEdit::editingFinished, this, [this] { clampField(ui->PidLineEdit, 0, 9999); });
+    connect(ui->PidLineEdit, &QLineEdit::editingFinished, this,
+            [this] { clampField(ui->PidLineEdit, CallboxField::ProfileId); });
     connect(ui->ChnRdyDelayLineEdit, &QLineEdit::editingFinished, this,
-            [this] { clampField(ui->ChnRdyDelayLineEdit, 8, 120); });
+            [this] { clampField(ui->ChnRdyDelayLineEdit, CallboxField::ChannelReadyDelay); });
     // The hold-off period never stays above the cycle delay.
     connect(ui->CycleDelayLineEdit, &QLineEdit::editingFinished, this, [this] {
-        const int cycleDelay = clampField(ui->CycleDelayLineEdit, 30, 180);
+        const int cycleDelay = clampField(ui->CycleDelayLineEdit, CallboxField::CycleDelay);
         if (fieldNumber(ui->HoldOffLineEdit) > cycleDelay)
             ui->HoldOffLineEdit->setText(QString::number(cycleDelay));
     });
     connect(ui->HoldOffLineEdit, &QLineEdit::editingFinished, this, [this] {
-        const int holdOff = clampField(ui->HoldOffLineEdit, 30, 180);
+        const int holdOff = clampField(ui->HoldOffLineEdit, CallboxField::HoldOff);
         if (fieldNumber(ui->CycleDelayLineEdit) < holdOff)
             ui->CycleDelayLineEdit->setText(QString::number(holdOff));
     });
@@ -271,14 +273,9 @@ void ConfigureCallbox::resetMsgDialog()
 void ConfigureCallbox::fillTopButtonList(bool baseStation)
 {
     ui->TpPrBtnBox->clear();
-    ui->TpPrBtnBox->addItem(tr("Disable"), 0);
-    if (baseStation) {
-        ui->TpPrBtnBox->addItem(tr("Call All Available"), 1);
-        ui->TpPrBtnBox->addItem(tr("Page All Available"), 2);
-        ui->TpPrBtnBox->addItem(tr("Private Reply"), 3);
-    } else {
-        ui->TpPrBtnBox->addItem(tr("End alert or call"), 4);
-    }
+    const FieldRow &buttons = RecordFields::row(CallboxField::TopButton);
+    for (int button : RecordFields::topButtonsFor(baseStation ? 2 : 0))
+        ui->TpPrBtnBox->addItem(RecordFields::valueText(buttons, button), button);
 }
 
 void ConfigureCallbox::onCbModeBoxChanged(int index)
