@@ -42,7 +42,7 @@ void EngineController::connectSession()
     connect(m_session, &CallboxSession::finished, this, &EngineController::finished);
 }
 
-void EngineController::tell(Kind kind, const TransferOutcome &outcome, const CfgPayload &reading)
+void EngineController::tell(Action::Kind kind, const TransferOutcome &outcome, const CfgPayload &reading)
 {
     Q_EMIT finished(kind, outcome, reading);
 }
@@ -76,7 +76,7 @@ bool EngineController::stationRunning() const
     return m_station->isRunning();
 }
 
-bool EngineController::refuseIfBusy(Kind kind)
+bool EngineController::refuseIfBusy(Action::Kind kind)
 {
     if (!stationRunning())
         return m_session->refuseIfBusy(kind);
@@ -91,26 +91,26 @@ bool EngineController::refuseIfBusy(Kind kind)
 
 void EngineController::read(const QString &portName)
 {
-    if (!refuseIfBusy(Kind::ReadCfg))
+    if (!refuseIfBusy(Action::Kind::ReadCfg))
         m_session->read(portName);
 }
 
 void EngineController::deploy(const QString &portName, const CallboxCfg &record)
 {
-    if (!refuseIfBusy(Kind::DeployCfg))
+    if (!refuseIfBusy(Action::Kind::DeployCfg))
         m_session->deploy(portName, record);
 }
 
 void EngineController::updateSoftware(const QString &portName, const QString &imagePath)
 {
-    if (!refuseIfBusy(Kind::UpdateSoftware))
+    if (!refuseIfBusy(Action::Kind::UpdateSoftware))
         m_session->updateSoftware(portName, imagePath);
 }
 
 void EngineController::uploadMessage(const QString &portName, const QString &wavPath, quint8 language,
                                      E_VR520_MSG_TYPE kind)
 {
-    if (!refuseIfBusy(Kind::UploadAudio))
+    if (!refuseIfBusy(Action::Kind::UploadAudio))
         m_session->uploadMessage(portName, wavPath, language, kind);
 }
 

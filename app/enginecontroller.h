@@ -25,7 +25,6 @@ class EngineController : public QObject
     Q_OBJECT
 
 public:
-    using Kind = TransferRunner::Kind;
 
     EngineController(const ToolSeams &seams, QObject *parent);
     ~EngineController() override; // a transfer still running stops, unreported
@@ -49,7 +48,7 @@ public:
     // While anything runs, a request of `kind` is refused: it gets a failed
     // result of cause Busy of its own, told as any result is, and this
     // returns true. The window asks before it prepares the request's inputs.
-    bool refuseIfBusy(Kind kind);
+    bool refuseIfBusy(Action::Kind kind);
 
     // The window's transfers; each is refused as refuseIfBusy() says.
     void read(const QString &portName);
@@ -66,15 +65,15 @@ public:
 
 Q_SIGNALS:
     // The window's transfers: progress, and each one's one result.
-    void progress(TransferRunner::Kind kind, int percent);
+    void progress(Action::Kind kind, int percent);
     // The reading is empty unless a read succeeded.
-    void finished(TransferRunner::Kind kind, const TransferOutcome &outcome, const CfgPayload &reading);
+    void finished(Action::Kind kind, const TransferOutcome &outcome, const CfgPayload &reading);
     // The station started or stopped: the rest of the window is locked while it runs.
     void stationRunningChanged(bool running);
 
 private:
     void connectSession();
-    void tell(Kind kind, const TransferOutcome &outcome, const CfgPayload &reading);
+    void tell(Action::Kind kind, const TransferOutcome &outcome, const CfgPayload &reading);
 
     CallboxSession *m_session = nullptr;
     ProvisioningStation *m_station = nullptr;

@@ -28,7 +28,7 @@
 #include <cstring>
 
 namespace {
-using Kind = TransferRunner::Kind;
+using Kind = Action::Kind;
 using Status = TransferOutcome::Status;
 } // namespace
 
@@ -172,7 +172,7 @@ void ProgrammingTool::initTransfers(const ToolSeams &seams)
 {
     m_engine = new EngineController(seams, this);
     connect(m_engine, &EngineController::progress, this,
-            [this](TransferRunner::Kind kind, int value) { m_progressView->showProgress(kind, value); });
+            [this](Action::Kind kind, int value) { m_progressView->showProgress(kind, value); });
     connect(m_engine, &EngineController::finished, this,
             [this](Kind kind, const TransferOutcome &outcome, const CfgPayload &reading) {
                 switch (kind) {
@@ -312,7 +312,7 @@ void ProgrammingTool::onUploadAudioFinished(const TransferOutcome &outcome)
         finishJob(Kind::UploadAudio, outcome);
 }
 
-void ProgrammingTool::returnAfterFailure(TransferRunner::Kind kind)
+void ProgrammingTool::returnAfterFailure(Action::Kind kind)
 {
     // Back to the configure page with its settings.
     if (m_outcomeView->wayBack(kind))

@@ -98,9 +98,9 @@ private:
     void onUpdateSoftFinished(const TransferOutcome &outcome);
     void onUploadAudioFinished(const TransferOutcome &outcome);
     // Shows a failure as the one box it deserves; true on success.
-    bool finishJob(TransferRunner::Kind kind, const TransferOutcome &outcome);
+    bool finishJob(Action::Kind kind, const TransferOutcome &outcome);
     // A failed deploy or update: back to the configure page.
-    void returnAfterFailure(TransferRunner::Kind kind);
+    void returnAfterFailure(Action::Kind kind);
     QString serialNumberText() const;
     // While the station provisions call boxes, the rest of the window is locked.
     void lockForStation(bool running);

@@ -39,7 +39,7 @@ Q_SIGNALS:
     void finished(int exitCode);
 
 private:
-    using Kind = CallboxSession::Kind;
+    using Kind = Action::Kind;
 
     void finish(ExitCode exitCode);
     void fail(const QString &action, OutcomeCause::Kind cause, const QString &message);

@@ -23,20 +23,19 @@ class CallboxSession : public QObject
     Q_OBJECT
 
 public:
-    using Kind = TransferRunner::Kind;
 
     explicit CallboxSession(PortDiscovery discovery, TimeLimits limits = TimeLimits(), QObject *parent = nullptr);
     ~CallboxSession() override; // a transfer still running is stopped, unreported
 
     bool isRunning() const;
-    Kind runningKind() const;
+    Action::Kind runningKind() const;
     const PortDiscovery &discovery() const { return m_discovery; }
     const TimeLimits &timeLimits() const;
 
     // While an action runs, a request of `kind` is refused: it gets a failed
     // result of cause Busy of its own and this returns true. A front end asks
     // before it prepares the request's inputs.
-    bool refuseIfBusy(Kind kind);
+    bool refuseIfBusy(Action::Kind kind);
 
     // Each of these is refused with a failed result of cause Busy while
     // another action runs; that one goes on.
@@ -67,7 +66,7 @@ Q_SIGNALS:
     void finished(Action::Kind kind, const TransferOutcome &outcome, const CfgPayload &reading);
 
 private:
-    void onFinished(Kind kind, const TransferOutcome &outcome);
+    void onFinished(Action::Kind kind, const TransferOutcome &outcome);
     void onCfgComplete();
     static void logOutcome(const TransferOutcome &outcome);
 

@@ -60,18 +60,18 @@ TransferRunner::~TransferRunner()
     stop();
 }
 
-void TransferRunner::postOutcome(Kind kind, const TransferOutcome &outcome)
+void TransferRunner::postOutcome(Action::Kind kind, const TransferOutcome &outcome)
 {
     QMetaObject::invokeMethod(
         this, [this, kind, outcome] { Q_EMIT finished(kind, outcome); }, Qt::QueuedConnection);
 }
 
-void TransferRunner::refuse(Kind kind, const TransferOutcome &outcome)
+void TransferRunner::refuse(Action::Kind kind, const TransferOutcome &outcome)
 {
     postOutcome(kind, outcome);
 }
 
-bool TransferRunner::refuseIfBusy(Kind kind)
+bool TransferRunner::refuseIfBusy(Action::Kind kind)
 {
     if (!m_running)
         return false;
@@ -80,7 +80,7 @@ bool TransferRunner::refuseIfBusy(Kind kind)
     return true;
 }
 
-void TransferRunner::start(Kind kind, const QString &portName, Body body)
+void TransferRunner::start(Action::Kind kind, const QString &portName, Body body)
 {
     if (refuseIfBusy(kind))
         return;

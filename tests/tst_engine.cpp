@@ -21,7 +21,7 @@
 #include <memory>
 
 using Fault = CallboxSim::Fault;
-using Kind = CallboxSession::Kind;
+using Kind = Action::Kind;
 using Status = TransferOutcome::Status;
 using Cause = TransferOutcome::Cause;
 Q_DECLARE_METATYPE(Fault)

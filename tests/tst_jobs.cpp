@@ -72,7 +72,7 @@ Fault fault(quint8 onType, int nth, Fault::Action action, int value = 0)
     return f;
 }
 
-using Kind = TransferRunner::Kind;
+using Kind = Action::Kind;
 
 QByteArray recordBytes(const CallboxCfg &cfg)
 {
