@@ -27,9 +27,6 @@ std::optional<CfgPayload> splitCfgPayload(const QByteArray &bytes)
 }
 
 namespace {
-// Bytes of a fixed-size text field: up to the first NUL, Latin-1, without
-// surrounding blanks and without control characters (it goes into file
-// names, reports and JSON).
 QString fieldText(const char *bytes, int size)
 {
     QString text = QString::fromLatin1(bytes, int(qstrnlen(bytes, uint(size))));
@@ -38,12 +35,22 @@ QString fieldText(const char *bytes, int size)
 }
 } // namespace
 
+QString DeviceText::serialNumber(const char (&bytes)[kSerialNumberSize])
+{
+    return fieldText(bytes, kSerialNumberSize);
+}
+
+QString DeviceText::version(const char (&bytes)[kVersionSize])
+{
+    return fieldText(bytes, kVersionSize);
+}
+
 QString CfgPayload::serialText() const
 {
-    return fieldText(serialNumber, kSerialNumberSize);
+    return DeviceText::serialNumber(serialNumber);
 }
 
 QString CfgPayload::versionText() const
 {
-    return QLatin1String("vr") + fieldText(version, kVersionSize);
+    return QLatin1String("vr") + DeviceText::version(version);
 }

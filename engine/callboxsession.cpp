@@ -40,47 +40,44 @@ const TimeLimits &CallboxSession::timeLimits() const
     return m_runner->timeLimits();
 }
 
-bool CallboxSession::refuseIfBusy(Action::Kind kind)
+bool CallboxSession::read(const QString &portName)
 {
-    return m_runner->refuseIfBusy(kind);
-}
-
-void CallboxSession::read(const QString &portName)
-{
-    if (m_runner->refuseIfBusy(Action::Kind::ReadCfg))
-        return;
+    if (!m_runner->start(Action::Kind::ReadCfg, portName,
+                         [](const JobIo &io, const JobSink &sink) { readCfgJob(io, sink); }))
+        return false;
+    // The job's first bytes are posted and can't arrive before this returns.
     m_rxBuffer.clear();
     m_reading = CfgPayload();
     m_parsed = false;
-    m_runner->start(Action::Kind::ReadCfg, portName, [](const JobIo &io, const JobSink &sink) { readCfgJob(io, sink); });
+    return true;
 }
 
-void CallboxSession::deploy(const QString &portName, const CallboxCfg &record)
+bool CallboxSession::deploy(const QString &portName, const CallboxCfg &record)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(&record), int(sizeof record));
-    m_runner->start(Action::Kind::DeployCfg, portName,
+    return m_runner->start(Action::Kind::DeployCfg, portName,
                     [bytes](const JobIo &io, const JobSink &sink) { updateCfgJob(io, bytes, sink); });
 }
 
-void CallboxSession::updateSoftware(const QString &portName, const QString &imagePath)
+bool CallboxSession::updateSoftware(const QString &portName, const QString &imagePath)
 {
-    if (m_runner->refuseIfBusy(Action::Kind::UpdateSoftware))
-        return;
     const TransferOutcome image = checkSoftwareImage(imagePath);
     if (!image.ok()) {
         m_runner->refuse(Action::Kind::UpdateSoftware, image);
-        return;
+        return false;
     }
+    if (!m_runner->start(Action::Kind::UpdateSoftware, portName,
+                         [imagePath](const JobIo &io, const JobSink &sink) { updateSoftJob(io, imagePath, sink); }))
+        return false;
     m_updateElapsed.start();
-    m_runner->start(Action::Kind::UpdateSoftware, portName,
-                    [imagePath](const JobIo &io, const JobSink &sink) { updateSoftJob(io, imagePath, sink); });
+    return true;
 }
 
-void CallboxSession::uploadMessage(const QString &portName, const QString &wavPath, quint8 language,
+bool CallboxSession::uploadMessage(const QString &portName, const QString &wavPath, quint8 language,
                                    E_VR520_MSG_TYPE kind)
 {
     const quint8 slot = messageSlot(language, kind);
-    m_runner->start(Action::Kind::UploadAudio, portName,
+    return m_runner->start(Action::Kind::UploadAudio, portName,
                     [wavPath, slot](const JobIo &io, const JobSink &sink) { uploadAudioJob(io, wavPath, slot, sink); });
 }
 
@@ -137,7 +134,7 @@ void CallboxSession::onFinished(Action::Kind kind, const TransferOutcome &result
         logOutcome(outcome);
         if (outcome.ok()) {
             qInfo() << "end read cfg success";
-            qDebug() << "m_ucVer:" << QString::fromLatin1(m_reading.version, kVersionSize).trimmed();
+            qDebug() << "m_ucVer:" << DeviceText::version(m_reading.version);
             qDebug() << "m_ucSNID:" << m_reading.serialText();
         }
         Q_EMIT finished(kind, outcome, outcome.ok() ? m_reading : CfgPayload());

@@ -40,12 +40,11 @@ public:
     bool isRunning() const { return m_running; }
     Action::Kind kind() const { return m_kind; }
 
-    // While a transfer runs, a new request is refused: it gets a failed
-    // outcome (cause Busy) of its own, the running one goes on, and this
-    // returns true. Ask before preparing the request's inputs.
-    bool refuseIfBusy(Action::Kind kind);
-    // Starts `body` on a new worker thread (refused as above while busy).
-    void start(Action::Kind kind, const QString &portName, Body body);
+    // Starts `body` on a new worker thread and returns true. This is the one
+    // place a request meets a running transfer: while one runs, the new
+    // request is refused with a failed outcome (cause Busy) of its own, the
+    // running one goes on, and this returns false.
+    bool start(Action::Kind kind, const QString &portName, Body body);
     // Reports a request refused before anything started (a file that can't
     // be sent), as its one failed outcome.
     void refuse(Action::Kind kind, const TransferOutcome &outcome);

@@ -71,10 +71,9 @@ class EngineTest : public QObject
         return path;
     }
 
-    // Starts `kind` on the simulator's port and waits for its one result.
-    TransferOutcome run(Kind kind, const QString &file = QString())
+    // Asks for `kind` on the simulator's port.
+    void request(Kind kind, const QString &file = QString())
     {
-        QSignalSpy finished(m_session.get(), &CallboxSession::finished);
         const QString port = m_sim->portName();
         switch (kind) {
         case Kind::ReadCfg:
@@ -90,6 +89,13 @@ class EngineTest : public QObject
             m_session->uploadMessage(port, file, Language::Spanish, RADIO_MSG);
             break;
         }
+    }
+
+    // Starts `kind` on the simulator's port and waits for its one result.
+    TransferOutcome run(Kind kind, const QString &file = QString())
+    {
+        QSignalSpy finished(m_session.get(), &CallboxSession::finished);
+        request(kind, file);
         if (!QTest::qWaitFor([&] { return !finished.isEmpty(); }, kWaitMs))
             return TransferOutcome::failure(QStringLiteral("test: no result"), Cause::None);
         QTest::qWait(50); // a second result would come from the same event loop turn
@@ -224,19 +230,40 @@ private Q_SLOTS:
         QVERIFY(m_sim->received().isEmpty());
     }
 
-    // A second request while one runs gets its own Busy result; the first goes on.
+    // A second request while one runs gets its own Busy result; the first
+    // goes on undisturbed: a read refused under a read leaves the bytes the
+    // running one has collected.
+    void busyRefusal_data()
+    {
+        QTest::addColumn<Kind>("running");
+        QTest::addColumn<Kind>("refused");
+        QTest::newRow("read under an update") << Kind::UpdateSoftware << Kind::ReadCfg;
+        QTest::newRow("read under a read") << Kind::ReadCfg << Kind::ReadCfg;
+        QTest::newRow("update under a read") << Kind::ReadCfg << Kind::UpdateSoftware;
+    }
     void busyRefusal()
     {
+        QFETCH(Kind, running);
+        QFETCH(Kind, refused);
+        const QString image = writeFile(QStringLiteral("sw.bin"), imageOf(20000));
+        m_sim->setCfgPackets({40, 30});
+        m_sim->addFault(Fault(CallboxSim::kAnyType, 0, Fault::Dribble, 5)); // keep the first one running
         QSignalSpy finished(m_session.get(), &CallboxSession::finished);
-        m_session->updateSoftware(m_sim->portName(), writeFile(QStringLiteral("sw.bin"), imageOf(20000)));
+        request(running, image);
         QVERIFY(m_session->isRunning());
-        QVERIFY(m_session->refuseIfBusy(Kind::ReadCfg));
+        // A read is refused between its two packets.
+        QVERIFY(QTest::qWaitFor([&] { return running == Kind::ReadCfg ? !m_session->rxBuffer().isEmpty()
+                                                                        : m_sim->received().size() >= 2; },
+                                kWaitMs));
+        request(refused, image);
         QVERIFY(finished.wait(kWaitMs));
-        QCOMPARE(finished.first().at(0).value<Kind>(), Kind::ReadCfg);
+        QCOMPARE(finished.first().at(0).value<Kind>(), refused);
         QCOMPARE(int(finished.first().at(1).value<TransferOutcome>().cause), int(Cause::Busy));
         QVERIFY(QTest::qWaitFor([&] { return finished.size() == 2; }, kWaitMs));
-        QCOMPARE(finished.at(1).at(0).value<Kind>(), Kind::UpdateSoftware);
+        QCOMPARE(finished.at(1).at(0).value<Kind>(), running);
         QVERIFY(finished.at(1).at(1).value<TransferOutcome>().ok());
+        if (running == Kind::ReadCfg)
+            QCOMPARE(CallboxRecord::bytes(finished.at(1).at(2).value<CfgPayload>().cfg), CallboxSim::defaultRecord());
     }
 
     void cancelEndsAsCancelled()

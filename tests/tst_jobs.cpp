@@ -833,9 +833,42 @@ private Q_SLOTS:
         QCOMPARE(f().label("PathLabel")->text(), QStringLiteral("Home / Configure Call Box / Deployment"));
         QCOMPARE(bar(f().updating("updatingCfg"))->value(), 0);
         QCOMPARE(f().updated("updatedCfg")->findChild<QLabel *>(QStringLiteral("UpdatedLabel"))->text(),
-                 QStringLiteral("VR520X - ") + QString(16, QChar(0))
-                     + QStringLiteral(" deployment successful"));
+                 QStringLiteral("VR520X -  deployment successful")); // no call box read: no serial number
         QCOMPARE(f().modals().count(), 0);
+    }
+
+    // The serial number read, as the progress and outcome pages name the call
+    // box: without the zero bytes that fill it out to 16.
+    void pagesNameTheCallBoxRead_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("updating");
+        QTest::addColumn<QString>("updated");
+        QTest::newRow("deploy") << Kind::DeployCfg << "updatingCfg|Deploying VR520X - SN-0042 configuration and settings"
+                                << "updatedCfg|VR520X - SN-0042 deployment successful";
+        QTest::newRow("software update") << Kind::UpdateSoftware
+                                         << "updatingSoft|Updating VR520X - SN-0042 with latest software"
+                                         << "updatedSoft|VR520X - SN-0042 is updated with latest software";
+    }
+    void pagesNameTheCallBoxRead()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, updating);
+        QFETCH(QString, updated);
+        m_sim->setSerial(QByteArray("SN-0042") + QByteArray(9, '\0'));
+        startWindow();
+        startTransfer(Kind::ReadCfg);
+        QVERIFY(waitForJobEnd());
+        QCOMPARE(currentPage(), 1);
+
+        startTransfer(kind);
+        const QStringList updatingPage = updating.split(QLatin1Char('|'));
+        QCOMPARE(f().updating(qPrintable(updatingPage.at(0)))->findChild<QLabel *>(QStringLiteral("UpdatingLabel"))->text(),
+                 updatingPage.at(1));
+        QVERIFY(waitForJobEnd());
+        const QStringList updatedPage = updated.split(QLatin1Char('|'));
+        QTRY_COMPARE_WITH_TIMEOUT(f().updated(qPrintable(updatedPage.at(0)))->findChild<QLabel *>(QStringLiteral("UpdatedLabel"))->text(),
+                                  updatedPage.at(1), 5000);
     }
 
     void deployFailures_data()
