@@ -94,7 +94,7 @@ QByteArray sampleRecord()
 } // namespace
 
 // Reads, deploys, software updates and message uploads through the window.
-class TransferJobsTest : public QObject
+class JobsTest : public QObject
 {
     Q_OBJECT
 
@@ -1325,5 +1325,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TransferJobsTest)
+QTEST_MAIN(JobsTest)
 #include "tst_jobs.moc"
