@@ -6,12 +6,15 @@
 #include "config/languageandkind.h"
 #include "engine/callboxsession.h"
 #include "engine/presencewatcher.h"
+#include "jobs/transferjobs.h"
 #include "fakeports.h"
 #include "logcapture.h"
 #include "imagebytes.h"
+#include "protocol/frame.h"
 #include "sim/callboxsim.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -264,6 +267,55 @@ private Q_SLOTS:
         QVERIFY(finished.at(1).at(1).value<TransferOutcome>().ok());
         if (running == Kind::ReadCfg)
             QCOMPARE(CallboxRecord::bytes(finished.at(1).at(2).value<CfgPayload>().cfg), CallboxSim::defaultRecord());
+    }
+
+    void tricklingDeviceEndsAtTheFrameDeadline()
+    {
+        // The reply's header at once, then a byte every 300 ms: never idle
+        // long enough for the no-byte limit, so only the frame deadline ends it.
+        // The no-byte limit is raised here so that a loaded machine can't
+        // end the read early by it.
+        TimeLimits limits = m_session->timeLimits();
+        limits.idleTimeoutMs = 1000;
+        m_session = std::make_unique<CallboxSession>(PortDiscovery([this] { return m_ports; }), limits);
+        m_sim->addFault(Fault(Frame::kAppCfg, 1, Fault::Trickle, 300));
+        LogCapture log;
+        QElapsedTimer timer;
+        timer.start();
+        const TransferOutcome outcome = run(Kind::ReadCfg);
+        // The whole reply would take 1.8 s; the deadline ends it at 1.2 s.
+        QVERIFY2(timer.elapsed() < limits.frameDeadlineMs + 1500, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(int(outcome.status), int(Status::Failed));
+        QVERIFY(log.contains(QtWarningMsg, QStringLiteral("frame incomplete after")));
+        QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("no reply from call box")), 1);
+    }
+
+    void readAfterNoise()
+    {
+        // Line noise waiting in the port is not taken for the reply.
+        QByteArray noise;
+        for (int i = 0; i < 700; ++i)
+            noise.append(char((i * 37 + 0x68) & 0xFF));
+        QVERIFY(m_sim->injectNoise(noise));
+        LogCapture log;
+        QVERIFY(run(Kind::ReadCfg).ok());
+        QVERIFY(log.contains(QtDebugMsg, QStringLiteral("discarded 700 bytes")));
+        QCOMPARE(m_sim->received().first(), QByteArray::fromHex("680300C086"));
+    }
+
+    void elapsedTimeText_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("125 s") << qint64(125000) << "耗时 2 分 5 秒";
+        QTest::newRow("999 ms") << qint64(999) << "耗时 0 分 0 秒";
+        QTest::newRow("an hour") << qint64(3600500) << "耗时 60 分 0 秒";
+    }
+    void elapsedTimeText()
+    {
+        QFETCH(qint64, ms);
+        QFETCH(QString, text);
+        QCOMPARE(updateElapsedText(ms), text);
     }
 
     void cancelEndsAsCancelled()
