@@ -318,6 +318,48 @@ private Q_SLOTS:
         QCOMPARE(updateElapsedText(ms), text);
     }
 
+    // A software image goes out as one announcement and packets of 1024
+    // bytes, each with its index; the progress follows the packets.
+    void softwareUpdateFrames_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QByteArray>("announcement");
+        QTest::addColumn<QList<int>>("packetSizes");
+        QTest::addColumn<QList<int>>("progress");
+        QTest::newRow("2049 bytes") << 2049 << QByteArray::fromHex("680B00C40108000003000000" "86")
+                                    << QList<int>{1024, 1024, 1} << QList<int>{49, 99, 100};
+        QTest::newRow("1024 bytes") << 1024 << QByteArray::fromHex("680B00C40004000001000000" "86")
+                                    << QList<int>{1024} << QList<int>{100};
+    }
+    void softwareUpdateFrames()
+    {
+        QFETCH(int, size);
+        QFETCH(QByteArray, announcement);
+        QFETCH(QList<int>, packetSizes);
+        QFETCH(QList<int>, progress);
+        const QByteArray image = imageOf(size);
+        QSignalSpy percents(m_session.get(), &CallboxSession::progress);
+        LogCapture log;
+        QVERIFY(run(Kind::UpdateSoftware, writeFile(QStringLiteral("image.bin"), image)).ok());
+        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end update software success")));
+        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("耗时 0 分 0 秒")));
+
+        QCOMPARE(m_sim->received(Frame::kAppInfo), QList<QByteArray>{announcement});
+        const QList<QByteArray> packets = m_sim->received(Frame::kAppData);
+        QCOMPARE(packets.size(), packetSizes.size());
+        for (int i = 0; i < packets.size(); ++i) {
+            const QByteArray &p = packets[i];
+            QCOMPARE(p.size(), packetSizes[i] + 11);
+            QCOMPARE(int(Frame::lengthField(p)), packetSizes[i] + 9);
+            QCOMPARE(int(quint8(p[4]) | quint8(p[5]) << 8), i); // index
+        }
+        QCOMPARE(m_sim->image(), image);
+        QList<int> values;
+        for (const QList<QVariant> &args : percents)
+            values << args.at(1).toInt();
+        QCOMPARE(values, progress);
+    }
+
     void cancelEndsAsCancelled()
     {
         QSignalSpy updated(m_session.get(), &CallboxSession::finished);

@@ -902,19 +902,13 @@ private Q_SLOTS:
     void softwareUpdate_data()
     {
         QTest::addColumn<int>("size");
-        QTest::addColumn<QByteArray>("announcement");
-        QTest::addColumn<QList<int>>("packetSizes");
         QTest::addColumn<QList<int>>("progress");
-        QTest::newRow("2049 bytes") << 2049 << hex("680B00C40108000003000000" "86") << QList<int>{1024, 1024, 1}
-                                    << QList<int>{49, 99, 100};
-        QTest::newRow("1024 bytes") << 1024 << hex("680B00C40004000001000000" "86") << QList<int>{1024}
-                                    << QList<int>{100};
+        QTest::newRow("2049 bytes") << 2049 << QList<int>{49, 99, 100};
+        QTest::newRow("1024 bytes") << 1024 << QList<int>{100};
     }
     void softwareUpdate()
     {
         QFETCH(int, size);
-        QFETCH(QByteArray, announcement);
-        QFETCH(QList<int>, packetSizes);
         QFETCH(QList<int>, progress);
         const QByteArray image = imageOf(size);
         startWindow();
@@ -925,18 +919,7 @@ private Q_SLOTS:
         QCOMPARE(currentPage(), 3);
         QCOMPARE(f().label("TitleLabel")->text(), QStringLiteral("Updating Software"));
         QVERIFY(waitForJobEnd());
-        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end update software success")));
-        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("耗时 0 分 0 秒")));
-
-        QCOMPARE(m_sim->received(Frame::kAppInfo), QList<QByteArray>{announcement});
-        const QList<QByteArray> packets = m_sim->received(Frame::kAppData);
-        QCOMPARE(packets.size(), packetSizes.size());
-        for (int i = 0; i < packets.size(); ++i) {
-            const QByteArray &p = packets[i];
-            QCOMPARE(p.size(), packetSizes[i] + 11);
-            QCOMPARE(int(Frame::lengthField(p)), packetSizes[i] + 9);
-            QCOMPARE(int(quint8(p[4]) | quint8(p[5]) << 8), i); // index
-        }
+        // What goes over the wire is the engine's test; here, what the window shows of it.
         QCOMPARE(m_sim->image(), image);
         QCOMPARE(progressValues(bars), progress);
 
