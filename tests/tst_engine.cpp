@@ -9,6 +9,7 @@
 #include "jobs/transferjobs.h"
 #include "fakeports.h"
 #include "logcapture.h"
+#include "signalvalues.h"
 #include "imagebytes.h"
 #include "protocol/frame.h"
 #include "sim/callboxsim.h"
@@ -354,10 +355,7 @@ private Q_SLOTS:
             QCOMPARE(int(quint8(p[4]) | quint8(p[5]) << 8), i); // index
         }
         QCOMPARE(m_sim->image(), image);
-        QList<int> values;
-        for (const QList<QVariant> &args : percents)
-            values << args.at(1).toInt();
-        QCOMPARE(values, progress);
+        QCOMPARE(progressValues(percents, 1), progress); // (kind, percent)
     }
 
     void cancelEndsAsCancelled()
