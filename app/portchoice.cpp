@@ -20,10 +20,9 @@ QString resolve(const Home *home, const QString &portName, const QString &autoPo
     // The automatic entry is known by its place at the top of the Home list: its
     // text is in whatever language the list was filled in, which after a failed
     // language load is not the language tr() answers in.
-    *noPort = home->isAutoPortSelected() && autoPortName.isEmpty();
-    if (!home->isAutoPortSelected() || *noPort)
-        return portName;
-    return autoPortName;
+    const bool automatic = home->isAutoPortSelected();
+    *noPort = automatic && autoPortName.isEmpty();
+    return automatic && !*noPort ? autoPortName : portName;
 }
 
 void warnNoPort(QWidget *window)

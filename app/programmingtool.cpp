@@ -220,11 +220,6 @@ void ProgrammingTool::stopTransfer(const QString &why)
     m_engine->stop(why);
 }
 
-void ProgrammingTool::beginTransfer()
-{
-    setSerialPort(m_home->currentPortName());
-}
-
 void ProgrammingTool::transferStarted(bool started)
 {
     if (!started)
@@ -239,26 +234,26 @@ void ProgrammingTool::startReadCfg()
 {
     m_snackBar->hide();
     m_home->setReading(true);
-    beginTransfer();
+    setSerialPort(m_home->currentPortName());
     transferStarted(m_engine->read(m_portName));
 }
 
 void ProgrammingTool::startUpdateCfg()
 {
     updateCfgFromPage();
-    beginTransfer();
+    setSerialPort(m_home->currentPortName());
     transferStarted(m_engine->deploy(m_portName, m_cfg));
 }
 
 void ProgrammingTool::startUpdateSoft()
 {
-    beginTransfer();
+    setSerialPort(m_home->currentPortName());
     transferStarted(m_engine->updateSoftware(m_portName, m_softwarePath));
 }
 
 void ProgrammingTool::startUploadAudio()
 {
-    beginTransfer();
+    setSerialPort(m_home->currentPortName());
     transferStarted(m_engine->uploadMessage(m_portName, m_audioPath, m_langID, m_audioType));
 }
 
@@ -334,7 +329,7 @@ void ProgrammingTool::returnAfterFailure(Action::Kind kind)
 
 QString ProgrammingTool::serialNumberText() const
 {
-    return DeviceText::serialNumber(m_ucSNID);
+    return DeviceText::of(m_ucSNID, kSerialNumberSize);
 }
 
 void ProgrammingTool::onPageSwitchRequested(int index)

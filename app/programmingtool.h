@@ -94,9 +94,7 @@ private:
 
     // Transfer jobs
     void initTransfers();
-    // Chooses the port of a request; transferStarted() follows with whether
-    // the request was taken.
-    void beginTransfer();
+    // After a request's port was chosen: whether the engine took it.
     void transferStarted(bool started);
     void startUpdateSoft();
     void startReadCfg();

@@ -26,31 +26,19 @@ std::optional<CfgPayload> splitCfgPayload(const QByteArray &bytes)
     return payload;
 }
 
-namespace {
-QString fieldText(const char *bytes, int size)
+QString DeviceText::of(const char *bytes, int size)
 {
     QString text = QString::fromLatin1(bytes, int(qstrnlen(bytes, uint(size))));
     text.remove(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")));
     return text.trimmed();
 }
-} // namespace
-
-QString DeviceText::serialNumber(const char (&bytes)[kSerialNumberSize])
-{
-    return fieldText(bytes, kSerialNumberSize);
-}
-
-QString DeviceText::version(const char (&bytes)[kVersionSize])
-{
-    return fieldText(bytes, kVersionSize);
-}
 
 QString CfgPayload::serialText() const
 {
-    return DeviceText::serialNumber(serialNumber);
+    return DeviceText::of(serialNumber, kSerialNumberSize);
 }
 
 QString CfgPayload::versionText() const
 {
-    return QLatin1String("vr") + DeviceText::version(version);
+    return QLatin1String("vr") + DeviceText::of(version, kVersionSize);
 }

@@ -28,8 +28,8 @@ struct CfgPayload {
 // characters (they go into file names, reports and JSON) and without
 // surrounding blanks.
 namespace DeviceText {
-QString serialNumber(const char (&bytes)[kSerialNumberSize]);
-QString version(const char (&bytes)[kVersionSize]);
+// `size` bytes of a serial number or version field.
+QString of(const char *bytes, int size);
 } // namespace DeviceText
 
 // Splits the bytes of a configuration read. Only the full form (record,

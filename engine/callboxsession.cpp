@@ -134,7 +134,7 @@ void CallboxSession::onFinished(Action::Kind kind, const TransferOutcome &result
         logOutcome(outcome);
         if (outcome.ok()) {
             qInfo() << "end read cfg success";
-            qDebug() << "m_ucVer:" << DeviceText::version(m_reading.version);
+            qDebug() << "m_ucVer:" << DeviceText::of(m_reading.version, kVersionSize);
             qDebug() << "m_ucSNID:" << m_reading.serialText();
         }
         Q_EMIT finished(kind, outcome, outcome.ok() ? m_reading : CfgPayload());
