@@ -29,7 +29,7 @@ class CliJob : public QObject
     Q_OBJECT
 
 public:
-    using Kind = CallboxSession::Kind;
+    using Kind = Action::Kind;
 
     CliJob(const CliJobContext &context, QObject *parent);
 

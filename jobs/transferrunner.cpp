@@ -60,30 +60,24 @@ TransferRunner::~TransferRunner()
     stop();
 }
 
-void TransferRunner::postOutcome(Kind kind, const TransferOutcome &outcome)
+void TransferRunner::postOutcome(Action::Kind kind, const TransferOutcome &outcome)
 {
     QMetaObject::invokeMethod(
         this, [this, kind, outcome] { Q_EMIT finished(kind, outcome); }, Qt::QueuedConnection);
 }
 
-void TransferRunner::refuse(Kind kind, const TransferOutcome &outcome)
+void TransferRunner::refuse(Action::Kind kind, const TransferOutcome &outcome)
 {
     postOutcome(kind, outcome);
 }
 
-bool TransferRunner::refuseIfBusy(Kind kind)
+bool TransferRunner::start(Action::Kind kind, const QString &portName, Body body)
 {
-    if (!m_running)
+    if (m_running) {
+        qWarning() << "a transfer is already running, ignored:" << kind;
+        postOutcome(kind, TransferOutcome::failure(JobText::kBusy, TransferOutcome::Cause::Busy));
         return false;
-    qWarning() << "a transfer is already running, ignored:" << kind;
-    postOutcome(kind, TransferOutcome::failure(JobText::kBusy, TransferOutcome::Cause::Busy));
-    return true;
-}
-
-void TransferRunner::start(Kind kind, const QString &portName, Body body)
-{
-    if (refuseIfBusy(kind))
-        return;
+    }
     m_running = true;
     m_kind = kind;
     m_removed = false;
@@ -140,6 +134,7 @@ void TransferRunner::start(Kind kind, const QString &portName, Body body)
     });
     connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
     m_thread->start();
+    return true;
 }
 
 void TransferRunner::onJobFinished(quint64 id, TransferOutcome outcome)

@@ -408,7 +408,7 @@ QStringList convertedFiles()
 
 } // namespace
 
-class TestAudio : public QObject
+class AudioTest : public QObject
 {
     Q_OBJECT
 
@@ -457,7 +457,7 @@ private:
     std::unique_ptr<OwnUserCache> m_cache;
 };
 
-void TestAudio::initTestCase()
+void AudioTest::initTestCase()
 {
     qRegisterMetaType<E_VR520_MSG_TYPE>();
     QVERIFY(m_dir.isValid());
@@ -468,12 +468,12 @@ void TestAudio::initTestCase()
     QVERIFY(QDir::setCurrent(m_dir.path()));
 }
 
-void TestAudio::cleanupTestCase()
+void AudioTest::cleanupTestCase()
 {
     QDir::setCurrent(m_previousDir);
 }
 
-void TestAudio::init()
+void AudioTest::init()
 {
     QDir(OwnUserCache::convertedFolder()).removeRecursively();
     QDir(QStringLiteral("out")).removeRecursively();
@@ -482,7 +482,7 @@ void TestAudio::init()
 
 // --- conversion -------------------------------------------------------------
 
-void TestAudio::wavHeader_data()
+void AudioTest::wavHeader_data()
 {
     QTest::addColumn<int>("rate");
     QTest::addColumn<int>("channels");
@@ -496,7 +496,7 @@ void TestAudio::wavHeader_data()
     QTest::newRow("12-bit, odd division") << 11025 << 1 << 12 << 100 << (le32(16537) + le16(1));
 }
 
-void TestAudio::wavHeader()
+void AudioTest::wavHeader()
 {
     QFETCH(int, rate);
     QFETCH(int, channels);
@@ -516,7 +516,7 @@ void TestAudio::wavHeader()
     QCOMPARE(buffer.pos(), qint64(3 + 44));
 }
 
-void TestAudio::convert_data()
+void AudioTest::convert_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("encoder"); // "" for a PCM WAV written here
@@ -533,7 +533,7 @@ void TestAudio::convert_data()
     QTest::newRow("mono MP3 at 22050 Hz") << "mono.mp3" << "mp3" << 22050 << 1 << 9.0 << 4000;
 }
 
-void TestAudio::convert()
+void AudioTest::convert()
 {
     QFETCH(QString, file);
     QFETCH(QString, encoder);
@@ -566,7 +566,7 @@ void TestAudio::convert()
              QStringList(QStringLiteral("Done. Wrote %1 bytes").arg(dataSize)));
 }
 
-void TestAudio::stereoMixedDown_data()
+void AudioTest::stereoMixedDown_data()
 {
     QTest::addColumn<bool>("left");
     QTest::addColumn<bool>("right");
@@ -576,7 +576,7 @@ void TestAudio::stereoMixedDown_data()
 }
 
 // Both channels end up in the one channel of the converted file.
-void TestAudio::stereoMixedDown()
+void AudioTest::stereoMixedDown()
 {
     QFETCH(bool, left);
     QFETCH(bool, right);
@@ -591,7 +591,7 @@ void TestAudio::stereoMixedDown()
     QVERIFY(loudest(wav) > 2000);
 }
 
-void TestAudio::convertFails_data()
+void AudioTest::convertFails_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("cause"); // the last debug line, as a pattern
@@ -604,7 +604,7 @@ void TestAudio::convertFails_data()
 }
 
 // A failed conversion logs its cause, writes no file and leaves the size alone.
-void TestAudio::convertFails()
+void AudioTest::convertFails()
 {
     QFETCH(QString, file);
     QFETCH(QString, cause);
@@ -638,7 +638,7 @@ void TestAudio::convertFails()
     QVERIFY2(expected.match(lines.last()).hasMatch(), qPrintable(lines.last()));
 }
 
-void TestAudio::overwritesOutput()
+void AudioTest::overwritesOutput()
 {
     QFile old(QStringLiteral("out/result.wav"));
     QVERIFY(old.open(QIODevice::WriteOnly));
@@ -661,7 +661,7 @@ void TestAudio::overwritesOutput()
 // What becomes of a file handed to the conversion with the page's limit.
 enum Outcome { Converted, NoSound, Unreadable, TooLong };
 
-void TestAudio::conversionCases_data()
+void AudioTest::conversionCases_data()
 {
     QTest::addColumn<QList<QStringList>>("steps");
     QTest::addColumn<QString>("file");
@@ -731,7 +731,7 @@ void TestAudio::conversionCases_data()
 // Every sample the file holds reaches the message, in the right number and
 // at the right speed, however its rate and channels change; what cannot be
 // converted leaves no file, and an over-long file is refused at once.
-void TestAudio::conversionCases()
+void AudioTest::conversionCases()
 {
     QFETCH(QList<QStringList>, steps);
     QFETCH(QString, file);
@@ -789,7 +789,7 @@ void TestAudio::conversionCases()
     }
 }
 
-void TestAudio::writeFails_data()
+void AudioTest::writeFails_data()
 {
     QTest::addColumn<double>("seconds");
     QTest::addColumn<int>("room"); // bytes the output may take
@@ -800,7 +800,7 @@ void TestAudio::writeFails_data()
 }
 
 // A write that fails fails the conversion: no file, no size.
-void TestAudio::writeFails()
+void AudioTest::writeFails()
 {
     QFETCH(double, seconds);
     QFETCH(int, room);
@@ -822,7 +822,7 @@ void TestAudio::writeFails()
 
 // --- the configure page ----------------------------------------------------------
 
-void TestAudio::clearConvertedAudio()
+void AudioTest::clearConvertedAudio()
 {
     QVERIFY(ConfigureCallbox::clearConvertedAudio(QStringLiteral("no_such_folder")));
 
@@ -843,7 +843,7 @@ void TestAudio::clearConvertedAudio()
     QCOMPARE(convertedFiles(), QStringList());
 }
 
-void TestAudio::namingRule_data()
+void AudioTest::namingRule_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("converted");
@@ -855,7 +855,7 @@ void TestAudio::namingRule_data()
 }
 
 // The converted file's name, and the file that the upload is then given.
-void TestAudio::namingRule()
+void AudioTest::namingRule()
 {
     QFETCH(QString, file);
     QFETCH(QString, converted);
@@ -870,7 +870,7 @@ void TestAudio::namingRule()
     QCOMPARE(child<QLineEdit>(page, kKinds[1].name)->text(), file);
 }
 
-void TestAudio::accepted_data()
+void AudioTest::accepted_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("file");
@@ -881,7 +881,7 @@ void TestAudio::accepted_data()
     QTest::newRow("battery, M4A") << 2 << "battery.m4a" << "001";
 }
 
-void TestAudio::accepted()
+void AudioTest::accepted()
 {
     QFETCH(int, kind);
     QFETCH(QString, file);
@@ -919,7 +919,7 @@ void TestAudio::accepted()
     QCOMPARE(uploadPath(page, kind), OwnUserCache::converted(converted));
 }
 
-void TestAudio::sizeLimit_data()
+void AudioTest::sizeLimit_data()
 {
     QTest::addColumn<double>("seconds");
     QTest::addColumn<bool>("hadFile");
@@ -934,7 +934,7 @@ void TestAudio::sizeLimit_data()
 
 // Up to 228864 data bytes (a little over 10 seconds) are accepted; a longer
 // file is refused with a warning and the kind keeps what it had.
-void TestAudio::sizeLimit()
+void AudioTest::sizeLimit()
 {
     QFETCH(double, seconds);
     QFETCH(bool, hadFile);
@@ -979,7 +979,7 @@ void TestAudio::sizeLimit()
     }
 }
 
-void TestAudio::sameName_data()
+void AudioTest::sameName_data()
 {
     QTest::addColumn<int>("secondKind");
     QTest::addColumn<double>("secondSeconds");
@@ -994,7 +994,7 @@ void TestAudio::sameName_data()
 // Two files named hello.mp3 from two folders, the first one of 4 seconds
 // for the assurance message: each kind keeps the message it accepted, and
 // its upload sends that message, never one past the size limit.
-void TestAudio::sameName()
+void AudioTest::sameName()
 {
     QFETCH(int, secondKind);
     QFETCH(double, secondSeconds);
@@ -1036,7 +1036,7 @@ void TestAudio::sameName()
     QCOMPARE(convertedFiles(), expectedFiles);
 }
 
-void TestAudio::refused_data()
+void AudioTest::refused_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("criticals");
@@ -1055,7 +1055,7 @@ void TestAudio::refused_data()
 
 // A selection that is cancelled or fails changes nothing; the user is told
 // why a file is not taken.
-void TestAudio::refused()
+void AudioTest::refused()
 {
     QFETCH(QString, file);
     QFETCH(int, criticals);
@@ -1102,7 +1102,7 @@ void TestAudio::refused()
     }
 }
 
-void TestAudio::preview_data()
+void AudioTest::preview_data()
 {
     QTest::addColumn<int>("endStatus"); // -1: the player reports an error instead
 
@@ -1113,7 +1113,7 @@ void TestAudio::preview_data()
 }
 
 // A preview disables every Play and Upload button until the player reports its end.
-void TestAudio::preview()
+void AudioTest::preview()
 {
     QFETCH(int, endStatus);
 
@@ -1184,7 +1184,7 @@ void TestAudio::preview()
 
 // A preview that the player cannot play gives Play and Upload back, also
 // on a computer without working sound.
-void TestAudio::previewFails()
+void AudioTest::previewFails()
 {
     writeSeconds(input(QStringLiteral("a.wav")), 1.0);
     ConfigureCallbox page(nullptr, &s_dialogs);
@@ -1198,7 +1198,7 @@ void TestAudio::previewFails()
 
 // A language change puts the form texts back into the name fields; the
 // chosen files stay chosen.
-void TestAudio::languageChange()
+void AudioTest::languageChange()
 {
     // The chosen file's name stays in its field in the new language; the
     // fields without a file take the new language's text.
@@ -1225,5 +1225,5 @@ void TestAudio::languageChange()
     QCOMPARE(uploadPath(page, 0), OwnUserCache::converted(QStringLiteral("afromwav.wav")));
 }
 
-QTEST_MAIN(TestAudio)
+QTEST_MAIN(AudioTest)
 #include "tst_audio.moc"

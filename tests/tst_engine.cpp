@@ -6,12 +6,16 @@
 #include "config/languageandkind.h"
 #include "engine/callboxsession.h"
 #include "engine/presencewatcher.h"
+#include "jobs/transferjobs.h"
 #include "fakeports.h"
 #include "logcapture.h"
+#include "signalvalues.h"
 #include "imagebytes.h"
+#include "protocol/frame.h"
 #include "sim/callboxsim.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -21,7 +25,7 @@
 #include <memory>
 
 using Fault = CallboxSim::Fault;
-using Kind = CallboxSession::Kind;
+using Kind = Action::Kind;
 using Status = TransferOutcome::Status;
 using Cause = TransferOutcome::Cause;
 Q_DECLARE_METATYPE(Fault)
@@ -71,10 +75,9 @@ class EngineTest : public QObject
         return path;
     }
 
-    // Starts `kind` on the simulator's port and waits for its one result.
-    TransferOutcome run(Kind kind, const QString &file = QString())
+    // Asks for `kind` on the simulator's port.
+    void request(Kind kind, const QString &file = QString())
     {
-        QSignalSpy finished(m_session.get(), &CallboxSession::finished);
         const QString port = m_sim->portName();
         switch (kind) {
         case Kind::ReadCfg:
@@ -90,6 +93,13 @@ class EngineTest : public QObject
             m_session->uploadMessage(port, file, Language::Spanish, RADIO_MSG);
             break;
         }
+    }
+
+    // Starts `kind` on the simulator's port and waits for its one result.
+    TransferOutcome run(Kind kind, const QString &file = QString())
+    {
+        QSignalSpy finished(m_session.get(), &CallboxSession::finished);
+        request(kind, file);
         if (!QTest::qWaitFor([&] { return !finished.isEmpty(); }, kWaitMs))
             return TransferOutcome::failure(QStringLiteral("test: no result"), Cause::None);
         QTest::qWait(50); // a second result would come from the same event loop turn
@@ -258,19 +268,128 @@ private Q_SLOTS:
         QCOMPARE(int(outcome.cause), int(Cause::PortOpen));
     }
 
-    // A second request while one runs gets its own Busy result; the first goes on.
+    // A second request while one runs gets its own Busy result; the first
+    // goes on undisturbed: a read refused under a read leaves the bytes the
+    // running one has collected.
+    void busyRefusal_data()
+    {
+        QTest::addColumn<Kind>("running");
+        QTest::addColumn<Kind>("refused");
+        QTest::newRow("read under an update") << Kind::UpdateSoftware << Kind::ReadCfg;
+        QTest::newRow("read under a read") << Kind::ReadCfg << Kind::ReadCfg;
+        QTest::newRow("update under a read") << Kind::ReadCfg << Kind::UpdateSoftware;
+    }
     void busyRefusal()
     {
+        QFETCH(Kind, running);
+        QFETCH(Kind, refused);
+        const QString image = writeFile(QStringLiteral("sw.bin"), imageOf(20000));
+        m_sim->setCfgPackets({40, 30});
+        m_sim->addFault(Fault(CallboxSim::kAnyType, 0, Fault::Dribble, 5)); // keep the first one running
         QSignalSpy finished(m_session.get(), &CallboxSession::finished);
-        m_session->updateSoftware(m_sim->portName(), writeFile(QStringLiteral("sw.bin"), imageOf(20000)));
+        request(running, image);
         QVERIFY(m_session->isRunning());
-        QVERIFY(m_session->refuseIfBusy(Kind::ReadCfg));
+        // A read is refused between its two packets.
+        QVERIFY(QTest::qWaitFor([&] { return running == Kind::ReadCfg ? !m_session->rxBuffer().isEmpty()
+                                                                        : m_sim->received().size() >= 2; },
+                                kWaitMs));
+        request(refused, image);
         QVERIFY(finished.wait(kWaitMs));
-        QCOMPARE(finished.first().at(0).value<Kind>(), Kind::ReadCfg);
+        QCOMPARE(finished.first().at(0).value<Kind>(), refused);
         QCOMPARE(int(finished.first().at(1).value<TransferOutcome>().cause), int(Cause::Busy));
         QVERIFY(QTest::qWaitFor([&] { return finished.size() == 2; }, kWaitMs));
-        QCOMPARE(finished.at(1).at(0).value<Kind>(), Kind::UpdateSoftware);
+        QCOMPARE(finished.at(1).at(0).value<Kind>(), running);
         QVERIFY(finished.at(1).at(1).value<TransferOutcome>().ok());
+        if (running == Kind::ReadCfg)
+            QCOMPARE(CallboxRecord::bytes(finished.at(1).at(2).value<CfgPayload>().cfg), CallboxSim::defaultRecord());
+    }
+
+    void tricklingDeviceEndsAtTheFrameDeadline()
+    {
+        // The reply's header at once, then a byte every 300 ms: never idle
+        // long enough for the no-byte limit, so only the frame deadline ends it.
+        // The no-byte limit is raised here so that a loaded machine can't
+        // end the read early by it.
+        TimeLimits limits = m_session->timeLimits();
+        limits.idleTimeoutMs = 1000;
+        m_session = std::make_unique<CallboxSession>(PortDiscovery([this] { return m_ports; }), limits);
+        m_sim->addFault(Fault(Frame::kAppCfg, 1, Fault::Trickle, 300));
+        LogCapture log;
+        QElapsedTimer timer;
+        timer.start();
+        const TransferOutcome outcome = run(Kind::ReadCfg);
+        // The whole reply would take 1.8 s; the deadline ends it at 1.2 s.
+        QVERIFY2(timer.elapsed() < limits.frameDeadlineMs + 1500, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(int(outcome.status), int(Status::Failed));
+        QVERIFY(log.contains(QtWarningMsg, QStringLiteral("frame incomplete after")));
+        QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("no reply from call box")), 1);
+    }
+
+    void readAfterNoise()
+    {
+        // Line noise waiting in the port is not taken for the reply.
+        QByteArray noise;
+        for (int i = 0; i < 700; ++i)
+            noise.append(char((i * 37 + 0x68) & 0xFF));
+        QVERIFY(m_sim->injectNoise(noise));
+        LogCapture log;
+        QVERIFY(run(Kind::ReadCfg).ok());
+        QVERIFY(log.contains(QtDebugMsg, QStringLiteral("discarded 700 bytes")));
+        QCOMPARE(m_sim->received().first(), QByteArray::fromHex("680300C086"));
+    }
+
+    void elapsedTimeText_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("125 s") << qint64(125000) << "耗时 2 分 5 秒";
+        QTest::newRow("999 ms") << qint64(999) << "耗时 0 分 0 秒";
+        QTest::newRow("an hour") << qint64(3600500) << "耗时 60 分 0 秒";
+    }
+    void elapsedTimeText()
+    {
+        QFETCH(qint64, ms);
+        QFETCH(QString, text);
+        QCOMPARE(updateElapsedText(ms), text);
+    }
+
+    // A software image goes out as one announcement and packets of 1024
+    // bytes, each with its index; the progress follows the packets.
+    void softwareUpdateFrames_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QByteArray>("announcement");
+        QTest::addColumn<QList<int>>("packetSizes");
+        QTest::addColumn<QList<int>>("progress");
+        QTest::newRow("2049 bytes") << 2049 << QByteArray::fromHex("680B00C40108000003000000" "86")
+                                    << QList<int>{1024, 1024, 1} << QList<int>{49, 99, 100};
+        QTest::newRow("1024 bytes") << 1024 << QByteArray::fromHex("680B00C40004000001000000" "86")
+                                    << QList<int>{1024} << QList<int>{100};
+    }
+    void softwareUpdateFrames()
+    {
+        QFETCH(int, size);
+        QFETCH(QByteArray, announcement);
+        QFETCH(QList<int>, packetSizes);
+        QFETCH(QList<int>, progress);
+        const QByteArray image = imageOf(size);
+        QSignalSpy percents(m_session.get(), &CallboxSession::progress);
+        LogCapture log;
+        QVERIFY(run(Kind::UpdateSoftware, writeFile(QStringLiteral("image.bin"), image)).ok());
+        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end update software success")));
+        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("耗时 0 分 0 秒")));
+
+        QCOMPARE(m_sim->received(Frame::kAppInfo), QList<QByteArray>{announcement});
+        const QList<QByteArray> packets = m_sim->received(Frame::kAppData);
+        QCOMPARE(packets.size(), packetSizes.size());
+        for (int i = 0; i < packets.size(); ++i) {
+            const QByteArray &p = packets[i];
+            QCOMPARE(p.size(), packetSizes[i] + 11);
+            QCOMPARE(int(Frame::lengthField(p)), packetSizes[i] + 9);
+            QCOMPARE(int(quint8(p[4]) | quint8(p[5]) << 8), i); // index
+        }
+        QCOMPARE(m_sim->image(), image);
+        QCOMPARE(progressValues(percents, 1), progress); // (kind, percent)
     }
 
     void cancelEndsAsCancelled()

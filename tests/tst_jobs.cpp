@@ -72,7 +72,7 @@ Fault fault(quint8 onType, int nth, Fault::Action action, int value = 0)
     return f;
 }
 
-using Kind = TransferRunner::Kind;
+using Kind = Action::Kind;
 
 QByteArray recordBytes(const CallboxCfg &cfg)
 {
@@ -94,7 +94,7 @@ QByteArray sampleRecord()
 } // namespace
 
 // Reads, deploys, software updates and message uploads through the window.
-class TransferJobsTest : public QObject
+class JobsTest : public QObject
 {
     Q_OBJECT
 
@@ -421,46 +421,20 @@ private Q_SLOTS:
         QCOMPARE(f().modals().count(), 0);
     }
 
+    // A read that ends at the frame deadline (timed by the engine's test) is
+    // told once, on the Home page, and leaves nothing to ask at closing.
     void tricklingDeviceEndsAtTheFrameDeadline()
     {
-        // The reply's header at once, then a byte every 300 ms: never idle
-        // long enough for the no-byte limit, so only the frame deadline ends it.
-        // The no-byte limit is raised here so that a loaded machine can't
-        // end the read early by it.
         f().limits.idleTimeoutMs = 1000;
         m_sim->addFault(fault(Frame::kAppCfg, 1, Fault::Trickle, 300));
         startWindow();
-        LogCapture log;
-        QElapsedTimer timer;
-        timer.start();
         Q_EMIT f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
-        // The whole reply would take 1.8 s; the deadline ends it at 1.2 s.
-        QVERIFY2(timer.elapsed() < kFrameDeadlineMs + 1500, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY(log.contains(QtWarningMsg, QStringLiteral("frame incomplete after")));
-        QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("no reply from call box")), 1);
         QTRY_COMPARE(f().modals().count(), 1);
         QCOMPARE(currentPage(), 0);
         w().show();
         QVERIFY(w().close());
         QCOMPARE(f().modals().count(), 1);
-    }
-
-    void readAfterNoise()
-    {
-        // Line noise waiting in the port is not taken for the reply.
-        startWindow();
-        QByteArray noise;
-        for (int i = 0; i < 700; ++i)
-            noise.append(char((i * 37 + 0x68) & 0xFF));
-        QVERIFY(m_sim->injectNoise(noise));
-        LogCapture log;
-        Q_EMIT f().home()->requestReadCfg();
-        QVERIFY(waitForJobEnd());
-        QCOMPARE(currentPage(), 1);
-        QCOMPARE(f().modals().count(), 0);
-        QVERIFY(log.contains(QtDebugMsg, QStringLiteral("discarded 700 bytes")));
-        QCOMPARE(m_sim->received().first(), hex("680300C086"));
     }
 
     // A port that won't open is told by why: held by another program, or
@@ -833,9 +807,42 @@ private Q_SLOTS:
         QCOMPARE(f().label("PathLabel")->text(), QStringLiteral("Home / Configure Call Box / Deployment"));
         QCOMPARE(bar(f().updating("updatingCfg"))->value(), 0);
         QCOMPARE(f().updated("updatedCfg")->findChild<QLabel *>(QStringLiteral("UpdatedLabel"))->text(),
-                 QStringLiteral("VR520X - ") + QString(16, QChar(0))
-                     + QStringLiteral(" deployment successful"));
+                 QStringLiteral("VR520X -  deployment successful")); // no call box read: no serial number
         QCOMPARE(f().modals().count(), 0);
+    }
+
+    // The serial number read, as the progress and outcome pages name the call
+    // box: without the zero bytes that fill it out to 16.
+    void pagesNameTheCallBoxRead_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("updating");
+        QTest::addColumn<QString>("updated");
+        QTest::newRow("deploy") << Kind::DeployCfg << "updatingCfg|Deploying VR520X - SN-0042 configuration and settings"
+                                << "updatedCfg|VR520X - SN-0042 deployment successful";
+        QTest::newRow("software update") << Kind::UpdateSoftware
+                                         << "updatingSoft|Updating VR520X - SN-0042 with latest software"
+                                         << "updatedSoft|VR520X - SN-0042 is updated with latest software";
+    }
+    void pagesNameTheCallBoxRead()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, updating);
+        QFETCH(QString, updated);
+        m_sim->setSerial(QByteArray("SN-0042") + QByteArray(9, '\0'));
+        startWindow();
+        startTransfer(Kind::ReadCfg);
+        QVERIFY(waitForJobEnd());
+        QCOMPARE(currentPage(), 1);
+
+        startTransfer(kind);
+        const QStringList updatingPage = updating.split(QLatin1Char('|'));
+        QCOMPARE(f().updating(qPrintable(updatingPage.at(0)))->findChild<QLabel *>(QStringLiteral("UpdatingLabel"))->text(),
+                 updatingPage.at(1));
+        QVERIFY(waitForJobEnd());
+        const QStringList updatedPage = updated.split(QLatin1Char('|'));
+        QTRY_COMPARE_WITH_TIMEOUT(f().updated(qPrintable(updatedPage.at(0)))->findChild<QLabel *>(QStringLiteral("UpdatedLabel"))->text(),
+                                  updatedPage.at(1), 5000);
     }
 
     void deployFailures_data()
@@ -895,19 +902,13 @@ private Q_SLOTS:
     void softwareUpdate_data()
     {
         QTest::addColumn<int>("size");
-        QTest::addColumn<QByteArray>("announcement");
-        QTest::addColumn<QList<int>>("packetSizes");
         QTest::addColumn<QList<int>>("progress");
-        QTest::newRow("2049 bytes") << 2049 << hex("680B00C40108000003000000" "86") << QList<int>{1024, 1024, 1}
-                                    << QList<int>{49, 99, 100};
-        QTest::newRow("1024 bytes") << 1024 << hex("680B00C40004000001000000" "86") << QList<int>{1024}
-                                    << QList<int>{100};
+        QTest::newRow("2049 bytes") << 2049 << QList<int>{49, 99, 100};
+        QTest::newRow("1024 bytes") << 1024 << QList<int>{100};
     }
     void softwareUpdate()
     {
         QFETCH(int, size);
-        QFETCH(QByteArray, announcement);
-        QFETCH(QList<int>, packetSizes);
         QFETCH(QList<int>, progress);
         const QByteArray image = imageOf(size);
         startWindow();
@@ -918,18 +919,7 @@ private Q_SLOTS:
         QCOMPARE(currentPage(), 3);
         QCOMPARE(f().label("TitleLabel")->text(), QStringLiteral("Updating Software"));
         QVERIFY(waitForJobEnd());
-        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end update software success")));
-        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("耗时 0 分 0 秒")));
-
-        QCOMPARE(m_sim->received(Frame::kAppInfo), QList<QByteArray>{announcement});
-        const QList<QByteArray> packets = m_sim->received(Frame::kAppData);
-        QCOMPARE(packets.size(), packetSizes.size());
-        for (int i = 0; i < packets.size(); ++i) {
-            const QByteArray &p = packets[i];
-            QCOMPARE(p.size(), packetSizes[i] + 11);
-            QCOMPARE(int(Frame::lengthField(p)), packetSizes[i] + 9);
-            QCOMPARE(int(quint8(p[4]) | quint8(p[5]) << 8), i); // index
-        }
+        // What goes over the wire is the engine's test; here, what the window shows of it.
         QCOMPARE(m_sim->image(), image);
         QCOMPARE(progressValues(bars), progress);
 
@@ -1180,21 +1170,6 @@ private Q_SLOTS:
         QCOMPARE(f().modals().count(), 0);
     }
 
-    void elapsedTimeText_data()
-    {
-        QTest::addColumn<qint64>("ms");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("125 s") << qint64(125000) << "耗时 2 分 5 秒";
-        QTest::newRow("999 ms") << qint64(999) << "耗时 0 分 0 秒";
-        QTest::newRow("an hour") << qint64(3600500) << "耗时 60 分 0 秒";
-    }
-    void elapsedTimeText()
-    {
-        QFETCH(qint64, ms);
-        QFETCH(QString, text);
-        QCOMPARE(updateElapsedText(ms), text);
-    }
-
     // --- audio upload ---------------------------------------------------------
 
     void audioUpload()
@@ -1292,5 +1267,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TransferJobsTest)
+QTEST_MAIN(JobsTest)
 #include "tst_jobs.moc"

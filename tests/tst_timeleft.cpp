@@ -198,7 +198,7 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         qint64 endMs = -1;
-        connect(&f.session(), &CallboxSession::progress, this, [&](TransferRunner::Kind, int value) {
+        connect(&f.session(), &CallboxSession::progress, this, [&](Action::Kind, int value) {
             if (value == 100)
                 endMs = clock.elapsed();
         });

@@ -118,7 +118,7 @@ void ProvisionPage::start()
     // One transfer drives the call box ports at a time: the window's goes on.
     if (m_transferRunning && m_transferRunning()) {
         qWarning() << "a transfer is running, the station does not start";
-        refuse(FailureSentence::translated(FailureSentence::of(TransferRunner::Kind::ReadCfg, TransferOutcome::Cause::Busy)));
+        refuse(FailureSentence::translated(FailureSentence::of(Action::Kind::ReadCfg, TransferOutcome::Cause::Busy)));
         return;
     }
     // The files may have changed since the profile was chosen: checked again.
