@@ -16,9 +16,10 @@ set(VR520X_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/vr520x)
 file(RELATIVE_PATH VR520X_DATA_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/vr520x)
 target_compile_definitions(vr520x_engine PRIVATE VR520X_DATA_FROM_BIN="${VR520X_DATA_FROM_BIN}")
 target_compile_definitions(vr520x_app PRIVATE VR520X_SYSTEM_FONT_DIR="${ROBOTO_DIR}")
+target_compile_definitions(vr520x-label PRIVATE VR520X_SYSTEM_FONT_DIR="${ROBOTO_DIR}")
 
 # --- the programs and their data ---------------------------------------------
-install(TARGETS vr520x-tool vr520x-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS vr520x-tool vr520x-cli vr520x-label RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The modules loaded on demand: the audio conversion and the message preview.
 # VR520X_MODULE_DIR, where the programs look for them, is this folder as seen
 # from bin/.
