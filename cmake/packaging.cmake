@@ -46,7 +46,7 @@ install(FILES ${VR520X_PACKAGING_DIR}/60-vr520x.rules DESTINATION lib/udev/rules
 # --- manual pages and the changelog, compressed as Debian wants them ----------
 configure_file(${VR520X_PACKAGING_DIR}/changelog.in ${VR520X_PACKAGING_OUT}/changelog @ONLY)
 set(packaging_compressed "")
-foreach(page vr520x-tool.1 vr520x-cli.1)
+foreach(page vr520x-tool.1 vr520x-cli.1 vr520x-label.1)
     add_custom_command(OUTPUT ${VR520X_PACKAGING_OUT}/${page}.gz
         COMMAND ${CMAKE_COMMAND} -E copy ${VR520X_PACKAGING_DIR}/${page} ${VR520X_PACKAGING_OUT}/${page}
         COMMAND gzip -9nf ${VR520X_PACKAGING_OUT}/${page}
@@ -76,7 +76,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "configuration and shows it for editing, deploys the edited settings back,\n"
     "converts and uploads the three spoken messages, updates the call box\n"
     "software and provisions call box after call box from one profile. The\n"
-    "command line vr520x-cli does the same without a window.\n"
+    "command line vr520x-cli does the same without a window. vr520x-label\n"
+    "draws each box's label, with its name, serial and a QR code, as a PDF\n"
+    "file or on a printer.\n"
     "\n"
     "A udev rule lets the user at the seat use the call box port without root\n"
     "rights.")
