@@ -153,7 +153,7 @@ void ProcessLabelPrinter::print(const LabelSetup &setup, const LabelContent &con
         process->deleteLater();
         done(outcome);
     };
-    connect(process, &QProcess::finished, this, finish);
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this, finish);
     connect(process, &QProcess::errorOccurred, this, [process, finish](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart || process->state() == QProcess::NotRunning)
             finish();
