@@ -66,9 +66,13 @@ QProcess *ProcessLabelPrinter::start(LabelRequest::Action action, const LabelSet
     auto *process = new QProcess(this);
     process->setProgram(m_program);
     process->setProcessChannelMode(QProcess::SeparateChannels);
+    // The request goes in once the program runs: a program that never starts is told by its error.
+    const QByteArray request = QJsonDocument(LabelRequest::make(action, setup, content)).toJson(QJsonDocument::Compact);
+    connect(process, &QProcess::started, process, [process, request]() {
+        process->write(request);
+        process->closeWriteChannel();
+    });
     process->start(QIODevice::ReadWrite);
-    process->write(QJsonDocument(LabelRequest::make(action, setup, content)).toJson(QJsonDocument::Compact));
-    process->closeWriteChannel();
     return process;
 }
 
