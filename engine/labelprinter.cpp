@@ -60,7 +60,7 @@ void ProcessLabelPrinter::setTimeLimits(int startMs, int finishMs)
     m_finishMs = finishMs;
 }
 
-QProcess *ProcessLabelPrinter::start(LabelRequest::Action action, const LabelSetup &setup,
+QProcess *ProcessLabelPrinter::prepare(LabelRequest::Action action, const LabelSetup &setup,
                                      const LabelContent &content)
 {
     auto *process = new QProcess(this);
@@ -72,14 +72,15 @@ QProcess *ProcessLabelPrinter::start(LabelRequest::Action action, const LabelSet
         process->write(request);
         process->closeWriteChannel();
     });
-    process->start(QIODevice::ReadWrite);
     return process;
 }
 
 LabelOutcome ProcessLabelPrinter::ended(QProcess *process, LabelRequest::Action action, const LabelSetup &setup,
                                         const LabelContent &content)
 {
-    const QString where = setup.printer.isEmpty() ? setup.pdfPath(content.serial) : setup.printer;
+    const QString where = !setup.printer.isEmpty() ? setup.printer
+                          : content.serial.isEmpty() ? setup.folder
+                                                     : setup.pdfPath(content.serial);
     if (process->error() == QProcess::FailedToStart) {
         if (!QFileInfo::exists(m_program))
             return LabelOutcome::failed(LabelOutcome::Failure::ProgramMissing,
@@ -93,7 +94,7 @@ LabelOutcome ProcessLabelPrinter::ended(QProcess *process, LabelRequest::Action 
         process->kill();
         process->waitForFinished(m_startMs);
         return LabelOutcome::failed(LabelOutcome::Failure::ProgramFailed,
-                                    tr("the label program did not finish within %1 s").arg(m_finishMs / 1000), where);
+                                    tr("the label program did not finish within %1 s").arg((m_startMs + m_finishMs) / 1000), where);
     }
     const QByteArray out = process->readAllStandardOutput();
     if (process->exitStatus() != QProcess::NormalExit)
@@ -146,7 +147,7 @@ void ProcessLabelPrinter::print(const LabelSetup &setup, const LabelContent &con
 {
     const LabelRequest::Action action =
         setup.printer.isEmpty() ? LabelRequest::Action::Pdf : LabelRequest::Action::Print;
-    QProcess *process = start(action, setup, content);
+    QProcess *process = prepare(action, setup, content);
     auto timer = new QTimer(process);
     timer->setSingleShot(true);
     auto finish = [this, process, timer, action, setup, content, done]() {
@@ -164,12 +165,15 @@ void ProcessLabelPrinter::print(const LabelSetup &setup, const LabelContent &con
     });
     connect(timer, &QTimer::timeout, this, finish);
     timer->start(m_startMs + m_finishMs);
+    // Started once all is connected: a start that fails at once is heard too.
+    process->start(QIODevice::ReadWrite);
 }
 
 LabelOutcome ProcessLabelPrinter::check(const LabelSetup &setup)
 {
-    const std::unique_ptr<QProcess> process(start(LabelRequest::Action::Printers, setup, LabelContent()));
+    const std::unique_ptr<QProcess> process(prepare(LabelRequest::Action::Printers, setup, LabelContent()));
     process->setParent(nullptr);
+    process->start(QIODevice::ReadWrite);
     if (process->waitForStarted(m_startMs))
         process->waitForFinished(m_finishMs);
     LabelOutcome outcome = ended(process.get(), LabelRequest::Action::Printers, setup, LabelContent());

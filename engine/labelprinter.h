@@ -57,7 +57,8 @@ public:
     void print(const LabelSetup &setup, const LabelContent &content, Done done) override;
 
 private:
-    QProcess *start(LabelRequest::Action action, const LabelSetup &setup, const LabelContent &content);
+    // A run of the program that will be handed the request once it starts.
+    QProcess *prepare(LabelRequest::Action action, const LabelSetup &setup, const LabelContent &content);
     LabelOutcome ended(QProcess *process, LabelRequest::Action action, const LabelSetup &setup,
                        const LabelContent &content);
     LabelOutcome writePdf(const QString &path, const QByteArray &pdf) const;

@@ -25,6 +25,7 @@ constexpr double kMarginMm = 1.5; // page edge to anything drawn
 constexpr double kGapMm = 1.5;    // QR code to text
 constexpr int kQuietModules = 2;  // white modules around the code, inside its square
 constexpr int kPdfDpi = 1200;
+constexpr double kBesideRatio = 1.6; // wider than this times its height: the text beside the code, else below
 const QLatin1String kFamily("Roboto");
 
 struct QrDeleter {
@@ -122,7 +123,7 @@ QString draw(QPagedPaintDevice *device, int dpi, const QSizeF &sizeMm, const Lab
     const double gap = kGapMm * mm;
     QRectF square;
     QRectF text;
-    if (page.width() >= page.height()) {
+    if (page.width() >= kBesideRatio * page.height()) {
         const double side = page.height() - 2 * margin;
         square = QRectF(margin, margin, side, side);
         text = QRectF(square.right() + gap, margin, page.width() - square.right() - gap - margin, side);

@@ -186,8 +186,9 @@ private Q_SLOTS:
         }
     }
 
-    // Each label shows its name whole, in 62x29 and 29x90: the widest names
-    // the name check admits, accents, one character.
+    // Each label shows its name whole, in 62x29 and 29x90, on a square label
+    // (too narrow for the text beside the code) and on a strip: the widest
+    // names the name check admits, accents, one character.
     void labelReadsBack_data()
     {
         QTest::addColumn<QSizeF>("size");
@@ -199,7 +200,7 @@ private Q_SLOTS:
             {QStringLiteral("marks"), QStringLiteral("Dock #4: (A&B)")},
             {QStringLiteral("one character"), QStringLiteral("A")},
         };
-        for (const QSizeF &size : {QSizeF(62, 29), QSizeF(29, 90)}) {
+        for (const QSizeF &size : {QSizeF(62, 29), QSizeF(29, 90), QSizeF(30, 30), QSizeF(100, 15)}) {
             for (const auto &n : names)
                 QTest::addRow("%s %gx%g", qPrintable(n.first), size.width(), size.height()) << size << n.second;
         }
