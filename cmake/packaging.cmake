@@ -16,9 +16,10 @@ set(VR520X_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/vr520x)
 file(RELATIVE_PATH VR520X_DATA_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/vr520x)
 target_compile_definitions(vr520x_engine PRIVATE VR520X_DATA_FROM_BIN="${VR520X_DATA_FROM_BIN}")
 target_compile_definitions(vr520x_app PRIVATE VR520X_SYSTEM_FONT_DIR="${ROBOTO_DIR}")
+target_compile_definitions(vr520x-label PRIVATE VR520X_SYSTEM_FONT_DIR="${ROBOTO_DIR}")
 
 # --- the programs and their data ---------------------------------------------
-install(TARGETS vr520x-tool vr520x-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS vr520x-tool vr520x-cli vr520x-label RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The modules loaded on demand: the audio conversion and the message preview.
 # VR520X_MODULE_DIR, where the programs look for them, is this folder as seen
 # from bin/.
@@ -45,7 +46,7 @@ install(FILES ${VR520X_PACKAGING_DIR}/60-vr520x.rules DESTINATION lib/udev/rules
 # --- manual pages and the changelog, compressed as Debian wants them ----------
 configure_file(${VR520X_PACKAGING_DIR}/changelog.in ${VR520X_PACKAGING_OUT}/changelog @ONLY)
 set(packaging_compressed "")
-foreach(page vr520x-tool.1 vr520x-cli.1)
+foreach(page vr520x-tool.1 vr520x-cli.1 vr520x-label.1)
     add_custom_command(OUTPUT ${VR520X_PACKAGING_OUT}/${page}.gz
         COMMAND ${CMAKE_COMMAND} -E copy ${VR520X_PACKAGING_DIR}/${page} ${VR520X_PACKAGING_OUT}/${page}
         COMMAND gzip -9nf ${VR520X_PACKAGING_OUT}/${page}
@@ -75,7 +76,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "configuration and shows it for editing, deploys the edited settings back,\n"
     "converts and uploads the three spoken messages, updates the call box\n"
     "software and provisions call box after call box from one profile. The\n"
-    "command line vr520x-cli does the same without a window.\n"
+    "command line vr520x-cli does the same without a window. vr520x-label\n"
+    "draws each box's label, with its name, serial and a QR code, as a PDF\n"
+    "file or on a printer.\n"
     "\n"
     "A udev rule lets the user at the seat use the call box port without root\n"
     "rights.")

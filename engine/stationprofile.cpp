@@ -89,6 +89,40 @@ QString versionProblem(const QJsonValue &version, int known)
         return StationProfile::tr("version: expected %1").arg(known);
     return QString();
 }
+// The "label" key: its problem, or empty with the setup in *label.
+QString labelProblem(const QJsonValue &value, const QString &folder, LabelSetup *label)
+{
+    if (!value.isObject())
+        return StationProfile::tr("label: expected an object with a size");
+    const QJsonObject l = value.toObject();
+    QString problem = unknownKey(l, {QStringLiteral("size"), QStringLiteral("printer"), QStringLiteral("copies"),
+                                     QStringLiteral("labels")},
+                                 QStringLiteral("label."));
+    if (!problem.isEmpty())
+        return problem;
+    QString size;
+    QString labels = QStringLiteral("labels");
+    if (!stringAt(l, QStringLiteral("size"), QStringLiteral("label.size"), &size, &problem)
+        || !stringAt(l, QStringLiteral("printer"), QStringLiteral("label.printer"), &label->printer, &problem)
+        || !stringAt(l, QStringLiteral("labels"), QStringLiteral("label.labels"), &labels, &problem))
+        return problem;
+    if (size.isEmpty())
+        return StationProfile::tr("label.size: a size is required, as \"62x29\"");
+    problem = LabelSetup::parseSize(size, &label->size);
+    if (!problem.isEmpty())
+        return QStringLiteral("label.size: %1").arg(problem);
+    const QJsonValue copies = l.value(QStringLiteral("copies"));
+    if (!copies.isUndefined()) {
+        if (!copies.isDouble() || copies.toDouble() != double(copies.toInt(-1)) || copies.toInt(-1) < 1
+            || copies.toInt() > LabelSetup::kMaxCopies)
+            return StationProfile::tr("label.copies: expected a whole number from 1 to %1").arg(LabelSetup::kMaxCopies);
+        label->copies = copies.toInt();
+    }
+    label->folder = resolved(folder, labels);
+    if (QFileInfo::exists(label->folder) && !QFileInfo(label->folder).isDir())
+        return StationProfile::tr("label.labels: %1 is not a folder").arg(label->folder);
+    return QString();
+}
 } // namespace
 
 QString StationProfile::readNames(const QByteArray &bytes, const QString &path, QHash<QString, QString> *names)
@@ -222,7 +256,7 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
                          {QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("settings"),
                           QStringLiteral("language"), QStringLiteral("names"), QStringLiteral("messages"),
                           QStringLiteral("software"), QStringLiteral("report"), QStringLiteral("backups"),
-                          QStringLiteral("lanes")},
+                          QStringLiteral("lanes"), QStringLiteral("label")},
                          QString());
     if (!problem.isEmpty())
         return result;
@@ -406,6 +440,15 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
     if (!stringAt(root, QStringLiteral("report"), QStringLiteral("report"), &report, &problem)
         || !stringAt(root, QStringLiteral("backups"), QStringLiteral("backups"), &backups, &problem))
         return result;
+    const QJsonValue label = root.value(QStringLiteral("label"));
+    if (!label.isUndefined()) {
+        problem = labelProblem(label, folder, &p.label);
+        if (!problem.isEmpty()) {
+            p.label = LabelSetup();
+            return result;
+        }
+    }
+
     p.reportPath = resolved(folder, report);
     p.backupsPath = resolved(folder, backups);
     if (QFileInfo(p.reportPath).isDir()) {

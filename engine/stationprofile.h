@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/callboxcfg.h"
+#include "engine/labelsetup.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -19,7 +20,9 @@
 //     "software": {"image": "vr2.1.08.bin", "version": "vr2.1.08"},
 //     "report": "report.csv",                   (default provision-report.csv)
 //     "backups": "backups",                     (default backups/)
-//     "lanes": 4                                (call boxes at once; default 0: every port found)
+//     "lanes": 4,                               (call boxes at once; default 0: every port found)
+//     "label": {"size": "62x29", "printer": "QL-800", "copies": 1, "labels": "labels"}
+//                                               (a label per box; without printer a PDF in labels/)
 //   }
 //
 // Every key but "settings" is optional. A key or a message kind the tool
@@ -54,6 +57,7 @@ public:
     QString reportPath;
     QString backupsPath;
     int lanes = 0;            // call boxes at once; 0: every call box port found (at most kMaxLanes)
+    LabelSetup label;         // not enabled(): no labels
 
     struct Result;
     // Reads and checks the profile and the files it names, all of them, before

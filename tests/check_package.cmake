@@ -51,12 +51,12 @@ message(STATUS "${deb_name}: ${deb_size} bytes")
 # What it holds and what it depends on.
 run(contents dpkg-deb -c ${debs})
 foreach(path
-        ./usr/bin/vr520x-tool ./usr/bin/vr520x-cli
+        ./usr/bin/vr520x-tool ./usr/bin/vr520x-cli ./usr/bin/vr520x-label
         ./usr/share/vr520x/translations/i18n_fr.qm ./usr/share/vr520x/icons/icon_Home.24.png
         ./usr/share/applications/org.vr520x.ProgrammingTool.desktop
         ./usr/share/metainfo/org.vr520x.ProgrammingTool.metainfo.xml
         ./usr/share/icons/hicolor/256x256/apps/vr520x-tool.png ./usr/share/icons/hicolor/48x48/apps/vr520x-tool.png
-        ./usr/share/man/man1/vr520x-tool.1.gz ./usr/share/man/man1/vr520x-cli.1.gz
+        ./usr/share/man/man1/vr520x-tool.1.gz ./usr/share/man/man1/vr520x-cli.1.gz ./usr/share/man/man1/vr520x-label.1.gz
         ./usr/share/bash-completion/completions/vr520x-cli
         ./usr/lib/udev/rules.d/60-vr520x.rules
         ./usr/share/doc/vr520x/copyright ./usr/share/doc/vr520x/changelog.gz)
@@ -146,6 +146,15 @@ else()
     if(NOT log MATCHES "end read cfg success")
         fail("the log holds no read: ${log}")
     endif()
+endif()
+
+# A label from the installed label program: the system's Roboto, no display.
+file(WRITE ${work}/label-request.json [[{"action":"pdf","width":62,"height":29,"printer":"","copies":1,"serial":"SN1","name":"Lobby 01","software":"vr2.1.08","date":"2027-01-02","qr":"VR520X;SN:SN1;NAME:Lobby 01"}]])
+execute_process(COMMAND ${user_env} ${root}/usr/bin/vr520x-label INPUT_FILE ${work}/label-request.json
+                OUTPUT_FILE ${work}/label.pdf RESULT_VARIABLE label_rc ERROR_VARIABLE label_err TIMEOUT 300)
+file(READ ${work}/label.pdf label_head LIMIT 5 HEX)
+if(NOT label_rc EQUAL 0 OR NOT label_head STREQUAL "255044462d") # %PDF-
+    fail("the installed vr520x-label made no label: ${label_rc}\n${label_err}")
 endif()
 
 # The window, driven from inside: it takes French from the install data
