@@ -5,7 +5,8 @@
 # that entry, and both programs run from the unpacked package with a
 # home folder of their own, find their data in the install data folder and
 # write only to the user's folders.
-# Run: cmake -DBUILD_DIR=<build> -DCPACK=<cpack> -DVERSION=<version> [-DDRIVER=<demodriver.so>] -P check_package.cmake
+# Run: cmake -DBUILD_DIR=<build> -DCPACK=<cpack> -DVERSION=<version> -DHARDENED=<ON|OFF> [-DDRIVER=<demodriver.so>]
+#      -P check_package.cmake
 cmake_minimum_required(VERSION 3.21)
 
 set(work ${BUILD_DIR}/package-check)
@@ -95,7 +96,15 @@ message(STATUS "lintian:\n${lintian_out}${lintian_err}")
 if(NOT lintian_rc EQUAL 0)
     fail("lintian reports errors (${lintian_rc})")
 endif()
-foreach(tag "hardening-[a-z-]+" "binary-has-unneeded-section")
+# A sanitizer build goes without Debian's hardening, which would hide
+# the sanitizers' own checks.
+set(tags "binary-has-unneeded-section")
+if(HARDENED)
+    list(APPEND tags "hardening-[a-z-]+")
+else()
+    message(STATUS "not a hardened build: hardening tags are not checked")
+endif()
+foreach(tag ${tags})
     if(lintian_out MATCHES "[A-Z]: vr520x[^\n]*: (${tag})")
         fail("lintian: ${CMAKE_MATCH_1}")
     endif()
