@@ -2,8 +2,8 @@
 // window as a user would while the test watches the process from outside.
 // VR520X_DRIVE says how far: "idle" waits on the Home page, "update" reads the
 // simulated call box and starts a software update with VR520X_DRIVE_IMAGE,
-// "french" saves French on the settings page, tells the window's title and
-// ends the tool.
+// "french" saves French on the settings page, tells the window's title, the
+// desktop entry and the window class it shows itself under, and ends the tool.
 // Each stage reached is written to standard error as "driver: <stage>".
 #include <QApplication>
 #include <QComboBox>
@@ -95,6 +95,11 @@ private:
             break;
         case 10:
             std::fprintf(stderr, "driver: title %s\n", qUtf8Printable(window->windowTitle()));
+            // What a desktop matches the window to its launcher by: the
+            // desktop entry it names (Wayland's app id), and the class X11
+            // gives it (WM_CLASS, from the application name).
+            std::fprintf(stderr, "driver: desktop entry %s\n", qUtf8Printable(QGuiApplication::desktopFileName()));
+            std::fprintf(stderr, "driver: window class %s\n", qUtf8Printable(QCoreApplication::applicationName()));
             std::fflush(stderr);
             ++m_stage;
             QCoreApplication::quit();
