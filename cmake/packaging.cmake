@@ -85,14 +85,17 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Beside the libraries dpkg-shlibdeps finds: the font, and the playback of
-# message previews (Qt 5 takes its media back end from a plugin package).
+# Beside the libraries dpkg-shlibdeps finds: the font, the playback of
+# message previews (Qt 5 takes its media back end from a plugin package) and
+# the database drivers of the provisioning record, which Qt loads as plugins
+# (SQLite always; PostgreSQL for a record shared between PCs).
 if(VR520X_QT_MAJOR STREQUAL "5")
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-roboto-unhinted, libqt5multimedia5-plugins")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-roboto-unhinted, libqt5multimedia5-plugins, libqt5sql5-sqlite")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-good, libqt5sql5-psql")
 else()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-roboto-unhinted")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-roboto-unhinted, libqt6sql6-sqlite")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-good, libqt6sql6-psql")
 endif()
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-good")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${VR520X_PACKAGING_DIR}/postinst ${VR520X_PACKAGING_DIR}/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -792,7 +792,7 @@ bool ProvisionRecord::importReport(const QString &reportPath, int *imported, QSt
         return true;
     QFile file(reportPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("%1: %2").arg(reportPath, file.errorString());
+        *error = reportPath + QLatin1String(": ") + file.errorString();
         return false;
     }
     const Csv::Result csv = Csv::read(QString::fromUtf8(file.readAll()));
