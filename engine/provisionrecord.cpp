@@ -117,6 +117,15 @@ bool ProvisionRecord::exec(QSqlQuery &query, QString *error)
     return false;
 }
 
+bool ProvisionRecord::run(const QString &statement, const QVariantList &values, QString *error)
+{
+    QSqlQuery query(database());
+    query.prepare(statement);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return exec(query, error);
+}
+
 bool ProvisionRecord::execText(const QString &statement, QString *error)
 {
     QSqlQuery query(database());
@@ -255,12 +264,8 @@ bool ProvisionRecord::startStation(QString *error)
             query.addBindValue(text(m_seams.program));
             query.addBindValue(m_seams.process);
             query.addBindValue(now());
-            if (!exec(query, error) || !query.next()) {
-                if (error->isEmpty())
-                    *error = failed(query.lastError().text());
+            if (!insertedId(query, &station, error))
                 return false;
-            }
-            station = query.value(0).toLongLong();
             query.finish();
             // Held before the row is seen, so that no one takes the station for gone.
             return holdStation(station, error);
@@ -310,14 +315,7 @@ qint64 ProvisionRecord::beginRun(const QString &profilePath, const QByteArray &p
             query.addBindValue(text(profilePath));
             query.addBindValue(QString::fromLatin1(profileDigest.toHex()));
             query.addBindValue(now());
-            if (!exec(query, error))
-                return false;
-            if (!query.next()) {
-                *error = failed(query.lastError().text());
-                return false;
-            }
-            run = query.value(0).toLongLong();
-            return true;
+            return insertedId(query, &run, error);
         },
         error);
     return written ? run : -1;
@@ -348,13 +346,7 @@ qint64 ProvisionRecord::beginAttempt(const AttemptStart &start, QString *error)
     const bool written = write(
         [&](QString *error) {
             const qint64 time = now();
-            QSqlQuery box(database());
-            box.prepare(QStringLiteral("INSERT INTO boxes (serial, first_seen, last_seen) VALUES (?, ?, ?)"
-                                       " ON CONFLICT (serial) DO UPDATE SET last_seen = excluded.last_seen"));
-            box.addBindValue(text(start.serial));
-            box.addBindValue(time);
-            box.addBindValue(time);
-            if (!exec(box, error))
+            if (!touchBox(start.serial, time, error))
                 return false;
             QSqlQuery query(database());
             query.prepare(QStringLiteral(
@@ -374,14 +366,7 @@ qint64 ProvisionRecord::beginAttempt(const AttemptStart &start, QString *error)
             query.addBindValue(text(start.softwareBefore));
             query.addBindValue(text(QString()));
             query.addBindValue(text(QString()));
-            if (!exec(query, error))
-                return false;
-            if (!query.next()) {
-                *error = failed(query.lastError().text());
-                return false;
-            }
-            attempt = query.value(0).toLongLong();
-            return true;
+            return insertedId(query, &attempt, error);
         },
         error);
     return written ? attempt : -1;
@@ -397,6 +382,44 @@ QString notInHand(const QString &address, qint64 attempt)
         .arg(attempt);
 }
 } // namespace
+
+bool ProvisionRecord::attemptInHand(QSqlQuery &query, qint64 attempt, QLatin1String columns, QString *error)
+{
+    query.prepare(QLatin1String("SELECT ") + columns + QLatin1String(" FROM attempts WHERE id = ? AND result = ?"));
+    query.addBindValue(attempt);
+    query.addBindValue(QString(kInProgress));
+    if (!exec(query, error))
+        return false;
+    if (!query.next()) {
+        *error = notInHand(m_address, attempt);
+        return false;
+    }
+    return true;
+}
+
+bool ProvisionRecord::touchBox(const QString &serial, qint64 time, QString *error)
+{
+    QSqlQuery box(database());
+    box.prepare(QStringLiteral("INSERT INTO boxes (serial, first_seen, last_seen) VALUES (?, ?, ?)"
+                               " ON CONFLICT (serial) DO UPDATE SET last_seen = excluded.last_seen"));
+    box.addBindValue(text(serial));
+    box.addBindValue(time);
+    box.addBindValue(time);
+    return exec(box, error);
+}
+
+bool ProvisionRecord::insertedId(QSqlQuery &query, qint64 *id, QString *error)
+{
+    if (!exec(query, error))
+        return false;
+    if (!query.next()) {
+        *error = failed(query.lastError().text());
+        rollback();
+        return false;
+    }
+    *id = query.value(0).toLongLong();
+    return true;
+}
 
 bool ProvisionRecord::stepDone(qint64 attempt, const QString &step, QString *error)
 {
@@ -427,15 +450,8 @@ ProvisionRecord::TakenName ProvisionRecord::takeName(qint64 attempt, const NameR
     const bool written = write(
         [&](QString *error) {
             QSqlQuery owner(database());
-            owner.prepare(QStringLiteral("SELECT serial FROM attempts WHERE id = ? AND result = ?"));
-            owner.addBindValue(attempt);
-            owner.addBindValue(QString(kInProgress));
-            if (!exec(owner, error))
+            if (!attemptInHand(owner, attempt, QLatin1String("serial"), error))
                 return false;
-            if (!owner.next()) {
-                *error = notInHand(m_address, attempt);
-                return false;
-            }
             const QString serial = owner.value(0).toString();
             owner.finish();
             const bool bind = !rule.shared;
@@ -491,21 +507,11 @@ ProvisionRecord::TakenName ProvisionRecord::takeName(qint64 attempt, const NameR
                     }
                     newlyBound = true;
                 }
-                if (newlyBound) {
-                    QSqlQuery boxName(database());
-                    boxName.prepare(QStringLiteral("UPDATE boxes SET name = ? WHERE serial = ?"));
-                    boxName.addBindValue(name);
-                    boxName.addBindValue(serial);
-                    if (!exec(boxName, error))
-                        return false;
-                }
+                if (newlyBound && !run(QStringLiteral("UPDATE boxes SET name = ? WHERE serial = ?"), {name, serial}, error))
+                    return false;
             }
-            QSqlQuery query(database());
-            query.prepare(QStringLiteral("UPDATE attempts SET name = ?, name_taken = ? WHERE id = ?"));
-            query.addBindValue(text(name));
-            query.addBindValue(newlyBound ? 1 : 0);
-            query.addBindValue(attempt);
-            if (!exec(query, error))
+            if (!run(QStringLiteral("UPDATE attempts SET name = ?, name_taken = ? WHERE id = ?"),
+                     {text(name), newlyBound ? 1 : 0, attempt}, error))
                 return false;
             taken.name = name;
             return true;
@@ -524,15 +530,8 @@ bool ProvisionRecord::giveNameBack(qint64 attempt, QString *error)
     return write(
         [&](QString *error) {
             QSqlQuery query(database());
-            query.prepare(QStringLiteral("SELECT serial, name, name_taken, steps FROM attempts WHERE id = ? AND result = ?"));
-            query.addBindValue(attempt);
-            query.addBindValue(QString(kInProgress));
-            if (!exec(query, error))
+            if (!attemptInHand(query, attempt, QLatin1String("serial, name, name_taken, steps"), error))
                 return false;
-            if (!query.next()) {
-                *error = notInHand(m_address, attempt);
-                return false;
-            }
             const QString serial = query.value(0).toString();
             const QString name = query.value(1).toString();
             const bool taken = query.value(2).toInt() != 0;
@@ -540,17 +539,9 @@ bool ProvisionRecord::giveNameBack(qint64 attempt, QString *error)
             query.finish();
             if (!taken || name.isEmpty() || steps.contains(kSettingsStep))
                 return true; // the box keeps its name
-            QSqlQuery box(database());
-            box.prepare(QStringLiteral("UPDATE boxes SET name = NULL WHERE serial = ? AND name = ?"));
-            box.addBindValue(serial);
-            box.addBindValue(name);
-            if (!exec(box, error))
-                return false;
-            QSqlQuery row(database());
-            row.prepare(QStringLiteral("UPDATE attempts SET name = ?, name_taken = 0 WHERE id = ?"));
-            row.addBindValue(text(QString()));
-            row.addBindValue(attempt);
-            return exec(row, error);
+            return run(QStringLiteral("UPDATE boxes SET name = NULL WHERE serial = ? AND name = ?"), {serial, name}, error)
+                   && run(QStringLiteral("UPDATE attempts SET name = ?, name_taken = 0 WHERE id = ?"), {text(QString()), attempt},
+                          error);
         },
         error);
 }
@@ -818,13 +809,7 @@ bool ProvisionRecord::importReport(const QString &reportPath, int *imported, QSt
                 if (!time.isValid())
                     continue;
                 const qint64 ms = time.toMSecsSinceEpoch();
-                QSqlQuery box(database());
-                box.prepare(QStringLiteral("INSERT INTO boxes (serial, first_seen, last_seen) VALUES (?, ?, ?)"
-                                           " ON CONFLICT (serial) DO UPDATE SET last_seen = excluded.last_seen"));
-                box.addBindValue(text(f.at(1)));
-                box.addBindValue(ms);
-                box.addBindValue(ms);
-                if (!exec(box, error))
+                if (!touchBox(f.at(1), ms, error))
                     return false;
                 const bool bound = ProvisionReport::settingsWritten(f.at(4), f.at(7)) && !f.at(3).isEmpty();
                 if (bound) {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -209,6 +210,8 @@ protected:
     QSqlDatabase database() const;
     bool exec(QSqlQuery &query, QString *error);
     bool execText(const QString &statement, QString *error);
+    // Runs one statement with its values bound, in their order.
+    bool run(const QString &statement, const QVariantList &values, QString *error);
     bool commit(QString *error);
     void rollback();
     // Runs `body` in one write transaction, committed when it returns true.
@@ -221,6 +224,12 @@ protected:
 private:
     bool migrate(QString *error);
     bool createSchema(QString *error);
+    // The row of an attempt still in progress, its `columns` on `query`.
+    bool attemptInHand(QSqlQuery &query, qint64 attempt, QLatin1String columns, QString *error);
+    // The box's row, made when first seen; it is seen at `time`.
+    bool touchBox(const QString &serial, qint64 time, QString *error);
+    // Runs an INSERT ... RETURNING id.
+    bool insertedId(QSqlQuery &query, qint64 *id, QString *error);
     bool readAttempts(QSqlQuery &query, QList<Attempt> *attempts, QString *error);
     qint64 now() const;
 

@@ -320,7 +320,7 @@ QString PostgresRecord::blobColumn() const
     return QStringLiteral("BYTEA");
 }
 
-bool PostgresRecord::holdStation(qint64 station, QString *error)
+bool PostgresRecord::tryStationLock(qint64 station, bool *taken, QString *error)
 {
     QSqlQuery query(database());
     query.prepare(QStringLiteral("SELECT pg_try_advisory_lock(CAST(? AS INTEGER), CAST(? AS INTEGER))"));
@@ -328,7 +328,16 @@ bool PostgresRecord::holdStation(qint64 station, QString *error)
     query.addBindValue(int(station));
     if (!exec(query, error))
         return false;
-    if (!query.next() || !query.value(0).toBool()) {
+    *taken = query.next() && query.value(0).toBool();
+    return true;
+}
+
+bool PostgresRecord::holdStation(qint64 station, QString *error)
+{
+    bool taken = false;
+    if (!tryStationLock(station, &taken, error))
+        return false;
+    if (!taken) {
         *error = failed(tr("the lock of station %1 is held by another session").arg(station));
         return false;
     }
@@ -347,14 +356,8 @@ void PostgresRecord::releaseStation(qint64 station)
 bool PostgresRecord::stationGone(qint64 station, const QString &, qint64, const QString &, bool *gone, QString *error)
 {
     // A station that runs holds its lock; taking it shows that none does.
-    QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT pg_try_advisory_lock(CAST(? AS INTEGER), CAST(? AS INTEGER))"));
-    query.addBindValue(kStationLockClass);
-    query.addBindValue(int(station));
-    if (!exec(query, error))
+    if (!tryStationLock(station, gone, error))
         return false;
-    *gone = query.next() && query.value(0).toBool();
-    query.finish();
     if (*gone)
         releaseStation(station);
     return true;

@@ -69,5 +69,7 @@ protected:
     QString failed(const QString &what) const override;
 
 private:
+    bool tryStationLock(qint64 station, bool *taken, QString *error);
+
     PostgresAddress m_parts;
 };
