@@ -17,6 +17,8 @@
 #include <QSysInfo>
 #include <QVariant>
 
+#include <limits>
+
 const QLatin1String ProvisionRecord::kInProgress("in-progress");
 const QLatin1String ProvisionRecord::kExportHeader("time,serial,software,name,result,cause,seconds,steps,lane,station");
 

@@ -49,8 +49,14 @@ bool SqliteRecord::connect(QString *error)
         *error = driverMissing(m_address, "QSQLITE", kSqlitePackage);
         return false;
     }
+    // The file as the system finds it, through any symbolic link: every
+    // station on it shares its write-ahead log and its locks, and a link
+    // onto a share is a share.
     const QFileInfo file(m_address);
-    const QString folder = file.absolutePath();
+    QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        folder = file.absolutePath();
+    const QString path = file.exists() ? file.canonicalFilePath() : QDir(folder).filePath(file.fileName());
     const QByteArray type = m_seams.fileSystemType(folder);
     const bool shared = folder.startsWith(QLatin1String("//")) || folder.startsWith(QLatin1String("\\\\"));
     if (shared || isNetworkFileSystem(type)) {
@@ -61,7 +67,7 @@ bool SqliteRecord::connect(QString *error)
         return false;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    db.setDatabaseName(m_address);
+    db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db.open()) {
         *error = failed(db.lastError().text());

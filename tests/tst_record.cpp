@@ -7,7 +7,9 @@
 #include "pgserver.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QSqlDatabase>
@@ -228,10 +230,18 @@ class TestRecord : public QObject
             auto made = f.open(); // made once, before the writers race
             QVERIFY(made);
         }
+        // The second reaches a SQLite file through a symbolic link to its folder.
+        QString other = f.address;
+        if (f.backend == Backend::Sqlite) {
+            const QString link = m_files.filePath(QStringLiteral("link-%1").arg(++m_made));
+            QVERIFY(QFile::link(QFileInfo(f.file).absolutePath(), link));
+            other = link + QLatin1Char('/') + QFileInfo(f.file).fileName();
+        }
         QProcess writers[2];
+        const QString addresses[] = {f.address, other};
         const char *prefixes[] = {"A", "B"};
         for (int i = 0; i < 2; ++i)
-            writers[i].start(self(), {QStringLiteral("--write-names"), f.address, QLatin1String(prefixes[i]), QStringLiteral("50")});
+            writers[i].start(self(), {QStringLiteral("--write-names"), addresses[i], QLatin1String(prefixes[i]), QStringLiteral("50")});
         for (QProcess &writer : writers) {
             QVERIFY(writer.waitForFinished(240000));
             QVERIFY2(writer.exitCode() == 0, writer.readAllStandardError().constData());
@@ -336,6 +346,18 @@ class TestRecord : public QObject
                 QVERIFY2(record, qPrintable(error));
             }
         }
+        // A local-looking path whose folder is a link onto a share.
+        const QString share = m_files.filePath(QStringLiteral("share-%1").arg(++m_made));
+        const QString local = m_files.filePath(QStringLiteral("local-%1").arg(m_made));
+        QVERIFY(QDir().mkpath(share) && QFile::link(share, local));
+        ProvisionRecord::Seams seams;
+        const QString shareFolder = QFileInfo(share).canonicalFilePath();
+        seams.fileSystemType = [shareFolder](const QString &folder) {
+            return folder == shareFolder ? QByteArray("cifs") : QByteArray("ext4");
+        };
+        QString error;
+        QVERIFY(!ProvisionRecord::open(local + QLatin1String("/provision.db"), &error, seams));
+        QVERIFY2(error.contains(QLatin1String("cifs")), qPrintable(error));
     }
 
     void wrongPassword(const Fixture &f)
