@@ -29,6 +29,10 @@ class QSqlQuery;
 // Every call that writes commits before it returns; a call that fails
 // returns false with the database's own error in full, and the station
 // stops before its next write to any box.
+//
+// One object is one connection, used from the thread that opened it.
+// Destroying it stops its station: what that station left in progress is
+// lost from then on.
 class ProvisionRecord
 {
     Q_DECLARE_TR_FUNCTIONS(ProvisionRecord)

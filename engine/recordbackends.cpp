@@ -29,6 +29,12 @@ const char *const kPostgresPackage = "libqt5sql5-psql";
 
 SqliteRecord::SqliteRecord(const QString &path, Seams seams) : ProvisionRecord(path, std::move(seams)) {}
 
+SqliteRecord::~SqliteRecord()
+{
+    QString error;
+    stopStation(&error); // while the back end is still there
+}
+
 bool SqliteRecord::isNetworkFileSystem(const QByteArray &type)
 {
     const QByteArray t = type.toLower();
@@ -255,6 +261,12 @@ PostgresRecord::PostgresRecord(const QString &uri, Seams seams)
     // An address with a password is refused, and never shown.
     if (!m_parts.problem.isEmpty())
         m_address = QStringLiteral("postgresql://");
+}
+
+PostgresRecord::~PostgresRecord()
+{
+    QString error;
+    stopStation(&error); // while the back end is still there
 }
 
 QString PostgresRecord::failed(const QString &what) const

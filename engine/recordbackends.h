@@ -16,6 +16,7 @@ public:
     static constexpr int kBusyTimeoutMs = 10000;
 
     SqliteRecord(const QString &path, Seams seams);
+    ~SqliteRecord() override;
 
     // Whether a file system type (as QStorageInfo names it) is a network's.
     static bool isNetworkFileSystem(const QByteArray &type);
@@ -55,6 +56,7 @@ public:
     static constexpr int kConnectTimeoutSeconds = 10;
 
     PostgresRecord(const QString &uri, Seams seams);
+    ~PostgresRecord() override;
 
 protected:
     bool connect(QString *error) override;
