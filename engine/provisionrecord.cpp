@@ -18,6 +18,7 @@
 #include <QVariant>
 
 #include <limits>
+#include <map>
 
 const QLatin1String ProvisionRecord::kInProgress("in-progress");
 const QLatin1String ProvisionRecord::kExportHeader("time,serial,software,name,result,cause,seconds,steps,lane,station");
@@ -30,6 +31,16 @@ const QLatin1String kSchemaKey("schema");
 const QLatin1String kReportImportedKey("report-imported");
 
 QAtomicInteger<quint64> g_connections;
+} // namespace
+
+// Each statement is prepared once for the connection, and run again with
+// other values.
+struct ProvisionRecord::Statements {
+    std::map<QString, std::unique_ptr<QSqlQuery>> prepared;
+    std::unique_ptr<QSqlQuery> unprepared; // the last that did not prepare
+};
+
+namespace {
 
 QVariant text(const QString &value)
 {
@@ -45,7 +56,8 @@ QDateTime timeOf(const QVariant &ms, const QVariant &offset)
 }
 } // namespace
 
-ProvisionRecord::ProvisionRecord(const QString &address, Seams seams) : m_address(address), m_seams(std::move(seams))
+ProvisionRecord::ProvisionRecord(const QString &address, Seams seams)
+    : m_address(address), m_seams(std::move(seams)), m_statements(std::make_unique<Statements>())
 {
     m_connection = QStringLiteral("vr520x-record-%1").arg(++g_connections);
     if (!m_seams.fileSystemType)
@@ -62,6 +74,7 @@ ProvisionRecord::ProvisionRecord(const QString &address, Seams seams) : m_addres
 
 ProvisionRecord::~ProvisionRecord()
 {
+    m_statements.reset();
     if (QSqlDatabase::contains(m_connection)) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_connection, false);
@@ -119,10 +132,22 @@ bool ProvisionRecord::exec(QSqlQuery &query, QString *error)
     return false;
 }
 
-bool ProvisionRecord::run(const QString &statement, const QVariantList &values, QString *error)
+QSqlQuery &ProvisionRecord::statement(const QString &text)
 {
-    QSqlQuery query(database());
-    query.prepare(statement);
+    const auto found = m_statements->prepared.find(text);
+    if (found != m_statements->prepared.end())
+        return *found->second;
+    auto query = std::make_unique<QSqlQuery>(database());
+    if (!query->prepare(text)) {
+        m_statements->unprepared = std::move(query);
+        return *m_statements->unprepared; // it tells why when it runs
+    }
+    return *m_statements->prepared.emplace(text, std::move(query)).first->second;
+}
+
+bool ProvisionRecord::run(const QString &text, const QVariantList &values, QString *error)
+{
+    QSqlQuery &query = statement(text);
     for (const QVariant &value : values)
         query.addBindValue(value);
     return exec(query, error);
@@ -140,6 +165,9 @@ bool ProvisionRecord::execText(const QString &statement, QString *error)
 
 bool ProvisionRecord::commit(QString *error)
 {
+    // A statement still on a row would hold the transaction open.
+    for (auto &prepared : m_statements->prepared)
+        prepared.second->finish();
     const bool committed = execText(QStringLiteral("COMMIT"), error);
     m_inWrite = false;
     return committed;
@@ -212,8 +240,7 @@ bool ProvisionRecord::createSchema(QString *error)
         if (!execText(statement, error))
             return false;
     }
-    QSqlQuery query(database());
-    query.prepare(QStringLiteral("INSERT INTO record_info (key, value) VALUES (?, ?)"));
+    QSqlQuery &query = statement(QStringLiteral("INSERT INTO record_info (key, value) VALUES (?, ?)"));
     query.addBindValue(QString(kSchemaKey));
     query.addBindValue(QString::number(kSchemaVersion));
     return exec(query, error);
@@ -229,8 +256,7 @@ bool ProvisionRecord::migrate(QString *error)
                 m_created = true;
                 return createSchema(error);
             }
-            QSqlQuery query(database());
-            query.prepare(QStringLiteral("SELECT value FROM record_info WHERE key = ?"));
+            QSqlQuery &query = statement(QStringLiteral("SELECT value FROM record_info WHERE key = ?"));
             query.addBindValue(QString(kSchemaKey));
             if (!exec(query, error))
                 return false;
@@ -259,8 +285,7 @@ bool ProvisionRecord::startStation(QString *error)
     qint64 station = -1;
     const bool written = write(
         [this, &station](QString *error) {
-            QSqlQuery query(database());
-            query.prepare(QStringLiteral("INSERT INTO stations (host, program, process, started) VALUES (?, ?, ?, ?)"
+            QSqlQuery &query = statement(QStringLiteral("INSERT INTO stations (host, program, process, started) VALUES (?, ?, ?, ?)"
                                          " RETURNING id"));
             query.addBindValue(text(m_seams.host));
             query.addBindValue(text(m_seams.program));
@@ -289,8 +314,7 @@ bool ProvisionRecord::stopStation(QString *error)
     const qint64 station = m_station;
     const bool written = write(
         [this, station](QString *error) {
-            QSqlQuery query(database());
-            query.prepare(QStringLiteral("UPDATE stations SET ended = ? WHERE id = ?"));
+            QSqlQuery &query = statement(QStringLiteral("UPDATE stations SET ended = ? WHERE id = ?"));
             query.addBindValue(now());
             query.addBindValue(station);
             return exec(query, error);
@@ -310,8 +334,7 @@ qint64 ProvisionRecord::beginRun(const QString &profilePath, const QByteArray &p
     qint64 run = -1;
     const bool written = write(
         [&](QString *error) {
-            QSqlQuery query(database());
-            query.prepare(QStringLiteral("INSERT INTO runs (station, profile, digest, started) VALUES (?, ?, ?, ?)"
+            QSqlQuery &query = statement(QStringLiteral("INSERT INTO runs (station, profile, digest, started) VALUES (?, ?, ?, ?)"
                                          " RETURNING id"));
             query.addBindValue(m_station);
             query.addBindValue(text(profilePath));
@@ -327,8 +350,7 @@ bool ProvisionRecord::endRun(qint64 run, QString *error)
 {
     return write(
         [&](QString *error) {
-            QSqlQuery query(database());
-            query.prepare(QStringLiteral("UPDATE runs SET ended = ? WHERE id = ?"));
+            QSqlQuery &query = statement(QStringLiteral("UPDATE runs SET ended = ? WHERE id = ?"));
             query.addBindValue(now());
             query.addBindValue(run);
             return exec(query, error);
@@ -350,8 +372,7 @@ qint64 ProvisionRecord::beginAttempt(const AttemptStart &start, QString *error)
             const qint64 time = now();
             if (!touchBox(start.serial, time, error))
                 return false;
-            QSqlQuery query(database());
-            query.prepare(QStringLiteral(
+            QSqlQuery &query = statement(QStringLiteral(
                 "INSERT INTO attempts (run, station, serial, lane, position, started, started_offset, steps, result,"
                 " cause, software_before, software_after, name, name_taken)"
                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0) RETURNING id"));
@@ -385,24 +406,23 @@ QString notInHand(const QString &address, qint64 attempt)
 }
 } // namespace
 
-bool ProvisionRecord::attemptInHand(QSqlQuery &query, qint64 attempt, QLatin1String columns, QString *error)
+QSqlQuery *ProvisionRecord::attemptInHand(qint64 attempt, QLatin1String columns, QString *error)
 {
-    query.prepare(QLatin1String("SELECT ") + columns + QLatin1String(" FROM attempts WHERE id = ? AND result = ?"));
+    QSqlQuery &query = statement(QLatin1String("SELECT ") + columns + QLatin1String(" FROM attempts WHERE id = ? AND result = ?"));
     query.addBindValue(attempt);
     query.addBindValue(QString(kInProgress));
     if (!exec(query, error))
-        return false;
+        return nullptr;
     if (!query.next()) {
         *error = notInHand(m_address, attempt);
-        return false;
+        return nullptr;
     }
-    return true;
+    return &query;
 }
 
 bool ProvisionRecord::touchBox(const QString &serial, qint64 time, QString *error)
 {
-    QSqlQuery box(database());
-    box.prepare(QStringLiteral("INSERT INTO boxes (serial, first_seen, last_seen) VALUES (?, ?, ?)"
+    QSqlQuery &box = statement(QStringLiteral("INSERT INTO boxes (serial, first_seen, last_seen) VALUES (?, ?, ?)"
                                " ON CONFLICT (serial) DO UPDATE SET last_seen = excluded.last_seen"));
     box.addBindValue(text(serial));
     box.addBindValue(time);
@@ -427,8 +447,7 @@ bool ProvisionRecord::stepDone(qint64 attempt, const QString &step, QString *err
 {
     return write(
         [&](QString *error) {
-            QSqlQuery query(database());
-            query.prepare(QStringLiteral("UPDATE attempts SET steps = CASE WHEN steps = '' THEN CAST(? AS TEXT)"
+            QSqlQuery &query = statement(QStringLiteral("UPDATE attempts SET steps = CASE WHEN steps = '' THEN CAST(? AS TEXT)"
                                          " ELSE steps || ';' || CAST(? AS TEXT) END WHERE id = ? AND result = ?"));
             query.addBindValue(step);
             query.addBindValue(step);
@@ -451,11 +470,11 @@ ProvisionRecord::TakenName ProvisionRecord::takeName(qint64 attempt, const NameR
     QString error;
     const bool written = write(
         [&](QString *error) {
-            QSqlQuery owner(database());
-            if (!attemptInHand(owner, attempt, QLatin1String("serial"), error))
+            QSqlQuery *owner = attemptInHand(attempt, QLatin1String("serial"), error);
+            if (!owner)
                 return false;
-            const QString serial = owner.value(0).toString();
-            owner.finish();
+            const QString serial = owner->value(0).toString();
+            owner->finish();
             const bool bind = !rule.shared;
             QString name = rule.fixed;
             if (!rule.numbered && name.isEmpty()) {
@@ -467,8 +486,7 @@ ProvisionRecord::TakenName ProvisionRecord::takeName(qint64 attempt, const NameR
                 // One transaction at a time gives names.
                 if (!lock(kNamesLock, error))
                     return false;
-                QSqlQuery held(database());
-                held.prepare(QStringLiteral("SELECT name FROM boxes WHERE serial = ?"));
+                QSqlQuery &held = statement(QStringLiteral("SELECT name FROM boxes WHERE serial = ?"));
                 held.addBindValue(serial);
                 if (!exec(held, error))
                     return false;
@@ -477,8 +495,7 @@ ProvisionRecord::TakenName ProvisionRecord::takeName(qint64 attempt, const NameR
                 if (rule.numbered && !heldName.isEmpty()) {
                     name = heldName; // a box keeps its name
                 } else if (rule.numbered) {
-                    QSqlQuery names(database());
-                    names.prepare(QStringLiteral("SELECT name FROM boxes WHERE name LIKE ? ESCAPE '!'"));
+                    QSqlQuery &names = statement(QStringLiteral("SELECT name FROM boxes WHERE name LIKE ? ESCAPE '!'"));
                     QString like = rule.prefix;
                     like.replace(QLatin1Char('!'), QLatin1String("!!"))
                         .replace(QLatin1Char('%'), QLatin1String("!%"))
@@ -497,8 +514,7 @@ ProvisionRecord::TakenName ProvisionRecord::takeName(qint64 attempt, const NameR
                     }
                     newlyBound = true;
                 } else if (heldName != name) {
-                    QSqlQuery other(database());
-                    other.prepare(QStringLiteral("SELECT serial FROM boxes WHERE name = ?"));
+                    QSqlQuery &other = statement(QStringLiteral("SELECT serial FROM boxes WHERE name = ?"));
                     other.addBindValue(name);
                     if (!exec(other, error))
                         return false;
@@ -531,14 +547,14 @@ bool ProvisionRecord::giveNameBack(qint64 attempt, QString *error)
 {
     return write(
         [&](QString *error) {
-            QSqlQuery query(database());
-            if (!attemptInHand(query, attempt, QLatin1String("serial, name, name_taken, steps"), error))
+            QSqlQuery *row = attemptInHand(attempt, QLatin1String("serial, name, name_taken, steps"), error);
+            if (!row)
                 return false;
-            const QString serial = query.value(0).toString();
-            const QString name = query.value(1).toString();
-            const bool taken = query.value(2).toInt() != 0;
-            const QStringList steps = query.value(3).toString().split(QLatin1Char(';'));
-            query.finish();
+            const QString serial = row->value(0).toString();
+            const QString name = row->value(1).toString();
+            const bool taken = row->value(2).toInt() != 0;
+            const QStringList steps = row->value(3).toString().split(QLatin1Char(';'));
+            row->finish();
             if (!taken || name.isEmpty() || steps.contains(kSettingsStep))
                 return true; // the box keeps its name
             return run(QStringLiteral("UPDATE boxes SET name = NULL WHERE serial = ? AND name = ?"), {serial, name}, error)
@@ -553,8 +569,7 @@ bool ProvisionRecord::finishAttempt(qint64 attempt, const AttemptEnd &end, QStri
     return write(
         [&](QString *error) {
             const qint64 time = now();
-            QSqlQuery query(database());
-            query.prepare(QStringLiteral("UPDATE attempts SET result = ?, cause = ?, seconds = ?, software_after = ?,"
+            QSqlQuery &query = statement(QStringLiteral("UPDATE attempts SET result = ?, cause = ?, seconds = ?, software_after = ?,"
                                          " ended = ?, ended_offset = ? WHERE id = ? AND result = ?"));
             query.addBindValue(end.result);
             query.addBindValue(QString(OutcomeCause::name(end.cause)));
@@ -570,8 +585,7 @@ bool ProvisionRecord::finishAttempt(qint64 attempt, const AttemptEnd &end, QStri
                 *error = notInHand(m_address, attempt);
                 return false;
             }
-            QSqlQuery box(database());
-            box.prepare(QStringLiteral("UPDATE boxes SET last_seen = ? WHERE serial = (SELECT serial FROM attempts WHERE id = ?)"));
+            QSqlQuery &box = statement(QStringLiteral("UPDATE boxes SET last_seen = ? WHERE serial = (SELECT serial FROM attempts WHERE id = ?)"));
             box.addBindValue(time);
             box.addBindValue(attempt);
             return exec(box, error);
@@ -583,8 +597,7 @@ bool ProvisionRecord::addBackup(qint64 attempt, const QString &file, const QByte
 {
     return write(
         [&](QString *error) {
-            QSqlQuery query(database());
-            query.prepare(QStringLiteral("INSERT INTO backups (attempt, serial, taken, taken_offset, file, settings)"
+            QSqlQuery &query = statement(QStringLiteral("INSERT INTO backups (attempt, serial, taken, taken_offset, file, settings)"
                                          " SELECT id, serial, ?, ?, ?, ? FROM attempts WHERE id = ?"));
             query.addBindValue(now());
             query.addBindValue(offsetNow());
@@ -604,8 +617,7 @@ bool ProvisionRecord::addBackup(qint64 attempt, const QString &file, const QByte
 
 bool ProvisionRecord::boundName(const QString &serial, QString *name, QString *error)
 {
-    QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT name FROM boxes WHERE serial = ?"));
+    QSqlQuery &query = statement(QStringLiteral("SELECT name FROM boxes WHERE serial = ?"));
     query.addBindValue(serial);
     if (!exec(query, error))
         return false;
@@ -617,8 +629,7 @@ bool ProvisionRecord::boundName(const QString &serial, QString *name, QString *e
 
 int ProvisionRecord::settleLost(QString *error)
 {
-    QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT DISTINCT s.id, s.host, s.process, s.program, s.ended FROM attempts a"
+    QSqlQuery &query = statement(QStringLiteral("SELECT DISTINCT s.id, s.host, s.process, s.program, s.ended FROM attempts a"
                                  " JOIN stations s ON s.id = a.station WHERE a.result = ? AND s.id <> ?"));
     query.addBindValue(QString(kInProgress));
     query.addBindValue(m_station);
@@ -641,8 +652,7 @@ int ProvisionRecord::settleLost(QString *error)
     const bool written = write(
         [&](QString *error) {
             for (const qint64 station : qAsConst(gone)) {
-                QSqlQuery lost(database());
-                lost.prepare(QStringLiteral("UPDATE attempts SET result = ?, cause = ? WHERE station = ? AND result = ?"));
+                QSqlQuery &lost = statement(QStringLiteral("UPDATE attempts SET result = ?, cause = ? WHERE station = ? AND result = ?"));
                 lost.addBindValue(QString(kCancelled));
                 lost.addBindValue(QString(OutcomeCause::name(OutcomeCause::Kind::StationLost)));
                 lost.addBindValue(station);
@@ -697,8 +707,7 @@ bool ProvisionRecord::history(const QString &serial, History *history, QString *
         return false;
     *history = History();
     history->serial = serial;
-    QSqlQuery box(database());
-    box.prepare(QStringLiteral("SELECT name, first_seen, last_seen FROM boxes WHERE serial = ?"));
+    QSqlQuery &box = statement(QStringLiteral("SELECT name, first_seen, last_seen FROM boxes WHERE serial = ?"));
     box.addBindValue(serial);
     if (!exec(box, error))
         return false;
@@ -707,13 +716,11 @@ bool ProvisionRecord::history(const QString &serial, History *history, QString *
         history->firstSeen = QDateTime::fromMSecsSinceEpoch(box.value(1).toLongLong());
         history->lastSeen = QDateTime::fromMSecsSinceEpoch(box.value(2).toLongLong());
     }
-    QSqlQuery attempts(database());
-    attempts.prepare(kAttemptColumns + QLatin1String(" WHERE a.serial = ? ORDER BY a.id DESC"));
+    QSqlQuery &attempts = statement(kAttemptColumns + QLatin1String(" WHERE a.serial = ? ORDER BY a.id DESC"));
     attempts.addBindValue(serial);
     if (!readAttempts(attempts, &history->attempts, error))
         return false;
-    QSqlQuery backups(database());
-    backups.prepare(QStringLiteral("SELECT taken, taken_offset, file, settings FROM backups WHERE serial = ? ORDER BY id DESC"));
+    QSqlQuery &backups = statement(QStringLiteral("SELECT taken, taken_offset, file, settings FROM backups WHERE serial = ? ORDER BY id DESC"));
     backups.addBindValue(serial);
     if (!exec(backups, error))
         return false;
@@ -727,8 +734,7 @@ bool ProvisionRecord::exportCsv(const QDateTime &since, QByteArray *csv, QString
 {
     if (settleLost(error) < 0)
         return false;
-    QSqlQuery query(database());
-    query.prepare(kAttemptColumns + QLatin1String(" WHERE COALESCE(a.ended, a.started) >= ? ORDER BY a.id"));
+    QSqlQuery &query = statement(kAttemptColumns + QLatin1String(" WHERE COALESCE(a.ended, a.started) >= ? ORDER BY a.id"));
     query.addBindValue(since.isValid() ? since.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min());
     QList<Attempt> attempts;
     if (!readAttempts(query, &attempts, error))
@@ -758,8 +764,7 @@ bool ProvisionRecord::counts(const QDateTime &since, Counts *counts, QString *er
     if (settleLost(error) < 0)
         return false;
     *counts = Counts();
-    QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT result, COUNT(*) FROM attempts WHERE COALESCE(ended, started) >= ? GROUP BY result"));
+    QSqlQuery &query = statement(QStringLiteral("SELECT result, COUNT(*) FROM attempts WHERE COALESCE(ended, started) >= ? GROUP BY result"));
     query.addBindValue(since.isValid() ? since.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min());
     if (!exec(query, error))
         return false;
@@ -791,8 +796,7 @@ bool ProvisionRecord::importReport(const QString &reportPath, int *imported, QSt
     const Csv::Result csv = Csv::read(QString::fromUtf8(file.readAll()));
     return write(
         [&](QString *error) {
-            QSqlQuery done(database());
-            done.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM record_info WHERE key = ?) + (SELECT COUNT(*) FROM attempts)"));
+            QSqlQuery &done = statement(QStringLiteral("SELECT (SELECT COUNT(*) FROM record_info WHERE key = ?) + (SELECT COUNT(*) FROM attempts)"));
             done.addBindValue(QString(kReportImportedKey));
             if (!exec(done, error))
                 return false;
@@ -816,8 +820,7 @@ bool ProvisionRecord::importReport(const QString &reportPath, int *imported, QSt
                 const bool bound = ProvisionReport::settingsWritten(f.at(4), f.at(7)) && !f.at(3).isEmpty();
                 if (bound) {
                     // The first box a name was given to keeps it.
-                    QSqlQuery bind(database());
-                    bind.prepare(QStringLiteral("UPDATE boxes SET name = ? WHERE serial = ? AND name IS NULL"
+                    QSqlQuery &bind = statement(QStringLiteral("UPDATE boxes SET name = ? WHERE serial = ? AND name IS NULL"
                                                 " AND NOT EXISTS (SELECT 1 FROM boxes b WHERE b.name = ?)"));
                     bind.addBindValue(text(f.at(3)));
                     bind.addBindValue(text(f.at(1)));
@@ -825,8 +828,7 @@ bool ProvisionRecord::importReport(const QString &reportPath, int *imported, QSt
                     if (!exec(bind, error))
                         return false;
                 }
-                QSqlQuery line(database());
-                line.prepare(QStringLiteral(
+                QSqlQuery &line = statement(QStringLiteral(
                     "INSERT INTO attempts (serial, lane, position, started, started_offset, ended, ended_offset, steps,"
                     " result, cause, seconds, software_before, software_after, name, name_taken)"
                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"));
@@ -848,8 +850,7 @@ bool ProvisionRecord::importReport(const QString &reportPath, int *imported, QSt
                     return false;
                 ++*imported;
             }
-            QSqlQuery mark(database());
-            mark.prepare(QStringLiteral("INSERT INTO record_info (key, value) VALUES (?, ?)"));
+            QSqlQuery &mark = statement(QStringLiteral("INSERT INTO record_info (key, value) VALUES (?, ?)"));
             mark.addBindValue(QString(kReportImportedKey));
             mark.addBindValue(reportPath);
             return exec(mark, error);

@@ -214,8 +214,10 @@ protected:
     QSqlDatabase database() const;
     bool exec(QSqlQuery &query, QString *error);
     bool execText(const QString &statement, QString *error);
+    // A statement prepared for this connection, its values to be bound.
+    QSqlQuery &statement(const QString &text);
     // Runs one statement with its values bound, in their order.
-    bool run(const QString &statement, const QVariantList &values, QString *error);
+    bool run(const QString &text, const QVariantList &values, QString *error);
     bool commit(QString *error);
     void rollback();
     // Runs `body` in one write transaction, committed when it returns true.
@@ -228,8 +230,8 @@ protected:
 private:
     bool migrate(QString *error);
     bool createSchema(QString *error);
-    // The row of an attempt still in progress, its `columns` on `query`.
-    bool attemptInHand(QSqlQuery &query, qint64 attempt, QLatin1String columns, QString *error);
+    // The row of an attempt still in progress, with its `columns`; nullptr when none.
+    QSqlQuery *attemptInHand(qint64 attempt, QLatin1String columns, QString *error);
     // The box's row, made when first seen; it is seen at `time`.
     bool touchBox(const QString &serial, qint64 time, QString *error);
     // Runs an INSERT ... RETURNING id.
@@ -237,6 +239,8 @@ private:
     bool readAttempts(QSqlQuery &query, QList<Attempt> *attempts, QString *error);
     qint64 now() const;
 
+    struct Statements;
+    std::unique_ptr<Statements> m_statements;
     bool m_created = false;
     bool m_inWrite = false; // between beginWrite() and its commit or rollback
     qint64 m_station = -1;

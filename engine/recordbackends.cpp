@@ -321,8 +321,7 @@ bool PostgresRecord::beginWrite(QString *error)
 
 bool PostgresRecord::lock(Lock which, QString *error)
 {
-    QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS INTEGER), CAST(? AS INTEGER))"));
+    QSqlQuery &query = statement(QStringLiteral("SELECT pg_advisory_xact_lock(CAST(? AS INTEGER), CAST(? AS INTEGER))"));
     query.addBindValue(kTransactionLockClass);
     query.addBindValue(int(which));
     return exec(query, error);
@@ -340,8 +339,7 @@ QString PostgresRecord::blobColumn() const
 
 bool PostgresRecord::tryStationLock(qint64 station, bool *taken, QString *error)
 {
-    QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT pg_try_advisory_lock(CAST(? AS INTEGER), CAST(? AS INTEGER))"));
+    QSqlQuery &query = statement(QStringLiteral("SELECT pg_try_advisory_lock(CAST(? AS INTEGER), CAST(? AS INTEGER))"));
     query.addBindValue(kStationLockClass);
     query.addBindValue(int(station));
     if (!exec(query, error))
@@ -364,8 +362,7 @@ bool PostgresRecord::holdStation(qint64 station, QString *error)
 
 void PostgresRecord::releaseStation(qint64 station)
 {
-    QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT pg_advisory_unlock(CAST(? AS INTEGER), CAST(? AS INTEGER))"));
+    QSqlQuery &query = statement(QStringLiteral("SELECT pg_advisory_unlock(CAST(? AS INTEGER), CAST(? AS INTEGER))"));
     query.addBindValue(kStationLockClass);
     query.addBindValue(int(station));
     query.exec();
