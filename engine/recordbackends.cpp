@@ -1,11 +1,13 @@
 #include "engine/recordbackends.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUrl>
 #include <QVariant>
 
@@ -79,10 +81,17 @@ bool SqliteRecord::connect(QString *error)
         *error = failed(db.lastError().text());
         return false;
     }
+    // A file made by two stations at once: the one that does not turn it
+    // to WAL is refused at once, whatever the busy timeout, and tries again.
     QSqlQuery wal(db);
-    if (!wal.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
-        *error = failed(wal.lastError().text());
-        return false;
+    const QDeadlineTimer deadline(kBusyTimeoutMs);
+    while (!wal.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+        const bool busy = (wal.lastError().nativeErrorCode().toInt() & 0xff) == 5; // SQLITE_BUSY, and its kinds
+        if (!busy || deadline.hasExpired()) {
+            *error = failed(wal.lastError().text());
+            return false;
+        }
+        QThread::msleep(10);
     }
     if (!wal.next() || wal.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
         *error = failed(tr("the file system does not take a write-ahead log"));

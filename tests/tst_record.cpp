@@ -226,10 +226,7 @@ class TestRecord : public QObject
 
     void concurrentNames(const Fixture &f)
     {
-        {
-            auto made = f.open(); // made once, before the writers race
-            QVERIFY(made);
-        }
+        // Both make the record, or find it made by the other.
         // The second reaches a SQLite file through a symbolic link to its folder.
         QString other = f.address;
         if (f.backend == Backend::Sqlite) {
