@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 QString driverMissing(const QString &address, const char *driver, const char *package)
 {
@@ -222,6 +224,15 @@ PostgresAddress PostgresAddress::parse(const QString &uri)
         const QString value = decoded(pair.section(QLatin1Char('='), 1));
         if (key == QLatin1String("password")) {
             address.problem = passwordRefused();
+            return address;
+        }
+        // libpq's keywords are lower-case words; anything else would end up
+        // as text of the connection string.
+        const bool keyword = !key.isEmpty() && std::all_of(key.cbegin(), key.cend(), [](QChar c) {
+            return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || c == QLatin1Char('_');
+        });
+        if (!keyword) {
+            address.problem = ProvisionRecord::tr("The record's address: \"%1\" is no connection keyword").arg(key);
             return address;
         }
         // A key the URI gives again in its query wins, as with libpq.

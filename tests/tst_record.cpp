@@ -691,6 +691,26 @@ private Q_SLOTS:
         QTest::newRow("quote in a value")
             << "postgresql://o%27neil@db/x" << "host='db';dbname='x';user='o\\'neil';connect_timeout='10'";
     }
+    // Addresses refused before any connection: a password, or text that
+    // would slip into the connection string.
+    void serverAddressRefused_data()
+    {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("password in the user part") << "postgresql://station:Hunter2@db/x" << "~/.pgpass";
+        QTest::newRow("password in the query") << "postgresql://station@db/x?password=Hunter2" << "~/.pgpass";
+        QTest::newRow("keyword with a blank") << "postgresql://db/x?sslmode%3Ddisable%20host=evil" << "no connection keyword";
+        QTest::newRow("value with a semicolon") << "postgresql://db/x?options=a%3Bb" << "may not hold";
+    }
+    void serverAddressRefused()
+    {
+        QFETCH(QString, uri);
+        QFETCH(QString, problem);
+        const PostgresAddress address = PostgresAddress::parse(uri);
+        QVERIFY2(address.problem.contains(problem), qPrintable(address.problem));
+        QVERIFY(!address.problem.contains(QLatin1String("Hunter2")));
+    }
+
     void serverAddress()
     {
         QFETCH(QString, uri);

@@ -11,6 +11,7 @@ import re
 import sys
 
 T = {
+ 'The record\'s address: "%1" is no connection keyword': ('L’adresse du registre : « %1 » n’est pas un mot-clé de connexion', 'La dirección del registro: «%1» no es una palabra clave de conexión', 'O endereço do registo: «%1» não é uma palavra-chave de ligação'),
  'The station stopped without finishing this call box: power loss or a crash.': ('La station s’est arrêtée sans finir ce boîtier : coupure de courant ou plantage.', 'La estación se detuvo sin terminar esta caja: corte de corriente o fallo.', 'A estação parou sem terminar esta caixa: falha de energia ou bloqueio.'),
  'The names list gives this call box a name that another call box holds in the record.': ('La liste de noms donne à ce boîtier un nom qu’un autre boîtier porte dans le registre.', 'La lista de nombres da a esta caja un nombre que otra caja tiene en el registro.', 'A lista de nomes dá a esta caixa um nome que outra caixa tem no registo.'),
  'station stopped: power loss or a crash': ('station arrêtée : coupure de courant ou plantage', 'estación detenida: corte de corriente o fallo', 'estação parada: falha de energia ou bloqueio'),

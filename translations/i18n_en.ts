@@ -1279,6 +1279,10 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <source>the lock of station %1 is held by another session</source>
         <translation>the lock of station %1 is held by another session</translation>
     </message>
+    <message>
+        <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
+        <translation>The record's address: "%1" is no connection keyword</translation>
+    </message>
 </context>
 <context>
     <name>ProvisioningStation</name>

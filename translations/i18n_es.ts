@@ -1281,6 +1281,10 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <source>the lock of station %1 is held by another session</source>
         <translation>el bloqueo de la estación %1 lo tiene otra sesión</translation>
     </message>
+    <message>
+        <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
+        <translation>La dirección del registro: «%1» no es una palabra clave de conexión</translation>
+    </message>
 </context>
 <context>
     <name>ProvisioningStation</name>

@@ -1280,6 +1280,10 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <source>the lock of station %1 is held by another session</source>
         <translation>le verrou de la station %1 est tenu par une autre session</translation>
     </message>
+    <message>
+        <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
+        <translation>L’adresse du registre : « %1 » n’est pas un mot-clé de connexion</translation>
+    </message>
 </context>
 <context>
     <name>ProvisioningStation</name>

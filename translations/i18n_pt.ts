@@ -1281,6 +1281,10 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <source>the lock of station %1 is held by another session</source>
         <translation>o bloqueio da estação %1 está com outra sessão</translation>
     </message>
+    <message>
+        <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
+        <translation>O endereço do registo: «%1» não é uma palavra-chave de ligação</translation>
+    </message>
 </context>
 <context>
     <name>ProvisioningStation</name>
