@@ -406,6 +406,17 @@ QString notInHand(const QString &address, qint64 attempt)
 }
 } // namespace
 
+bool ProvisionRecord::changeAttempt(qint64 attempt, const QString &text, const QVariantList &values, QString *error)
+{
+    if (!run(text, values, error))
+        return false;
+    if (statement(text).numRowsAffected() != 1) {
+        *error = notInHand(m_address, attempt);
+        return false;
+    }
+    return true;
+}
+
 QSqlQuery *ProvisionRecord::attemptInHand(qint64 attempt, QLatin1String columns, QString *error)
 {
     QSqlQuery &query = statement(QLatin1String("SELECT ") + columns + QLatin1String(" FROM attempts WHERE id = ? AND result = ?"));
@@ -447,19 +458,10 @@ bool ProvisionRecord::stepDone(qint64 attempt, const QString &step, QString *err
 {
     return write(
         [&](QString *error) {
-            QSqlQuery &query = statement(QStringLiteral("UPDATE attempts SET steps = CASE WHEN steps = '' THEN CAST(? AS TEXT)"
-                                         " ELSE steps || ';' || CAST(? AS TEXT) END WHERE id = ? AND result = ?"));
-            query.addBindValue(step);
-            query.addBindValue(step);
-            query.addBindValue(attempt);
-            query.addBindValue(QString(kInProgress));
-            if (!exec(query, error))
-                return false;
-            if (query.numRowsAffected() != 1) {
-                *error = notInHand(m_address, attempt);
-                return false;
-            }
-            return true;
+            return changeAttempt(attempt,
+                                 QStringLiteral("UPDATE attempts SET steps = CASE WHEN steps = '' THEN CAST(? AS TEXT)"
+                                                " ELSE steps || ';' || CAST(? AS TEXT) END WHERE id = ? AND result = ?"),
+                                 {step, step, attempt, QString(kInProgress)}, error);
         },
         error);
 }
@@ -569,22 +571,13 @@ bool ProvisionRecord::finishAttempt(qint64 attempt, const AttemptEnd &end, QStri
     return write(
         [&](QString *error) {
             const qint64 time = now();
-            QSqlQuery &query = statement(QStringLiteral("UPDATE attempts SET result = ?, cause = ?, seconds = ?, software_after = ?,"
-                                         " ended = ?, ended_offset = ? WHERE id = ? AND result = ?"));
-            query.addBindValue(end.result);
-            query.addBindValue(QString(OutcomeCause::name(end.cause)));
-            query.addBindValue(end.seconds);
-            query.addBindValue(text(end.softwareAfter));
-            query.addBindValue(time);
-            query.addBindValue(offsetNow());
-            query.addBindValue(attempt);
-            query.addBindValue(QString(kInProgress));
-            if (!exec(query, error))
+            if (!changeAttempt(attempt,
+                               QStringLiteral("UPDATE attempts SET result = ?, cause = ?, seconds = ?, software_after = ?,"
+                                              " ended = ?, ended_offset = ? WHERE id = ? AND result = ?"),
+                               {end.result, QString(OutcomeCause::name(end.cause)), end.seconds, text(end.softwareAfter), time,
+                                offsetNow(), attempt, QString(kInProgress)},
+                               error))
                 return false;
-            if (query.numRowsAffected() != 1) {
-                *error = notInHand(m_address, attempt);
-                return false;
-            }
             QSqlQuery &box = statement(QStringLiteral("UPDATE boxes SET last_seen = ? WHERE serial = (SELECT serial FROM attempts WHERE id = ?)"));
             box.addBindValue(time);
             box.addBindValue(attempt);
@@ -597,20 +590,11 @@ bool ProvisionRecord::addBackup(qint64 attempt, const QString &file, const QByte
 {
     return write(
         [&](QString *error) {
-            QSqlQuery &query = statement(QStringLiteral("INSERT INTO backups (attempt, serial, taken, taken_offset, file, settings)"
-                                         " SELECT id, serial, ?, ?, ?, ? FROM attempts WHERE id = ?"));
-            query.addBindValue(now());
-            query.addBindValue(offsetNow());
-            query.addBindValue(text(file));
-            query.addBindValue(settings.isNull() ? QByteArray("") : settings);
-            query.addBindValue(attempt);
-            if (!exec(query, error))
-                return false;
-            if (query.numRowsAffected() != 1) {
-                *error = notInHand(m_address, attempt);
-                return false;
-            }
-            return true;
+            return changeAttempt(attempt,
+                                 QStringLiteral("INSERT INTO backups (attempt, serial, taken, taken_offset, file, settings)"
+                                                " SELECT id, serial, ?, ?, ?, ? FROM attempts WHERE id = ?"),
+                                 {now(), offsetNow(), text(file), settings.isNull() ? QByteArray("") : settings, attempt},
+                                 error);
         },
         error);
 }

@@ -232,6 +232,8 @@ private:
     bool createSchema(QString *error);
     // The row of an attempt still in progress, with its `columns`; nullptr when none.
     QSqlQuery *attemptInHand(qint64 attempt, QLatin1String columns, QString *error);
+    // Runs a statement that changes the one row of an attempt still in progress.
+    bool changeAttempt(qint64 attempt, const QString &text, const QVariantList &values, QString *error);
     // The box's row, made when first seen; it is seen at `time`.
     bool touchBox(const QString &serial, qint64 time, QString *error);
     // Runs an INSERT ... RETURNING id.

@@ -196,8 +196,8 @@ PostgresAddress PostgresAddress::parse(const QString &uri)
     // host[:port] for each host, separated by commas; [v6 address]:port.
     QStringList hostList, portList;
     bool anyPort = false;
-    for (const QString &spec : hosts.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        QString host = spec, port;
+    for (const QString &hostPort : hosts.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        QString host = hostPort, port;
         if (host.startsWith(QLatin1Char('['))) {
             const int end = host.indexOf(QLatin1Char(']'));
             port = end >= 0 && host.mid(end + 1).startsWith(QLatin1Char(':')) ? host.mid(end + 2) : QString();
