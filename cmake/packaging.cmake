@@ -110,17 +110,20 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Beside the libraries dpkg-shlibdeps finds: the font, and what the message
-# preview plays a WAV with. Both Qt versions play through GStreamer: its base
+# Beside the libraries dpkg-shlibdeps finds: the font, what the message
+# preview plays a WAV with, and the database drivers of the provisioning
+# record, which Qt loads as plugins (SQLite always; PostgreSQL for a record
+# shared between PCs). Both Qt versions play through GStreamer: its base
 # plugins hold the player, the good ones the WAV parser and the sound output.
 # Qt 5 takes its media back end from a plugin package; Qt 6 has it in
 # libqt6multimedia6, which dpkg-shlibdeps finds.
 if(VR520X_QT_MAJOR STREQUAL "5")
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-roboto-unhinted, libqt5multimedia5-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-roboto-unhinted, libqt5multimedia5-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, libqt5sql5-sqlite")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion, libqt5sql5-psql")
 else()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-roboto-unhinted, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-roboto-unhinted, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, libqt6sql6-sqlite")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion, libqt6sql6-psql")
 endif()
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "bash-completion")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${VR520X_PACKAGING_DIR}/postinst ${VR520X_PACKAGING_DIR}/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The archives' times are the release date, whenever the package is made.

@@ -16,6 +16,11 @@ const char *const kConnectAgain = "Connect the call box and start again.";
 const char *const kNoCallBox =
     QT_TRANSLATE_NOOP("FailureSentence", "No call box found. Connect it with the USB-C cable and try again.");
 
+const char *const kStationLost = QT_TRANSLATE_NOOP(
+    "FailureSentence", "The station stopped without finishing this call box: power loss or a crash.");
+const char *const kNameTaken = QT_TRANSLATE_NOOP(
+    "FailureSentence", "The names list gives this call box a name that another call box holds in the record.");
+
 namespace {
 using Kind = Action::Kind;
 using Cause = TransferOutcome::Cause;

@@ -23,6 +23,10 @@ extern const char *const kConnectAgain;
 extern const char *const kAlreadyHeld;
 // No call box was found to act on.
 extern const char *const kNoCallBox;
+// A call box left in the middle by a station that is gone.
+extern const char *const kStationLost;
+// A names list's name that the record binds to another call box.
+extern const char *const kNameTaken;
 
 // What to do about a failed action, by the action and the cause.
 const char *of(Action::Kind kind, TransferOutcome::Cause cause);

@@ -9,10 +9,11 @@ struct Row {
     Kind kind;
     const char *name;
     ExitCode exitCode;
+    const char *sentence = nullptr;
 };
 
 // One line per cause.
-constexpr Row kRows[] = {
+const Row kRows[] = {
     {Kind::None, "", ExitCode::Success},
     {Kind::Link, "link", ExitCode::LinkFailure},
     {Kind::File, "file", ExitCode::FileRefused},
@@ -23,6 +24,8 @@ constexpr Row kRows[] = {
     {Kind::Permission, "permission", ExitCode::NoPermission},
     {Kind::Interrupted, "interrupted", ExitCode::Interrupted},
     {Kind::SameSerial, "same-serial", ExitCode::LinkFailure},
+    {Kind::StationLost, "station-lost", ExitCode::Interrupted, FailureSentence::kStationLost},
+    {Kind::NameTaken, "name-taken", ExitCode::FileRefused, FailureSentence::kNameTaken},
 };
 
 const Row &rowOf(Kind kind)
@@ -84,6 +87,11 @@ Kind fromName(QStringView text)
 ExitCode exitCode(Kind kind)
 {
     return rowOf(kind).exitCode;
+}
+
+const char *sentence(Kind kind)
+{
+    return rowOf(kind).sentence;
 }
 
 Told told(Action::Kind action, TransferOutcome::Status status, TransferOutcome::Cause cause)

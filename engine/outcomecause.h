@@ -38,6 +38,8 @@ enum class Kind {
     Permission,    // "permission": the user may not use the port
     Interrupted,   // "interrupted": stopped in the middle (Stop, close, Ctrl-C, a stop signal)
     SameSerial,    // "same-serial": a call box whose serial number another lane holds now
+    StationLost,   // "station-lost": the station that had the call box in hand stopped without finishing it
+    NameTaken,     // "name-taken": the names list gives a name the record binds to another call box
 };
 
 // What an outcome comes down to.
@@ -49,6 +51,9 @@ QLatin1String name(Kind kind);
 Kind fromName(QStringView name);
 // The command line's exit code for a failure of this kind; Success for None.
 ExitCode exitCode(Kind kind);
+// The fixed English sentence of a kind that has one whatever the action
+// (FailureSentence); nullptr for the others.
+const char *sentence(Kind kind);
 
 // All a front end tells of one action's end.
 struct Told {

@@ -14,12 +14,12 @@ const QLatin1String ProvisionReport::kHeader("time,serial,software,name,result,c
 namespace {
 // The header before the lane column.
 const QLatin1String kHeaderWithoutLane("time,serial,software,name,result,cause,seconds,steps");
+} // namespace
 
-bool settingsWritten(const QString &result, const QString &steps)
+bool ProvisionReport::settingsWritten(const QString &result, const QString &steps)
 {
     return result == QLatin1String("ok") || steps.split(QLatin1Char(';')).contains(QLatin1String("settings"));
 }
-} // namespace
 
 QString ProvisionReport::Line::result() const
 {
@@ -49,7 +49,12 @@ QString ProvisionReport::field(const QString &text)
 
 QString ProvisionReport::format(const Line &line)
 {
-    return Csv::line({
+    return Csv::line(fields(line));
+}
+
+QStringList ProvisionReport::fields(const Line &line)
+{
+    return QStringList({
         line.time.toOffsetFromUtc(line.time.offsetFromUtc()).toString(Qt::ISODate),
         line.serial,
         line.software,

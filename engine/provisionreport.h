@@ -58,6 +58,11 @@ public:
     bool nameTakenByOther(const QString &name, const QString &serial) const;
 
     static QString format(const Line &line);
+    // Whether a line with this result and these steps (";"-separated) wrote
+    // the box's settings, which binds its name to it.
+    static bool settingsWritten(const QString &result, const QString &steps);
+    // A line's fields, in the header's order.
+    static QStringList fields(const Line &line);
     // One CSV field, quoted when it needs to be.
     static QString field(const QString &text);
 

@@ -602,6 +602,14 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <source>Stopped before the end: provision this call box again.</source>
         <translation>Stopped before the end: provision this call box again.</translation>
     </message>
+    <message>
+        <source>The station stopped without finishing this call box: power loss or a crash.</source>
+        <translation>The station stopped without finishing this call box: power loss or a crash.</translation>
+    </message>
+    <message>
+        <source>The names list gives this call box a name that another call box holds in the record.</source>
+        <translation>The names list gives this call box a name that another call box holds in the record.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -797,6 +805,14 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>call box already in another lane</source>
         <translation>call box already in another lane</translation>
+    </message>
+    <message>
+        <source>station stopped: power loss or a crash</source>
+        <translation>station stopped: power loss or a crash</translation>
+    </message>
+    <message>
+        <source>name held by another call box</source>
+        <translation>name held by another call box</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1135,73 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
         <translation>OK: %1 · Failed: %2 · %3 call boxes an hour</translation>
+    </message>
+</context>
+<context>
+    <name>ProvisionRecord</name>
+    <message>
+        <source>The record %1: %2</source>
+        <translation>The record %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a provisioning record (no schema version)</source>
+        <translation>%1: not a provisioning record (no schema version)</translation>
+    </message>
+    <message>
+        <source>%1: record version %2: made by a newer version of the tool</source>
+        <translation>%1: record version %2: made by a newer version of the tool</translation>
+    </message>
+    <message>
+        <source>The record %1: no station started</source>
+        <translation>The record %1: no station started</translation>
+    </message>
+    <message>
+        <source>The record %1: attempt %2 is no longer in progress (a station took this one for stopped)</source>
+        <translation>The record %1: attempt %2 is no longer in progress (a station took this one for stopped)</translation>
+    </message>
+    <message>
+        <source>The record %1: no name to take</source>
+        <translation>The record %1: no name to take</translation>
+    </message>
+    <message>
+        <source>The record %1 needs Qt&apos;s %2 database driver: install the package %3.</source>
+        <translation>The record %1 needs Qt's %2 database driver: install the package %3.</translation>
+    </message>
+    <message>
+        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
+        <translation>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC's own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</translation>
+    </message>
+    <message>
+        <source>the file system does not take a write-ahead log</source>
+        <translation>the file system does not take a write-ahead log</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address holds a password. Leave it out: the password goes in ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file.</source>
+        <translation>The record's address holds a password. Leave it out: the password goes in ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address: the value of %1 may not hold a &quot;;&quot;</source>
+        <translation>The record's address: the value of %1 may not hold a ";"</translation>
+    </message>
+    <message>
+        <source>this PC&apos;s socket</source>
+        <translation>this PC's socket</translation>
+    </message>
+    <message>
+        <source>the login name</source>
+        <translation>the login name</translation>
+    </message>
+    <message>
+        <source>The record %1 (server %2, user %3): %4</source>
+        <translation>The record %1 (server %2, user %3): %4</translation>
+    </message>
+    <message>
+        <source>the lock of station %1 is held by another session</source>
+        <translation>the lock of station %1 is held by another session</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
+        <translation>The record's address: "%1" is no connection keyword</translation>
     </message>
 </context>
 <context>

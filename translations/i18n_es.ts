@@ -602,6 +602,14 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <source>Stopped before the end: provision this call box again.</source>
         <translation>Detenido antes del final: vuelva a aprovisionar esta caja.</translation>
     </message>
+    <message>
+        <source>The station stopped without finishing this call box: power loss or a crash.</source>
+        <translation>La estación se detuvo sin terminar esta caja: corte de corriente o fallo.</translation>
+    </message>
+    <message>
+        <source>The names list gives this call box a name that another call box holds in the record.</source>
+        <translation>La lista de nombres da a esta caja un nombre que otra caja tiene en el registro.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -797,6 +805,14 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>call box already in another lane</source>
         <translation>caja ya en otro carril</translation>
+    </message>
+    <message>
+        <source>station stopped: power loss or a crash</source>
+        <translation>estación detenida: corte de corriente o fallo</translation>
+    </message>
+    <message>
+        <source>name held by another call box</source>
+        <translation>nombre que tiene otra caja</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1137,73 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
         <translation>OK: %1 · Fallidas: %2 · %3 cajas por hora</translation>
+    </message>
+</context>
+<context>
+    <name>ProvisionRecord</name>
+    <message>
+        <source>The record %1: %2</source>
+        <translation>El registro %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a provisioning record (no schema version)</source>
+        <translation>%1: no es un registro de aprovisionamiento (sin versión de esquema)</translation>
+    </message>
+    <message>
+        <source>%1: record version %2: made by a newer version of the tool</source>
+        <translation>%1: registro versión %2: creado por una versión más reciente de la herramienta</translation>
+    </message>
+    <message>
+        <source>The record %1: no station started</source>
+        <translation>El registro %1: ninguna estación iniciada</translation>
+    </message>
+    <message>
+        <source>The record %1: attempt %2 is no longer in progress (a station took this one for stopped)</source>
+        <translation>El registro %1: el intento %2 ya no está en curso (una estación creyó que esta se había detenido)</translation>
+    </message>
+    <message>
+        <source>The record %1: no name to take</source>
+        <translation>El registro %1: ningún nombre que tomar</translation>
+    </message>
+    <message>
+        <source>The record %1 needs Qt&apos;s %2 database driver: install the package %3.</source>
+        <translation>El registro %1 necesita el controlador de base de datos %2 de Qt: instale el paquete %3.</translation>
+    </message>
+    <message>
+        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
+        <translation>El registro %1 está en un recurso de red (%2), donde un archivo de registro no es seguro. Guárdelo en el disco de este PC; para compartir un registro entre PC, indique la dirección de un servidor PostgreSQL (postgresql://usuario@servidor/base).</translation>
+    </message>
+    <message>
+        <source>the file system does not take a write-ahead log</source>
+        <translation>el sistema de archivos no admite un registro de escritura anticipada</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address holds a password. Leave it out: the password goes in ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file.</source>
+        <translation>La dirección del registro contiene una contraseña. Quítela: la contraseña va en ~/.pgpass, PGPASSFILE, PGPASSWORD o un archivo de servicio.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address: the value of %1 may not hold a &quot;;&quot;</source>
+        <translation>La dirección del registro: el valor de %1 no puede contener «;»</translation>
+    </message>
+    <message>
+        <source>this PC&apos;s socket</source>
+        <translation>el socket de este PC</translation>
+    </message>
+    <message>
+        <source>the login name</source>
+        <translation>el nombre de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>The record %1 (server %2, user %3): %4</source>
+        <translation>El registro %1 (servidor %2, usuario %3): %4</translation>
+    </message>
+    <message>
+        <source>the lock of station %1 is held by another session</source>
+        <translation>el bloqueo de la estación %1 lo tiene otra sesión</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
+        <translation>La dirección del registro: «%1» no es una palabra clave de conexión</translation>
     </message>
 </context>
 <context>

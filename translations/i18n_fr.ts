@@ -602,6 +602,14 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <source>Stopped before the end: provision this call box again.</source>
         <translation>Arrêté avant la fin : provisionnez de nouveau ce boîtier.</translation>
     </message>
+    <message>
+        <source>The station stopped without finishing this call box: power loss or a crash.</source>
+        <translation>La station s’est arrêtée sans finir ce boîtier : coupure de courant ou plantage.</translation>
+    </message>
+    <message>
+        <source>The names list gives this call box a name that another call box holds in the record.</source>
+        <translation>La liste de noms donne à ce boîtier un nom qu’un autre boîtier porte dans le registre.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -797,6 +805,14 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>call box already in another lane</source>
         <translation>boîtier déjà dans une autre voie</translation>
+    </message>
+    <message>
+        <source>station stopped: power loss or a crash</source>
+        <translation>station arrêtée : coupure de courant ou plantage</translation>
+    </message>
+    <message>
+        <source>name held by another call box</source>
+        <translation>nom porté par un autre boîtier</translation>
     </message>
 </context>
 <context>
@@ -1120,6 +1136,73 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
         <translation>OK : %1 · Échecs : %2 · %3 boîtiers par heure</translation>
+    </message>
+</context>
+<context>
+    <name>ProvisionRecord</name>
+    <message>
+        <source>The record %1: %2</source>
+        <translation>Le registre %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: not a provisioning record (no schema version)</source>
+        <translation>%1 : pas un registre de provisionnement (aucune version de schéma)</translation>
+    </message>
+    <message>
+        <source>%1: record version %2: made by a newer version of the tool</source>
+        <translation>%1 : registre version %2 : créé par une version plus récente de l’outil</translation>
+    </message>
+    <message>
+        <source>The record %1: no station started</source>
+        <translation>Le registre %1 : aucune station démarrée</translation>
+    </message>
+    <message>
+        <source>The record %1: attempt %2 is no longer in progress (a station took this one for stopped)</source>
+        <translation>Le registre %1 : la tentative %2 n’est plus en cours (une station a cru celle-ci arrêtée)</translation>
+    </message>
+    <message>
+        <source>The record %1: no name to take</source>
+        <translation>Le registre %1 : aucun nom à prendre</translation>
+    </message>
+    <message>
+        <source>The record %1 needs Qt&apos;s %2 database driver: install the package %3.</source>
+        <translation>Le registre %1 a besoin du pilote de base de données %2 de Qt : installez le paquet %3.</translation>
+    </message>
+    <message>
+        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
+        <translation>Le registre %1 est sur un partage réseau (%2), où un fichier de registre n’est pas sûr. Gardez-le sur le disque de ce PC ; pour partager un registre entre PC, donnez l’adresse d’un serveur PostgreSQL (postgresql://utilisateur@serveur/base).</translation>
+    </message>
+    <message>
+        <source>the file system does not take a write-ahead log</source>
+        <translation>le système de fichiers n’accepte pas de journal d’écriture anticipée</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address holds a password. Leave it out: the password goes in ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file.</source>
+        <translation>L’adresse du registre contient un mot de passe. Retirez-le : le mot de passe va dans ~/.pgpass, PGPASSFILE, PGPASSWORD ou un fichier de service.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address: the value of %1 may not hold a &quot;;&quot;</source>
+        <translation>L’adresse du registre : la valeur de %1 ne peut pas contenir de « ; »</translation>
+    </message>
+    <message>
+        <source>this PC&apos;s socket</source>
+        <translation>le socket de ce PC</translation>
+    </message>
+    <message>
+        <source>the login name</source>
+        <translation>le nom de connexion</translation>
+    </message>
+    <message>
+        <source>The record %1 (server %2, user %3): %4</source>
+        <translation>Le registre %1 (serveur %2, utilisateur %3) : %4</translation>
+    </message>
+    <message>
+        <source>the lock of station %1 is held by another session</source>
+        <translation>le verrou de la station %1 est tenu par une autre session</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
+        <translation>L’adresse du registre : « %1 » n’est pas un mot-clé de connexion</translation>
     </message>
 </context>
 <context>

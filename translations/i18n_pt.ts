@@ -602,6 +602,14 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <source>Stopped before the end: provision this call box again.</source>
         <translation>Parado antes do fim: aprovisione de novo esta caixa.</translation>
     </message>
+    <message>
+        <source>The station stopped without finishing this call box: power loss or a crash.</source>
+        <translation>A estação parou sem terminar esta caixa: falha de energia ou bloqueio.</translation>
+    </message>
+    <message>
+        <source>The names list gives this call box a name that another call box holds in the record.</source>
+        <translation>A lista de nomes dá a esta caixa um nome que outra caixa tem no registo.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -797,6 +805,14 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>call box already in another lane</source>
         <translation>caixa já noutra via</translation>
+    </message>
+    <message>
+        <source>station stopped: power loss or a crash</source>
+        <translation>estação parada: falha de energia ou bloqueio</translation>
+    </message>
+    <message>
+        <source>name held by another call box</source>
+        <translation>nome que outra caixa tem</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1137,73 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
         <translation>OK: %1 · Falhadas: %2 · %3 caixas por hora</translation>
+    </message>
+</context>
+<context>
+    <name>ProvisionRecord</name>
+    <message>
+        <source>The record %1: %2</source>
+        <translation>O registo %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a provisioning record (no schema version)</source>
+        <translation>%1: não é um registo de aprovisionamento (sem versão de esquema)</translation>
+    </message>
+    <message>
+        <source>%1: record version %2: made by a newer version of the tool</source>
+        <translation>%1: registo versão %2: criado por uma versão mais recente da ferramenta</translation>
+    </message>
+    <message>
+        <source>The record %1: no station started</source>
+        <translation>O registo %1: nenhuma estação iniciada</translation>
+    </message>
+    <message>
+        <source>The record %1: attempt %2 is no longer in progress (a station took this one for stopped)</source>
+        <translation>O registo %1: a tentativa %2 já não está em curso (uma estação julgou esta parada)</translation>
+    </message>
+    <message>
+        <source>The record %1: no name to take</source>
+        <translation>O registo %1: nenhum nome a tomar</translation>
+    </message>
+    <message>
+        <source>The record %1 needs Qt&apos;s %2 database driver: install the package %3.</source>
+        <translation>O registo %1 precisa do controlador de base de dados %2 do Qt: instale o pacote %3.</translation>
+    </message>
+    <message>
+        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
+        <translation>O registo %1 está numa partilha de rede (%2), onde um ficheiro de registo não é seguro. Mantenha-o no disco deste PC; para partilhar um registo entre PC, indique o endereço de um servidor PostgreSQL (postgresql://utilizador@servidor/base).</translation>
+    </message>
+    <message>
+        <source>the file system does not take a write-ahead log</source>
+        <translation>o sistema de ficheiros não aceita um registo de escrita antecipada</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address holds a password. Leave it out: the password goes in ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file.</source>
+        <translation>O endereço do registo contém uma palavra-passe. Retire-a: a palavra-passe vai em ~/.pgpass, PGPASSFILE, PGPASSWORD ou num ficheiro de serviço.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address: the value of %1 may not hold a &quot;;&quot;</source>
+        <translation>O endereço do registo: o valor de %1 não pode conter «;»</translation>
+    </message>
+    <message>
+        <source>this PC&apos;s socket</source>
+        <translation>o socket deste PC</translation>
+    </message>
+    <message>
+        <source>the login name</source>
+        <translation>o nome de início de sessão</translation>
+    </message>
+    <message>
+        <source>The record %1 (server %2, user %3): %4</source>
+        <translation>O registo %1 (servidor %2, utilizador %3): %4</translation>
+    </message>
+    <message>
+        <source>the lock of station %1 is held by another session</source>
+        <translation>o bloqueio da estação %1 está com outra sessão</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
+        <translation>O endereço do registo: «%1» não é uma palavra-chave de ligação</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,10 @@ QString LaneTile::causeText(const QString &cause)
         return tr("stopped before the end");
     case Kind::SameSerial:
         return tr("call box already in another lane");
+    case Kind::StationLost:
+        return tr("station stopped: power loss or a crash");
+    case Kind::NameTaken:
+        return tr("name held by another call box");
     case Kind::Usage:
         return tr("a wrong request");
     }
