@@ -154,6 +154,46 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("target"), QStringLiteral("tone.wav")}));
     }
 
+    // A report that goes away or is emptied while the station runs is
+    // written anew as a new one is: header first, then the next line.
+    void reportWrittenAnewStartsWithItsHeader_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("deleted") << QStringLiteral("deleted");
+        QTest::newRow("emptied") << QStringLiteral("emptied");
+        QTest::newRow("replaced by an empty file") << QStringLiteral("replaced");
+    }
+    void reportWrittenAnewStartsWithItsHeader()
+    {
+        QFETCH(QString, what);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("report.csv"));
+        ProvisionReport report(path);
+        QString error;
+        QVERIFY2(report.open(&error), qPrintable(error));
+        ProvisionReport::Line line;
+        line.time = QDateTime::currentDateTime();
+        line.serial = QStringLiteral("SN-1");
+        QVERIFY2(report.append(line, &error), qPrintable(error));
+        if (what == QLatin1String("deleted")) {
+            QVERIFY(QFile::remove(path));
+        } else if (what == QLatin1String("emptied")) {
+            QVERIFY(QFile::resize(path, 0));
+        } else {
+            const QString fresh = dir.filePath(QStringLiteral("fresh.csv"));
+            QVERIFY(writeFile(fresh, QByteArray()));
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::rename(fresh, path));
+        }
+        line.serial = QStringLiteral("SN-2");
+        QVERIFY2(report.append(line, &error), qPrintable(error));
+        const QList<QByteArray> lines = bytesOf(path).split('\n');
+        QCOMPARE(lines.size(), 3); // header, SN-2, and the end of the last line
+        QCOMPARE(QString::fromUtf8(lines.at(0)), QString(ProvisionReport::kHeader));
+        QVERIFY2(lines.at(1).contains(",SN-2,"), lines.at(1).constData());
+    }
+
     // Every input file, over every kind: only a regular file or a link to one
     // is read; the rest is refused at once, before anything opens it, and a
     // missing file is named as missing.

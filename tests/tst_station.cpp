@@ -524,6 +524,15 @@ private Q_SLOTS:
         QTest::newRow("duplicate serial") << head + "\"names\":{\"csv\":\"names.csv\"}}"
                                           << QByteArray("serial,name\nSN-1,Door A\nSN-2,Door B\nSN-1,Door C\n")
                                           << "SN-1 is listed twice in %1, on lines 2 and 4";
+        QTest::newRow("serial twice, in two letter cases")
+            << head + "\"names\":{\"csv\":\"names.csv\"}}" << QByteArray("SN-a1,Door A\nSN-B2,Door B\nSN-A1,Door C\n")
+            << "SN-A1 is listed twice in %1, on lines 1 and 3";
+        QTest::newRow("NUL inside a name")
+            << head + "\"names\":{\"csv\":\"names.csv\"}}" << QByteArray("SN-1,Door A\nSN-2,Ga\0te\n", 23)
+            << "names: line 2 of %1: the name \"Ga\\u0000te\" holds \\u0000, which the call box cannot show";
+        QTest::newRow("control character inside a name")
+            << head + "\"names\":{\"csv\":\"names.csv\"}}" << QByteArray("SN-1,Door\x01" "A\n")
+            << "names: line 1 of %1: the name \"Door\\u0001A\" holds \\u0001";
         QTest::newRow("duplicate name") << head + "\"names\":{\"csv\":\"names.csv\"}}"
                                         << QByteArray("SN-1,\"Door A\"\nSN-2,Door A\n")
                                         << "the name \"Door A\" is given twice in %1, on lines 1 and 2";
