@@ -29,7 +29,9 @@
 #include <functional>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -431,6 +433,7 @@ private Q_SLOTS:
     void conversionCases();
     void writeFails_data();
     void writeFails();
+    void ffmpegWarningGoesToTheLog();
 
     // The configure page
     void clearConvertedAudio();
@@ -481,6 +484,37 @@ void TestAudio::init()
 }
 
 // --- conversion -------------------------------------------------------------
+
+namespace {
+// Standard error of this process, while it lives, goes into a file.
+class StderrCapture
+{
+public:
+    explicit StderrCapture(const QString &path)
+    {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (m_saved >= 0 && file >= 0)
+            m_capturing = ::dup2(file, STDERR_FILENO) >= 0;
+        if (file >= 0)
+            ::close(file);
+    }
+    ~StderrCapture()
+    {
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+        }
+    }
+    bool capturing() const { return m_capturing; }
+
+private:
+    int m_saved = -1;
+    bool m_capturing = false;
+};
+} // namespace
 
 void TestAudio::wavHeader_data()
 {
@@ -821,6 +855,36 @@ void TestAudio::writeFails()
 }
 
 // --- the configure page ----------------------------------------------------------
+
+// What FFmpeg has to say about a file reaches the tool's log, at warning
+// level for a warning, and never the terminal: the command line's standard
+// error is the user's.
+void TestAudio::ffmpegWarningGoesToTheLog()
+{
+    // An MP3 cut short after its length header: FFmpeg warns that the file
+    // is shorter than the header says, and decodes what is there.
+    const QString whole = input(QStringLiteral("whole.mp3"));
+    const QString failure = encodeTone(whole, AV_CODEC_ID_MP3, "mp3", 44100, 1, 4.0);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const QString cut = input(QStringLiteral("cut.mp3"));
+    QVERIFY(QFile::copy(whole, cut));
+    QVERIFY(QFile::resize(cut, 6000));
+
+    LogCapture log;
+    int dataSize = 0;
+    {
+        const StderrCapture stderrCapture(QStringLiteral("out/stderr.txt"));
+        QVERIFY(stderrCapture.capturing());
+        convertToWav(cut, QStringLiteral("out/cut.wav"), &dataSize);
+    }
+    QVERIFY(dataSize > kTail);
+    QCOMPARE(readAll(QStringLiteral("out/stderr.txt")), QByteArray());
+    const QStringList warnings = log.texts(QtWarningMsg).filter(QStringLiteral("ffmpeg:"));
+    QVERIFY2(!warnings.filter(QStringLiteral("filesize and duration do not match")).isEmpty(),
+             qPrintable(warnings.join(QLatin1Char('|'))));
+    for (const QString &warning : warnings)
+        QVERIFY2(!warning.contains(QLatin1Char('\n')), "one line, without its line break");
+}
 
 void TestAudio::clearConvertedAudio()
 {
