@@ -13,6 +13,7 @@
 #include <QDebug>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -253,6 +254,21 @@ bool ProvisioningStation::start(const StationProfile &profile, QString *problem,
     return true;
 }
 
+namespace {
+// The system's reason why the report's lock file could not be had: the
+// folder takes no new file, or the lock file there can't be read.
+QString lockProblem(const QString &reportPath)
+{
+    const QString folderProblem = AtomicWrite::newFileProblem(QFileInfo(reportPath).absolutePath());
+    if (!folderProblem.isEmpty())
+        return folderProblem;
+    QFile lock(reportPath + QStringLiteral(".lock"));
+    if (!lock.open(QIODevice::ReadOnly))
+        return lock.errorString();
+    return ProvisioningStation::tr("its lock file is held by another program");
+}
+} // namespace
+
 QString ProvisioningStation::lockReport(const QString &reportPath)
 {
     QDir().mkpath(QFileInfo(reportPath).absolutePath());
@@ -272,7 +288,7 @@ QString ProvisioningStation::lockReport(const QString &reportPath)
                       .arg(pid)
                       .arg(host);
     else
-        problem = tr("report: %1 could not be locked for this station").arg(reportPath);
+        problem = tr("report: %1 could not be locked for this station: %2").arg(reportPath, lockProblem(reportPath));
     m_reportLock.reset();
     return problem;
 }
@@ -748,7 +764,9 @@ bool ProvisioningStation::writeLine(Lane &lane, bool ok, bool cancelled, Outcome
     if (!written && !m_reportBroken) {
         qCritical().noquote() << "station: report not written:" << error;
         m_reportBroken = true;
-        Q_EMIT problem(tr("The report %1 could not be written: %2. The station stopped.").arg(m_report->path(), error));
+        // The reason may be a sentence of its own, with its full stop.
+        const QString reason = error.endsWith(QLatin1Char('.')) ? error.chopped(1) : error;
+        Q_EMIT problem(tr("The report %1 could not be written: %2. The station stopped.").arg(m_report->path(), reason));
     } else if (!written) {
         qCritical().noquote() << "station: report not written, line lost:" << ProvisionReport::format(line);
     }
