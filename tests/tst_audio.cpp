@@ -14,12 +14,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMediaPlayer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <QtEndian>
 #include <QtTest>
@@ -450,6 +452,8 @@ private Q_SLOTS:
     void preview_data();
     void preview();
     void previewFails();
+    void previewEndsOnItsOwn_data();
+    void previewEndsOnItsOwn();
     void languageChange();
 
 private:
@@ -1258,6 +1262,110 @@ void TestAudio::previewFails()
     child<QPushButton>(page, kKinds[0].play)->click();
     QCOMPARE(readyKinds(page), QStringLiteral("000"));
     QTRY_COMPARE_WITH_TIMEOUT(readyKinds(page), QStringLiteral("100"), 10000);
+}
+
+namespace {
+// A player that does what the row says: begins or never begins, ends or
+// never ends, or fails at once; and knows or does not know what is missing.
+class FakePreview : public MessagePreview
+{
+public:
+    enum class Plays { Never, WithoutEnd, Fails };
+    FakePreview(const Events &events, Plays plays, const QString &missing)
+        : m_events(events), m_plays(plays), m_missing(missing)
+    {
+    }
+    void play(const QString &) override
+    {
+        ++played;
+        // Reported from the event loop, as a player reports.
+        QTimer::singleShot(10, [this] {
+            if (m_plays == Plays::WithoutEnd)
+                m_events.started();
+            else if (m_plays == Plays::Fails)
+                m_events.ended(true, QStringLiteral("Could not open audio device."));
+        });
+    }
+    void stop() override { ++stopped; }
+    QString missingPackage() const override { return m_missing; }
+
+    int played = 0;
+    int stopped = 0;
+
+private:
+    Events m_events;
+    Plays m_plays;
+    QString m_missing;
+};
+} // namespace
+
+void TestAudio::previewEndsOnItsOwn_data()
+{
+    QTest::addColumn<int>("plays"); // -1: no player to be had
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<int>("atLeastMs"); // the preview is not cut short before this
+
+    QTest::newRow("no player module") << -1 << QString()
+                                      << "This message could not be played: the message player could not be loaded."
+                                      << 0;
+    QTest::newRow("back end lacks its plugins")
+        << int(FakePreview::Plays::Never) << "gstreamer1.0-plugins-good"
+        << "This message could not be played: no audio player plugins are installed: install "
+           "gstreamer1.0-plugins-good."
+        << 300;
+    QTest::newRow("player never starts") << int(FakePreview::Plays::Never) << QString()
+                                         << "This message could not be played: the player did not start." << 300;
+    QTest::newRow("player never ends") << int(FakePreview::Plays::WithoutEnd) << QString()
+                                       << "This message could not be played: the player did not stop at its end."
+                                       << 1300; // the message's second and the margin
+    QTest::newRow("player fails") << int(FakePreview::Plays::Fails) << QString()
+                                  << "This message could not be played: Could not open audio device." << 0;
+}
+
+// A preview always ends: when the player does not begin in time, plays on
+// past the message's end, fails, or can't be had at all. The card says it
+// could not be played and why, and Play and Upload come back.
+void TestAudio::previewEndsOnItsOwn()
+{
+    QFETCH(int, plays);
+    QFETCH(QString, missing);
+    QFETCH(QString, told);
+    QFETCH(int, atLeastMs);
+
+    writeSeconds(input(QStringLiteral("a.wav")), 1.0);
+    ConfigureCallbox page(nullptr, &s_dialogs);
+    FakePreview *player = nullptr;
+    page.setPreviewMaker([&](QObject *, const MessagePreview::Events &events) -> MessagePreview * {
+        if (plays < 0)
+            return nullptr;
+        player = new FakePreview(events, FakePreview::Plays(plays), missing);
+        return player;
+    });
+    ConfigureCallbox::PreviewLimits limits;
+    limits.startMs = 300;
+    limits.marginMs = 300;
+    page.setPreviewLimits(limits);
+    choose(page, kKinds[0], input(QStringLiteral("a.wav")));
+    auto *problem = page.findChild<QLabel *>(QStringLiteral("PreviewProblem_assurance"));
+    QVERIFY(problem);
+    QVERIFY(problem->isHidden());
+
+    QElapsedTimer clock;
+    clock.start();
+    child<QPushButton>(page, kKinds[0].play)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(readyKinds(page), QStringLiteral("100"), 5000);
+    const qint64 took = clock.elapsed();
+    QVERIFY2(took >= atLeastMs, qPrintable(QString::number(took)));
+    QCOMPARE(problem->text(), told);
+    QVERIFY(!problem->isHidden());
+    if (player) {
+        QCOMPARE(player->stopped, 1);
+        // The next Play takes the words away while it plays.
+        child<QPushButton>(page, kKinds[0].play)->click();
+        QCOMPARE(player->played, 2);
+        QVERIFY(problem->isHidden());
+    }
 }
 
 // A language change puts the form texts back into the name fields; the
