@@ -470,6 +470,26 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <source>Mode: %1</source>
         <translation>Mode: %1</translation>
     </message>
+    <message>
+        <source>the message player could not be loaded</source>
+        <translation>the message player could not be loaded</translation>
+    </message>
+    <message>
+        <source>the player did not stop at its end</source>
+        <translation>the player did not stop at its end</translation>
+    </message>
+    <message>
+        <source>the player did not start</source>
+        <translation>the player did not start</translation>
+    </message>
+    <message>
+        <source>no audio player plugins are installed: install %1</source>
+        <translation>no audio player plugins are installed: install %1</translation>
+    </message>
+    <message>
+        <source>the player gave no reason</source>
+        <translation>the player gave no reason</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>
@@ -605,6 +625,14 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>Stopped before the end: provision this call box again.</source>
         <translation>Stopped before the end: provision this call box again.</translation>
+    </message>
+    <message>
+        <source>You may not use %1. Only the user at the computer&apos;s own screen and keyboard, and members of the group dialout, may: log in there, or add your user to the group dialout and log in again.</source>
+        <translation>You may not use %1. Only the user at the computer's own screen and keyboard, and members of the group dialout, may: log in there, or add your user to the group dialout and log in again.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. Check the port name, or connect the call box and try again.</source>
+        <translation>There is no port %1. Check the port name, or connect the call box and try again.</translation>
     </message>
 </context>
 <context>
@@ -957,6 +985,10 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <source>Battery message</source>
         <translation>Battery message</translation>
     </message>
+    <message>
+        <source>This message could not be played: %1.</source>
+        <translation>This message could not be played: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSummary</name>
@@ -1228,10 +1260,6 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>report: %1 is written by another station: %2 (process %3 on %4)</translation>
     </message>
     <message>
-        <source>report: %1 could not be locked for this station</source>
-        <translation>report: %1 could not be locked for this station</translation>
-    </message>
-    <message>
         <source>the call box at %1</source>
         <translation>the call box at %1</translation>
     </message>
@@ -1250,6 +1278,14 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>The report %1 could not be written: %2. The station stopped.</source>
         <translation>The report %1 could not be written: %2. The station stopped.</translation>
+    </message>
+    <message>
+        <source>its lock file is held by another program</source>
+        <translation>its lock file is held by another program</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be locked for this station: %2</source>
+        <translation>report: %1 could not be locked for this station: %2</translation>
     </message>
 </context>
 <context>
@@ -1593,6 +1629,10 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>lanes: expected a whole number from 0 to %1</source>
         <translation>lanes: expected a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds %2, which the call box cannot show</source>
+        <translation>the name "%1" holds %2, which the call box cannot show</translation>
     </message>
 </context>
 <context>

@@ -470,6 +470,26 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <source>Mode: %1</source>
         <translation>Modo: %1</translation>
     </message>
+    <message>
+        <source>the message player could not be loaded</source>
+        <translation>no se pudo cargar el reproductor de mensajes</translation>
+    </message>
+    <message>
+        <source>the player did not stop at its end</source>
+        <translation>el reproductor no se detuvo al final</translation>
+    </message>
+    <message>
+        <source>the player did not start</source>
+        <translation>el reproductor no empezó</translation>
+    </message>
+    <message>
+        <source>no audio player plugins are installed: install %1</source>
+        <translation>no hay instalado ningún complemento de reproducción de audio: instale %1</translation>
+    </message>
+    <message>
+        <source>the player gave no reason</source>
+        <translation>el reproductor no dio ningún motivo</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>
@@ -605,6 +625,14 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>Stopped before the end: provision this call box again.</source>
         <translation>Detenido antes del final: vuelva a aprovisionar esta caja.</translation>
+    </message>
+    <message>
+        <source>You may not use %1. Only the user at the computer&apos;s own screen and keyboard, and members of the group dialout, may: log in there, or add your user to the group dialout and log in again.</source>
+        <translation>No puede usar %1. Solo pueden el usuario sentado ante la pantalla y el teclado del ordenador y los miembros del grupo dialout: inicie sesión allí, o añada su usuario al grupo dialout y vuelva a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. Check the port name, or connect the call box and try again.</source>
+        <translation>No existe el puerto %1. Compruebe el nombre del puerto, o conecte la caja e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -957,6 +985,10 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <source>Battery message</source>
         <translation>Mensaje de batería</translation>
     </message>
+    <message>
+        <source>This message could not be played: %1.</source>
+        <translation>No se pudo reproducir este mensaje: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSummary</name>
@@ -1230,10 +1262,6 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>report: otra estación escribe %1: %2 (proceso %3 en %4)</translation>
     </message>
     <message>
-        <source>report: %1 could not be locked for this station</source>
-        <translation>report: no se pudo bloquear %1 para esta estación</translation>
-    </message>
-    <message>
         <source>the call box at %1</source>
         <translation>la caja en %1</translation>
     </message>
@@ -1252,6 +1280,14 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>The report %1 could not be written: %2. The station stopped.</source>
         <translation>No se pudo escribir el informe %1: %2. La estación se detuvo.</translation>
+    </message>
+    <message>
+        <source>its lock file is held by another program</source>
+        <translation>su archivo de bloqueo lo tiene otro programa</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be locked for this station: %2</source>
+        <translation>report: no se pudo bloquear %1 para esta estación: %2</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1631,10 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>lanes: expected a whole number from 0 to %1</source>
         <translation>lanes: se espera un número entero de 0 a %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds %2, which the call box cannot show</source>
+        <translation>el nombre «%1» contiene %2, que la caja no puede mostrar</translation>
     </message>
 </context>
 <context>

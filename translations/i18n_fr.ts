@@ -470,6 +470,26 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <source>Mode: %1</source>
         <translation>Mode : %1</translation>
     </message>
+    <message>
+        <source>the message player could not be loaded</source>
+        <translation>le lecteur de messages n’a pas pu être chargé</translation>
+    </message>
+    <message>
+        <source>the player did not stop at its end</source>
+        <translation>le lecteur ne s’est pas arrêté à la fin</translation>
+    </message>
+    <message>
+        <source>the player did not start</source>
+        <translation>le lecteur n’a pas démarré</translation>
+    </message>
+    <message>
+        <source>no audio player plugins are installed: install %1</source>
+        <translation>aucun module de lecture audio n’est installé : installez %1</translation>
+    </message>
+    <message>
+        <source>the player gave no reason</source>
+        <translation>le lecteur n’a donné aucune raison</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>
@@ -605,6 +625,14 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>Stopped before the end: provision this call box again.</source>
         <translation>Arrêté avant la fin : provisionnez de nouveau ce boîtier.</translation>
+    </message>
+    <message>
+        <source>You may not use %1. Only the user at the computer&apos;s own screen and keyboard, and members of the group dialout, may: log in there, or add your user to the group dialout and log in again.</source>
+        <translation>Vous n’avez pas le droit d’utiliser %1. Seuls l’utilisateur assis devant l’écran et le clavier de l’ordinateur et les membres du groupe dialout le peuvent : connectez-vous là, ou ajoutez votre utilisateur au groupe dialout et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. Check the port name, or connect the call box and try again.</source>
+        <translation>Il n’existe pas de port %1. Vérifiez le nom du port, ou branchez le boîtier et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -957,6 +985,10 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <source>Battery message</source>
         <translation>Message de batterie</translation>
     </message>
+    <message>
+        <source>This message could not be played: %1.</source>
+        <translation>Ce message n’a pas pu être lu : %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSummary</name>
@@ -1229,10 +1261,6 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>report : %1 est écrit par une autre station : %2 (processus %3 sur %4)</translation>
     </message>
     <message>
-        <source>report: %1 could not be locked for this station</source>
-        <translation>report : %1 n’a pas pu être verrouillé pour cette station</translation>
-    </message>
-    <message>
         <source>the call box at %1</source>
         <translation>le boîtier en %1</translation>
     </message>
@@ -1251,6 +1279,14 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>The report %1 could not be written: %2. The station stopped.</source>
         <translation>Le rapport %1 n’a pas pu être écrit : %2. La station s’est arrêtée.</translation>
+    </message>
+    <message>
+        <source>its lock file is held by another program</source>
+        <translation>son fichier de verrou est tenu par un autre programme</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be locked for this station: %2</source>
+        <translation>report : %1 n’a pas pu être verrouillé pour cette station : %2</translation>
     </message>
 </context>
 <context>
@@ -1594,6 +1630,10 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>lanes: expected a whole number from 0 to %1</source>
         <translation>lanes : un nombre entier de 0 à %1 est attendu</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds %2, which the call box cannot show</source>
+        <translation>le nom « %1 » contient %2, que le boîtier ne peut pas afficher</translation>
     </message>
 </context>
 <context>

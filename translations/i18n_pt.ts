@@ -470,6 +470,26 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <source>Mode: %1</source>
         <translation>Modo: %1</translation>
     </message>
+    <message>
+        <source>the message player could not be loaded</source>
+        <translation>não foi possível carregar o leitor de mensagens</translation>
+    </message>
+    <message>
+        <source>the player did not stop at its end</source>
+        <translation>o leitor não parou no fim</translation>
+    </message>
+    <message>
+        <source>the player did not start</source>
+        <translation>o leitor não começou</translation>
+    </message>
+    <message>
+        <source>no audio player plugins are installed: install %1</source>
+        <translation>não está instalado nenhum módulo de reprodução de áudio: instale %1</translation>
+    </message>
+    <message>
+        <source>the player gave no reason</source>
+        <translation>o leitor não deu nenhum motivo</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>
@@ -605,6 +625,14 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>Stopped before the end: provision this call box again.</source>
         <translation>Parado antes do fim: aprovisione de novo esta caixa.</translation>
+    </message>
+    <message>
+        <source>You may not use %1. Only the user at the computer&apos;s own screen and keyboard, and members of the group dialout, may: log in there, or add your user to the group dialout and log in again.</source>
+        <translation>Não pode usar %1. Só podem o utilizador sentado ao ecrã e ao teclado do computador e os membros do grupo dialout: inicie sessão aí, ou adicione o seu utilizador ao grupo dialout e volte a iniciar sessão.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. Check the port name, or connect the call box and try again.</source>
+        <translation>Não existe a porta %1. Verifique o nome da porta, ou ligue a caixa e tente novamente.</translation>
     </message>
 </context>
 <context>
@@ -957,6 +985,10 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <source>Battery message</source>
         <translation>Mensagem de bateria</translation>
     </message>
+    <message>
+        <source>This message could not be played: %1.</source>
+        <translation>Não foi possível reproduzir esta mensagem: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSummary</name>
@@ -1230,10 +1262,6 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>report: outra estação escreve %1: %2 (processo %3 em %4)</translation>
     </message>
     <message>
-        <source>report: %1 could not be locked for this station</source>
-        <translation>report: não foi possível bloquear %1 para esta estação</translation>
-    </message>
-    <message>
         <source>the call box at %1</source>
         <translation>a caixa em %1</translation>
     </message>
@@ -1252,6 +1280,14 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>The report %1 could not be written: %2. The station stopped.</source>
         <translation>Não foi possível escrever o relatório %1: %2. A estação parou.</translation>
+    </message>
+    <message>
+        <source>its lock file is held by another program</source>
+        <translation>o seu ficheiro de bloqueio está retido por outro programa</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be locked for this station: %2</source>
+        <translation>report: não foi possível bloquear %1 para esta estação: %2</translation>
     </message>
 </context>
 <context>
@@ -1595,6 +1631,10 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>lanes: expected a whole number from 0 to %1</source>
         <translation>lanes: espera-se um número inteiro de 0 a %1</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds %2, which the call box cannot show</source>
+        <translation>o nome «%1» contém %2, que a caixa não consegue mostrar</translation>
     </message>
 </context>
 <context>
