@@ -226,7 +226,8 @@ private Q_SLOTS:
             ProvisionReport::Line line;
             line.time = QDateTime::currentDateTime();
             line.serial = QStringLiteral("SN-1");
-            line.steps = QStringList(2000, QStringLiteral("read")); // more than the header's page holds
+            for (int i = 0; i < 2000; ++i) // more than the header's page holds
+                line.steps.append(QStringLiteral("read"));
             written = report.append(line, &error);
         }
         QVERIFY(!written);
