@@ -1278,8 +1278,9 @@ public:
     void play(const QString &) override
     {
         ++played;
-        // Reported from the event loop, as a player reports.
-        QTimer::singleShot(10, [this] {
+        // Reported from the event loop, as a player reports; not once the
+        // player is gone.
+        QTimer::singleShot(10, &m_alive, [this] {
             if (m_plays == Plays::WithoutEnd)
                 m_events.started();
             else if (m_plays == Plays::Fails)
@@ -1296,6 +1297,7 @@ private:
     Events m_events;
     Plays m_plays;
     QString m_missing;
+    QObject m_alive;
 };
 } // namespace
 
