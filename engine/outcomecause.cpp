@@ -120,9 +120,20 @@ Told told(Action::Kind action, TransferOutcome::Status status, TransferOutcome::
     return result;
 }
 
+Told told(Action::Kind action, const TransferOutcome &outcome, const PortAccess &access)
+{
+    Told result = told(action, outcome.status, outcome.cause);
+    if (outcome.status == TransferOutcome::Status::Failed)
+        result.sentence = FailureSentence::sentenceOf(action, outcome, access);
+    return result;
+}
+
 Told told(Action::Kind action, const TransferOutcome &outcome)
 {
-    return told(action, outcome.status, outcome.cause);
+    // Only a refused port looks at the machine.
+    const bool refused = outcome.status == TransferOutcome::Status::Failed
+                         && outcome.cause == TransferOutcome::Cause::PortPermission;
+    return told(action, outcome, refused ? PortAccess::ofThisProgram() : PortAccess());
 }
 
 } // namespace OutcomeCause

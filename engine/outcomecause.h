@@ -6,6 +6,8 @@
 #include <QLatin1String>
 #include <QStringView>
 
+struct PortAccess;
+
 // The command line's exit codes: part of its interface, never renumbered,
 // only added to.
 enum class ExitCode {
@@ -67,5 +69,7 @@ struct Told {
 // interrupted run), an unplug and a failure their cause and sentence.
 Told told(Action::Kind action, TransferOutcome::Status status, TransferOutcome::Cause cause);
 Told told(Action::Kind action, const TransferOutcome &outcome);
+// The same, a refused port told as fits the machine's `access`.
+Told told(Action::Kind action, const TransferOutcome &outcome, const PortAccess &access);
 
 } // namespace OutcomeCause

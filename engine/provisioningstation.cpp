@@ -355,7 +355,9 @@ bool ProvisioningStation::keep(const ProvisionReport::Line &line)
     if (!written && !m_recordBroken) {
         qCritical().noquote() << "station: report not written:" << error;
         m_recordBroken = true;
-        Q_EMIT problem(tr("The report %1 could not be written: %2. The station stopped.").arg(m_record->where(), error));
+        // The reason may be a sentence of its own, with its full stop.
+        const QString reason = error.endsWith(QLatin1Char('.')) ? error.chopped(1) : error;
+        Q_EMIT problem(tr("The report %1 could not be written: %2. The station stopped.").arg(m_record->where(), reason));
     } else if (!written) {
         qCritical().noquote() << "station: report not written, line lost:" << ProvisionReport::format(line);
     }

@@ -114,7 +114,12 @@ bool ProvisionReport::append(const Line &line, QString *error)
     }
     // A line that did not go whole is taken back: the report stays as it was.
     const qint64 before = file.size();
-    if (!AtomicWrite::write(file, (format(line) + QLatin1Char('\n')).toUtf8(), error, m_writer)
+    // A report deleted or emptied since it was opened starts again as a
+    // new one does: with its header.
+    QByteArray bytes = (format(line) + QLatin1Char('\n')).toUtf8();
+    if (before == 0)
+        bytes.prepend(QByteArray(kHeader.data(), kHeader.size()) + '\n');
+    if (!AtomicWrite::write(file, bytes, error, m_writer)
         || !AtomicWrite::flush(file, error)) {
         file.resize(before);
         return false;

@@ -2,7 +2,23 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+namespace {
+// The system's reason why the report's lock file could not be had: the
+// folder takes no new file, or the lock file there can't be read.
+QString lockProblem(const QString &reportPath)
+{
+    const QString folderProblem = AtomicWrite::newFileProblem(QFileInfo(reportPath).absolutePath());
+    if (!folderProblem.isEmpty())
+        return folderProblem;
+    QFile lock(reportPath + QStringLiteral(".lock"));
+    if (!lock.open(QIODevice::ReadOnly))
+        return lock.errorString();
+    return QCoreApplication::translate("ProvisioningStation", "its lock file is held by another program");
+}
+} // namespace
 
 ReportRecord::ReportRecord(const QString &path, FileWriter writer) : m_report(path, std::move(writer)) {}
 
@@ -57,8 +73,8 @@ QString ReportRecord::lock()
                       .arg(host);
     else
         problem = QCoreApplication::translate("ProvisioningStation",
-                                              "report: %1 could not be locked for this station")
-                      .arg(path);
+                                              "report: %1 could not be locked for this station: %2")
+                      .arg(path, lockProblem(path));
     m_lock.reset();
     return problem;
 }

@@ -1,5 +1,6 @@
 #include "engine/stationprofile.h"
 
+#include "config/callboxname.h"
 #include "config/callboxrecord.h"
 #include "config/languageandkind.h"
 #include "config/filekind.h"
@@ -21,6 +22,20 @@
 const QLatin1String StationProfile::kFormat("vr520x-profile");
 
 namespace {
+
+// A text as a message shows it: a character that prints nothing (NUL, a
+// control character) as \uXXXX.
+QString shown(const QString &text)
+{
+    QString result;
+    for (const QChar c : text) {
+        if (c.isPrint())
+            result += c;
+        else
+            result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return result;
+}
 
 // A path of the profile as the station opens it.
 QString resolved(const QString &folder, const QString &path)
@@ -128,13 +143,17 @@ QString labelProblem(const QJsonValue &value, const QString &folder, LabelSetup 
 QString StationProfile::readNames(const QByteArray &bytes, const QString &path, QHash<QString, QString> *names)
 {
     names->clear();
-    QString text = QString::fromUtf8(bytes);
+    // Every byte counts: a NUL inside the file is a character to refuse, not
+    // its end.
+    QString text = QString::fromUtf8(bytes.constData(), bytes.size());
     if (text.startsWith(QChar(0xFEFF))) // a byte order mark, as some editors write
         text.remove(0, 1);
     const Csv::Result csv = Csv::read(text);
     if (!csv.ok())
         return tr("names: line %1 of %2: %3").arg(csv.problemLine).arg(path, csv.problem);
-    QHash<QString, int> serialLines;
+    // Serials are told apart as a technician reads them off the label: SN-a1
+    // and SN-A1 are one call box.
+    QHash<QString, int> serialLines; // by the serial in upper case
     QHash<QString, int> nameLines;
     bool first = true;
     for (const Csv::Record &record : csv.records) {
@@ -156,17 +175,18 @@ QString StationProfile::readNames(const QByteArray &bytes, const QString &path, 
         const QString problem = nameProblem(name);
         if (!problem.isEmpty())
             return tr("names: line %1 of %2: %3").arg(number).arg(path, problem);
-        if (serialLines.contains(serial))
+        const QString serialKey = serial.toUpper();
+        if (serialLines.contains(serialKey))
             return tr("names: %1 is listed twice in %2, on lines %3 and %4")
                 .arg(serial, path)
-                .arg(serialLines.value(serial))
+                .arg(serialLines.value(serialKey))
                 .arg(number);
         if (nameLines.contains(name))
             return tr("names: the name \"%1\" is given twice in %2, on lines %3 and %4")
                 .arg(name, path)
                 .arg(nameLines.value(name))
                 .arg(number);
-        serialLines.insert(serial, number);
+        serialLines.insert(serialKey, number);
         nameLines.insert(name, number);
         names->insert(serial, name);
     }
@@ -187,6 +207,13 @@ QByteArray StationProfile::writeNames(const QHash<QString, QString> &names)
 
 QString StationProfile::nameProblem(const QString &name)
 {
+    // What the name field would refuse: a NUL would cut the name short in
+    // the record, a control character shows as nothing on the display.
+    for (const QChar c : name) {
+        if (!CallboxName::canShow(QString(c)))
+            return tr("the name \"%1\" holds %2, which the call box cannot show")
+                .arg(shown(name), shown(QString(c)));
+    }
     CallboxCfg cfg = CallboxRecord::factoryDefault();
     CallboxRecord::setName(cfg, name);
     if (CallboxRecord::name(cfg) != name)

@@ -147,12 +147,14 @@ void TransferRunner::onJobFinished(quint64 id, TransferOutcome outcome)
     m_thread = nullptr;
     m_channel.reset();
 
-    // A link that fails is most often a cable pulled out; the port list
-    // follows a moment later. One unplug is one outcome: the list is asked
-    // at once and, while it still shows the call box, again for up to one
-    // presence interval; gone by then, the box was unplugged. Not listed at
-    // once, only a lost port counts as a removal (a port given by name may
-    // never be listed).
+    // A port that hung up or failed under the transfer is a removal, told
+    // at once, whatever the port list still shows. Any other link that fails
+    // is most often a cable pulled out too; the port list follows a moment
+    // later. One unplug is one outcome: the list is asked at once and, while
+    // it still shows the call box, again for up to one presence interval;
+    // gone by then, the box was unplugged.
+    if (outcome.status == TransferOutcome::Status::Failed && outcome.portLost)
+        m_removed = true;
     if (failedOnLink(outcome) && !m_removed && m_presence) {
         if (m_presence()) {
             m_pending = outcome;
@@ -160,8 +162,6 @@ void TransferRunner::onJobFinished(quint64 id, TransferOutcome outcome)
             m_lookAgain->start();
             return; // still running until the list has been looked at
         }
-        if (outcome.portLost)
-            m_removed = true;
     }
     report(outcome);
 }

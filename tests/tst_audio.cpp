@@ -14,12 +14,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMediaPlayer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <QtEndian>
 #include <QtTest>
@@ -29,7 +31,9 @@
 #include <functional>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -431,6 +435,7 @@ private Q_SLOTS:
     void conversionCases();
     void writeFails_data();
     void writeFails();
+    void ffmpegWarningGoesToTheLog();
 
     // The configure page
     void clearConvertedAudio();
@@ -447,6 +452,8 @@ private Q_SLOTS:
     void preview_data();
     void preview();
     void previewFails();
+    void previewEndsOnItsOwn_data();
+    void previewEndsOnItsOwn();
     void languageChange();
 
 private:
@@ -481,6 +488,37 @@ void AudioTest::init()
 }
 
 // --- conversion -------------------------------------------------------------
+
+namespace {
+// Standard error of this process, while it lives, goes into a file.
+class StderrCapture
+{
+public:
+    explicit StderrCapture(const QString &path)
+    {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (m_saved >= 0 && file >= 0)
+            m_capturing = ::dup2(file, STDERR_FILENO) >= 0;
+        if (file >= 0)
+            ::close(file);
+    }
+    ~StderrCapture()
+    {
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+        }
+    }
+    bool capturing() const { return m_capturing; }
+
+private:
+    int m_saved = -1;
+    bool m_capturing = false;
+};
+} // namespace
 
 void AudioTest::wavHeader_data()
 {
@@ -821,6 +859,36 @@ void AudioTest::writeFails()
 }
 
 // --- the configure page ----------------------------------------------------------
+
+// What FFmpeg has to say about a file reaches the tool's log, at warning
+// level for a warning, and never the terminal: the command line's standard
+// error is the user's.
+void AudioTest::ffmpegWarningGoesToTheLog()
+{
+    // An MP3 cut short after its length header: FFmpeg warns that the file
+    // is shorter than the header says, and decodes what is there.
+    const QString whole = input(QStringLiteral("whole.mp3"));
+    const QString failure = encodeTone(whole, AV_CODEC_ID_MP3, "mp3", 44100, 1, 4.0);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const QString cut = input(QStringLiteral("cut.mp3"));
+    QVERIFY(QFile::copy(whole, cut));
+    QVERIFY(QFile::resize(cut, 6000));
+
+    LogCapture log;
+    int dataSize = 0;
+    {
+        const StderrCapture stderrCapture(QStringLiteral("out/stderr.txt"));
+        QVERIFY(stderrCapture.capturing());
+        convertToWav(cut, QStringLiteral("out/cut.wav"), &dataSize);
+    }
+    QVERIFY(dataSize > kTail);
+    QCOMPARE(readAll(QStringLiteral("out/stderr.txt")), QByteArray());
+    const QStringList warnings = log.texts(QtWarningMsg).filter(QStringLiteral("ffmpeg:"));
+    QVERIFY2(!warnings.filter(QStringLiteral("filesize and duration do not match")).isEmpty(),
+             qPrintable(warnings.join(QLatin1Char('|'))));
+    for (const QString &warning : warnings)
+        QVERIFY2(!warning.contains(QLatin1Char('\n')), "one line, without its line break");
+}
 
 void AudioTest::clearConvertedAudio()
 {
@@ -1194,6 +1262,112 @@ void AudioTest::previewFails()
     child<QPushButton>(page, kKinds[0].play)->click();
     QCOMPARE(readyKinds(page), QStringLiteral("000"));
     QTRY_COMPARE_WITH_TIMEOUT(readyKinds(page), QStringLiteral("100"), 10000);
+}
+
+namespace {
+// A player that does what the row says: begins or never begins, ends or
+// never ends, or fails at once; and knows or does not know what is missing.
+class FakePreview : public MessagePreview
+{
+public:
+    enum class Plays { Never, WithoutEnd, Fails };
+    FakePreview(const Events &events, Plays plays, const QString &missing)
+        : m_events(events), m_plays(plays), m_missing(missing)
+    {
+    }
+    void play(const QString &) override
+    {
+        ++played;
+        // Reported from the event loop, as a player reports; not once the
+        // player is gone.
+        QTimer::singleShot(10, &m_alive, [this] {
+            if (m_plays == Plays::WithoutEnd)
+                m_events.started();
+            else if (m_plays == Plays::Fails)
+                m_events.ended(true, QStringLiteral("Could not open audio device."));
+        });
+    }
+    void stop() override { ++stopped; }
+    QString missingPackage() const override { return m_missing; }
+
+    int played = 0;
+    int stopped = 0;
+
+private:
+    Events m_events;
+    Plays m_plays;
+    QString m_missing;
+    QObject m_alive;
+};
+} // namespace
+
+void AudioTest::previewEndsOnItsOwn_data()
+{
+    QTest::addColumn<int>("plays"); // -1: no player to be had
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<int>("atLeastMs"); // the preview is not cut short before this
+
+    QTest::newRow("no player module") << -1 << QString()
+                                      << "This message could not be played: the message player could not be loaded."
+                                      << 0;
+    QTest::newRow("back end lacks its plugins")
+        << int(FakePreview::Plays::Never) << "gstreamer1.0-plugins-good"
+        << "This message could not be played: no audio player plugins are installed: install "
+           "gstreamer1.0-plugins-good."
+        << 300;
+    QTest::newRow("player never starts") << int(FakePreview::Plays::Never) << QString()
+                                         << "This message could not be played: the player did not start." << 300;
+    QTest::newRow("player never ends") << int(FakePreview::Plays::WithoutEnd) << QString()
+                                       << "This message could not be played: the player did not stop at its end."
+                                       << 1300; // the message's second and the margin
+    QTest::newRow("player fails") << int(FakePreview::Plays::Fails) << QString()
+                                  << "This message could not be played: Could not open audio device." << 0;
+}
+
+// A preview always ends: when the player does not begin in time, plays on
+// past the message's end, fails, or can't be had at all. The card says it
+// could not be played and why, and Play and Upload come back.
+void AudioTest::previewEndsOnItsOwn()
+{
+    QFETCH(int, plays);
+    QFETCH(QString, missing);
+    QFETCH(QString, told);
+    QFETCH(int, atLeastMs);
+
+    writeSeconds(input(QStringLiteral("a.wav")), 1.0);
+    ConfigureCallbox page(nullptr, &s_dialogs);
+    FakePreview *player = nullptr;
+    page.setPreviewMaker([&](QObject *, const MessagePreview::Events &events) -> MessagePreview * {
+        if (plays < 0)
+            return nullptr;
+        player = new FakePreview(events, FakePreview::Plays(plays), missing);
+        return player;
+    });
+    ConfigureCallbox::PreviewLimits limits;
+    limits.startMs = 300;
+    limits.marginMs = 300;
+    page.setPreviewLimits(limits);
+    choose(page, kKinds[0], input(QStringLiteral("a.wav")));
+    auto *problem = page.findChild<QLabel *>(QStringLiteral("PreviewProblem_assurance"));
+    QVERIFY(problem);
+    QVERIFY(problem->isHidden());
+
+    QElapsedTimer clock;
+    clock.start();
+    child<QPushButton>(page, kKinds[0].play)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(readyKinds(page), QStringLiteral("100"), 5000);
+    const qint64 took = clock.elapsed();
+    QVERIFY2(took >= atLeastMs, qPrintable(QString::number(took)));
+    QCOMPARE(problem->text(), told);
+    QVERIFY(!problem->isHidden());
+    if (player) {
+        QCOMPARE(player->stopped, 1);
+        // The next Play takes the words away while it plays.
+        child<QPushButton>(page, kKinds[0].play)->click();
+        QCOMPARE(player->played, 2);
+        QVERIFY(problem->isHidden());
+    }
 }
 
 // A language change puts the form texts back into the name fields; the

@@ -4,6 +4,7 @@
 #include "config/callboxrecord.h"
 #include "config/messageaudio.h"
 #include "config/settingsfile.h"
+#include "engine/installplaces.h"
 #include "protocol/frame.h"
 #include "protocol/seriallink.h"
 #include "imagebytes.h"
@@ -760,8 +761,8 @@ private Q_SLOTS:
                               << QStringLiteral("The call box port is in use by another program. Close that program "
                                                 "and try again.");
         QTest::newRow("missing") << QStringLiteral("missing") << 3 << QStringLiteral("no-device")
-                                 << QStringLiteral("Reading the call box configuration failed. Check the USB-C "
-                                                   "connection and try again.");
+                                 << QStringLiteral("There is no port %1. Check the port name, or connect the call "
+                                                   "box and try again.");
     }
     void openErrors()
     {
@@ -776,6 +777,11 @@ private Q_SLOTS:
         QStringList arguments;
         QTemporaryDir home; // an unprivileged user's log goes there
         QVERIFY(home.isValid());
+        if (how == QLatin1String("permission")
+            && InstallPlaces::accessRuleInstalled(InstallPlaces::accessRulePaths(QFileInfo(program).absolutePath())))
+            message = QStringLiteral("You may not use %1. Only the user at the computer's own screen and keyboard, and "
+                                     "members of the group dialout, may: log in there, or add your user to the group "
+                                     "dialout and log in again.");
         if (how == QLatin1String("permission")) {
             // A port whose device file nobody may open; root may open anything,
             // so then the command line runs as the user nobody.

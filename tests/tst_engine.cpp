@@ -5,6 +5,9 @@
 #include "config/callboxrecord.h"
 #include "config/languageandkind.h"
 #include "engine/callboxsession.h"
+#include "engine/failuresentence.h"
+#include "engine/installplaces.h"
+#include "engine/outcomecause.h"
 #include "engine/presencewatcher.h"
 #include "jobs/transferjobs.h"
 #include "fakeports.h"
@@ -15,6 +18,7 @@
 #include "sim/callboxsim.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
@@ -23,6 +27,8 @@
 
 #include <cstring>
 #include <memory>
+
+#include <unistd.h>
 
 using Fault = CallboxSim::Fault;
 using Kind = Action::Kind;
@@ -266,6 +272,97 @@ private Q_SLOTS:
         const TransferOutcome outcome = deployed.first().at(1).value<TransferOutcome>();
         QCOMPARE(int(outcome.status), status);
         QCOMPARE(int(outcome.cause), int(Cause::PortOpen));
+    }
+
+    // A port that fails is told by what went wrong with it, in the words
+    // that fit this machine: a port named that is not there, one the user
+    // may not use (the tool's access rule installed or not), and a port
+    // whose other end hangs up in the middle, which is a removal told at
+    // once rather than at the reply's deadline.
+    void openErrors_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("ruleInstalled");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("sentence"); // %1: the port
+        QTest::newRow("named port missing")
+            << "missing" << false << int(Status::Failed) << "no-device"
+            << "There is no port %1. Check the port name, or connect the call box and try again.";
+        QTest::newRow("permission, no access rule")
+            << "permission" << false << int(Status::Failed) << "permission"
+            << "You may not use %1. Install the tool's package (it grants access), or add your user to the group "
+               "dialout and log in again.";
+        QTest::newRow("permission, access rule installed")
+            << "permission" << true << int(Status::Failed) << "permission"
+            << "You may not use %1. Only the user at the computer's own screen and keyboard, and members of the "
+               "group dialout, may: log in there, or add your user to the group dialout and log in again.";
+        QTest::newRow("hang-up mid-transfer")
+            << "hang-up" << false << int(Status::DeviceRemoved) << "device-removed" << "USB-C has been unplugged.";
+    }
+    void openErrors()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, ruleInstalled);
+        QFETCH(int, status);
+        QFETCH(QString, cause);
+        QFETCH(QString, sentence);
+        // The rule where an install beside a program in bin/ keeps it.
+        QTemporaryDir install;
+        QVERIFY(install.isValid());
+        const QString bin = install.filePath(QStringLiteral("bin"));
+        const QString rule = InstallPlaces::accessRulePaths(bin).value(0);
+        QVERIFY2(rule.startsWith(install.path()), qPrintable(rule));
+        if (ruleInstalled) {
+            QVERIFY(QDir().mkpath(QFileInfo(rule).absolutePath()));
+            QFile file(rule);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        PortAccess access;
+        access.ruleInstalled = InstallPlaces::accessRuleInstalled({rule});
+        QCOMPARE(access.ruleInstalled, ruleInstalled);
+
+        QString port = m_sim->portName();
+        QSignalSpy finished(m_session.get(), &CallboxSession::finished);
+        QElapsedTimer sinceHangUp;
+        if (how == QLatin1String("missing")) {
+            port = QStringLiteral("/dev/no-call-box-here");
+            m_session->read(port);
+        } else if (how == QLatin1String("permission")) {
+            // Nobody may open the device file; root opens anything, so the
+            // port is opened as the user nobody then (real and effective, as
+            // the check of the file's mode goes by the real one).
+            QVERIFY(QFile::setPermissions(port, QFileDevice::Permissions()));
+            const bool root = ::geteuid() == 0;
+            if (root)
+                QVERIFY(::setresuid(65534, 65534, 0) == 0);
+            m_session->read(port);
+            const bool ended = QTest::qWaitFor([&] { return !finished.isEmpty(); }, kWaitMs);
+            if (root)
+                QVERIFY(::setresuid(0, 0, 0) == 0);
+            QVERIFY(ended);
+        } else {
+            // The call box answers slowly; its end goes while the tool
+            // waits for a reply, and the port list has not caught up yet.
+            m_sim->addFault(Fault(CallboxSim::kAnyType, 2, Fault::Dribble, 100));
+            m_session->updateSoftware(port, writeFile(QStringLiteral("sw.bin"), imageOf(20000)));
+            QVERIFY(QTest::qWaitFor([&] { return m_sim->received().size() >= 2; }, kWaitMs));
+            m_sim->unplug();
+            sinceHangUp.start();
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, kWaitMs));
+        const qint64 hangUpMs = sinceHangUp.isValid() ? sinceHangUp.elapsed() : 0;
+        QTest::qWait(50); // a second result would come from the same event loop turn
+        QCOMPARE(finished.size(), 1);
+        const Kind kind = finished.first().at(0).value<Kind>();
+        const TransferOutcome outcome = finished.first().at(1).value<TransferOutcome>();
+        QCOMPARE(int(outcome.status), status);
+        QCOMPARE(OutcomeCause::told(kind, outcome, access).causeName, QLatin1String(cause.toLatin1()));
+        QCOMPARE(FailureSentence::of(kind, outcome, access),
+                 sentence.contains(QLatin1String("%1")) ? sentence.arg(port) : sentence);
+        // Told well before a reply's time (400 ms here) or a look at the
+        // port list (500 ms) could run out.
+        QVERIFY2(hangUpMs < 250, qPrintable(QString::number(hangUpMs)));
     }
 
     // A second request while one runs gets its own Busy result; the first

@@ -598,6 +598,28 @@ private Q_SLOTS:
         QCOMPARE(log.texts(QtCriticalMsg).size(), 1); // the failure, logged once
     }
 
+    // The call box's end of the link hangs up mid-transfer while the port
+    // list still shows it: a removal, told at once with what did not
+    // finish, and nothing follows when the list catches up.
+    void droppedLinkIsARemoval()
+    {
+        m_sim->addFault(fault(Frame::kAppData, 2, Fault::DropLink, 0));
+        startWindow();
+        QTimer *check = f().timer("deviceCheckTimer");
+        check->start(500); // as after a read
+        LogCapture log;
+        startTransfer(Kind::UpdateSoftware);
+        QVERIFY(waitForJobEnd());
+        QTRY_COMPARE(f().modals().count(), 1);
+        f().unplug();
+        QTest::qWait(1500); // three presence intervals: nothing follows
+        QCOMPARE(f().modals().seen(),
+                 QStringList{QStringLiteral("Warning|USB-C has been unplugged.\nThe software update did not finish. "
+                                            "Connect the call box and start the update again.")});
+        QCOMPARE(currentPage(), 0);
+        QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("第 1 包未收到ACK")), 1);
+    }
+
     // A link failure told while the call box was still listed: the unplug
     // noticed afterwards, most likely its cause, adds no second box.
     void removalAfterAToldFailureAddsNoBox()
@@ -948,9 +970,6 @@ private Q_SLOTS:
         QTest::newRow("another type on the announcement")
             << QList<Fault>{fault(Frame::kAppInfo, 1, Fault::OtherType, Frame::kAppCfgInfo)} << "recv unknown msg"
             << QList<int>{} << "recv unknown msg";
-        QTest::newRow("link dropped mid-transfer")
-            << QList<Fault>{fault(Frame::kAppData, 2, Fault::DropLink, 0)} << "第 1 包未收到ACK" << QList<int>{49, 0}
-            << "第 1 包未收到ACK";
     }
     void softwareUpdateFailures()
     {

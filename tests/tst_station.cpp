@@ -1,6 +1,7 @@
 // The provisioning station, box after box, against call box simulators over
 // pseudo-terminals; the port list stands for the cable being plugged in and
 // pulled out.
+#include "fullfolder.h"
 #include "config/callboxrecord.h"
 #include "config/messageaudio.h"
 #include "config/recorddiff.h"
@@ -524,6 +525,15 @@ private Q_SLOTS:
         QTest::newRow("duplicate serial") << head + "\"names\":{\"csv\":\"names.csv\"}}"
                                           << QByteArray("serial,name\nSN-1,Door A\nSN-2,Door B\nSN-1,Door C\n")
                                           << "SN-1 is listed twice in %1, on lines 2 and 4";
+        QTest::newRow("serial twice, in two letter cases")
+            << head + "\"names\":{\"csv\":\"names.csv\"}}" << QByteArray("SN-a1,Door A\nSN-B2,Door B\nSN-A1,Door C\n")
+            << "SN-A1 is listed twice in %1, on lines 1 and 3";
+        QTest::newRow("NUL inside a name")
+            << head + "\"names\":{\"csv\":\"names.csv\"}}" << QByteArray("SN-1,Door A\nSN-2,Ga\0te\n", 23)
+            << "names: line 2 of %1: the name \"Ga\\u0000te\" holds \\u0000, which the call box cannot show";
+        QTest::newRow("control character inside a name")
+            << head + "\"names\":{\"csv\":\"names.csv\"}}" << QByteArray("SN-1,Door\x01" "A\n")
+            << "names: line 1 of %1: the name \"Door\\u0001A\" holds \\u0001";
         QTest::newRow("duplicate name") << head + "\"names\":{\"csv\":\"names.csv\"}}"
                                         << QByteArray("SN-1,\"Door A\"\nSN-2,Door A\n")
                                         << "the name \"Door A\" is given twice in %1, on lines 1 and 2";
@@ -613,6 +623,56 @@ private Q_SLOTS:
         m_station->stop();
         QVERIFY2(second.start(profile.profile, &problem), qPrintable(problem));
         second.stop();
+    }
+
+    // A station that can't take its report says why, in the system's words.
+    void startRefusedWithTheSystemsReason_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a file where the report's folder should be") << "under a file" << "Not a directory";
+        QTest::newRow("a full disk") << "full disk" << "No space left on device";
+    }
+    void startRefusedWithTheSystemsReason()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, reason);
+        StationProfile::Result profile = StationProfile::load(fullProfile());
+        QVERIFY2(profile.ok(), qPrintable(profile.problem));
+        FullFolder disk;
+        if (where == QLatin1String("under a file")) {
+            QVERIFY(writeFile(QStringLiteral("plain.txt"), "not a folder"));
+            profile.profile.reportPath = path(QStringLiteral("plain.txt/reports/report.csv"));
+        } else {
+            if (!disk.valid())
+                QSKIP("no file system of its own can be mounted here (root only)");
+            QVERIFY(disk.leaveRoom(0));
+            profile.profile.reportPath = disk.filePath(QStringLiteral("report.csv"));
+        }
+        QString problem;
+        QVERIFY(!m_station->start(profile.profile, &problem));
+        QVERIFY(!m_station->isRunning());
+        QVERIFY2(problem.startsWith(QStringLiteral("report: %1 ").arg(profile.profile.reportPath)), qPrintable(problem));
+        QVERIFY2(problem.endsWith(QLatin1String(": ") + reason), qPrintable(problem));
+    }
+
+    // The report replaced by a folder mid-run: the station stops and says
+    // why in sentences that end in one full stop each.
+    void reportLostMidRunToldInWholeSentences()
+    {
+        QVERIFY(startStation(fullProfile()));
+        QSignalSpy problems(m_station.get(), &ProvisioningStation::problem);
+        const QString report = path(QStringLiteral("provision-report.csv"));
+        QVERIFY(QFile::remove(report));
+        QVERIFY(QDir().mkdir(report));
+        std::unique_ptr<CallboxSim> sim = newBox("SN-FOLDER");
+        QVERIFY(sim);
+        provision(*sim);
+        QTRY_COMPARE(problems.size(), 1);
+        const QString text = problems.first().first().toString();
+        QVERIFY2(text.endsWith(QLatin1String("is a folder, not a file: nothing was written. The station stopped.")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("..")), qPrintable(text));
     }
 
     // Pulled out between two steps: the next step can't open the port, and

@@ -466,6 +466,26 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <source>Mode: %1</source>
         <translation>Mode: %1</translation>
     </message>
+    <message>
+        <source>the message player could not be loaded</source>
+        <translation>the message player could not be loaded</translation>
+    </message>
+    <message>
+        <source>the player did not stop at its end</source>
+        <translation>the player did not stop at its end</translation>
+    </message>
+    <message>
+        <source>the player did not start</source>
+        <translation>the player did not start</translation>
+    </message>
+    <message>
+        <source>no audio player plugins are installed: install %1</source>
+        <translation>no audio player plugins are installed: install %1</translation>
+    </message>
+    <message>
+        <source>the player gave no reason</source>
+        <translation>the player gave no reason</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>
@@ -610,6 +630,14 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <source>The names list gives this call box a name that another call box holds in the record.</source>
         <translation>The names list gives this call box a name that another call box holds in the record.</translation>
     </message>
+    <message>
+        <source>You may not use %1. Only the user at the computer&apos;s own screen and keyboard, and members of the group dialout, may: log in there, or add your user to the group dialout and log in again.</source>
+        <translation>You may not use %1. Only the user at the computer's own screen and keyboard, and members of the group dialout, may: log in there, or add your user to the group dialout and log in again.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. Check the port name, or connect the call box and try again.</source>
+        <translation>There is no port %1. Check the port name, or connect the call box and try again.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -718,6 +746,63 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>Reading the call box…</source>
         <translation>Reading the call box…</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPage</name>
+    <message>
+        <source>the font %1 is missing</source>
+        <translation>the font %1 is missing</translation>
+    </message>
+    <message>
+        <source>the font %1 could not be loaded</source>
+        <translation>the font %1 could not be loaded</translation>
+    </message>
+    <message>
+        <source>the QR code could not be made</source>
+        <translation>the QR code could not be made</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn on</source>
+        <translation>the page could not be drawn on</translation>
+    </message>
+    <message>
+        <source>the label could not be finished</source>
+        <translation>the label could not be finished</translation>
+    </message>
+</context>
+<context>
+    <name>LabelProgram</name>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>there is no printer "%1"; the printers are: %2</translation>
+    </message>
+    <message>
+        <source>the label could not be staged: %1</source>
+        <translation>the label could not be staged: %1</translation>
+    </message>
+    <message>
+        <source>the printer %1 refused the label: %2</source>
+        <translation>the printer %1 refused the label: %2</translation>
+    </message>
+    <message>
+        <source>the label request is not one</source>
+        <translation>the label request is not one</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetup</name>
+    <message>
+        <source>expected width x height in millimetres, as 62x29</source>
+        <translation>expected width x height in millimetres, as 62x29</translation>
+    </message>
+    <message>
+        <source>each side from %1 to %2 millimetres</source>
+        <translation>each side from %1 to %2 millimetres</translation>
+    </message>
+    <message>
+        <source>the label program gave no reason</source>
+        <translation>the label program gave no reason</translation>
     </message>
 </context>
 <context>
@@ -924,6 +1009,84 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>Battery message</source>
         <translation>Battery message</translation>
+    </message>
+    <message>
+        <source>This message could not be played: %1.</source>
+        <translation>This message could not be played: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PostgresRecord</name>
+    <message>
+        <source>this PC&apos;s socket</source>
+        <translation>this PC's socket</translation>
+    </message>
+    <message>
+        <source>the login name</source>
+        <translation>the login name</translation>
+    </message>
+    <message>
+        <source>The record %1 (server %2, user %3): %4</source>
+        <translation>The record %1 (server %2, user %3): %4</translation>
+    </message>
+    <message>
+        <source>the lock of station %1 is held by another session</source>
+        <translation>the lock of station %1 is held by another session</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessLabelPrinter</name>
+    <message>
+        <source>the label program %1 is not installed</source>
+        <translation>the label program %1 is not installed</translation>
+    </message>
+    <message>
+        <source>the label program %1 could not be started: %2</source>
+        <translation>the label program %1 could not be started: %2</translation>
+    </message>
+    <message>
+        <source>the label program did not finish within %1 s</source>
+        <translation>the label program did not finish within %1 s</translation>
+    </message>
+    <message>
+        <source>the label program stopped: %1</source>
+        <translation>the label program stopped: %1</translation>
+    </message>
+    <message>
+        <source>the label program gave no PDF</source>
+        <translation>the label program gave no PDF</translation>
+    </message>
+    <message>
+        <source>the label program answered nonsense (exit code %1): %2</source>
+        <translation>the label program answered nonsense (exit code %1): %2</translation>
+    </message>
+    <message>
+        <source>the label program&apos;s answer and exit code %1 disagree</source>
+        <translation>the label program's answer and exit code %1 disagree</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>the folder %1 could not be made</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;: this computer has no printer</source>
+        <translation>there is no printer "%1": this computer has no printer</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>there is no printer "%1"; the printers are: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation>the folder %1 is not writable</translation>
     </message>
 </context>
 <context>
@@ -1168,36 +1331,12 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>The record %1 needs Qt's %2 database driver: install the package %3.</translation>
     </message>
     <message>
-        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
-        <translation>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC's own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</translation>
-    </message>
-    <message>
-        <source>the file system does not take a write-ahead log</source>
-        <translation>the file system does not take a write-ahead log</translation>
-    </message>
-    <message>
         <source>The record&apos;s address holds a password. Leave it out: the password goes in ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file.</source>
         <translation>The record's address holds a password. Leave it out: the password goes in ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file.</translation>
     </message>
     <message>
         <source>The record&apos;s address: the value of %1 may not hold a &quot;;&quot;</source>
         <translation>The record's address: the value of %1 may not hold a ";"</translation>
-    </message>
-    <message>
-        <source>this PC&apos;s socket</source>
-        <translation>this PC's socket</translation>
-    </message>
-    <message>
-        <source>the login name</source>
-        <translation>the login name</translation>
-    </message>
-    <message>
-        <source>The record %1 (server %2, user %3): %4</source>
-        <translation>The record %1 (server %2, user %3): %4</translation>
-    </message>
-    <message>
-        <source>the lock of station %1 is held by another session</source>
-        <translation>the lock of station %1 is held by another session</translation>
     </message>
     <message>
         <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
@@ -1231,10 +1370,6 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>report: %1 is written by another station: %2 (process %3 on %4)</translation>
     </message>
     <message>
-        <source>report: %1 could not be locked for this station</source>
-        <translation>report: %1 could not be locked for this station</translation>
-    </message>
-    <message>
         <source>the call box at %1</source>
         <translation>the call box at %1</translation>
     </message>
@@ -1253,6 +1388,14 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>The report %1 could not be written: %2. The station stopped.</source>
         <translation>The report %1 could not be written: %2. The station stopped.</translation>
+    </message>
+    <message>
+        <source>its lock file is held by another program</source>
+        <translation>its lock file is held by another program</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be locked for this station: %2</source>
+        <translation>report: %1 could not be locked for this station: %2</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1569,17 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>The message was uploaded to the call box.</source>
         <translation>The message was uploaded to the call box.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteRecord</name>
+    <message>
+        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
+        <translation>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC's own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</translation>
+    </message>
+    <message>
+        <source>the file system does not take a write-ahead log</source>
+        <translation>the file system does not take a write-ahead log</translation>
     </message>
 </context>
 <context>
@@ -1647,6 +1801,26 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>lanes: expected a whole number from 0 to %1</source>
         <translation>lanes: expected a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>label: expected an object with a size</source>
+        <translation>label: expected an object with a size</translation>
+    </message>
+    <message>
+        <source>label.size: a size is required, as &quot;62x29&quot;</source>
+        <translation>label.size: a size is required, as "62x29"</translation>
+    </message>
+    <message>
+        <source>label.copies: expected a whole number from 1 to %1</source>
+        <translation>label.copies: expected a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>label.labels: %1 is not a folder</source>
+        <translation>label.labels: %1 is not a folder</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds %2, which the call box cannot show</source>
+        <translation>the name "%1" holds %2, which the call box cannot show</translation>
     </message>
 </context>
 <context>

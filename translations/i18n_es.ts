@@ -466,6 +466,26 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <source>Mode: %1</source>
         <translation>Modo: %1</translation>
     </message>
+    <message>
+        <source>the message player could not be loaded</source>
+        <translation>no se pudo cargar el reproductor de mensajes</translation>
+    </message>
+    <message>
+        <source>the player did not stop at its end</source>
+        <translation>el reproductor no se detuvo al final</translation>
+    </message>
+    <message>
+        <source>the player did not start</source>
+        <translation>el reproductor no empezó</translation>
+    </message>
+    <message>
+        <source>no audio player plugins are installed: install %1</source>
+        <translation>no hay instalado ningún complemento de reproducción de audio: instale %1</translation>
+    </message>
+    <message>
+        <source>the player gave no reason</source>
+        <translation>el reproductor no dio ningún motivo</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>
@@ -610,6 +630,14 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <source>The names list gives this call box a name that another call box holds in the record.</source>
         <translation>La lista de nombres da a esta caja un nombre que otra caja tiene en el registro.</translation>
     </message>
+    <message>
+        <source>You may not use %1. Only the user at the computer&apos;s own screen and keyboard, and members of the group dialout, may: log in there, or add your user to the group dialout and log in again.</source>
+        <translation>No puede usar %1. Solo pueden el usuario sentado ante la pantalla y el teclado del ordenador y los miembros del grupo dialout: inicie sesión allí, o añada su usuario al grupo dialout y vuelva a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. Check the port name, or connect the call box and try again.</source>
+        <translation>No existe el puerto %1. Compruebe el nombre del puerto, o conecte la caja e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -718,6 +746,63 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>Reading the call box…</source>
         <translation>Leyendo la caja…</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPage</name>
+    <message>
+        <source>the font %1 is missing</source>
+        <translation>falta la fuente %1</translation>
+    </message>
+    <message>
+        <source>the font %1 could not be loaded</source>
+        <translation>no se pudo cargar la fuente %1</translation>
+    </message>
+    <message>
+        <source>the QR code could not be made</source>
+        <translation>no se pudo crear el código QR</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn on</source>
+        <translation>no se pudo dibujar en la página</translation>
+    </message>
+    <message>
+        <source>the label could not be finished</source>
+        <translation>no se pudo terminar la etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>LabelProgram</name>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>no hay ninguna impresora "%1"; las impresoras son: %2</translation>
+    </message>
+    <message>
+        <source>the label could not be staged: %1</source>
+        <translation>no se pudo preparar la etiqueta: %1</translation>
+    </message>
+    <message>
+        <source>the printer %1 refused the label: %2</source>
+        <translation>la impresora %1 rechazó la etiqueta: %2</translation>
+    </message>
+    <message>
+        <source>the label request is not one</source>
+        <translation>la solicitud de etiqueta no es válida</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetup</name>
+    <message>
+        <source>expected width x height in millimetres, as 62x29</source>
+        <translation>se espera ancho x alto en milímetros, como 62x29</translation>
+    </message>
+    <message>
+        <source>each side from %1 to %2 millimetres</source>
+        <translation>cada lado de %1 a %2 milímetros</translation>
+    </message>
+    <message>
+        <source>the label program gave no reason</source>
+        <translation>el programa de etiquetas no dio ningún motivo</translation>
     </message>
 </context>
 <context>
@@ -924,6 +1009,84 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>Battery message</source>
         <translation>Mensaje de batería</translation>
+    </message>
+    <message>
+        <source>This message could not be played: %1.</source>
+        <translation>No se pudo reproducir este mensaje: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PostgresRecord</name>
+    <message>
+        <source>this PC&apos;s socket</source>
+        <translation>el socket de este PC</translation>
+    </message>
+    <message>
+        <source>the login name</source>
+        <translation>el nombre de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>The record %1 (server %2, user %3): %4</source>
+        <translation>El registro %1 (servidor %2, usuario %3): %4</translation>
+    </message>
+    <message>
+        <source>the lock of station %1 is held by another session</source>
+        <translation>el bloqueo de la estación %1 lo tiene otra sesión</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessLabelPrinter</name>
+    <message>
+        <source>the label program %1 is not installed</source>
+        <translation>el programa de etiquetas %1 no está instalado</translation>
+    </message>
+    <message>
+        <source>the label program %1 could not be started: %2</source>
+        <translation>no se pudo iniciar el programa de etiquetas %1: %2</translation>
+    </message>
+    <message>
+        <source>the label program did not finish within %1 s</source>
+        <translation>el programa de etiquetas no terminó en %1 s</translation>
+    </message>
+    <message>
+        <source>the label program stopped: %1</source>
+        <translation>el programa de etiquetas se detuvo: %1</translation>
+    </message>
+    <message>
+        <source>the label program gave no PDF</source>
+        <translation>el programa de etiquetas no dio ningún PDF</translation>
+    </message>
+    <message>
+        <source>the label program answered nonsense (exit code %1): %2</source>
+        <translation>el programa de etiquetas dio una respuesta sin sentido (código de salida %1): %2</translation>
+    </message>
+    <message>
+        <source>the label program&apos;s answer and exit code %1 disagree</source>
+        <translation>la respuesta del programa de etiquetas no concuerda con su código de salida %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>no se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>no se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;: this computer has no printer</source>
+        <translation>no hay ninguna impresora "%1": este equipo no tiene impresoras</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>no hay ninguna impresora "%1"; las impresoras son: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation>no se puede escribir en la carpeta %1</translation>
     </message>
 </context>
 <context>
@@ -1170,36 +1333,12 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>El registro %1 necesita el controlador de base de datos %2 de Qt: instale el paquete %3.</translation>
     </message>
     <message>
-        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
-        <translation>El registro %1 está en un recurso de red (%2), donde un archivo de registro no es seguro. Guárdelo en el disco de este PC; para compartir un registro entre PC, indique la dirección de un servidor PostgreSQL (postgresql://usuario@servidor/base).</translation>
-    </message>
-    <message>
-        <source>the file system does not take a write-ahead log</source>
-        <translation>el sistema de archivos no admite un registro de escritura anticipada</translation>
-    </message>
-    <message>
         <source>The record&apos;s address holds a password. Leave it out: the password goes in ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file.</source>
         <translation>La dirección del registro contiene una contraseña. Quítela: la contraseña va en ~/.pgpass, PGPASSFILE, PGPASSWORD o un archivo de servicio.</translation>
     </message>
     <message>
         <source>The record&apos;s address: the value of %1 may not hold a &quot;;&quot;</source>
         <translation>La dirección del registro: el valor de %1 no puede contener «;»</translation>
-    </message>
-    <message>
-        <source>this PC&apos;s socket</source>
-        <translation>el socket de este PC</translation>
-    </message>
-    <message>
-        <source>the login name</source>
-        <translation>el nombre de inicio de sesión</translation>
-    </message>
-    <message>
-        <source>The record %1 (server %2, user %3): %4</source>
-        <translation>El registro %1 (servidor %2, usuario %3): %4</translation>
-    </message>
-    <message>
-        <source>the lock of station %1 is held by another session</source>
-        <translation>el bloqueo de la estación %1 lo tiene otra sesión</translation>
     </message>
     <message>
         <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
@@ -1233,10 +1372,6 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>report: otra estación escribe %1: %2 (proceso %3 en %4)</translation>
     </message>
     <message>
-        <source>report: %1 could not be locked for this station</source>
-        <translation>report: no se pudo bloquear %1 para esta estación</translation>
-    </message>
-    <message>
         <source>the call box at %1</source>
         <translation>la caja en %1</translation>
     </message>
@@ -1255,6 +1390,14 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>The report %1 could not be written: %2. The station stopped.</source>
         <translation>No se pudo escribir el informe %1: %2. La estación se detuvo.</translation>
+    </message>
+    <message>
+        <source>its lock file is held by another program</source>
+        <translation>su archivo de bloqueo lo tiene otro programa</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be locked for this station: %2</source>
+        <translation>report: no se pudo bloquear %1 para esta estación: %2</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1571,17 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>The message was uploaded to the call box.</source>
         <translation>El mensaje se cargó en la caja.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteRecord</name>
+    <message>
+        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
+        <translation>El registro %1 está en un recurso de red (%2), donde un archivo de registro no es seguro. Guárdelo en el disco de este PC; para compartir un registro entre PC, indique la dirección de un servidor PostgreSQL (postgresql://usuario@servidor/base).</translation>
+    </message>
+    <message>
+        <source>the file system does not take a write-ahead log</source>
+        <translation>el sistema de archivos no admite un registro de escritura anticipada</translation>
     </message>
 </context>
 <context>
@@ -1649,6 +1803,26 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>lanes: expected a whole number from 0 to %1</source>
         <translation>lanes: se espera un número entero de 0 a %1</translation>
+    </message>
+    <message>
+        <source>label: expected an object with a size</source>
+        <translation>label: se espera un objeto con un tamaño</translation>
+    </message>
+    <message>
+        <source>label.size: a size is required, as &quot;62x29&quot;</source>
+        <translation>label.size: se necesita un tamaño, como "62x29"</translation>
+    </message>
+    <message>
+        <source>label.copies: expected a whole number from 1 to %1</source>
+        <translation>label.copies: se espera un número entero de 1 a %1</translation>
+    </message>
+    <message>
+        <source>label.labels: %1 is not a folder</source>
+        <translation>label.labels: %1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds %2, which the call box cannot show</source>
+        <translation>el nombre «%1» contiene %2, que la caja no puede mostrar</translation>
     </message>
 </context>
 <context>

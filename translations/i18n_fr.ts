@@ -466,6 +466,26 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <source>Mode: %1</source>
         <translation>Mode : %1</translation>
     </message>
+    <message>
+        <source>the message player could not be loaded</source>
+        <translation>le lecteur de messages n’a pas pu être chargé</translation>
+    </message>
+    <message>
+        <source>the player did not stop at its end</source>
+        <translation>le lecteur ne s’est pas arrêté à la fin</translation>
+    </message>
+    <message>
+        <source>the player did not start</source>
+        <translation>le lecteur n’a pas démarré</translation>
+    </message>
+    <message>
+        <source>no audio player plugins are installed: install %1</source>
+        <translation>aucun module de lecture audio n’est installé : installez %1</translation>
+    </message>
+    <message>
+        <source>the player gave no reason</source>
+        <translation>le lecteur n’a donné aucune raison</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>
@@ -610,6 +630,14 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <source>The names list gives this call box a name that another call box holds in the record.</source>
         <translation>La liste de noms donne à ce boîtier un nom qu’un autre boîtier porte dans le registre.</translation>
     </message>
+    <message>
+        <source>You may not use %1. Only the user at the computer&apos;s own screen and keyboard, and members of the group dialout, may: log in there, or add your user to the group dialout and log in again.</source>
+        <translation>Vous n’avez pas le droit d’utiliser %1. Seuls l’utilisateur assis devant l’écran et le clavier de l’ordinateur et les membres du groupe dialout le peuvent : connectez-vous là, ou ajoutez votre utilisateur au groupe dialout et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. Check the port name, or connect the call box and try again.</source>
+        <translation>Il n’existe pas de port %1. Vérifiez le nom du port, ou branchez le boîtier et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -718,6 +746,63 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>Reading the call box…</source>
         <translation>Lecture du boîtier…</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPage</name>
+    <message>
+        <source>the font %1 is missing</source>
+        <translation>la police %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>the font %1 could not be loaded</source>
+        <translation>la police %1 n’a pas pu être chargée</translation>
+    </message>
+    <message>
+        <source>the QR code could not be made</source>
+        <translation>le code QR n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn on</source>
+        <translation>la page n’a pas pu être dessinée</translation>
+    </message>
+    <message>
+        <source>the label could not be finished</source>
+        <translation>l’étiquette n’a pas pu être terminée</translation>
+    </message>
+</context>
+<context>
+    <name>LabelProgram</name>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>il n’y a pas d’imprimante « %1 » ; les imprimantes sont : %2</translation>
+    </message>
+    <message>
+        <source>the label could not be staged: %1</source>
+        <translation>l’étiquette n’a pas pu être préparée : %1</translation>
+    </message>
+    <message>
+        <source>the printer %1 refused the label: %2</source>
+        <translation>l’imprimante %1 a refusé l’étiquette : %2</translation>
+    </message>
+    <message>
+        <source>the label request is not one</source>
+        <translation>la demande d’étiquette n’en est pas une</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetup</name>
+    <message>
+        <source>expected width x height in millimetres, as 62x29</source>
+        <translation>largeur x hauteur en millimètres attendue, par exemple 62x29</translation>
+    </message>
+    <message>
+        <source>each side from %1 to %2 millimetres</source>
+        <translation>chaque côté de %1 à %2 millimètres</translation>
+    </message>
+    <message>
+        <source>the label program gave no reason</source>
+        <translation>le programme d’étiquettes n’a donné aucune raison</translation>
     </message>
 </context>
 <context>
@@ -924,6 +1009,84 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>Battery message</source>
         <translation>Message de batterie</translation>
+    </message>
+    <message>
+        <source>This message could not be played: %1.</source>
+        <translation>Ce message n’a pas pu être lu : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PostgresRecord</name>
+    <message>
+        <source>this PC&apos;s socket</source>
+        <translation>le socket de ce PC</translation>
+    </message>
+    <message>
+        <source>the login name</source>
+        <translation>le nom de connexion</translation>
+    </message>
+    <message>
+        <source>The record %1 (server %2, user %3): %4</source>
+        <translation>Le registre %1 (serveur %2, utilisateur %3) : %4</translation>
+    </message>
+    <message>
+        <source>the lock of station %1 is held by another session</source>
+        <translation>le verrou de la station %1 est tenu par une autre session</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessLabelPrinter</name>
+    <message>
+        <source>the label program %1 is not installed</source>
+        <translation>le programme d’étiquettes %1 n’est pas installé</translation>
+    </message>
+    <message>
+        <source>the label program %1 could not be started: %2</source>
+        <translation>le programme d’étiquettes %1 n’a pas pu démarrer : %2</translation>
+    </message>
+    <message>
+        <source>the label program did not finish within %1 s</source>
+        <translation>le programme d’étiquettes n’a pas fini en %1 s</translation>
+    </message>
+    <message>
+        <source>the label program stopped: %1</source>
+        <translation>le programme d’étiquettes s’est arrêté : %1</translation>
+    </message>
+    <message>
+        <source>the label program gave no PDF</source>
+        <translation>le programme d’étiquettes n’a donné aucun PDF</translation>
+    </message>
+    <message>
+        <source>the label program answered nonsense (exit code %1): %2</source>
+        <translation>le programme d’étiquettes a donné une réponse incompréhensible (code de sortie %1) : %2</translation>
+    </message>
+    <message>
+        <source>the label program&apos;s answer and exit code %1 disagree</source>
+        <translation>la réponse du programme d’étiquettes ne concorde pas avec son code de sortie %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>le dossier %1 n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n’a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;: this computer has no printer</source>
+        <translation>il n’y a pas d’imprimante « %1 » : cet ordinateur n’a aucune imprimante</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>il n’y a pas d’imprimante « %1 » ; les imprimantes sont : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation>le dossier %1 n’est pas accessible en écriture</translation>
     </message>
 </context>
 <context>
@@ -1169,36 +1332,12 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>Le registre %1 a besoin du pilote de base de données %2 de Qt : installez le paquet %3.</translation>
     </message>
     <message>
-        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
-        <translation>Le registre %1 est sur un partage réseau (%2), où un fichier de registre n’est pas sûr. Gardez-le sur le disque de ce PC ; pour partager un registre entre PC, donnez l’adresse d’un serveur PostgreSQL (postgresql://utilisateur@serveur/base).</translation>
-    </message>
-    <message>
-        <source>the file system does not take a write-ahead log</source>
-        <translation>le système de fichiers n’accepte pas de journal d’écriture anticipée</translation>
-    </message>
-    <message>
         <source>The record&apos;s address holds a password. Leave it out: the password goes in ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file.</source>
         <translation>L’adresse du registre contient un mot de passe. Retirez-le : le mot de passe va dans ~/.pgpass, PGPASSFILE, PGPASSWORD ou un fichier de service.</translation>
     </message>
     <message>
         <source>The record&apos;s address: the value of %1 may not hold a &quot;;&quot;</source>
         <translation>L’adresse du registre : la valeur de %1 ne peut pas contenir de « ; »</translation>
-    </message>
-    <message>
-        <source>this PC&apos;s socket</source>
-        <translation>le socket de ce PC</translation>
-    </message>
-    <message>
-        <source>the login name</source>
-        <translation>le nom de connexion</translation>
-    </message>
-    <message>
-        <source>The record %1 (server %2, user %3): %4</source>
-        <translation>Le registre %1 (serveur %2, utilisateur %3) : %4</translation>
-    </message>
-    <message>
-        <source>the lock of station %1 is held by another session</source>
-        <translation>le verrou de la station %1 est tenu par une autre session</translation>
     </message>
     <message>
         <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
@@ -1232,10 +1371,6 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>report : %1 est écrit par une autre station : %2 (processus %3 sur %4)</translation>
     </message>
     <message>
-        <source>report: %1 could not be locked for this station</source>
-        <translation>report : %1 n’a pas pu être verrouillé pour cette station</translation>
-    </message>
-    <message>
         <source>the call box at %1</source>
         <translation>le boîtier en %1</translation>
     </message>
@@ -1254,6 +1389,14 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>The report %1 could not be written: %2. The station stopped.</source>
         <translation>Le rapport %1 n’a pas pu être écrit : %2. La station s’est arrêtée.</translation>
+    </message>
+    <message>
+        <source>its lock file is held by another program</source>
+        <translation>son fichier de verrou est tenu par un autre programme</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be locked for this station: %2</source>
+        <translation>report : %1 n’a pas pu être verrouillé pour cette station : %2</translation>
     </message>
 </context>
 <context>
@@ -1427,6 +1570,17 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>The message was uploaded to the call box.</source>
         <translation>Le message a été envoyé au boîtier.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteRecord</name>
+    <message>
+        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
+        <translation>Le registre %1 est sur un partage réseau (%2), où un fichier de registre n’est pas sûr. Gardez-le sur le disque de ce PC ; pour partager un registre entre PC, donnez l’adresse d’un serveur PostgreSQL (postgresql://utilisateur@serveur/base).</translation>
+    </message>
+    <message>
+        <source>the file system does not take a write-ahead log</source>
+        <translation>le système de fichiers n’accepte pas de journal d’écriture anticipée</translation>
     </message>
 </context>
 <context>
@@ -1648,6 +1802,26 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>lanes: expected a whole number from 0 to %1</source>
         <translation>lanes : un nombre entier de 0 à %1 est attendu</translation>
+    </message>
+    <message>
+        <source>label: expected an object with a size</source>
+        <translation>label : un objet avec une taille est attendu</translation>
+    </message>
+    <message>
+        <source>label.size: a size is required, as &quot;62x29&quot;</source>
+        <translation>label.size : une taille est requise, par exemple « 62x29 »</translation>
+    </message>
+    <message>
+        <source>label.copies: expected a whole number from 1 to %1</source>
+        <translation>label.copies : un nombre entier de 1 à %1 est attendu</translation>
+    </message>
+    <message>
+        <source>label.labels: %1 is not a folder</source>
+        <translation>label.labels : %1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds %2, which the call box cannot show</source>
+        <translation>le nom « %1 » contient %2, que le boîtier ne peut pas afficher</translation>
     </message>
 </context>
 <context>

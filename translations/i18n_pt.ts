@@ -466,6 +466,26 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <source>Mode: %1</source>
         <translation>Modo: %1</translation>
     </message>
+    <message>
+        <source>the message player could not be loaded</source>
+        <translation>não foi possível carregar o leitor de mensagens</translation>
+    </message>
+    <message>
+        <source>the player did not stop at its end</source>
+        <translation>o leitor não parou no fim</translation>
+    </message>
+    <message>
+        <source>the player did not start</source>
+        <translation>o leitor não começou</translation>
+    </message>
+    <message>
+        <source>no audio player plugins are installed: install %1</source>
+        <translation>não está instalado nenhum módulo de reprodução de áudio: instale %1</translation>
+    </message>
+    <message>
+        <source>the player gave no reason</source>
+        <translation>o leitor não deu nenhum motivo</translation>
+    </message>
 </context>
 <context>
     <name>ConfigureNotice</name>
@@ -610,6 +630,14 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <source>The names list gives this call box a name that another call box holds in the record.</source>
         <translation>A lista de nomes dá a esta caixa um nome que outra caixa tem no registo.</translation>
     </message>
+    <message>
+        <source>You may not use %1. Only the user at the computer&apos;s own screen and keyboard, and members of the group dialout, may: log in there, or add your user to the group dialout and log in again.</source>
+        <translation>Não pode usar %1. Só podem o utilizador sentado ao ecrã e ao teclado do computador e os membros do grupo dialout: inicie sessão aí, ou adicione o seu utilizador ao grupo dialout e volte a iniciar sessão.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. Check the port name, or connect the call box and try again.</source>
+        <translation>Não existe a porta %1. Verifique o nome da porta, ou ligue a caixa e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -718,6 +746,63 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>Reading the call box…</source>
         <translation>A ler a caixa…</translation>
+    </message>
+</context>
+<context>
+    <name>LabelPage</name>
+    <message>
+        <source>the font %1 is missing</source>
+        <translation>falta o tipo de letra %1</translation>
+    </message>
+    <message>
+        <source>the font %1 could not be loaded</source>
+        <translation>não foi possível carregar o tipo de letra %1</translation>
+    </message>
+    <message>
+        <source>the QR code could not be made</source>
+        <translation>não foi possível criar o código QR</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn on</source>
+        <translation>não foi possível desenhar na página</translation>
+    </message>
+    <message>
+        <source>the label could not be finished</source>
+        <translation>não foi possível terminar a etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>LabelProgram</name>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>não existe a impressora "%1"; as impressoras são: %2</translation>
+    </message>
+    <message>
+        <source>the label could not be staged: %1</source>
+        <translation>não foi possível preparar a etiqueta: %1</translation>
+    </message>
+    <message>
+        <source>the printer %1 refused the label: %2</source>
+        <translation>a impressora %1 recusou a etiqueta: %2</translation>
+    </message>
+    <message>
+        <source>the label request is not one</source>
+        <translation>o pedido de etiqueta não é válido</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetup</name>
+    <message>
+        <source>expected width x height in millimetres, as 62x29</source>
+        <translation>esperava-se largura x altura em milímetros, como 62x29</translation>
+    </message>
+    <message>
+        <source>each side from %1 to %2 millimetres</source>
+        <translation>cada lado de %1 a %2 milímetros</translation>
+    </message>
+    <message>
+        <source>the label program gave no reason</source>
+        <translation>o programa de etiquetas não deu nenhum motivo</translation>
     </message>
 </context>
 <context>
@@ -924,6 +1009,84 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>Battery message</source>
         <translation>Mensagem de bateria</translation>
+    </message>
+    <message>
+        <source>This message could not be played: %1.</source>
+        <translation>Não foi possível reproduzir esta mensagem: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PostgresRecord</name>
+    <message>
+        <source>this PC&apos;s socket</source>
+        <translation>o socket deste PC</translation>
+    </message>
+    <message>
+        <source>the login name</source>
+        <translation>o nome de início de sessão</translation>
+    </message>
+    <message>
+        <source>The record %1 (server %2, user %3): %4</source>
+        <translation>O registo %1 (servidor %2, utilizador %3): %4</translation>
+    </message>
+    <message>
+        <source>the lock of station %1 is held by another session</source>
+        <translation>o bloqueio da estação %1 está com outra sessão</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessLabelPrinter</name>
+    <message>
+        <source>the label program %1 is not installed</source>
+        <translation>o programa de etiquetas %1 não está instalado</translation>
+    </message>
+    <message>
+        <source>the label program %1 could not be started: %2</source>
+        <translation>não foi possível iniciar o programa de etiquetas %1: %2</translation>
+    </message>
+    <message>
+        <source>the label program did not finish within %1 s</source>
+        <translation>o programa de etiquetas não terminou em %1 s</translation>
+    </message>
+    <message>
+        <source>the label program stopped: %1</source>
+        <translation>o programa de etiquetas parou: %1</translation>
+    </message>
+    <message>
+        <source>the label program gave no PDF</source>
+        <translation>o programa de etiquetas não deu nenhum PDF</translation>
+    </message>
+    <message>
+        <source>the label program answered nonsense (exit code %1): %2</source>
+        <translation>o programa de etiquetas deu uma resposta sem sentido (código de saída %1): %2</translation>
+    </message>
+    <message>
+        <source>the label program&apos;s answer and exit code %1 disagree</source>
+        <translation>a resposta do programa de etiquetas não concorda com o seu código de saída %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>não foi possível escrever %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;: this computer has no printer</source>
+        <translation>não existe a impressora "%1": este computador não tem impressoras</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>não existe a impressora "%1"; as impressoras são: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 não é uma pasta</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation>não é possível escrever na pasta %1</translation>
     </message>
 </context>
 <context>
@@ -1170,36 +1333,12 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>O registo %1 precisa do controlador de base de dados %2 do Qt: instale o pacote %3.</translation>
     </message>
     <message>
-        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
-        <translation>O registo %1 está numa partilha de rede (%2), onde um ficheiro de registo não é seguro. Mantenha-o no disco deste PC; para partilhar um registo entre PC, indique o endereço de um servidor PostgreSQL (postgresql://utilizador@servidor/base).</translation>
-    </message>
-    <message>
-        <source>the file system does not take a write-ahead log</source>
-        <translation>o sistema de ficheiros não aceita um registo de escrita antecipada</translation>
-    </message>
-    <message>
         <source>The record&apos;s address holds a password. Leave it out: the password goes in ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file.</source>
         <translation>O endereço do registo contém uma palavra-passe. Retire-a: a palavra-passe vai em ~/.pgpass, PGPASSFILE, PGPASSWORD ou num ficheiro de serviço.</translation>
     </message>
     <message>
         <source>The record&apos;s address: the value of %1 may not hold a &quot;;&quot;</source>
         <translation>O endereço do registo: o valor de %1 não pode conter «;»</translation>
-    </message>
-    <message>
-        <source>this PC&apos;s socket</source>
-        <translation>o socket deste PC</translation>
-    </message>
-    <message>
-        <source>the login name</source>
-        <translation>o nome de início de sessão</translation>
-    </message>
-    <message>
-        <source>The record %1 (server %2, user %3): %4</source>
-        <translation>O registo %1 (servidor %2, utilizador %3): %4</translation>
-    </message>
-    <message>
-        <source>the lock of station %1 is held by another session</source>
-        <translation>o bloqueio da estação %1 está com outra sessão</translation>
     </message>
     <message>
         <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
@@ -1233,10 +1372,6 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>report: outra estação escreve %1: %2 (processo %3 em %4)</translation>
     </message>
     <message>
-        <source>report: %1 could not be locked for this station</source>
-        <translation>report: não foi possível bloquear %1 para esta estação</translation>
-    </message>
-    <message>
         <source>the call box at %1</source>
         <translation>a caixa em %1</translation>
     </message>
@@ -1255,6 +1390,14 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>The report %1 could not be written: %2. The station stopped.</source>
         <translation>Não foi possível escrever o relatório %1: %2. A estação parou.</translation>
+    </message>
+    <message>
+        <source>its lock file is held by another program</source>
+        <translation>o seu ficheiro de bloqueio está retido por outro programa</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be locked for this station: %2</source>
+        <translation>report: não foi possível bloquear %1 para esta estação: %2</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1571,17 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>The message was uploaded to the call box.</source>
         <translation>A mensagem foi carregada na caixa.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteRecord</name>
+    <message>
+        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
+        <translation>O registo %1 está numa partilha de rede (%2), onde um ficheiro de registo não é seguro. Mantenha-o no disco deste PC; para partilhar um registo entre PC, indique o endereço de um servidor PostgreSQL (postgresql://utilizador@servidor/base).</translation>
+    </message>
+    <message>
+        <source>the file system does not take a write-ahead log</source>
+        <translation>o sistema de ficheiros não aceita um registo de escrita antecipada</translation>
     </message>
 </context>
 <context>
@@ -1649,6 +1803,26 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>lanes: expected a whole number from 0 to %1</source>
         <translation>lanes: espera-se um número inteiro de 0 a %1</translation>
+    </message>
+    <message>
+        <source>label: expected an object with a size</source>
+        <translation>label: esperava-se um objeto com um tamanho</translation>
+    </message>
+    <message>
+        <source>label.size: a size is required, as &quot;62x29&quot;</source>
+        <translation>label.size: é necessário um tamanho, como "62x29"</translation>
+    </message>
+    <message>
+        <source>label.copies: expected a whole number from 1 to %1</source>
+        <translation>label.copies: esperava-se um número inteiro de 1 a %1</translation>
+    </message>
+    <message>
+        <source>label.labels: %1 is not a folder</source>
+        <translation>label.labels: %1 não é uma pasta</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds %2, which the call box cannot show</source>
+        <translation>o nome «%1» contém %2, que a caixa não consegue mostrar</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -80,6 +81,9 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent, FileDialogs *dialogs)
     ui->setupUi(this);
     Style::applyRoles(this);
     WheelGuard::install(this);
+    m_previewTimer = new QTimer(this);
+    m_previewTimer->setSingleShot(true);
+    connect(m_previewTimer, &QTimer::timeout, this, &ConfigureCallbox::onPreviewOverdue);
 
     m_slots[ASSURANCE_MSG] = std::make_unique<MessageSlot>(
         ASSURANCE_MSG,
@@ -560,40 +564,103 @@ void ConfigureCallbox::warnAboutAudio(const QString &text)
     QMessageBox::warning(this, QStringLiteral("Warning"), text, QMessageBox::Ok);
 }
 
-void ConfigureCallbox::playAudio(const QString &path)
+namespace {
+// How long a converted message plays: 16-bit mono samples at 11025 a
+// second after the 44 bytes of its header.
+int playingMs(const QString &path)
 {
+    const qint64 samples = qMax<qint64>(0, QFileInfo(path).size() - 44) / 2;
+    return int(qMin<qint64>(samples * 1000 / 11025, std::numeric_limits<int>::max() / 2));
+}
+
+// The preview module's player.
+MessagePreview *previewFromModule(QObject *parent, const MessagePreview::Events &events)
+{
+    QString why;
+    const auto make = reinterpret_cast<MessagePreviewFactory>(
+        ModuleLoader::resolve(QStringLiteral(VR520X_PREVIEW_MODULE), VR520X_PREVIEW_SYMBOL, &why));
+    if (!make) {
+        qWarning() << "preview failed:" << why;
+        return nullptr;
+    }
+    return make(parent, events);
+}
+} // namespace
+
+void ConfigureCallbox::playAudio(MessageSlot &slot)
+{
+    const QString path = slot.convertedPath();
     if (path.isEmpty())
         return;
+    slot.showPreviewProblem(QString());
     // Made at the first preview, from its module: the player loads Qt
     // Multimedia and the platform's media back end, which start-up does not need.
     if (!m_preview) {
-        QString why;
-        const auto make = reinterpret_cast<MessagePreviewFactory>(
-            ModuleLoader::resolve(QStringLiteral(VR520X_PREVIEW_MODULE), VR520X_PREVIEW_SYMBOL, &why));
-        if (!make) {
-            qWarning() << "preview failed:" << why;
+        MessagePreview::Events events;
+        events.ended = [this](bool failed, const QString &reason) { onPreviewEnded(failed, reason); };
+        events.started = [this] { onPreviewStarted(); };
+        m_preview.reset(m_makePreview ? m_makePreview(this, events) : previewFromModule(this, events));
+        if (!m_preview) {
+            slot.showPreviewProblem(tr("the message player could not be loaded"));
             return;
         }
-        m_preview.reset(make(this, [this](bool failed, const QString &reason) { onPreviewEnded(failed, reason); }));
     }
     m_isPlaying = true;
+    m_previewStarted = false;
+    m_previewSlot = &slot;
     updateAudioButtons();
+    m_previewTimer->start(m_previewLimits.startMs);
     m_preview->play(QFileInfo(path).absoluteFilePath());
+}
+
+void ConfigureCallbox::onPreviewStarted()
+{
+    if (!m_isPlaying || m_previewStarted)
+        return;
+    m_previewStarted = true;
+    m_previewTimer->start(playingMs(m_previewSlot->convertedPath()) + m_previewLimits.marginMs);
+}
+
+void ConfigureCallbox::onPreviewOverdue()
+{
+    if (!m_isPlaying)
+        return;
+    if (m_previewStarted) {
+        failPreview(tr("the player did not stop at its end"));
+        return;
+    }
+    const QString package = m_preview->missingPackage();
+    failPreview(package.isEmpty() ? tr("the player did not start")
+                                  : tr("no audio player plugins are installed: install %1").arg(package));
 }
 
 void ConfigureCallbox::onPreviewEnded(bool failed, const QString &reason)
 {
+    if (!m_isPlaying)
+        return;
     if (failed)
-        qWarning() << "preview failed:" << reason;
+        failPreview(reason.isEmpty() ? tr("the player gave no reason") : reason);
+    else
+        endPreview();
+}
+
+void ConfigureCallbox::failPreview(const QString &reason)
+{
+    qWarning().noquote() << "preview failed:" << reason;
+    MessageSlot *slot = m_previewSlot;
     endPreview();
+    if (slot)
+        slot->showPreviewProblem(reason);
 }
 
 void ConfigureCallbox::endPreview()
 {
     if (!m_isPlaying)
         return;
+    m_previewTimer->stop();
     m_preview->stop();
     m_isPlaying = false;
+    m_previewSlot = nullptr;
     updateAudioButtons();
 }
 
@@ -614,17 +681,17 @@ void ConfigureCallbox::onSelectBatteryClicked()
 
 void ConfigureCallbox::onPlayAssurClicked()
 {
-    playAudio(messageSlot(ASSURANCE_MSG).convertedPath());
+    playAudio(messageSlot(ASSURANCE_MSG));
 }
 
 void ConfigureCallbox::onPlayRadioClicked()
 {
-    playAudio(messageSlot(RADIO_MSG).convertedPath());
+    playAudio(messageSlot(RADIO_MSG));
 }
 
 void ConfigureCallbox::onPlayBatteryClicked()
 {
-    playAudio(messageSlot(BATTERY_MSG).convertedPath());
+    playAudio(messageSlot(BATTERY_MSG));
 }
 
 QString ConfigureCallbox::suggestedSettingsPath() const

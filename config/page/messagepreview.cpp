@@ -3,6 +3,8 @@
 // Play.
 #include "messagepreview.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMediaPlayer>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 #include <QAudioOutput>
@@ -19,7 +21,10 @@ namespace {
 class MediaPreview : public MessagePreview
 {
 public:
-    MediaPreview(QObject *parent, Ended ended) : m_player(new QMediaPlayer(parent)), m_ended(std::move(ended)) {}
+    MediaPreview(QObject *parent, const Events &events)
+        : m_player(new QMediaPlayer(parent)), m_ended(events.ended), m_started(events.started)
+    {
+    }
     ~MediaPreview() override
     {
         // Whatever the player reports while it goes is no end of a preview
@@ -50,6 +55,12 @@ public:
         // preview ends; either one ends it. So does a file the player cannot
         // play: Play and Upload must come back, also on a computer without
         // working sound.
+        // Playing has begun once the position moves.
+        m_connections.push_back(QObject::connect(m_player, &QMediaPlayer::positionChanged, m_player,
+                                                 [this](qint64 position) {
+                                                     if (position > 0 && m_started)
+                                                         m_started();
+                                                 }));
         m_connections.push_back(QObject::connect(m_player, &QMediaPlayer::mediaStatusChanged, m_player,
                                                  [this](QMediaPlayer::MediaStatus status) {
                                                      if (status == QMediaPlayer::LoadedMedia
@@ -80,9 +91,34 @@ public:
 #endif
     }
 
+    QString missingPackage() const override
+    {
+#if defined(Q_OS_LINUX) && defined(VR520X_GSTREAMER_PLUGIN_DIR)
+        // The media back end plays a WAV with GStreamer's decoding pipeline
+        // (its base plugins), the WAV parser and the sound output (its good
+        // plugins).
+        QString folder = qEnvironmentVariable("GST_PLUGIN_SYSTEM_PATH_1_0");
+        if (folder.isEmpty())
+            folder = QStringLiteral(VR520X_GSTREAMER_PLUGIN_DIR);
+        const auto has = [&folder](const char *plugin) {
+            for (const QString &place : folder.split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
+                if (QFileInfo::exists(place + QLatin1String("/libgst") + QLatin1String(plugin) + QLatin1String(".so")))
+                    return true;
+            }
+            return false;
+        };
+        if (!has("playback"))
+            return QStringLiteral("gstreamer1.0-plugins-base");
+        if (!has("wavparse") || !has("autodetect"))
+            return QStringLiteral("gstreamer1.0-plugins-good");
+#endif
+        return QString();
+    }
+
 private:
     QPointer<QMediaPlayer> m_player; // owned by the page, or by this when the page is not yet gone
     Ended m_ended;
+    Started m_started;
     bool m_listening = false;
     std::vector<QMetaObject::Connection> m_connections;
 };
@@ -95,7 +131,8 @@ private:
 #define VR520X_MODULE_EXPORT __attribute__((visibility("default")))
 #endif
 
-extern "C" VR520X_MODULE_EXPORT MessagePreview *vr520x_create_preview_v1(QObject *parent, MessagePreview::Ended ended)
+extern "C" VR520X_MODULE_EXPORT MessagePreview *vr520x_create_preview_v2(QObject *parent,
+                                                                         const MessagePreview::Events &events)
 {
-    return new MediaPreview(parent, std::move(ended));
+    return new MediaPreview(parent, events);
 }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -47,6 +48,9 @@ public:
 
     // Play and Upload work once a file is chosen, and not while a preview plays.
     void setPreviewRunning(bool running);
+    // Says on the card that its message could not be played, and why; an
+    // empty reason takes the words away.
+    void showPreviewProblem(const QString &reason);
     // The form has put its own texts back: the chosen file name shows again.
     void retranslate();
 
@@ -58,4 +62,6 @@ private:
     QString m_sourceName;
     QString m_convertedPath;
     bool m_previewRunning = false;
+    QLabel *m_problem = nullptr; // under the file's field, in the card
+    QString m_problemReason;
 };
