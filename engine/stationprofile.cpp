@@ -488,3 +488,15 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
     }
     return result;
 }
+
+QString StationProfile::listedName(const QString &serial) const
+{
+    const auto exact = namesBySerial.constFind(serial);
+    if (exact != namesBySerial.constEnd())
+        return exact.value();
+    for (auto it = namesBySerial.constBegin(); it != namesBySerial.constEnd(); ++it) {
+        if (it.key().compare(serial, Qt::CaseInsensitive) == 0)
+            return it.value();
+    }
+    return QString();
+}

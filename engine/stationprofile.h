@@ -51,6 +51,9 @@ public:
     int digits = 0;
     QString namesPath;        // the CSV of serial,name
     QHash<QString, QString> namesBySerial;
+    // The name the list gives `serial`, its letter case aside (a list holds
+    // no two serials that differ in case alone); empty when not listed.
+    QString listedName(const QString &serial) const;
     QString messages[3];      // assurance, radio, battery: source files; empty: not uploaded
     QString imagePath;        // empty: no software update
     QString softwareVersion;  // a box that reports it skips the update
