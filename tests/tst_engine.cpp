@@ -9,6 +9,7 @@
 #include "jobs/transferjobs.h"
 #include "fakeports.h"
 #include "logcapture.h"
+#include "readforms.h"
 #include "signalvalues.h"
 #include "imagebytes.h"
 #include "protocol/crc16.h"
@@ -172,14 +173,7 @@ private Q_SLOTS:
 
     // A read asks once and acknowledges every packet of the reply, and the
     // reply that ends it.
-    void readFrames_data()
-    {
-        QTest::addColumn<bool>("shortForm");
-        QTest::addColumn<QList<int>>("packets");
-        QTest::newRow("70 bytes in one packet") << false << QList<int>{};
-        QTest::newRow("70 bytes in two packets of 35") << false << QList<int>{35, 35};
-        QTest::newRow("38-byte form") << true << QList<int>{};
-    }
+    void readFrames_data() { addReadForms(); }
     void readFrames()
     {
         QFETCH(bool, shortForm);

@@ -11,6 +11,7 @@
 #include "jobs/transferjobs.h"
 #include "imagebytes.h"
 #include "logcapture.h"
+#include "readforms.h"
 #include "tonewav.h"
 #include "modalcloser.h"
 #include "otherworkingfolder.h"
@@ -170,14 +171,7 @@ private Q_SLOTS:
 
     // --- read -------------------------------------------------------------
 
-    void readConfiguration_data()
-    {
-        QTest::addColumn<bool>("shortForm");
-        QTest::addColumn<QList<int>>("packets");
-        QTest::newRow("70 bytes in one packet") << false << QList<int>{};
-        QTest::newRow("70 bytes in two packets of 35") << false << QList<int>{35, 35};
-        QTest::newRow("38-byte form") << true << QList<int>{};
-    }
+    void readConfiguration_data() { addReadForms(); }
     void readConfiguration()
     {
         QFETCH(bool, shortForm);
