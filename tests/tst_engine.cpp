@@ -12,8 +12,10 @@
 #include "jobs/transferjobs.h"
 #include "fakeports.h"
 #include "logcapture.h"
+#include "readforms.h"
 #include "signalvalues.h"
 #include "imagebytes.h"
+#include "protocol/crc16.h"
 #include "protocol/frame.h"
 #include "sim/callboxsim.h"
 
@@ -173,6 +175,100 @@ private Q_SLOTS:
         const QByteArray wav = wavOf(samples);
         QVERIFY(run(Kind::UploadAudio, writeFile(QStringLiteral("msg.wav"), wav)).ok());
         QCOMPARE(m_sim->audio(7), wav.left(44) + QByteArray(212, '\0') + samples);
+    }
+
+    // A read asks once and acknowledges every packet of the reply, and the
+    // reply that ends it.
+    void readFrames_data() { addReadForms(); }
+    void readFrames()
+    {
+        QFETCH(bool, shortForm);
+        QFETCH(QList<int>, packets);
+        m_sim->setCfgForm(shortForm ? CallboxSim::CfgForm::Short : CallboxSim::CfgForm::Full);
+        m_sim->setCfgPackets(packets);
+        LogCapture log;
+        QVERIFY(run(Kind::ReadCfg).ok());
+        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end read cfg success")));
+        const int dataPackets = packets.isEmpty() ? 1 : packets.size();
+        QList<QByteArray> expectedSent{QByteArray::fromHex("680300C086")};
+        for (int i = 0; i < dataPackets + 1; ++i)
+            expectedSent.append(QByteArray::fromHex("680300F086"));
+        QCOMPARE(m_sim->received(), expectedSent);
+    }
+
+    // A message goes out as one announcement (slot, size, packet count) and
+    // packets of 1024 bytes, the first starting with the file's header padded
+    // out to 256 bytes.
+    void messageUploadFrames()
+    {
+        const QByteArray samples = imageOf(30000);
+        const QByteArray wav = wavOf(samples);
+        QSignalSpy uploaded(m_session.get(), &CallboxSession::finished);
+        QVERIFY(m_session->uploadMessage(m_sim->portName(), writeFile(QStringLiteral("msg.wav"), wav),
+                                         Language::Spanish, BATTERY_MSG));
+        QVERIFY(uploaded.wait(kWaitMs));
+        QVERIFY(uploaded.first().at(1).value<TransferOutcome>().ok());
+        QCOMPARE(m_sim->received(Frame::kAudioInfo),
+                 QList<QByteArray>{QByteArray::fromHex("680C00CC08307600001F000000" "86")});
+        const QList<QByteArray> packets = m_sim->received(Frame::kAudioData);
+        QCOMPARE(packets.size(), 31);
+        QCOMPARE(packets.first().mid(8, 256), wav.left(44) + QByteArray(212, '\0'));
+        QCOMPARE(packets.last().size(), 304 + 11);
+        QCOMPARE(m_sim->audio(8), wav.left(44) + QByteArray(212, '\0') + samples);
+    }
+
+    // A deploy goes out as one announcement of the 46 bytes and one data frame
+    // that carries them with their checksum: settings and name as the factory
+    // ones send the flag byte as 0.
+    void deployFrames()
+    {
+        QByteArray record = CallboxRecord::bytes(CallboxRecord::factoryDefault());
+        record[8] = 0;
+        const quint16 crc = calcCrc16(reinterpret_cast<const quint8 *>(record.constData()), 46);
+        const QByteArray dataFrame = QByteArray::fromHex("683600CA002E00") + record + char(crc & 0xFF) + char(crc >> 8)
+                                     + char(0x86);
+        QSignalSpy percents(m_session.get(), &CallboxSession::progress);
+        QSignalSpy deployed(m_session.get(), &CallboxSession::finished);
+        LogCapture log;
+        m_session->deploy(m_sim->portName(), CallboxRecord::forDeploy(CallboxRecord::factoryDefault(), 0));
+        QVERIFY(deployed.wait(kWaitMs));
+        QVERIFY(deployed.first().at(1).value<TransferOutcome>().ok());
+        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end update cfg success")));
+        QCOMPARE(m_sim->received(), (QList<QByteArray>{QByteArray::fromHex("680800C82E0001000086"), dataFrame}));
+        QCOMPARE(m_sim->record(), record);
+        QCOMPARE(progressValues(percents, 1), QList<int>{100}); // (kind, percent)
+    }
+
+    // A deploy that fails sends no data frame after a refused or unanswered
+    // announcement, and the one data frame once; its failure is logged once.
+    void deployFailureFrames_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("dataFrames");
+        QTest::newRow("NACK on the announcement")
+            << Fault(Frame::kAppCfgUpdateInfo, 1, Fault::Nack) << "recv nack" << 0;
+        QTest::newRow("0xC1 on the data frame")
+            << Fault(Frame::kAppCfgUpdateData, 1, Fault::OtherType, Frame::kAppCfgInfo) << "recv unknown msg" << 1;
+        QTest::newRow("silence on the announcement")
+            << Fault(Frame::kAppCfgUpdateInfo, 1, Fault::Silence) << "no reply from call box" << 0;
+        QTest::newRow("silence on the data frame")
+            << Fault(Frame::kAppCfgUpdateData, 1, Fault::Silence) << "第 0 包未收到ACK" << 1;
+    }
+    void deployFailureFrames()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QString, failure);
+        QFETCH(int, dataFrames);
+        m_sim->addFault(fault);
+        QSignalSpy percents(m_session.get(), &CallboxSession::progress);
+        LogCapture log;
+        const TransferOutcome outcome = run(Kind::DeployCfg);
+        QCOMPARE(int(outcome.status), int(Status::Failed));
+        QCOMPARE(outcome.text, failure);
+        QCOMPARE(log.count(QtCriticalMsg, failure), 1);
+        QCOMPARE(m_sim->received(Frame::kAppCfgUpdateData).size(), dataFrames);
+        QVERIFY(percents.isEmpty());
     }
 
     void failuresAreTyped_data()

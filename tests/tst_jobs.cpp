@@ -11,12 +11,12 @@
 #include "jobs/transferjobs.h"
 #include "imagebytes.h"
 #include "logcapture.h"
+#include "readforms.h"
 #include "tonewav.h"
 #include "modalcloser.h"
 #include "otherworkingfolder.h"
 #include "usercache.h"
 #include "signalvalues.h"
-#include "protocol/crc16.h"
 #include "protocol/frame.h"
 #include "protocol/seriallink.h"
 #include "ui/home.h"
@@ -56,11 +56,6 @@ namespace {
 constexpr int kTimeoutMs = 400;   // shortened serial time limit: no byte for this long
 constexpr int kFrameDeadlineMs = 1200; // shortened: a frame's bytes all there by then
 constexpr int kWaitMs = 10000;    // upper bound for a whole job in a test
-
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
 
 Fault fault(quint8 onType, int nth, Fault::Action action, int value = 0)
 {
@@ -176,14 +171,7 @@ private Q_SLOTS:
 
     // --- read -------------------------------------------------------------
 
-    void readConfiguration_data()
-    {
-        QTest::addColumn<bool>("shortForm");
-        QTest::addColumn<QList<int>>("packets");
-        QTest::newRow("70 bytes in one packet") << false << QList<int>{};
-        QTest::newRow("70 bytes in two packets of 35") << false << QList<int>{35, 35};
-        QTest::newRow("38-byte form") << true << QList<int>{};
-    }
+    void readConfiguration_data() { addReadForms(); }
     void readConfiguration()
     {
         QFETCH(bool, shortForm);
@@ -199,11 +187,7 @@ private Q_SLOTS:
 
         QCOMPARE(f().modals().count(), 0);
         QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end read cfg success")));
-        const int dataPackets = packets.isEmpty() ? 1 : packets.size();
-        QList<QByteArray> expectedSent{hex("680300C086")};
-        for (int i = 0; i < dataPackets + 1; ++i)
-            expectedSent.append(hex("680300F086"));
-        QCOMPARE(m_sim->received(), expectedSent);
+        // The frames of a read are the engine's test; here, what the window took and shows.
 
         QByteArray expectedRecord = sampleRecord();
         if (shortForm)
@@ -806,12 +790,10 @@ private Q_SLOTS:
         QVERIFY(waitForJobEnd());
         QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end update cfg success")));
 
-        // Settings and name as the defaults: the flag byte goes out as 0.
+        // Settings and name as the defaults: the flag byte goes out as 0. The
+        // frames it goes out in are the engine's test; here, what the box holds.
         QByteArray record = recordBytes(CallboxRecord::factoryDefault());
         record[8] = 0;
-        const quint16 crc = calcCrc16(reinterpret_cast<const quint8 *>(record.constData()), 46);
-        const QByteArray dataFrame = hex("683600CA002E00") + record + char(crc & 0xFF) + char(crc >> 8) + char(0x86);
-        QCOMPARE(m_sim->received(), (QList<QByteArray>{hex("680800C82E0001000086"), dataFrame}));
         QCOMPARE(m_sim->record(), record);
         QCOMPARE(progressValues(progress), QList<int>{100});
 
@@ -871,20 +853,19 @@ private Q_SLOTS:
     {
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<QString>("failure");
-        QTest::addColumn<int>("dataFrames");
-        QTest::newRow("NACK on the announcement") << fault(Frame::kAppCfgUpdateInfo, 1, Fault::Nack) << "recv nack" << 0;
+        QTest::newRow("NACK on the announcement") << fault(Frame::kAppCfgUpdateInfo, 1, Fault::Nack) << "recv nack";
         QTest::newRow("0xC1 on the data frame")
-            << fault(Frame::kAppCfgUpdateData, 1, Fault::OtherType, Frame::kAppCfgInfo) << "recv unknown msg" << 1;
+            << fault(Frame::kAppCfgUpdateData, 1, Fault::OtherType, Frame::kAppCfgInfo) << "recv unknown msg";
         QTest::newRow("silence on the announcement")
-            << fault(Frame::kAppCfgUpdateInfo, 1, Fault::Silence) << "no reply from call box" << 0;
+            << fault(Frame::kAppCfgUpdateInfo, 1, Fault::Silence) << "no reply from call box";
         QTest::newRow("silence on the data frame")
-            << fault(Frame::kAppCfgUpdateData, 1, Fault::Silence) << "第 0 包未收到ACK" << 1;
+            << fault(Frame::kAppCfgUpdateData, 1, Fault::Silence) << "第 0 包未收到ACK";
     }
+    // What the window shows of a failed deploy; its frames are the engine's test.
     void deployFailures()
     {
         QFETCH(Fault, fault);
         QFETCH(QString, failure);
-        QFETCH(int, dataFrames);
         m_sim->addFault(fault);
         startWindow();
         Q_EMIT f().configure()->requestSetDefault();
@@ -893,7 +874,6 @@ private Q_SLOTS:
         Q_EMIT f().configure()->requestPageSwitch(4);
         QVERIFY(waitForJobEnd());
         QCOMPARE(log.count(QtCriticalMsg, failure), 1);
-        QCOMPARE(m_sim->received(Frame::kAppCfgUpdateData).size(), dataFrames);
         QTRY_COMPARE(f().modals().count(), 1);
         QCOMPARE(f().modals().seen().first(),
                  QStringLiteral("Warning|Deploying the settings failed. Check the USB-C connection and try again."));
@@ -1212,11 +1192,7 @@ private Q_SLOTS:
         QVERIFY(uploaded != QLatin1String("The message was uploaded to the call box.")); // the Spanish catalogue
         QVERIFY(!f().snackBar()->isHidden());
         QCOMPARE(f().snackBar()->findChild<QLabel *>(QStringLiteral("labelText"))->text(), uploaded);
-        QCOMPARE(m_sim->received(Frame::kAudioInfo), QList<QByteArray>{hex("680C00CC08307600001F000000" "86")});
-        const QList<QByteArray> packets = m_sim->received(Frame::kAudioData);
-        QCOMPARE(packets.size(), 31);
-        QCOMPARE(packets.first().mid(8, 256), wav.left(44) + QByteArray(212, '\0'));
-        QCOMPARE(packets.last().size(), 304 + 11);
+        // The frames are the engine's test; here, that the slot of the saved language got the file.
         QCOMPARE(m_sim->audio(8), wav.left(44) + QByteArray(212, '\0') + samples);
         const QList<int> values = progressValues(progress);
         QCOMPARE(values.size(), 30);

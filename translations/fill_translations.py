@@ -3,7 +3,7 @@
 which repeats the source texts) after `lupdate` has collected the texts.
 
 Run from the project folder:
-  lupdate -no-obsolete -locations none app cli config engine jobs ui forms -ts translations/i18n_*.ts
+  lupdate -no-obsolete -locations none app cli config engine jobs label ui forms -ts translations/i18n_*.ts
   python3 translations/fill_translations.py
 """
 import html
