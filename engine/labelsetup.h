@@ -24,6 +24,7 @@ public:
     QString printer; // as the system names it; empty: a PDF file per label
     int copies = 1;  // on a printer; a file is one label
     QString folder;  // where the PDF files go
+    QString file;    // when set, the one PDF file written, in place of one in folder
 
     bool enabled() const { return !size.isEmpty(); }
     // "62x29" (also "62 x 29", "62X29", "62.5x29"): width and height in
@@ -32,6 +33,8 @@ public:
     static QString parseSize(const QString &text, QSizeF *size);
     // The file a box's label is written to when no printer is named.
     QString pdfPath(const QString &serial) const;
+    // The first boxes' sample label of a profile; no box has its serial.
+    static const QLatin1String kSampleSerial;
 };
 
 // What one label shows.
