@@ -6,6 +6,8 @@
 #include "ui_lanetile.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -55,6 +57,7 @@ QString wordsOf(StationLane::State state, const QString &detail = QString())
 LaneTile::LaneTile(QWidget *parent) : QFrame(parent), ui(new Ui::LaneTile)
 {
     ui->setupUi(this);
+    setUpLabel();
     Style::applyRoles(this);
     draw();
 }
@@ -188,4 +191,52 @@ void LaneTile::draw()
     const QString text = lane.state == State::Waiting ? QStringLiteral("#505050") : colour;
     ui->LaneResultLabel->setStyleSheet(QStringLiteral("color: %1;").arg(text));
     ui->LaneCauseLabel->setStyleSheet(QStringLiteral("color: %1;").arg(text));
+    drawLabel();
+}
+
+void LaneTile::setUpLabel()
+{
+    m_labelText = new QLabel(this);
+    m_labelText->setObjectName(QStringLiteral("LaneLabelText"));
+    m_labelText->setProperty("fontRole", QStringLiteral("small"));
+    m_labelText->setTextFormat(Qt::PlainText);
+    m_labelText->setWordWrap(true);
+    m_printLabel = new QPushButton(this);
+    m_printLabel->setObjectName(QStringLiteral("PrintLabelButton"));
+    m_printLabel->setProperty("fontRole", QStringLiteral("small"));
+    // Below the result, above the room left at the bottom.
+    const int at = ui->tileLayout->indexOf(ui->LaneCauseLabel) + 1;
+    ui->tileLayout->insertWidget(at, m_labelText);
+    ui->tileLayout->insertWidget(at + 1, m_printLabel, 0, Qt::AlignLeft);
+    connect(m_printLabel, &QPushButton::clicked, this, [this] { Q_EMIT printLabelRequested(m_lane.lane); });
+}
+
+void LaneTile::drawLabel()
+{
+    using Label = StationLane::Label;
+    // Only a box that ended ok, with its name, has a label.
+    const bool named = m_lane.state == StationLane::State::Done && !m_lane.name.isEmpty();
+    const Label label = named ? m_lane.label : Label::None;
+    QString text;
+    switch (label) {
+    case Label::None:
+        break;
+    case Label::Printing:
+        text = tr("Printing the label…");
+        break;
+    case Label::Ok:
+        text = tr("Label printed");
+        break;
+    case Label::Failed:
+        text = tr("The label could not be printed: %1").arg(m_lane.labelReason);
+        break;
+    }
+    m_labelText->setText(text);
+    m_labelText->setVisible(!text.isEmpty());
+    m_labelText->setStyleSheet(QStringLiteral("color: %1;")
+                                   .arg(QLatin1String(label == Label::Failed ? colourOf(StationLane::State::Failed)
+                                                                             : colourOf(StationLane::State::Done))));
+    m_printLabel->setText(tr("Print Label"));
+    m_printLabel->setVisible(label != Label::None);
+    m_printLabel->setEnabled(label != Label::Printing);
 }

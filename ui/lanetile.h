@@ -4,6 +4,9 @@
 
 #include <QFrame>
 
+class QLabel;
+class QPushButton;
+
 namespace Ui {
 class LaneTile;
 }
@@ -33,9 +36,18 @@ public:
     // The failure sentence in the interface language.
     static QString sentenceText(const QString &sentence);
 
+Q_SIGNALS:
+    // Print Label: the label of the box in this lane made again.
+    void printLabelRequested(int lane);
+
 private:
     void draw();
+    // The label of a box that ended ok: how it came out, and Print Label.
+    void setUpLabel();
+    void drawLabel();
 
     Ui::LaneTile *ui = nullptr;
     StationLane m_lane;
+    QLabel *m_labelText = nullptr;
+    QPushButton *m_printLabel = nullptr;
 };
