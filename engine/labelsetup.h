@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QJsonObject>
+#include <QMetaType>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -77,6 +78,8 @@ struct LabelOutcome {
     static LabelOutcome failed(Failure failure, const QString &reason, const QString &where = QString());
     static LabelOutcome succeeded(const QString &where);
 };
+
+Q_DECLARE_METATYPE(LabelOutcome)
 
 // What the engine and the label program say to each other: one request as a
 // JSON object on the program's standard input, and one answer on its

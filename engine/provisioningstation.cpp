@@ -16,6 +16,7 @@ ProvisioningStation::ProvisioningStation(PortDiscovery discovery, TimeLimits lim
 {
     qRegisterMetaType<ProvisionReport::Line>();
     qRegisterMetaType<StationLane>();
+    qRegisterMetaType<LabelOutcome>();
     m_poll->setInterval(500);
     connect(m_poll, &QTimer::timeout, this, &ProvisioningStation::scan);
 }
