@@ -70,26 +70,7 @@ class StationTest : public QObject
     QByteArray m_assuranceWav; // as converted, what the assurance slot must hold
     ProcessLabelPrinter m_labelPrinter;
     std::unique_ptr<LabelPrinter> m_otherPrinter; // a test's own; goes after the station
-    std::unique_ptr<CupsServer> m_cups; // started by the first test that prints on a queue
-
-    // The test's print system, with `queue` in it (accepting jobs or not);
-    // false when it can't be had.
-    bool printSystemWith(const QString &queue, bool accepting)
-    {
-        if (!m_cups) {
-            m_cups = std::make_unique<CupsServer>();
-            const QString problem = m_cups->start();
-            if (!problem.isEmpty()) {
-                qWarning().noquote() << problem;
-                m_cups.reset();
-                return false;
-            }
-        }
-        m_cups->removeQueue(queue);
-        if (m_cups->addQueue(queue).isEmpty())
-            return false;
-        return accepting || runTool(QStringLiteral("cupsreject"), {queue}).code == 0;
-    }
+    CupsServer m_cups; // started by the first test that prints on a queue
 
     // A profile that names its boxes and makes their labels as `label` says.
     QString labelProfile(const QByteArray &label)
@@ -1132,7 +1113,8 @@ private Q_SLOTS:
         const QString program = path(QStringLiteral("vr520x-label"));
         QVERIFY(QFile::copy(ProcessLabelPrinter::defaultProgram(), program));
         if (how == QLatin1String("queue")) {
-            QVERIFY(printSystemWith(QStringLiteral("labels-refusing"), false));
+            const QString problem = m_cups.withQueue(QStringLiteral("labels-refusing"), false);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
             label = "{\"size\":\"62x29\",\"printer\":\"labels-refusing\"}";
         }
         m_otherPrinter = std::make_unique<ProcessLabelPrinter>(program);
@@ -1182,8 +1164,8 @@ private Q_SLOTS:
         QFETCH(bool, program);
         QFETCH(QString, problem);
         QFETCH(QString, names);
-        if (!names.isEmpty())
-            QVERIFY(printSystemWith(names, true));
+        const QString cups = names.isEmpty() ? QString() : m_cups.withQueue(names, true);
+        QVERIFY2(cups.isEmpty(), qPrintable(cups));
         m_otherPrinter = std::make_unique<ProcessLabelPrinter>(program ? ProcessLabelPrinter::defaultProgram()
                                                                        : path(QStringLiteral("no-program")));
         m_station->setLabelPrinter(m_otherPrinter.get());

@@ -82,6 +82,8 @@ bool CupsServer::writeFile(const QString &name, const QByteArray &bytes)
 
 QString CupsServer::start()
 {
+    if (m_cupsd.state() == QProcess::Running)
+        return QString();
     if (!m_folder.isValid())
         return QStringLiteral("no folder for the print system");
     for (const char *folder : {"root", "spool", "cache", "state", "log"}) {
@@ -129,6 +131,19 @@ QString CupsServer::addQueue(const QString &queue)
     if (added.code != 0)
         qWarning() << "lpadmin:" << added.err;
     return added.code == 0 ? device : QString();
+}
+
+QString CupsServer::withQueue(const QString &queue, bool accepting)
+{
+    const QString problem = start();
+    if (!problem.isEmpty())
+        return problem;
+    removeQueue(queue);
+    if (addQueue(queue).isEmpty())
+        return QStringLiteral("the queue %1 could not be made").arg(queue);
+    if (!accepting && runTool(QStringLiteral("cupsreject"), {queue}).code != 0)
+        return QStringLiteral("the queue %1 still takes jobs").arg(queue);
+    return QString();
 }
 
 bool CupsServer::removeQueue(const QString &queue)

@@ -42,8 +42,11 @@ public:
     CupsServer();
     ~CupsServer();
 
-    // The problem, or empty once it answers.
+    // The problem, or empty once it answers (at once when it runs already).
     QString start();
+    // Started, with `queue` in it afresh, taking jobs or refusing them; the
+    // problem, or empty.
+    QString withQueue(const QString &queue, bool accepting);
     // A queue whose device is a file: every job it prints lands there. The
     // file, or empty when the queue could not be made.
     QString addQueue(const QString &queue);
