@@ -713,6 +713,21 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     </message>
 </context>
 <context>
+    <name>LabelSetup</name>
+    <message>
+        <source>expected width x height in millimetres, as 62x29</source>
+        <translation>expected width x height in millimetres, as 62x29</translation>
+    </message>
+    <message>
+        <source>each side from %1 to %2 millimetres</source>
+        <translation>each side from %1 to %2 millimetres</translation>
+    </message>
+    <message>
+        <source>the label program gave no reason</source>
+        <translation>the label program gave no reason</translation>
+    </message>
+</context>
+<context>
     <name>LaneTile</name>
     <message>
         <source>Serial number</source>
@@ -797,6 +812,22 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>call box already in another lane</source>
         <translation>call box already in another lane</translation>
+    </message>
+    <message>
+        <source>Printing the label…</source>
+        <translation>Printing the label…</translation>
+    </message>
+    <message>
+        <source>Label printed</source>
+        <translation>Label printed</translation>
+    </message>
+    <message>
+        <source>The label could not be printed: %1</source>
+        <translation>The label could not be printed: %1</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Print Label</translation>
     </message>
 </context>
 <context>
@@ -908,6 +939,61 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>Battery message</source>
         <translation>Battery message</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessLabelPrinter</name>
+    <message>
+        <source>the label program %1 is not installed</source>
+        <translation>the label program %1 is not installed</translation>
+    </message>
+    <message>
+        <source>the label program %1 could not be started: %2</source>
+        <translation>the label program %1 could not be started: %2</translation>
+    </message>
+    <message>
+        <source>the label program did not finish within %1 s</source>
+        <translation>the label program did not finish within %1 s</translation>
+    </message>
+    <message>
+        <source>the label program stopped: %1</source>
+        <translation>the label program stopped: %1</translation>
+    </message>
+    <message>
+        <source>the label program gave no PDF</source>
+        <translation>the label program gave no PDF</translation>
+    </message>
+    <message>
+        <source>the label program answered nonsense (exit code %1): %2</source>
+        <translation>the label program answered nonsense (exit code %1): %2</translation>
+    </message>
+    <message>
+        <source>the label program&apos;s answer and exit code %1 disagree</source>
+        <translation>the label program's answer and exit code %1 disagree</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>the folder %1 could not be made</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;: this computer has no printer</source>
+        <translation>there is no printer "%1": this computer has no printer</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>there is no printer "%1"; the printers are: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation>the folder %1 is not writable</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1256,14 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>The report %1 could not be written: %2. The station stopped.</source>
         <translation>The report %1 could not be written: %2. The station stopped.</translation>
+    </message>
+    <message>
+        <source>label: labels can&apos;t be made here</source>
+        <translation>label: labels can't be made here</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be read: %2</source>
+        <translation>report: %1 could not be read: %2</translation>
     </message>
 </context>
 <context>
@@ -1564,6 +1658,22 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>lanes: expected a whole number from 0 to %1</source>
         <translation>lanes: expected a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>label: expected an object with a size</source>
+        <translation>label: expected an object with a size</translation>
+    </message>
+    <message>
+        <source>label.size: a size is required, as &quot;62x29&quot;</source>
+        <translation>label.size: a size is required, as "62x29"</translation>
+    </message>
+    <message>
+        <source>label.copies: expected a whole number from 1 to %1</source>
+        <translation>label.copies: expected a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>label.labels: %1 is not a folder</source>
+        <translation>label.labels: %1 is not a folder</translation>
     </message>
 </context>
 <context>

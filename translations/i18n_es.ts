@@ -713,6 +713,21 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     </message>
 </context>
 <context>
+    <name>LabelSetup</name>
+    <message>
+        <source>expected width x height in millimetres, as 62x29</source>
+        <translation>se esperaba ancho x alto en milímetros, como 62x29</translation>
+    </message>
+    <message>
+        <source>each side from %1 to %2 millimetres</source>
+        <translation>cada lado de %1 a %2 milímetros</translation>
+    </message>
+    <message>
+        <source>the label program gave no reason</source>
+        <translation>el programa de etiquetas no dio ningún motivo</translation>
+    </message>
+</context>
+<context>
     <name>LaneTile</name>
     <message>
         <source>Serial number</source>
@@ -797,6 +812,22 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>call box already in another lane</source>
         <translation>caja ya en otro carril</translation>
+    </message>
+    <message>
+        <source>Printing the label…</source>
+        <translation>Imprimiendo la etiqueta…</translation>
+    </message>
+    <message>
+        <source>Label printed</source>
+        <translation>Etiqueta impresa</translation>
+    </message>
+    <message>
+        <source>The label could not be printed: %1</source>
+        <translation>No se pudo imprimir la etiqueta: %1</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Imprimir etiqueta</translation>
     </message>
 </context>
 <context>
@@ -908,6 +939,61 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>Battery message</source>
         <translation>Mensaje de batería</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessLabelPrinter</name>
+    <message>
+        <source>the label program %1 is not installed</source>
+        <translation>el programa de etiquetas %1 no está instalado</translation>
+    </message>
+    <message>
+        <source>the label program %1 could not be started: %2</source>
+        <translation>no se pudo iniciar el programa de etiquetas %1: %2</translation>
+    </message>
+    <message>
+        <source>the label program did not finish within %1 s</source>
+        <translation>el programa de etiquetas no terminó en %1 s</translation>
+    </message>
+    <message>
+        <source>the label program stopped: %1</source>
+        <translation>el programa de etiquetas se detuvo: %1</translation>
+    </message>
+    <message>
+        <source>the label program gave no PDF</source>
+        <translation>el programa de etiquetas no dio ningún PDF</translation>
+    </message>
+    <message>
+        <source>the label program answered nonsense (exit code %1): %2</source>
+        <translation>el programa de etiquetas respondió algo sin sentido (código de salida %1): %2</translation>
+    </message>
+    <message>
+        <source>the label program&apos;s answer and exit code %1 disagree</source>
+        <translation>la respuesta del programa de etiquetas y su código de salida %1 no concuerdan</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>no se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;: this computer has no printer</source>
+        <translation>no hay ninguna impresora «%1»: este ordenador no tiene impresoras</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>no hay ninguna impresora «%1»; las impresoras son: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation>no se puede escribir en la carpeta %1</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1258,14 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>The report %1 could not be written: %2. The station stopped.</source>
         <translation>No se pudo escribir el informe %1: %2. La estación se detuvo.</translation>
+    </message>
+    <message>
+        <source>label: labels can&apos;t be made here</source>
+        <translation>label: aquí no se pueden hacer etiquetas</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be read: %2</source>
+        <translation>informe: no se pudo leer %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1566,6 +1660,22 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>lanes: expected a whole number from 0 to %1</source>
         <translation>lanes: se espera un número entero de 0 a %1</translation>
+    </message>
+    <message>
+        <source>label: expected an object with a size</source>
+        <translation>label: se esperaba un objeto con un tamaño</translation>
+    </message>
+    <message>
+        <source>label.size: a size is required, as &quot;62x29&quot;</source>
+        <translation>label.size: se requiere un tamaño, como «62x29»</translation>
+    </message>
+    <message>
+        <source>label.copies: expected a whole number from 1 to %1</source>
+        <translation>label.copies: se esperaba un número entero de 1 a %1</translation>
+    </message>
+    <message>
+        <source>label.labels: %1 is not a folder</source>
+        <translation>label.labels: %1 no es una carpeta</translation>
     </message>
 </context>
 <context>

@@ -713,6 +713,21 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     </message>
 </context>
 <context>
+    <name>LabelSetup</name>
+    <message>
+        <source>expected width x height in millimetres, as 62x29</source>
+        <translation>largeur x hauteur en millimètres attendue, comme 62x29</translation>
+    </message>
+    <message>
+        <source>each side from %1 to %2 millimetres</source>
+        <translation>chaque côté de %1 à %2 millimètres</translation>
+    </message>
+    <message>
+        <source>the label program gave no reason</source>
+        <translation>le programme d’étiquettes n’a donné aucune raison</translation>
+    </message>
+</context>
+<context>
     <name>LaneTile</name>
     <message>
         <source>Serial number</source>
@@ -797,6 +812,22 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>call box already in another lane</source>
         <translation>boîtier déjà dans une autre voie</translation>
+    </message>
+    <message>
+        <source>Printing the label…</source>
+        <translation>Impression de l’étiquette…</translation>
+    </message>
+    <message>
+        <source>Label printed</source>
+        <translation>Étiquette imprimée</translation>
+    </message>
+    <message>
+        <source>The label could not be printed: %1</source>
+        <translation>L’étiquette n’a pas pu être imprimée : %1</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Imprimer l’étiquette</translation>
     </message>
 </context>
 <context>
@@ -908,6 +939,61 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>Battery message</source>
         <translation>Message de batterie</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessLabelPrinter</name>
+    <message>
+        <source>the label program %1 is not installed</source>
+        <translation>le programme d’étiquettes %1 n’est pas installé</translation>
+    </message>
+    <message>
+        <source>the label program %1 could not be started: %2</source>
+        <translation>le programme d’étiquettes %1 n’a pas pu démarrer : %2</translation>
+    </message>
+    <message>
+        <source>the label program did not finish within %1 s</source>
+        <translation>le programme d’étiquettes n’a pas fini en %1 s</translation>
+    </message>
+    <message>
+        <source>the label program stopped: %1</source>
+        <translation>le programme d’étiquettes s’est arrêté : %1</translation>
+    </message>
+    <message>
+        <source>the label program gave no PDF</source>
+        <translation>le programme d’étiquettes n’a donné aucun PDF</translation>
+    </message>
+    <message>
+        <source>the label program answered nonsense (exit code %1): %2</source>
+        <translation>le programme d’étiquettes a répondu n’importe quoi (code de sortie %1) : %2</translation>
+    </message>
+    <message>
+        <source>the label program&apos;s answer and exit code %1 disagree</source>
+        <translation>la réponse du programme d’étiquettes et son code de sortie %1 ne concordent pas</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>le dossier %1 n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n’a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;: this computer has no printer</source>
+        <translation>il n’y a pas d’imprimante « %1 » : cet ordinateur n’a aucune imprimante</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>il n’y a pas d’imprimante « %1 » ; les imprimantes sont : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation>le dossier %1 n’est pas accessible en écriture</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1257,14 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>The report %1 could not be written: %2. The station stopped.</source>
         <translation>Le rapport %1 n’a pas pu être écrit : %2. La station s’est arrêtée.</translation>
+    </message>
+    <message>
+        <source>label: labels can&apos;t be made here</source>
+        <translation>label : les étiquettes ne peuvent pas être faites ici</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be read: %2</source>
+        <translation>rapport : %1 n’a pas pu être lu : %2</translation>
     </message>
 </context>
 <context>
@@ -1565,6 +1659,22 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>lanes: expected a whole number from 0 to %1</source>
         <translation>lanes : un nombre entier de 0 à %1 est attendu</translation>
+    </message>
+    <message>
+        <source>label: expected an object with a size</source>
+        <translation>label : objet avec une taille attendu</translation>
+    </message>
+    <message>
+        <source>label.size: a size is required, as &quot;62x29&quot;</source>
+        <translation>label.size : une taille est requise, comme « 62x29 »</translation>
+    </message>
+    <message>
+        <source>label.copies: expected a whole number from 1 to %1</source>
+        <translation>label.copies : nombre entier de 1 à %1 attendu</translation>
+    </message>
+    <message>
+        <source>label.labels: %1 is not a folder</source>
+        <translation>label.labels : %1 n’est pas un dossier</translation>
     </message>
 </context>
 <context>

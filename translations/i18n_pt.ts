@@ -713,6 +713,21 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     </message>
 </context>
 <context>
+    <name>LabelSetup</name>
+    <message>
+        <source>expected width x height in millimetres, as 62x29</source>
+        <translation>esperava-se largura x altura em milímetros, como 62x29</translation>
+    </message>
+    <message>
+        <source>each side from %1 to %2 millimetres</source>
+        <translation>cada lado de %1 a %2 milímetros</translation>
+    </message>
+    <message>
+        <source>the label program gave no reason</source>
+        <translation>o programa de etiquetas não deu nenhum motivo</translation>
+    </message>
+</context>
+<context>
     <name>LaneTile</name>
     <message>
         <source>Serial number</source>
@@ -797,6 +812,22 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>call box already in another lane</source>
         <translation>caixa já noutra via</translation>
+    </message>
+    <message>
+        <source>Printing the label…</source>
+        <translation>A imprimir a etiqueta…</translation>
+    </message>
+    <message>
+        <source>Label printed</source>
+        <translation>Etiqueta impressa</translation>
+    </message>
+    <message>
+        <source>The label could not be printed: %1</source>
+        <translation>Não foi possível imprimir a etiqueta: %1</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Imprimir etiqueta</translation>
     </message>
 </context>
 <context>
@@ -908,6 +939,61 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>Battery message</source>
         <translation>Mensagem de bateria</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessLabelPrinter</name>
+    <message>
+        <source>the label program %1 is not installed</source>
+        <translation>o programa de etiquetas %1 não está instalado</translation>
+    </message>
+    <message>
+        <source>the label program %1 could not be started: %2</source>
+        <translation>não foi possível iniciar o programa de etiquetas %1: %2</translation>
+    </message>
+    <message>
+        <source>the label program did not finish within %1 s</source>
+        <translation>o programa de etiquetas não terminou em %1 s</translation>
+    </message>
+    <message>
+        <source>the label program stopped: %1</source>
+        <translation>o programa de etiquetas parou: %1</translation>
+    </message>
+    <message>
+        <source>the label program gave no PDF</source>
+        <translation>o programa de etiquetas não deu nenhum PDF</translation>
+    </message>
+    <message>
+        <source>the label program answered nonsense (exit code %1): %2</source>
+        <translation>o programa de etiquetas respondeu algo sem sentido (código de saída %1): %2</translation>
+    </message>
+    <message>
+        <source>the label program&apos;s answer and exit code %1 disagree</source>
+        <translation>a resposta do programa de etiquetas e o seu código de saída %1 não coincidem</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Não foi possível escrever %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;: this computer has no printer</source>
+        <translation>não há nenhuma impressora «%1»: este computador não tem impressoras</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>não há nenhuma impressora «%1»; as impressoras são: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 não é uma pasta</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation>não é possível escrever na pasta %1</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1258,14 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>The report %1 could not be written: %2. The station stopped.</source>
         <translation>Não foi possível escrever o relatório %1: %2. A estação parou.</translation>
+    </message>
+    <message>
+        <source>label: labels can&apos;t be made here</source>
+        <translation>label: aqui não se podem fazer etiquetas</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be read: %2</source>
+        <translation>relatório: não foi possível ler %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1566,6 +1660,22 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>lanes: expected a whole number from 0 to %1</source>
         <translation>lanes: espera-se um número inteiro de 0 a %1</translation>
+    </message>
+    <message>
+        <source>label: expected an object with a size</source>
+        <translation>label: esperava-se um objeto com um tamanho</translation>
+    </message>
+    <message>
+        <source>label.size: a size is required, as &quot;62x29&quot;</source>
+        <translation>label.size: é necessário um tamanho, como «62x29»</translation>
+    </message>
+    <message>
+        <source>label.copies: expected a whole number from 1 to %1</source>
+        <translation>label.copies: esperava-se um número inteiro de 1 a %1</translation>
+    </message>
+    <message>
+        <source>label.labels: %1 is not a folder</source>
+        <translation>label.labels: %1 não é uma pasta</translation>
     </message>
 </context>
 <context>
