@@ -92,6 +92,14 @@ class CliTest : public QObject
         return path;
     }
 
+    // The fleet's settings and a profile over them, with these keys besides.
+    QString stationProfile(const QString &name, const QByteArray &keys)
+    {
+        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
+        return writeFile(name, QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\",")
+                                   + keys + '}');
+    }
+
     static Run finish(QProcess &process, const QElapsedTimer &clock)
     {
         Run run;
@@ -1086,14 +1094,11 @@ private Q_SLOTS:
             const QString problem = m_cups.withQueue(queue, accepting);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
-        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
         QFile::remove(m_files.filePath(QStringLiteral("labelled.csv")));
-        const QString profile = writeFile(
-            QStringLiteral("labelled.json"),
-            QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
-                              "\"names\":{\"pattern\":\"Lobby {n}\",\"start\":7,\"digits\":2},"
-                              "\"report\":\"labelled.csv\",\"label\":")
-                + label + '}');
+        const QString profile = stationProfile(QStringLiteral("labelled.json"),
+                                               "\"names\":{\"pattern\":\"Lobby {n}\",\"start\":7,\"digits\":2},"
+                                               "\"report\":\"labelled.csv\",\"label\":"
+                                                   + label);
         const Run r = run({QStringLiteral("--demo"), QStringLiteral("--json"), QStringLiteral("provision"), profile,
                            QStringLiteral("--count"), QStringLiteral("1")});
         QVERIFY2(r.exitCode == exitCode, r.out.constData());
@@ -1127,12 +1132,9 @@ private Q_SLOTS:
     // or a box that failed.
     void boxEventWithoutALabel()
     {
-        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
-        const QString profile = writeFile(
-            QStringLiteral("nolabel.json"),
-            QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
-                              "\"names\":{\"pattern\":\"Lobby {n}\"},\"report\":\"nolabel.csv\","
-                              "\"label\":{\"size\":\"62x29\",\"labels\":\"nolabel\"}}"));
+        const QString profile = stationProfile(QStringLiteral("nolabel.json"),
+                                               "\"names\":{\"pattern\":\"Lobby {n}\"},\"report\":\"nolabel.csv\","
+                                               "\"label\":{\"size\":\"62x29\",\"labels\":\"nolabel\"}");
         const Run failed = run({QStringLiteral("--demo-fault"), QStringLiteral("C8:1:nack"), QStringLiteral("--json"),
                                 QStringLiteral("provision"), profile, QStringLiteral("--count"), QStringLiteral("1")});
         const QJsonObject box = failed.last(QStringLiteral("box"));
@@ -1145,12 +1147,9 @@ private Q_SLOTS:
     // no box has, where the labels go, and tells its path.
     void provisionDryRunWritesASampleLabel()
     {
-        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
-        const QString profile = writeFile(
-            QStringLiteral("sample.json"),
-            QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
-                              "\"names\":{\"pattern\":\"Lobby {n}\",\"start\":7,\"digits\":2},"
-                              "\"report\":\"sample.csv\",\"label\":{\"size\":\"29x90\",\"labels\":\"sample-labels\"}}"));
+        const QString profile = stationProfile(
+            QStringLiteral("sample.json"), "\"names\":{\"pattern\":\"Lobby {n}\",\"start\":7,\"digits\":2},"
+                                           "\"report\":\"sample.csv\",\"label\":{\"size\":\"29x90\",\"labels\":\"sample-labels\"}");
         const Run r = run({QStringLiteral("--json"), QStringLiteral("provision"), profile, QStringLiteral("--dry-run")});
         QCOMPARE(r.exitCode, 0);
         const QString sample = m_files.filePath(QStringLiteral("sample-labels/sample.pdf"));
