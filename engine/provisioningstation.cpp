@@ -431,7 +431,7 @@ void ProvisioningStation::startLabel(const StationLane &view)
     const bool updated = line.steps.contains(LaneRunner::stepName(LaneRunner::Step::Software));
     const QString software = updated && !m_profile.softwareVersion.isEmpty() ? m_profile.softwareVersion : line.software;
     const LabelContent content{view.serial, view.name, software, QDate::currentDate()};
-    m_labels.insert(view.lane, {view.serial, StationLane::Label::Printing, QString()});
+    m_labels.insert(view.lane, {view.serial, StationLane::Label::Printing, QString(), QString()});
     const bool ofTheRun = isRunning();
     if (ofTheRun)
         ++m_labelsMaking;
@@ -457,6 +457,7 @@ void ProvisioningStation::labelEnded(int lane, const QString &serial, const Labe
     if (label != m_labels.end() && label->serial == serial) {
         label->state = outcome.ok() ? StationLane::Label::Ok : StationLane::Label::Failed;
         label->reason = outcome.ok() ? QString() : outcome.reason;
+        label->cause = outcome.ok() ? QString() : LabelOutcome::causeName(outcome.failure);
     }
     if (ofTheRun && m_record)
         m_record->noteLabel(serial, outcome);
@@ -482,6 +483,7 @@ StationLane ProvisioningStation::withLabel(StationLane view) const
     if (label != m_labels.constEnd() && view.state == State::Done && view.serial == label->serial) {
         view.label = label->state;
         view.labelReason = label->reason;
+        view.labelCause = label->cause;
     }
     return view;
 }

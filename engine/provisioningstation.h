@@ -193,6 +193,7 @@ private:
         QString serial;
         StationLane::Label state = StationLane::Label::None;
         QString reason;
+        QString cause;
     };
     LabelPrinter *m_labelPrinter = nullptr;
     QHash<int, LaneLabel> m_labels; // by lane: the label of the box that ended ok there

@@ -60,7 +60,8 @@ public:
     ProvisionReport::Line line; // the box's report line, once written
     QString message;        // failure sentence in English (translate in context "FailureSentence"), empty on success
     Label label = Label::None;
-    QString labelReason;    // why the label was not made, in English; empty otherwise
+    QString labelReason;    // why the label was not made, in a sentence; empty otherwise
+    QString labelCause;     // its cause, as LabelOutcome::causeName() gives it; empty otherwise
 };
 
 Q_DECLARE_METATYPE(StationLane)

@@ -76,6 +76,10 @@ QList<StationLane> eightLanes()
     done.name = QStringLiteral("Lobby 08");
     done.step.clear();
     done.line.ok = true;
+    // Its label not made, with the reason and Print Label.
+    done.label = StationLane::Label::Failed;
+    done.labelReason = QStringLiteral("the printer QL-800 refused the label: Destination \"QL-800\" is not accepting jobs.");
+    done.labelCause = QStringLiteral("printer-refused");
     lanes << done;
     StationLane failed = working;
     failed.lane = 3;
@@ -250,7 +254,8 @@ private Q_SLOTS:
                                  20000);
         LaneTile *box = tile(page(), 1);
         QCOMPARE(shown(box, "LaneResultLabel"), QStringLiteral("Done: unplug the call box"));
-        QCOMPARE(shown(box, "LaneLabelText"), QStringLiteral("The label could not be printed: the printer is out of labels"));
+        QCOMPARE(shown(box, "LaneLabelText"), QStringLiteral("Label not printed: the printer refused it"));
+        QCOMPARE(child<QLabel>(*box, "LaneLabelText")->toolTip(), QStringLiteral("the printer is out of labels"));
         QCOMPARE(labels.asked.first().name, QStringLiteral("Lobby 07"));
         auto *print = child<QPushButton>(*box, "PrintLabelButton");
         QVERIFY(print->isVisibleTo(box));

@@ -822,12 +822,36 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>Label printed</translation>
     </message>
     <message>
-        <source>The label could not be printed: %1</source>
-        <translation>The label could not be printed: %1</translation>
-    </message>
-    <message>
         <source>Print Label</source>
         <translation>Print Label</translation>
+    </message>
+    <message>
+        <source>no such printer</source>
+        <translation>no such printer</translation>
+    </message>
+    <message>
+        <source>the printer refused it</source>
+        <translation>the printer refused it</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>its file could not be written</source>
+        <translation>its file could not be written</translation>
+    </message>
+    <message>
+        <source>the label program is missing</source>
+        <translation>the label program is missing</translation>
+    </message>
+    <message>
+        <source>the label program failed</source>
+        <translation>the label program failed</translation>
+    </message>
+    <message>
+        <source>Label not printed: %1</source>
+        <translation>Label not printed: %1</translation>
     </message>
 </context>
 <context>

@@ -822,12 +822,36 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>Etiqueta impresa</translation>
     </message>
     <message>
-        <source>The label could not be printed: %1</source>
-        <translation>No se pudo imprimir la etiqueta: %1</translation>
-    </message>
-    <message>
         <source>Print Label</source>
         <translation>Imprimir etiqueta</translation>
+    </message>
+    <message>
+        <source>no such printer</source>
+        <translation>impresora desconocida</translation>
+    </message>
+    <message>
+        <source>the printer refused it</source>
+        <translation>la impresora la rechazó</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>its file could not be written</source>
+        <translation>no se pudo escribir su archivo</translation>
+    </message>
+    <message>
+        <source>the label program is missing</source>
+        <translation>falta el programa de etiquetas</translation>
+    </message>
+    <message>
+        <source>the label program failed</source>
+        <translation>el programa de etiquetas falló</translation>
+    </message>
+    <message>
+        <source>Label not printed: %1</source>
+        <translation>Etiqueta no impresa: %1</translation>
     </message>
 </context>
 <context>

@@ -822,12 +822,36 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>Étiquette imprimée</translation>
     </message>
     <message>
-        <source>The label could not be printed: %1</source>
-        <translation>L’étiquette n’a pas pu être imprimée : %1</translation>
-    </message>
-    <message>
         <source>Print Label</source>
         <translation>Imprimer l’étiquette</translation>
+    </message>
+    <message>
+        <source>no such printer</source>
+        <translation>imprimante inconnue</translation>
+    </message>
+    <message>
+        <source>the printer refused it</source>
+        <translation>l’imprimante l’a refusée</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>its file could not be written</source>
+        <translation>son fichier n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the label program is missing</source>
+        <translation>le programme d’étiquettes manque</translation>
+    </message>
+    <message>
+        <source>the label program failed</source>
+        <translation>le programme d’étiquettes a échoué</translation>
+    </message>
+    <message>
+        <source>Label not printed: %1</source>
+        <translation>Étiquette non imprimée : %1</translation>
     </message>
 </context>
 <context>

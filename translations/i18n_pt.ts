@@ -822,12 +822,36 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>Etiqueta impressa</translation>
     </message>
     <message>
-        <source>The label could not be printed: %1</source>
-        <translation>Não foi possível imprimir a etiqueta: %1</translation>
-    </message>
-    <message>
         <source>Print Label</source>
         <translation>Imprimir etiqueta</translation>
+    </message>
+    <message>
+        <source>no such printer</source>
+        <translation>impressora desconhecida</translation>
+    </message>
+    <message>
+        <source>the printer refused it</source>
+        <translation>a impressora recusou-a</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>its file could not be written</source>
+        <translation>não foi possível escrever o ficheiro</translation>
+    </message>
+    <message>
+        <source>the label program is missing</source>
+        <translation>falta o programa de etiquetas</translation>
+    </message>
+    <message>
+        <source>the label program failed</source>
+        <translation>o programa de etiquetas falhou</translation>
+    </message>
+    <message>
+        <source>Label not printed: %1</source>
+        <translation>Etiqueta não impressa: %1</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/lanetile.h"
 
 #include "engine/failuresentence.h"
+#include "engine/labelsetup.h"
 #include "engine/outcomecause.h"
 #include "ui/style.h"
 #include "ui_lanetile.h"
@@ -194,6 +195,28 @@ void LaneTile::draw()
     drawLabel();
 }
 
+QString LaneTile::labelCauseText(const QString &cause)
+{
+    using Failure = LabelOutcome::Failure;
+    switch (LabelOutcome::fromCauseName(cause)) {
+    case Failure::None:
+        break;
+    case Failure::UnknownPrinter:
+        return tr("no such printer");
+    case Failure::PrinterRefused:
+        return tr("the printer refused it");
+    case Failure::DiskFull:
+        return tr("the disk is full");
+    case Failure::NotWritten:
+        return tr("its file could not be written");
+    case Failure::ProgramMissing:
+        return tr("the label program is missing");
+    case Failure::ProgramFailed:
+        return tr("the label program failed");
+    }
+    return cause;
+}
+
 void LaneTile::setUpLabel()
 {
     m_labelText = new QLabel(this);
@@ -228,10 +251,12 @@ void LaneTile::drawLabel()
         text = tr("Label printed");
         break;
     case Label::Failed:
-        text = tr("The label could not be printed: %1").arg(m_lane.labelReason);
+        // Its cause in a few words; the whole reason when pointed at.
+        text = tr("Label not printed: %1").arg(labelCauseText(m_lane.labelCause));
         break;
     }
     m_labelText->setText(text);
+    m_labelText->setToolTip(label == Label::Failed ? m_lane.labelReason : QString());
     m_labelText->setVisible(!text.isEmpty());
     m_labelText->setStyleSheet(QStringLiteral("color: %1;")
                                    .arg(QLatin1String(label == Label::Failed ? colourOf(StationLane::State::Failed)

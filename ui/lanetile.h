@@ -35,6 +35,8 @@ public:
     static QString causeText(const QString &cause);
     // The failure sentence in the interface language.
     static QString sentenceText(const QString &sentence);
+    // Why a label was not made, in a few words, for its cause ("printer-refused", ...).
+    static QString labelCauseText(const QString &cause);
 
 Q_SIGNALS:
     // Print Label: the label of the box in this lane made again.
