@@ -254,7 +254,7 @@ private Q_SLOTS:
                                  20000);
         LaneTile *box = tile(page(), 1);
         QCOMPARE(shown(box, "LaneResultLabel"), QStringLiteral("Done: unplug the call box"));
-        QCOMPARE(shown(box, "LaneLabelText"), QStringLiteral("Label not printed: the printer refused it"));
+        QCOMPARE(shown(box, "LaneLabelText"), QStringLiteral("No label: the printer refused it"));
         QCOMPARE(child<QLabel>(*box, "LaneLabelText")->toolTip(), QStringLiteral("the printer is out of labels"));
         QCOMPARE(labels.asked.first().name, QStringLiteral("Lobby 07"));
         auto *print = child<QPushButton>(*box, "PrintLabelButton");
@@ -269,7 +269,7 @@ private Q_SLOTS:
         // In French, and none for a failed box.
         Q_EMIT f().toolsSettings()->languageSettingSaved(uchar(1));
         QCOMPARE(shown(box, "LaneLabelText"), QStringLiteral("Étiquette imprimée"));
-        QCOMPARE(print->text(), QStringLiteral("Imprimer l’étiquette"));
+        QCOMPARE(print->text(), QStringLiteral("Imprimer"));
         StationLane failed = lane(2, StationLane::State::Failed);
         failed.name = QStringLiteral("Lobby 08");
         failed.label = StationLane::Label::Failed;

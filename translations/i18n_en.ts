@@ -850,8 +850,8 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>the label program failed</translation>
     </message>
     <message>
-        <source>Label not printed: %1</source>
-        <translation>Label not printed: %1</translation>
+        <source>No label: %1</source>
+        <translation>No label: %1</translation>
     </message>
 </context>
 <context>

@@ -823,7 +823,7 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     </message>
     <message>
         <source>Print Label</source>
-        <translation>Imprimir etiqueta</translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>no such printer</source>
@@ -850,8 +850,8 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>el programa de etiquetas falló</translation>
     </message>
     <message>
-        <source>Label not printed: %1</source>
-        <translation>Etiqueta no impresa: %1</translation>
+        <source>No label: %1</source>
+        <translation>Sin etiqueta: %1</translation>
     </message>
 </context>
 <context>

@@ -823,7 +823,7 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     </message>
     <message>
         <source>Print Label</source>
-        <translation>Imprimer l’étiquette</translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>no such printer</source>
@@ -850,8 +850,8 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>le programme d’étiquettes a échoué</translation>
     </message>
     <message>
-        <source>Label not printed: %1</source>
-        <translation>Étiquette non imprimée : %1</translation>
+        <source>No label: %1</source>
+        <translation>Pas d’étiquette : %1</translation>
     </message>
 </context>
 <context>

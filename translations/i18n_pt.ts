@@ -823,7 +823,7 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     </message>
     <message>
         <source>Print Label</source>
-        <translation>Imprimir etiqueta</translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>no such printer</source>
@@ -831,7 +831,7 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     </message>
     <message>
         <source>the printer refused it</source>
-        <translation>a impressora recusou-a</translation>
+        <translation>impressora recusou</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -850,8 +850,8 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>o programa de etiquetas falhou</translation>
     </message>
     <message>
-        <source>Label not printed: %1</source>
-        <translation>Etiqueta não impressa: %1</translation>
+        <source>No label: %1</source>
+        <translation>Sem etiqueta: %1</translation>
     </message>
 </context>
 <context>

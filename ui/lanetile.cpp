@@ -252,7 +252,7 @@ void LaneTile::drawLabel()
         break;
     case Label::Failed:
         // Its cause in a few words; the whole reason when pointed at.
-        text = tr("Label not printed: %1").arg(labelCauseText(m_lane.labelCause));
+        text = tr("No label: %1").arg(labelCauseText(m_lane.labelCause));
         break;
     }
     m_labelText->setText(text);
