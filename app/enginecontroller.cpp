@@ -1,5 +1,6 @@
 #include "app/enginecontroller.h"
 
+#include "engine/labelprinter.h"
 #include "engine/provisioningstation.h"
 #include "jobs/joblink.h"
 #include "ui/closequestion.h"
@@ -11,6 +12,9 @@ EngineController::EngineController(const ToolSeams &seams, QObject *parent)
       m_station(new ProvisioningStation(PortDiscovery(seams.ports), seams.timeLimits, this))
 {
     connectSession();
+    m_station->setLabelPrinter(seams.labelPrinter ? seams.labelPrinter
+                                                  : new ProcessLabelPrinter(ProcessLabelPrinter::defaultProgram(),
+                                                                            FileWriter(), this));
     connect(m_station, &ProvisioningStation::stateChanged, this, [this](ProvisioningStation::State state) {
         const bool running = state != ProvisioningStation::State::Idle;
         if (running == m_stationRunning)

@@ -4,6 +4,7 @@
 #include "jobs/timelimits.h"
 
 class FileDialogs;
+class LabelPrinter;
 
 // What the window is handed from outside: how ports are listed (the
 // system's list when empty; demo mode and tests hand in their own), the
@@ -13,4 +14,5 @@ struct ToolSeams {
     PortLister ports;
     TimeLimits timeLimits;
     FileDialogs *dialogs = nullptr;
+    LabelPrinter *labelPrinter = nullptr; // makes the station's labels: the label program when null; outlives the window
 };

@@ -2,6 +2,7 @@
 
 #include "cli/deploycommand.h"
 #include "cli/diffcommand.h"
+#include "cli/labelcommand.h"
 #include "cli/portscommand.h"
 #include "cli/provisioncommand.h"
 #include "cli/readcommand.h"
@@ -84,6 +85,14 @@ const QList<Command> &commands()
             QStringLiteral("or until interrupted; with --dry-run check the profile, list"),
             QStringLiteral("what it writes and wait for no call box")}}},
          makeCliJob<ProvisionCommand>},
+        {QStringLiteral("label"), 1, 0, {QStringLiteral("record"), QStringLiteral("printer"), QStringLiteral("out"), QStringLiteral("size")},
+         {{QStringLiteral("label SERIAL [--record R] [--printer P | --out FILE.pdf] [--size WxH]"),
+           {QStringLiteral("make the label of the call box SERIAL again, with the name and"),
+            QStringLiteral("software the record R (a station's report; without it"),
+            QStringLiteral("provision-report.csv here) holds for it: on the printer P, or"),
+            QStringLiteral("as the PDF file FILE.pdf (without either, SERIAL.pdf here);"),
+            QStringLiteral("WxH in millimetres, 62x29 without it")}}},
+         makeCliJob<LabelCommand>},
     };
     return rows;
 }
@@ -117,6 +126,9 @@ const QList<Option> &options()
         {{QStringLiteral("dry-run")}, QString(),
          {QStringLiteral("deploy, provision: say what would be done and send nothing")}},
         {{QStringLiteral("lanes")}, QStringLiteral("N"), {}},
+        {{QStringLiteral("record")}, QStringLiteral("R"), {}},
+        {{QStringLiteral("printer")}, QStringLiteral("P"), {}},
+        {{QStringLiteral("size")}, QStringLiteral("WxH"), {}},
     };
     return rows;
 }

@@ -2,9 +2,45 @@
 
 #include "cli/clicommandtable.h"
 #include "config/languageandkind.h"
+#include "engine/labelsetup.h"
 #include "engine/nearestword.h"
 
 #include <QCommandLineParser>
+
+namespace {
+// The label command's options; false with the problem set.
+bool labelOptions(const QCommandLineParser &parser, CliOptions *options)
+{
+    for (const QString &name : {QStringLiteral("record"), QStringLiteral("printer"), QStringLiteral("size")}) {
+        if (parser.isSet(name) && options->command != QLatin1String("label")) {
+            options->problem = QStringLiteral("%1 takes no --%2").arg(options->command, name);
+            return false;
+        }
+        if (parser.isSet(name) && parser.value(name).isEmpty()) {
+            options->problem = QStringLiteral("--%1 needs a value").arg(name);
+            return false;
+        }
+    }
+    options->record = parser.value(QStringLiteral("record"));
+    options->printer = parser.value(QStringLiteral("printer"));
+    options->size = parser.value(QStringLiteral("size"));
+    QSizeF size;
+    const QString sizeProblem = options->size.isEmpty() ? QString() : LabelSetup::parseSize(options->size, &size);
+    if (!sizeProblem.isEmpty()) {
+        options->problem = QStringLiteral("--size: %1").arg(sizeProblem);
+        return false;
+    }
+    if (!options->printer.isEmpty() && !options->out.isEmpty()) {
+        options->problem = QStringLiteral("label: --printer and --out can't go together");
+        return false;
+    }
+    if (options->command == QLatin1String("label") && options->out == QLatin1String("-")) {
+        options->problem = QStringLiteral("label: --out needs a file name");
+        return false;
+    }
+    return true;
+}
+} // namespace
 
 CliOptions CliOptions::parse(const QStringList &arguments)
 {
@@ -136,6 +172,8 @@ CliOptions CliOptions::parse(const QStringList &arguments)
             return options;
         }
     }
+    if (!labelOptions(parser, &options))
+        return options;
     if (options.command == QLatin1String("upload") && !MessageKind::parse(options.args.at(0))) {
         options.problem = QStringLiteral("unknown message \"%1\": use %2")
                               .arg(options.args.at(0), MessageKind::names(QLatin1String(" or ")));

@@ -18,8 +18,12 @@ QString LabelSetup::parseSize(const QString &text, QSizeF *size)
     return QString();
 }
 
+const QLatin1String LabelSetup::kSampleSerial("VR520X0000000000");
+
 QString LabelSetup::pdfPath(const QString &serial) const
 {
+    if (!file.isEmpty())
+        return file;
     return QDir(folder).filePath(serial + QLatin1String(".pdf"));
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QJsonObject>
+#include <QMetaType>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,7 @@ public:
     QString printer; // as the system names it; empty: a PDF file per label
     int copies = 1;  // on a printer; a file is one label
     QString folder;  // where the PDF files go
+    QString file;    // when set, the one PDF file written, in place of one in folder
 
     bool enabled() const { return !size.isEmpty(); }
     // "62x29" (also "62 x 29", "62X29", "62.5x29"): width and height in
@@ -32,6 +34,8 @@ public:
     static QString parseSize(const QString &text, QSizeF *size);
     // The file a box's label is written to when no printer is named.
     QString pdfPath(const QString &serial) const;
+    // The first boxes' sample label of a profile; no box has its serial.
+    static const QLatin1String kSampleSerial;
 };
 
 // What one label shows.
@@ -74,6 +78,8 @@ struct LabelOutcome {
     static LabelOutcome failed(Failure failure, const QString &reason, const QString &where = QString());
     static LabelOutcome succeeded(const QString &where);
 };
+
+Q_DECLARE_METATYPE(LabelOutcome)
 
 // What the engine and the label program say to each other: one request as a
 // JSON object on the program's standard input, and one answer on its

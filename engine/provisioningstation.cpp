@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -15,6 +16,7 @@ ProvisioningStation::ProvisioningStation(PortDiscovery discovery, TimeLimits lim
 {
     qRegisterMetaType<ProvisionReport::Line>();
     qRegisterMetaType<StationLane>();
+    qRegisterMetaType<LabelOutcome>();
     m_poll->setInterval(500);
     connect(m_poll, &QTimer::timeout, this, &ProvisioningStation::scan);
 }
@@ -43,7 +45,7 @@ QList<StationLane> ProvisioningStation::lanes() const
 {
     QList<StationLane> all;
     for (const std::unique_ptr<LaneRunner> &lane : m_lanes)
-        all.append(lane->view());
+        all.append(withLabel(lane->view()));
     return all;
 }
 
@@ -152,7 +154,7 @@ void ProvisioningStation::updateState()
 
 void ProvisioningStation::changed(const LaneRunner &lane)
 {
-    Q_EMIT laneChanged(lane.lane());
+    Q_EMIT laneChanged(withLabel(lane.lane()));
     updateState();
 }
 
@@ -180,6 +182,11 @@ bool ProvisioningStation::start(const StationProfile &profile, QString *problem,
             return false;
         }
         m_converted[kind] = output;
+    }
+    const QString labels = checkLabels(profile);
+    if (!labels.isEmpty()) {
+        *problem = labels;
+        return false;
     }
     m_names.setRecord(nullptr);
     m_record = std::make_unique<ReportRecord>(profile.reportPath, m_fileWriter);
@@ -218,6 +225,8 @@ void ProvisioningStation::stop()
 void ProvisioningStation::end()
 {
     m_poll->stop();
+    if (endAfterLabels())
+        return;
     setState(State::Idle);
     m_record->release();
     setRetrying(false);
@@ -367,6 +376,8 @@ bool ProvisioningStation::keep(const ProvisionReport::Line &line)
 void ProvisioningStation::boxEnded(LaneRunner &lane, const QString &message)
 {
     const bool written = keep(lane.lane().line);
+    if (lane.lane().line.ok)
+        startLabel(lane.lane());
     changed(lane);
     Q_EMIT boxFinished(lane.lane().lane, lane.lane().line, message);
     Q_EMIT countsChanged();
@@ -382,4 +393,123 @@ void ProvisioningStation::boxEnded(LaneRunner &lane, const QString &message)
     if (m_count > 0 && m_boxes >= m_count && !boxInHand())
         end();
     // The lane waits for its box to go (an unplugged one is gone at the next look).
+}
+
+QString ProvisioningStation::checkLabels(const StationProfile &profile)
+{
+    m_labels.clear();
+    m_labelsMaking = 0;
+    m_endAfterLabels = false;
+    ++m_labelRun;
+    if (!profile.label.enabled())
+        return QString();
+    if (!m_labelPrinter)
+        return tr("label: labels can't be made here");
+    const LabelOutcome outcome = m_labelPrinter->check(profile.label);
+    if (outcome.ok())
+        return QString();
+    qWarning().noquote() << "station: labels can't be made:" << outcome.reason;
+    switch (outcome.failure) {
+    case LabelOutcome::Failure::UnknownPrinter:
+    case LabelOutcome::Failure::PrinterRefused:
+        return QStringLiteral("label.printer: %1").arg(outcome.reason);
+    case LabelOutcome::Failure::DiskFull:
+    case LabelOutcome::Failure::NotWritten:
+        return QStringLiteral("label.labels: %1").arg(outcome.reason);
+    case LabelOutcome::Failure::None:
+    case LabelOutcome::Failure::ProgramMissing:
+    case LabelOutcome::Failure::ProgramFailed:
+        break;
+    }
+    return QStringLiteral("label: %1").arg(outcome.reason);
+}
+
+void ProvisioningStation::startLabel(const StationLane &view)
+{
+    if (!m_profile.label.enabled() || !m_labelPrinter)
+        return;
+    // The software the box runs now: the profile's once it was updated.
+    const ProvisionReport::Line &line = view.line;
+    const bool updated = line.steps.contains(LaneRunner::stepName(LaneRunner::Step::Software));
+    const QString software = updated && !m_profile.softwareVersion.isEmpty() ? m_profile.softwareVersion : line.software;
+    const LabelContent content{view.serial, view.name, software, QDate::currentDate()};
+    m_labels.insert(view.lane, {view.serial, StationLane::Label::Printing, QString(), QString()});
+    const bool ofTheRun = isRunning();
+    if (ofTheRun)
+        ++m_labelsMaking;
+    qInfo().noquote() << "station: lane" << view.lane << "label of" << view.serial << view.name;
+    const QPointer<ProvisioningStation> station(this);
+    const int lane = view.lane;
+    const int run = m_labelRun;
+    m_labelPrinter->print(m_profile.label, content,
+                          [station, lane, serial = view.serial, run, ofTheRun](const LabelOutcome &outcome) {
+                              if (station)
+                                  station->labelEnded(lane, serial, outcome, run, ofTheRun);
+                          });
+}
+
+void ProvisioningStation::labelEnded(int lane, const QString &serial, const LabelOutcome &outcome, int run,
+                                     bool ofTheRun)
+{
+    if (run != m_labelRun) {
+        qInfo().noquote() << "station: label of" << serial << "from an earlier run:" << LabelOutcome::causeName(outcome.failure);
+        return;
+    }
+    auto label = m_labels.find(lane);
+    if (label != m_labels.end() && label->serial == serial) {
+        label->state = outcome.ok() ? StationLane::Label::Ok : StationLane::Label::Failed;
+        label->reason = outcome.ok() ? QString() : outcome.reason;
+        label->cause = outcome.ok() ? QString() : LabelOutcome::causeName(outcome.failure);
+    }
+    if (ofTheRun && m_record)
+        m_record->noteLabel(serial, outcome);
+    else if (outcome.ok())
+        qInfo().noquote() << "station: label of" << serial << "made:" << outcome.where;
+    else
+        qWarning().noquote() << "station: label of" << serial << "not made:" << outcome.reason;
+    if (lane >= 1 && lane <= int(m_lanes.size()))
+        Q_EMIT laneChanged(withLabel(m_lanes[std::size_t(lane - 1)]->lane()));
+    Q_EMIT labelFinished(lane, serial, outcome);
+    if (!ofTheRun)
+        return;
+    --m_labelsMaking;
+    if (m_labelsMaking == 0 && m_endAfterLabels) {
+        m_endAfterLabels = false;
+        end();
+    }
+}
+
+StationLane ProvisioningStation::withLabel(StationLane view) const
+{
+    const auto label = m_labels.constFind(view.lane);
+    if (label != m_labels.constEnd() && view.state == State::Done && view.serial == label->serial) {
+        view.label = label->state;
+        view.labelReason = label->reason;
+        view.labelCause = label->cause;
+    }
+    return view;
+}
+
+bool ProvisioningStation::endAfterLabels()
+{
+    if (m_labelsMaking == 0)
+        return false;
+    if (!m_endAfterLabels)
+        qInfo() << "station: ending once its" << m_labelsMaking << "labels are made";
+    m_endAfterLabels = true;
+    return true;
+}
+
+bool ProvisioningStation::printLabel(int lane)
+{
+    if (lane < 1 || lane > int(m_lanes.size()) || !m_profile.label.enabled() || !m_labelPrinter)
+        return false;
+    const LaneRunner &runner = *m_lanes[std::size_t(lane - 1)];
+    const StationLane view = withLabel(runner.lane());
+    if (view.state != State::Done || view.serial.isEmpty() || view.name.isEmpty()
+        || view.label == StationLane::Label::Printing)
+        return false;
+    startLabel(view);
+    Q_EMIT laneChanged(withLabel(runner.lane()));
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "config/atomicwrite.h"
 #include "config/languageandkind.h"
+#include "engine/labelprinter.h"
 #include "engine/lanerunner.h"
 #include "engine/outcomecause.h"
 #include "engine/portdiscovery.h"
@@ -12,6 +13,7 @@
 #include "engine/stationrecord.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
@@ -97,6 +99,14 @@ public:
     // itself unless set); set before start().
     void setFileWriter(const FileWriter &writer) { m_fileWriter = writer; }
 
+    // What makes the labels when the profile asks for them (its "label"
+    // key): checked at start(), then one label as each box ends ok, in the
+    // order the boxes end. The station does not own it; set before start().
+    void setLabelPrinter(LabelPrinter *printer) { m_labelPrinter = printer; }
+    // Makes the label of the box that ended ok in `lane` again; false when
+    // that lane holds none, its label is being made, or labels are off.
+    bool printLabel(int lane);
+
 Q_SIGNALS:
     void stateChanged(ProvisioningStation::State state);
     // Any change of one lane, a whole copy (progress in whole percents).
@@ -116,6 +126,9 @@ Q_SIGNALS:
     // A problem with the station itself: the report could not be written.
     // The station stops.
     void problem(const QString &text);
+    // A box's label was made, or not (why in outcome.reason): the box's
+    // outcome stays as it was.
+    void labelFinished(int lane, const QString &serial, const LabelOutcome &outcome);
     void finished();
 
 private:
@@ -142,6 +155,17 @@ private:
     void end();
     void setRetrying(bool retrying);
 
+    // Labels: the problem that refuses the start, or empty.
+    QString checkLabels(const StationProfile &profile);
+    // The label of the box in this view starts.
+    void startLabel(const StationLane &view);
+    // `run`: the run it was started in; `ofTheRun`: started while the station ran.
+    void labelEnded(int lane, const QString &serial, const LabelOutcome &outcome, int run, bool ofTheRun);
+    // The view with its box's label.
+    StationLane withLabel(StationLane view) const;
+    // Whether the station's end waits for labels still being made.
+    bool endAfterLabels();
+
     PortDiscovery m_discovery;
     TimeLimits m_limits;
     QTimer *m_poll = nullptr;
@@ -164,4 +188,16 @@ private:
     bool m_retrying = false;
     bool m_recordBroken = false;
     QElapsedTimer m_runClock;
+
+    struct LaneLabel {
+        QString serial;
+        StationLane::Label state = StationLane::Label::None;
+        QString reason;
+        QString cause;
+    };
+    LabelPrinter *m_labelPrinter = nullptr;
+    QHash<int, LaneLabel> m_labels; // by lane: the label of the box that ended ok there
+    int m_labelsMaking = 0;          // of this run
+    int m_labelRun = 0;              // labels of an earlier run are not this run's
+    bool m_endAfterLabels = false;
 };

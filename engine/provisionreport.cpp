@@ -67,10 +67,59 @@ QStringList ProvisionReport::fields(const Line &line)
     });
 }
 
+bool ProvisionReport::lastLine(const QString &serial, Line *line) const
+{
+    const auto found = m_lastOf.constFind(serial);
+    if (found == m_lastOf.constEnd())
+        return false;
+    *line = *found;
+    return true;
+}
+
+void ProvisionReport::take(const QByteArray &bytes)
+{
+    m_nameOf.clear();
+    m_holders.clear();
+    m_lastOf.clear();
+    // What reads is taken, up to a line broken by hand.
+    const Csv::Result csv = Csv::read(QString::fromUtf8(bytes));
+    for (const Csv::Record &record : csv.records) {
+        const QStringList &fields = record.fields;
+        if (fields.size() < 8 || fields.at(0) == QLatin1String("time")) // the header
+            continue;
+        if (settingsWritten(fields.at(4), fields.at(7)))
+            bind(fields.at(1), fields.at(3));
+        Line line;
+        line.time = QDateTime::fromString(fields.at(0), Qt::ISODate);
+        line.serial = fields.at(1);
+        line.software = fields.at(2);
+        line.name = fields.at(3);
+        line.ok = fields.at(4) == QLatin1String("ok");
+        line.cancelled = fields.at(4) == QLatin1String("cancelled");
+        line.cause = fields.at(5);
+        line.seconds = fields.at(6).toDouble();
+        line.steps = fields.at(7).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        line.lane = fields.value(8).toInt();
+        m_lastOf.insert(line.serial, line);
+    }
+}
+
+bool ProvisionReport::read(QString *error)
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    take(file.readAll());
+    return true;
+}
+
 bool ProvisionReport::open(QString *error)
 {
     m_nameOf.clear();
     m_holders.clear();
+    m_lastOf.clear();
     if (!AtomicWrite::mayReplace(m_path, error))
         return false;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
@@ -84,13 +133,7 @@ bool ProvisionReport::open(QString *error)
                && AtomicWrite::flush(file, error);
     file.seek(0);
     const QByteArray bytes = file.readAll();
-    // What reads is taken, up to a line broken by hand.
-    const Csv::Result csv = Csv::read(QString::fromUtf8(bytes));
-    for (const Csv::Record &record : csv.records) {
-        const QStringList &fields = record.fields;
-        if (fields.size() >= 8 && settingsWritten(fields.at(4), fields.at(7)))
-            bind(fields.at(1), fields.at(3));
-    }
+    take(bytes);
     // A report from before the lane column gets it in its header; its
     // lines stay as they are.
     const QByteArray oldHeader(kHeaderWithoutLane.data(), kHeaderWithoutLane.size());
@@ -126,5 +169,6 @@ bool ProvisionReport::append(const Line &line, QString *error)
     }
     if (settingsWritten(line.result(), line.steps.join(QLatin1Char(';'))))
         bind(line.serial, line.name);
+    m_lastOf.insert(line.serial, line);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "engine/reportrecord.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,6 +50,25 @@ void ReportRecord::release()
 bool ReportRecord::append(const ProvisionReport::Line &line, QString *error)
 {
     return m_report.append(line, error);
+}
+
+void ReportRecord::noteLabel(const QString &serial, const LabelOutcome &outcome)
+{
+    if (outcome.ok())
+        qInfo().noquote() << "station: label of" << serial << "made:" << outcome.where;
+    else
+        qWarning().noquote() << "station: label of" << serial << "not made:" << LabelOutcome::causeName(outcome.failure)
+                             << outcome.reason;
+}
+
+bool ReportRecord::openToRead(QString *problem)
+{
+    QString error;
+    if (m_report.read(&error))
+        return true;
+    *problem = QCoreApplication::translate("ProvisioningStation", "report: %1 could not be read: %2")
+                   .arg(m_report.path(), error);
+    return false;
 }
 
 QString ReportRecord::lock()

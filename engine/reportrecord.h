@@ -26,6 +26,13 @@ public:
     {
         return m_report.nameTakenByOther(name, serial);
     }
+    // The report has no column for labels: how each came out goes to the log.
+    void noteLabel(const QString &serial, const LabelOutcome &outcome) override;
+    bool openToRead(QString *problem) override;
+    bool lastLine(const QString &serial, ProvisionReport::Line *line) const override
+    {
+        return m_report.lastLine(serial, line);
+    }
 
 private:
     // The problem when another station holds the report; empty once locked.

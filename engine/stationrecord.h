@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/labelsetup.h"
 #include "engine/provisionreport.h"
 
 #include <QString>
@@ -31,4 +32,13 @@ public:
     virtual bool append(const ProvisionReport::Line &line, QString *error) = 0;
     // Where it is, as the user named it.
     virtual QString where() const = 0;
+
+    // Notes how the label of the box `serial` came out. A label never
+    // changes the box's line: a box that ended ok stays ok.
+    virtual void noteLabel(const QString &serial, const LabelOutcome &outcome) = 0;
+    // Reads what the record holds without taking it, for a look at it (a
+    // label printed again): no line is kept after it. False, with the problem.
+    virtual bool openToRead(QString *problem) = 0;
+    // The last line kept of the box `serial`; false when it has none.
+    virtual bool lastLine(const QString &serial, ProvisionReport::Line *line) const = 0;
 };

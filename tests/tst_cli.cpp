@@ -8,6 +8,7 @@
 #include "protocol/frame.h"
 #include "protocol/seriallink.h"
 #include "imagebytes.h"
+#include "labelcheck.h"
 #include "sim/callboxsim.h"
 #include "tonewav.h"
 
@@ -79,6 +80,7 @@ class CliTest : public QObject
 
     std::unique_ptr<CallboxSim> m_sim;
     QTemporaryDir m_files;
+    CupsServer m_cups; // started by the first test that prints on a queue
 
     static QString program() { return QCoreApplication::applicationDirPath() + QStringLiteral("/vr520x-cli"); }
 
@@ -89,6 +91,14 @@ class CliTest : public QObject
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
             return QString();
         return path;
+    }
+
+    // The fleet's settings and a profile over them, with these keys besides.
+    QString stationProfile(const QString &name, const QByteArray &keys)
+    {
+        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
+        return writeFile(name, QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\",")
+                                   + keys + '}');
     }
 
     static Run finish(QProcess &process, const QElapsedTimer &clock)
@@ -1057,6 +1067,171 @@ private Q_SLOTS:
         QVERIFY2(err.contains("\x1b[1A\rlane  1 "), err.constData()); // the lane's line, redrawn
         QVERIFY2(err.contains("Tty 1 ("), err.constData());
         QVERIFY2(err.endsWith("done: Tty 1 (VR520X2406000123), unplug it\x1b[K\r\n"), err.constData());
+    }
+
+    // The station's labels on the command line: the box event of each box
+    // tells its label; one that fails leaves the box ok, and the run's exit
+    // code too, with its reason; a printer the system does not know refuses
+    // the start, naming those it has.
+    void provisionTellsTheLabel_data()
+    {
+        QTest::addColumn<QByteArray>("label");
+        QTest::addColumn<QString>("queue");  // made for the row; empty: none
+        QTest::addColumn<bool>("accepting"); // whether it takes jobs
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("labelField");
+        QTest::addColumn<QString>("reason"); // in the label's reason, or the failure's message
+        QTest::newRow("as a PDF file") << QByteArray("{\"size\":\"62x29\",\"labels\":\"cli-labels\"}") << QString() << true
+                                       << 0 << "ok" << QString();
+        QTest::newRow("a queue refusing jobs") << QByteArray("{\"size\":\"62x29\",\"printer\":\"cli-refusing\"}")
+                                               << "cli-refusing" << false << 0 << "failed" << "not accepting jobs";
+        QTest::newRow("an unknown printer") << QByteArray("{\"size\":\"62x29\",\"printer\":\"cli-nowhere\"}") << "cli-known"
+                                            << true << 4 << QString() << "there is no printer \"cli-nowhere\"";
+    }
+    void provisionTellsTheLabel()
+    {
+        QFETCH(QByteArray, label);
+        QFETCH(QString, queue);
+        QFETCH(bool, accepting);
+        QFETCH(int, exitCode);
+        QFETCH(QString, labelField);
+        QFETCH(QString, reason);
+        if (!queue.isEmpty()) {
+            const QString problem = m_cups.withQueue(queue, accepting);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+        QFile::remove(m_files.filePath(QStringLiteral("labelled.csv")));
+        const QString profile = stationProfile(QStringLiteral("labelled.json"),
+                                               "\"names\":{\"pattern\":\"Lobby {n}\",\"start\":7,\"digits\":2},"
+                                               "\"report\":\"labelled.csv\",\"label\":"
+                                                   + label);
+        const Run r = run({QStringLiteral("--demo"), QStringLiteral("--json"), QStringLiteral("provision"), profile,
+                           QStringLiteral("--count"), QStringLiteral("1")});
+        QVERIFY2(r.exitCode == exitCode, r.out.constData());
+        QVERIFY(r.jsonLines);
+        if (exitCode != 0) {
+            const QString message = r.last(QStringLiteral("done")).value(QStringLiteral("message")).toString();
+            QVERIFY2(message.contains(reason) && message.contains(queue), qPrintable(message));
+            QVERIFY(r.last(QStringLiteral("box")).isEmpty());
+            return;
+        }
+        const QJsonObject box = r.last(QStringLiteral("box"));
+        QCOMPARE(box.value(QStringLiteral("result")).toString(), QStringLiteral("ok"));
+        QCOMPARE(box.value(QStringLiteral("label")).toString(), labelField);
+        QVERIFY2(box.value(QStringLiteral("labelReason")).toString().contains(reason), qPrintable(box.value(QStringLiteral("labelReason")).toString()));
+        QCOMPARE(box.contains(QStringLiteral("labelReason")), !reason.isEmpty());
+        if (queue.isEmpty()) {
+            const LabelReadBack back = readLabel(m_files.filePath(QStringLiteral("cli-labels/VR520X2406000123.pdf")), m_files.path());
+            QVERIFY2(back.problem.isEmpty(), qPrintable(back.problem));
+            QCOMPARE(back.qr, QStringLiteral("VR520X;SN:VR520X2406000123;NAME:Lobby 07"));
+            return;
+        }
+        // In plain lines, the label's failure has one of its own.
+        const Run plain = run({QStringLiteral("--demo"), QStringLiteral("provision"), profile, QStringLiteral("--count"),
+                               QStringLiteral("1")});
+        QCOMPARE(plain.exitCode, 0);
+        QVERIFY2(plain.err.contains("lane 1: the label of Lobby 07 (VR520X2406000123) could not be printed: "),
+                 plain.err.constData());
+    }
+
+    // A box event without a label says so: no "label" key in the profile,
+    // or a box that failed.
+    void boxEventWithoutALabel()
+    {
+        const QString profile = stationProfile(QStringLiteral("nolabel.json"),
+                                               "\"names\":{\"pattern\":\"Lobby {n}\"},\"report\":\"nolabel.csv\","
+                                               "\"label\":{\"size\":\"62x29\",\"labels\":\"nolabel\"}");
+        const Run failed = run({QStringLiteral("--demo-fault"), QStringLiteral("C8:1:nack"), QStringLiteral("--json"),
+                                QStringLiteral("provision"), profile, QStringLiteral("--count"), QStringLiteral("1")});
+        const QJsonObject box = failed.last(QStringLiteral("box"));
+        QCOMPARE(box.value(QStringLiteral("result")).toString(), QStringLiteral("failed"));
+        QCOMPARE(box.value(QStringLiteral("label")).toString(), QStringLiteral("none"));
+        QVERIFY(!QFileInfo::exists(m_files.filePath(QStringLiteral("nolabel"))));
+    }
+
+    // The dry run writes one sample label, with the first name and a serial
+    // no box has, where the labels go, and tells its path.
+    void provisionDryRunWritesASampleLabel()
+    {
+        const QString profile = stationProfile(
+            QStringLiteral("sample.json"), "\"names\":{\"pattern\":\"Lobby {n}\",\"start\":7,\"digits\":2},"
+                                           "\"report\":\"sample.csv\",\"label\":{\"size\":\"29x90\",\"labels\":\"sample-labels\"}");
+        const Run r = run({QStringLiteral("--json"), QStringLiteral("provision"), profile, QStringLiteral("--dry-run")});
+        QCOMPARE(r.exitCode, 0);
+        const QString sample = m_files.filePath(QStringLiteral("sample-labels/sample.pdf"));
+        QCOMPARE(r.last(QStringLiteral("done")).value(QStringLiteral("sampleLabel")).toString(), sample);
+        const LabelReadBack back = readLabel(sample, m_files.path());
+        QVERIFY2(back.problem.isEmpty(), qPrintable(back.problem));
+        QCOMPARE(back.qr, QStringLiteral("VR520X;SN:VR520X0000000000;NAME:Lobby 07"));
+        QVERIFY(qAbs(back.pageMm.width() - 29) <= 0.5 && qAbs(back.pageMm.height() - 90) <= 0.5);
+        QVERIFY(!QFileInfo::exists(m_files.filePath(QStringLiteral("sample.csv"))));
+        const Run plain = run({QStringLiteral("provision"), profile, QStringLiteral("--dry-run")});
+        QVERIFY2(plain.out.contains("Sample label: " + sample.toUtf8() + '\n'), plain.out.constData());
+    }
+
+    // label SERIAL makes a box's label again from its record: the name its
+    // settings were written with and its software; a serial the record
+    // does not hold, or holds without a name, is an error.
+    void labelFromTheRecord_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said"); // the qr text read back, or the failure's message
+        const QStringList record{QStringLiteral("--record"), QStringLiteral("label-record.csv")};
+        QTest::newRow("known serial") << QStringList{QStringLiteral("SN-KNOWN"), QStringLiteral("--out"),
+                                                     QStringLiteral("known.pdf")} + record
+                                      << 0 << "VR520X;SN:SN-KNOWN;NAME:Gate 12";
+        QTest::newRow("its last line") << QStringList{QStringLiteral("SN-AGAIN"), QStringLiteral("--size"),
+                                                      QStringLiteral("29x90")} + record
+                                       << 0 << "VR520X;SN:SN-AGAIN;NAME:Dock 4";
+        QTest::newRow("unknown serial") << QStringList{QStringLiteral("SN-NEVER")} + record << 4
+                                        << "no call box SN-NEVER in the record";
+        QTest::newRow("no name yet") << QStringList{QStringLiteral("SN-UNNAMED")} + record << 4
+                                     << "the call box SN-UNNAMED got no name in the record";
+        QTest::newRow("no record") << QStringList{QStringLiteral("SN-KNOWN"), QStringLiteral("--record"),
+                                                  QStringLiteral("missing.csv")}
+                                   << 4 << "missing.csv";
+        QTest::newRow("both printer and file") << QStringList{QStringLiteral("SN-KNOWN"), QStringLiteral("--printer"),
+                                                              QStringLiteral("P"), QStringLiteral("--out"),
+                                                              QStringLiteral("x.pdf")} + record
+                                               << 2 << "--printer and --out can't go together";
+    }
+    void labelFromTheRecord()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        writeFile(QStringLiteral("label-record.csv"),
+                  "time,serial,software,name,result,cause,seconds,steps,lane\n"
+                  "2027-01-02T10:00:00+01:00,SN-KNOWN,vr2.1.08,Gate 12,ok,,12.0,backup;settings,1\n"
+                  "2027-01-02T10:01:00+01:00,SN-UNNAMED,vr2.1.08,,failed,link,3.0,backup,2\n"
+                  "2027-01-02T10:02:00+01:00,SN-AGAIN,vr2.1.07,Dock 4,failed,link,9.0,backup;settings,3\n"
+                  "2027-01-02T10:03:00+01:00,SN-AGAIN,vr2.1.08,,ok,,1.0,backup;software-skipped,3\n");
+        QProcess process;
+        process.setWorkingDirectory(m_files.path());
+        QElapsedTimer clock;
+        clock.start();
+        process.start(program(), QStringList{QStringLiteral("--json"), QStringLiteral("label")} + arguments);
+        const Run r = finish(process, clock);
+        QCOMPARE(r.exitCode, exitCode);
+        if (exitCode == 2) {
+            QVERIFY2(r.err.contains(said.toUtf8()), r.err.constData());
+            return;
+        }
+        const QJsonObject done = r.last(QStringLiteral("done"));
+        if (exitCode != 0) {
+            QVERIFY2(done.value(QStringLiteral("message")).toString().contains(said), r.out.constData());
+            return;
+        }
+        const QString pdf = done.value(QStringLiteral("label")).toString();
+        const QString serial = arguments.first();
+        QCOMPARE(pdf, m_files.filePath(arguments.contains(QStringLiteral("--out")) ? QStringLiteral("known.pdf")
+                                                                                   : serial + QStringLiteral(".pdf")));
+        const LabelReadBack back = readLabel(pdf, m_files.path());
+        QVERIFY2(back.problem.isEmpty(), qPrintable(back.problem));
+        QCOMPARE(back.qr, said);
+        QVERIFY2(back.text.contains(QStringLiteral("vr2.1.08")), qPrintable(back.text)); // the last line's software
+        QCOMPARE(done.value(QStringLiteral("software")).toString(), QStringLiteral("vr2.1.08"));
     }
 
     void helpAndVersionNeedNothing()

@@ -6,90 +6,17 @@
 #include "config/settingsfile.h"
 #include "engine/labelprinter.h"
 #include "engine/stationprofile.h"
+#include "labelcheck.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 
 namespace {
-
-constexpr int kToolMs = 60000;
-
-struct Ran {
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// A program run to its end, within kToolMs.
-Ran run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    Ran ran;
-    if (!process.waitForStarted(kToolMs) || !process.waitForFinished(kToolMs)) {
-        process.kill();
-        process.waitForFinished(kToolMs);
-        ran.err = program.toUtf8() + " did not run to its end";
-        return ran;
-    }
-    ran.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    ran.out = process.readAllStandardOutput();
-    ran.err = process.readAllStandardError();
-    return ran;
-}
-
-// What a user's tools read from a label PDF.
-struct ReadBack {
-    QString problem;
-    QSizeF pageMm;
-    QString text;          // pdftotext
-    QString qr;            // zbarimg of the page at 300 dpi
-    QRectF wordsPt;        // every word drawn, in points from the top left
-};
-
-ReadBack readBack(const QString &pdf, const QString &work)
-{
-    ReadBack r;
-    const Ran info = run(QStringLiteral("pdfinfo"), {pdf});
-    const QRegularExpressionMatch size =
-        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(QString::fromUtf8(info.out));
-    if (info.code != 0 || !size.hasMatch()) {
-        r.problem = QStringLiteral("pdfinfo: ") + QString::fromUtf8(info.out + info.err);
-        return r;
-    }
-    r.pageMm = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble()) * 25.4 / 72;
-    const Ran text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    r.text = QString::fromUtf8(text.out);
-    const Ran boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">"));
-    auto words = word.globalMatch(QString::fromUtf8(boxes.out));
-    while (words.hasNext()) {
-        const QRegularExpressionMatch m = words.next();
-        r.wordsPt |= QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
-    }
-    const QString image = work + QStringLiteral("/page");
-    const Ran raster = run(QStringLiteral("pdftoppm"),
-                           {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
-                            QStringLiteral("-singlefile"), pdf, image});
-    const Ran zbar = run(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"), image + ".png"});
-    if (raster.code != 0 || zbar.code != 0) {
-        r.problem = QStringLiteral("no QR code read: ") + QString::fromUtf8(raster.err + zbar.err);
-        return r;
-    }
-    r.qr = QString::fromUtf8(zbar.out);
-    if (r.qr.endsWith(QLatin1Char('\n')))
-        r.qr.chop(1);
-    return r;
-}
 
 LabelContent box(const QString &name, const QString &serial = QStringLiteral("VR520X2406000123"))
 {
@@ -108,11 +35,8 @@ class LabelTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    // The test's own print system: a cupsd on a socket in a folder of its own.
-    QTemporaryDir m_cups{QDir::tempPath() + QStringLiteral("/vr520x-cups-XXXXXX")};
-    QProcess m_cupsd;
-
-    QString cupsPath(const QString &name) const { return m_cups.path() + QLatin1Char('/') + name; }
+    // The test's own print system.
+    CupsServer m_cups;
 
     LabelSetup fileSetup(const QSizeF &size, const QString &folder) const
     {
@@ -122,68 +46,12 @@ class LabelTest : public QObject
         return setup;
     }
 
-    bool writeCupsFile(const QString &name, const QByteArray &bytes)
-    {
-        QFile file(cupsPath(name));
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    }
-
-    // A queue whose device is a file: every job it prints lands there.
-    QString addQueue(const QString &queue)
-    {
-        const QString device = cupsPath(queue + QStringLiteral(".out"));
-        const Ran added = run(QStringLiteral("lpadmin"),
-                              {QStringLiteral("-p"), queue, QStringLiteral("-v"), QStringLiteral("file://") + device,
-                               QStringLiteral("-m"), QStringLiteral("lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd"),
-                               QStringLiteral("-E")});
-        if (added.code != 0)
-            qWarning() << "lpadmin:" << added.err;
-        return added.code == 0 ? device : QString();
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY(m_cups.isValid());
-        for (const char *folder : {"root", "spool", "cache", "state", "log"})
-            QVERIFY(QDir(m_cups.path()).mkpath(QLatin1String(folder)));
-        const QString socket = cupsPath(QStringLiteral("cups.sock"));
-        QVERIFY(writeCupsFile(QStringLiteral("root/cupsd.conf"),
-                              "LogLevel warn\nListen " + socket.toUtf8()
-                                  + "\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
-                                    "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                    "<Policy default>\n  JobPrivateAccess all\n  JobPrivateValues none\n"
-                                    "  SubscriptionPrivateAccess all\n  SubscriptionPrivateValues none\n"
-                                    "  <Limit All>\n    Order allow,deny\n    Allow all\n  </Limit>\n</Policy>\n"));
-        const QByteArray root = m_cups.path().toUtf8();
-        QVERIFY(writeCupsFile(QStringLiteral("root/cups-files.conf"),
-                              "FileDevice Yes\nServerRoot " + root + "/root\nRequestRoot " + root + "/spool\nCacheDir "
-                                  + root + "/cache\nStateDir " + root + "/state\nTempDir " + root + "/spool\nErrorLog "
-                                  + root + "/log/error_log\nAccessLog " + root + "/log/access_log\nPageLog " + root
-                                  + "/log/page_log\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"));
-        // The filters run as the print system's own user; they write into this folder.
-        QVERIFY(QFile::setPermissions(m_cups.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                         | QFileDevice::ExeOwner | QFileDevice::ReadGroup
-                                                         | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                                         | QFileDevice::ExeOther));
-        m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
-        m_cupsd.start(QStringLiteral("cupsd"), {QStringLiteral("-f"), QStringLiteral("-c"), cupsPath(QStringLiteral("root/cupsd.conf")),
-                                                QStringLiteral("-s"), cupsPath(QStringLiteral("root/cups-files.conf"))});
-        QVERIFY2(m_cupsd.waitForStarted(kToolMs), qPrintable(m_cupsd.errorString()));
-        // Every program below, the label program too, asks this one.
-        qputenv("CUPS_SERVER", socket.toLocal8Bit());
-        QTRY_VERIFY2_WITH_TIMEOUT(run(QStringLiteral("lpstat"), {QStringLiteral("-r")}).out.contains("is running"),
-                                  m_cupsd.readAll().constData(), kToolMs);
-    }
-
-    void cleanupTestCase()
-    {
-        m_cupsd.terminate();
-        if (!m_cupsd.waitForFinished(kToolMs)) {
-            m_cupsd.kill();
-            m_cupsd.waitForFinished(kToolMs);
-        }
+        const QString problem = m_cups.start();
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     // Each label shows its name whole, in 62x29 and 29x90, on a square label
@@ -219,7 +87,7 @@ private Q_SLOTS:
         QVERIFY2(outcome.ok(), qPrintable(outcome.reason));
         QCOMPARE(outcome.where, work.path() + QStringLiteral("/labels/VR520X2406000123.pdf"));
 
-        const ReadBack r = readBack(outcome.where, work.path());
+        const LabelReadBack r = readLabel(outcome.where, work.path());
         QVERIFY2(r.problem.isEmpty(), qPrintable(r.problem));
         QCOMPARE(r.qr, QStringLiteral("VR520X;SN:VR520X2406000123;NAME:") + name);
         QVERIFY2(qAbs(r.pageMm.width() - size.width()) <= 0.5 && qAbs(r.pageMm.height() - size.height()) <= 0.5,
@@ -262,7 +130,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 4, kToolMs);
         for (int i = 1; i <= 4; ++i) {
             QCOMPARE(ends.value(QStringLiteral("SN-%1").arg(i)), 1);
-            const ReadBack r = readBack(work.filePath(QStringLiteral("SN-%1.pdf").arg(i)), work.path());
+            const LabelReadBack r = readLabel(work.filePath(QStringLiteral("SN-%1.pdf").arg(i)), work.path());
             QCOMPARE(r.qr, QStringLiteral("VR520X;SN:SN-%1;NAME:Lobby 0%1").arg(i));
         }
     }
@@ -335,7 +203,7 @@ private Q_SLOTS:
     // with the names of those it has; a folder that can't take files too.
     void checkBeforeTheFirstBox()
     {
-        const QString device = addQueue(QStringLiteral("labels-check"));
+        const QString device = m_cups.addQueue(QStringLiteral("labels-check"));
         QVERIFY(!device.isEmpty());
         ProcessLabelPrinter printer;
         LabelSetup setup = fileSetup(QSizeF(62, 29), m_dir.filePath(QStringLiteral("labels")));
@@ -349,7 +217,7 @@ private Q_SLOTS:
         setup.printer = QStringLiteral("labels-check");
         outcome = printer.check(setup);
         QVERIFY2(outcome.ok(), qPrintable(outcome.reason));
-        QCOMPARE(run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), QStringLiteral("labels-check")}).code, 0);
+        QVERIFY(m_cups.removeQueue(QStringLiteral("labels-check")));
 
         QFile blocker(m_dir.filePath(QStringLiteral("a-file")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -365,7 +233,7 @@ private Q_SLOTS:
     void printsToAQueue()
     {
         const QString queue = QStringLiteral("labels-62x29");
-        const QString device = addQueue(queue);
+        const QString device = m_cups.addQueue(queue);
         QVERIFY(!device.isEmpty());
         ProcessLabelPrinter printer;
         LabelSetup setup = fileSetup(QSizeF(62, 29), m_dir.path());
@@ -375,23 +243,23 @@ private Q_SLOTS:
         QCOMPARE(outcome.where, queue);
         // The job is done when the queue lists it as completed.
         QTRY_VERIFY_WITH_TIMEOUT(
-            run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue})
+            runTool(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue})
                 .out.contains(queue.toUtf8() + '-'),
             kToolMs);
         QVERIFY(fileSize(device) > 0);
-        const ReadBack r = readBack(device, m_dir.path());
+        const LabelReadBack r = readLabel(device, m_dir.path());
         QVERIFY2(r.problem.isEmpty(), qPrintable(r.problem));
         QCOMPARE(r.qr, QStringLiteral("VR520X;SN:VR520X2406000123;NAME:Lobby 07"));
         QVERIFY(r.text.contains(QStringLiteral("Lobby 07")));
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("VR520X2406000123.pdf"))));
 
-        QCOMPARE(run(QStringLiteral("cupsreject"), {queue}).code, 0);
+        QCOMPARE(runTool(QStringLiteral("cupsreject"), {queue}).code, 0);
         outcome = printer.printAndWait(setup, box(QStringLiteral("Lobby 08")));
         QCOMPARE(int(outcome.failure), int(LabelOutcome::Failure::PrinterRefused));
         QVERIFY2(outcome.reason.contains(QStringLiteral("not accepting jobs")), qPrintable(outcome.reason));
         QCOMPARE(LabelOutcome::causeName(outcome.failure), QStringLiteral("printer-refused"));
 
-        QCOMPARE(run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}).code, 0);
+        QVERIFY(m_cups.removeQueue(queue));
         outcome = printer.printAndWait(setup, box(QStringLiteral("Lobby 09")));
         QCOMPARE(int(outcome.failure), int(LabelOutcome::Failure::UnknownPrinter));
         QVERIFY(!outcome.printers.contains(queue));

@@ -7,6 +7,7 @@
 #include "config/callboxrecord.h"
 #include "config/settingsfile.h"
 #include "engine/failuresentence.h"
+#include "engine/labelprinter.h"
 #include "findchild.h"
 #include "protocol/messages.h"
 #include "textfit.h"
@@ -75,6 +76,10 @@ QList<StationLane> eightLanes()
     done.name = QStringLiteral("Lobby 08");
     done.step.clear();
     done.line.ok = true;
+    // Its label not made, with the reason and Print Label.
+    done.label = StationLane::Label::Failed;
+    done.labelReason = QStringLiteral("the printer QL-800 refused the label: Destination \"QL-800\" is not accepting jobs.");
+    done.labelCause = QStringLiteral("printer-refused");
     lanes << done;
     StationLane failed = working;
     failed.lane = 3;
@@ -114,6 +119,23 @@ QList<StationLane> eightLanes()
     lanes << lane(8, State::Waiting);
     return lanes;
 }
+// Labels made as the test says: each request kept, each answered from the
+// event loop with the next outcome given (made, once they run out).
+class ScriptedLabels : public LabelPrinter
+{
+public:
+    QList<LabelOutcome> outcomes;
+    QList<LabelContent> asked;
+
+    LabelOutcome check(const LabelSetup &setup) override { return LabelOutcome::succeeded(setup.folder); }
+    void print(const LabelSetup &setup, const LabelContent &content, Done done) override
+    {
+        asked.append(content);
+        const LabelOutcome outcome = outcomes.isEmpty() ? LabelOutcome::succeeded(setup.pdfPath(content.serial))
+                                                        : outcomes.takeFirst();
+        QTimer::singleShot(0, this, [done, outcome] { done(outcome); });
+    }
+};
 } // namespace
 
 class ProvisionPageTest : public QObject
@@ -212,6 +234,51 @@ private Q_SLOTS:
     }
 
     void cleanup() { m_fixture.reset(); }
+
+    // A box that ended ok shows how its label came out: one that failed says
+    // why, and Print Label makes it again for the same box; a failed box
+    // has neither.
+    void labelOnTheTile()
+    {
+        ScriptedLabels labels;
+        labels.outcomes = {LabelOutcome::failed(LabelOutcome::Failure::PrinterRefused, QStringLiteral("the printer is out of labels"))};
+        f().labelPrinter = &labels;
+        openOnProfile(QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                                        "\"names\":{\"pattern\":\"Lobby {n}\",\"start\":7,\"digits\":2},"
+                                        "\"label\":{\"size\":\"62x29\"}}"));
+        child<QPushButton>(*page(), "StartStationButton")->click();
+        QVERIFY(page()->isRunning());
+        f().plugIn();
+        QTRY_VERIFY_WITH_TIMEOUT(tile(page(), 1) && !labels.asked.isEmpty()
+                                     && tile(page(), 1)->lane().label == StationLane::Label::Failed,
+                                 20000);
+        LaneTile *box = tile(page(), 1);
+        QCOMPARE(shown(box, "LaneResultLabel"), QStringLiteral("Done: unplug the call box"));
+        QCOMPARE(shown(box, "LaneLabelText"), QStringLiteral("No label: the printer refused it"));
+        QCOMPARE(child<QLabel>(*box, "LaneLabelText")->toolTip(), QStringLiteral("the printer is out of labels"));
+        QCOMPARE(labels.asked.first().name, QStringLiteral("Lobby 07"));
+        auto *print = child<QPushButton>(*box, "PrintLabelButton");
+        QVERIFY(print->isVisibleTo(box));
+        print->click();
+        QTRY_COMPARE_WITH_TIMEOUT(shown(box, "LaneLabelText"), QStringLiteral("Label printed"), 5000);
+        QCOMPARE(labels.asked.size(), 2);
+        QCOMPARE(labels.asked.at(1).serial, labels.asked.at(0).serial);
+        QCOMPARE(labels.asked.at(1).name, QStringLiteral("Lobby 07"));
+        QCOMPARE(child<QLabel>(*page(), "DoneCountLabel")->text(), QStringLiteral("1 done"));
+
+        // In French, and none for a failed box.
+        Q_EMIT f().toolsSettings()->languageSettingSaved(uchar(1));
+        QCOMPARE(shown(box, "LaneLabelText"), QStringLiteral("Étiquette imprimée"));
+        QCOMPARE(print->text(), QStringLiteral("Imprimer"));
+        StationLane failed = lane(2, StationLane::State::Failed);
+        failed.name = QStringLiteral("Lobby 08");
+        failed.label = StationLane::Label::Failed;
+        page()->showLane(failed);
+        QVERIFY(!child<QLabel>(*tile(page(), 2), "LaneLabelText")->isVisibleTo(tile(page(), 2)));
+        QVERIFY(!child<QPushButton>(*tile(page(), 2), "PrintLabelButton")->isVisibleTo(tile(page(), 2)));
+        child<QPushButton>(*page(), "StopStationButton")->click();
+        f().closeWindow(); // before the labels go
+    }
 
     // One tile per lane, each kept for its lane number: a new copy of a lane
     // redraws its tile, never adds one.

@@ -7,11 +7,13 @@
 #include "config/recorddiff.h"
 #include "config/settingsfile.h"
 #include "engine/csv.h"
+#include "engine/labelprinter.h"
 #include "engine/provisioningstation.h"
 #include "fakeports.h"
 #include "protocol/frame.h"
 #include "protocol/seriallink.h"
 #include "imagebytes.h"
+#include "labelcheck.h"
 #include "sim/callboxsim.h"
 #include "tonewav.h"
 
@@ -67,6 +69,17 @@ class StationTest : public QObject
     std::unique_ptr<ProvisioningStation> m_station;
     QByteArray m_image;
     QByteArray m_assuranceWav; // as converted, what the assurance slot must hold
+    ProcessLabelPrinter m_labelPrinter;
+    std::unique_ptr<LabelPrinter> m_otherPrinter; // a test's own; goes after the station
+    CupsServer m_cups; // started by the first test that prints on a queue
+
+    // A profile that names its boxes and makes their labels as `label` says.
+    QString labelProfile(const QByteArray &label)
+    {
+        return writeProfile(QByteArrayLiteral("\"settings\":\"fleet.json\",\"names\":{\"pattern\":\"Lobby {n}\",\"start\":1,"
+                                              "\"digits\":2},\"label\":")
+                            + label);
+    }
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
@@ -215,6 +228,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_station.reset();
+        m_otherPrinter.reset();
         m_dir.reset();
     }
 
@@ -1080,6 +1094,154 @@ private Q_SLOTS:
         }
         QVERIFY2(found.contains(problem), qPrintable(found));
         QVERIFY(sim->received().isEmpty());
+    }
+
+    // Eight boxes at once with labels as PDF files, two refusing their
+    // settings: one label per box that ended ok, each reading back as that
+    // box's serial and name, none for the failed ones; a run with a count
+    // ends once its labels are made.
+    void eightLanesWithLabels()
+    {
+        m_station->setLabelPrinter(&m_labelPrinter);
+        QVERIFY(startStation(labelProfile("{\"size\":\"62x29\"}"), 8));
+        std::vector<std::unique_ptr<CallboxSim>> sims;
+        m_ports = {builtInPort(QStringLiteral("ttyS0"))};
+        for (int i = 1; i <= 8; ++i) {
+            sims.push_back(newBox(QByteArray("SN-LABEL-") + QByteArray::number(i)));
+            QVERIFY(sims.back());
+            if (i == 3 || i == 6)
+                sims.back()->addFault(Fault(Frame::kAppCfgUpdateInfo, 1, Fault::Nack));
+            m_ports.append(socket(*sims.back(), QStringLiteral("1-1.%1").arg(i)));
+        }
+        QSignalSpy finished(m_station.get(), &ProvisioningStation::boxFinished);
+        QSignalSpy labels(m_station.get(), &ProvisioningStation::labelFinished);
+        QSignalSpy ended(m_station.get(), &ProvisioningStation::finished);
+        QVERIFY(ended.wait(8 * kBoxMs) || !ended.isEmpty());
+        QCOMPARE(finished.size(), 8);
+        // The run ended after its last label, not before.
+        QCOMPARE(labels.size(), 6);
+
+        const QHash<QString, ProvisionReport::Line> lines = linesBySerial(finished);
+        const QString folder = path(QStringLiteral("labels"));
+        QStringList expected;
+        for (int i = 1; i <= 8; ++i) {
+            const QString serial = QStringLiteral("SN-LABEL-%1").arg(i);
+            const ProvisionReport::Line line = lines.value(serial);
+            QCOMPARE(line.ok, i != 3 && i != 6);
+            if (!line.ok)
+                continue;
+            expected.append(serial + QStringLiteral(".pdf"));
+            const LabelReadBack r = readLabel(QDir(folder).filePath(serial + QStringLiteral(".pdf")), m_dir->path());
+            QVERIFY2(r.problem.isEmpty(), qPrintable(r.problem));
+            QCOMPARE(r.qr, QStringLiteral("VR520X;SN:%1;NAME:%2").arg(serial, line.name));
+            QVERIFY2(r.text.contains(line.name) && r.text.contains(serial), qPrintable(r.text));
+            QVERIFY2(r.text.contains(simVersion()), qPrintable(r.text));
+        }
+        QStringList written = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        expected.sort();
+        QCOMPARE(written, expected);
+        for (const QList<QVariant> &args : labels) {
+            const LabelOutcome outcome = args.at(2).value<LabelOutcome>();
+            QVERIFY2(outcome.ok(), qPrintable(outcome.reason));
+        }
+        for (const StationLane &lane : m_station->lanes()) {
+            const bool ok = lane.state == StationLane::State::Done;
+            QCOMPARE(lane.label, ok ? StationLane::Label::Ok : StationLane::Label::None);
+            QCOMPARE(lane.labelReason, QString());
+        }
+        // The report keeps its columns: a label is no part of a box's line.
+        for (const QStringList &fields : reportRecords())
+            QCOMPARE(fields.size(), 9);
+    }
+
+    // A queue that refuses the job, a label program that is not there: the
+    // box stays ok, its lane tells why its label was not made, and the
+    // station goes on to the next box.
+    void labelFailureLeavesTheBoxOk_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("queue refusing jobs") << "queue" << "not accepting jobs";
+        QTest::newRow("no label program") << "program" << "is not installed";
+    }
+    void labelFailureLeavesTheBoxOk()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        QByteArray label = "{\"size\":\"62x29\"}";
+        // The label program there when the station starts, gone before the first label.
+        const QString program = path(QStringLiteral("vr520x-label"));
+        QVERIFY(QFile::copy(ProcessLabelPrinter::defaultProgram(), program));
+        if (how == QLatin1String("queue")) {
+            const QString problem = m_cups.withQueue(QStringLiteral("labels-refusing"), false);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            label = "{\"size\":\"62x29\",\"printer\":\"labels-refusing\"}";
+        }
+        m_otherPrinter = std::make_unique<ProcessLabelPrinter>(program);
+        m_station->setLabelPrinter(m_otherPrinter.get());
+        QVERIFY(startStation(labelProfile(label)));
+        if (how == QLatin1String("program"))
+            QVERIFY(QFile::remove(program));
+        QSignalSpy labels(m_station.get(), &ProvisioningStation::labelFinished);
+        std::unique_ptr<CallboxSim> sim = newBox("SN-NOLABEL");
+        QVERIFY(sim);
+        const ProvisionReport::Line line = provision(*sim);
+        QVERIFY(line.ok);
+        QVERIFY(labels.wait(kToolMs) || !labels.isEmpty());
+        const LabelOutcome outcome = labels.first().at(2).value<LabelOutcome>();
+        QVERIFY(!outcome.ok());
+        const StationLane lane = m_station->lanes().first();
+        QCOMPARE(lane.state, StationLane::State::Done);
+        QCOMPARE(lane.label, StationLane::Label::Failed);
+        QVERIFY2(lane.labelReason.contains(reason), qPrintable(lane.labelReason));
+        QCOMPARE(m_station->okCount(), 1);
+        QCOMPARE(m_station->failedCount(), 0);
+        QVERIFY(reportLines().last().contains(QLatin1String(",Lobby 01,ok,,")));
+        // The lanes go on.
+        unplug();
+        std::unique_ptr<CallboxSim> next = newBox("SN-NEXT");
+        QVERIFY(provision(*next).ok);
+    }
+
+    // Labels that can't be made refuse the start before the first box: a
+    // printer the system does not know (with those it has), no label
+    // program. The record is not even taken.
+    void labelsCheckedBeforeTheFirstBox_data()
+    {
+        QTest::addColumn<QByteArray>("label");
+        QTest::addColumn<bool>("program");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("names"); // a printer the problem names
+        QTest::newRow("unknown printer") << QByteArray("{\"size\":\"62x29\",\"printer\":\"labels-missing\"}") << true
+                                         << "label.printer: there is no printer \"labels-missing\"; the printers are: "
+                                         << "labels-known";
+        QTest::newRow("no label program") << QByteArray("{\"size\":\"62x29\"}") << false << "label: the label program "
+                                          << "";
+    }
+    void labelsCheckedBeforeTheFirstBox()
+    {
+        QFETCH(QByteArray, label);
+        QFETCH(bool, program);
+        QFETCH(QString, problem);
+        QFETCH(QString, names);
+        const QString cups = names.isEmpty() ? QString() : m_cups.withQueue(names, true);
+        QVERIFY2(cups.isEmpty(), qPrintable(cups));
+        m_otherPrinter = std::make_unique<ProcessLabelPrinter>(program ? ProcessLabelPrinter::defaultProgram()
+                                                                       : path(QStringLiteral("no-program")));
+        m_station->setLabelPrinter(m_otherPrinter.get());
+        std::unique_ptr<CallboxSim> sim = newBox("SN-UNTOUCHED");
+        QVERIFY(sim);
+        m_ports = {callBoxPort(sim->portName())};
+        const StationProfile::Result profile = StationProfile::load(labelProfile(label));
+        QVERIFY2(profile.ok(), qPrintable(profile.problem));
+        QString found;
+        QVERIFY(!m_station->start(profile.profile, &found));
+        QVERIFY(!m_station->isRunning());
+        QVERIFY2(found.startsWith(problem), qPrintable(found));
+        QVERIFY2(found.contains(names), qPrintable(found));
+        QTest::qWait(100);
+        QVERIFY(sim->received().isEmpty());
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("provision-report.csv"))));
     }
 };
 

@@ -899,6 +899,46 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <source>name held by another call box</source>
         <translation>name held by another call box</translation>
     </message>
+    <message>
+        <source>no such printer</source>
+        <translation>no such printer</translation>
+    </message>
+    <message>
+        <source>the printer refused it</source>
+        <translation>the printer refused it</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>its file could not be written</source>
+        <translation>its file could not be written</translation>
+    </message>
+    <message>
+        <source>the label program is missing</source>
+        <translation>the label program is missing</translation>
+    </message>
+    <message>
+        <source>the label program failed</source>
+        <translation>the label program failed</translation>
+    </message>
+    <message>
+        <source>Printing the label…</source>
+        <translation>Printing the label…</translation>
+    </message>
+    <message>
+        <source>Label printed</source>
+        <translation>Label printed</translation>
+    </message>
+    <message>
+        <source>No label: %1</source>
+        <translation>No label: %1</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Print Label</translation>
+    </message>
 </context>
 <context>
     <name>LanguageSwitch</name>
@@ -1396,6 +1436,14 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>report: %1 could not be locked for this station: %2</source>
         <translation>report: %1 could not be locked for this station: %2</translation>
+    </message>
+    <message>
+        <source>label: labels can&apos;t be made here</source>
+        <translation>label: labels can't be made here</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be read: %2</source>
+        <translation>report: %1 could not be read: %2</translation>
     </message>
 </context>
 <context>

@@ -775,7 +775,7 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <name>LabelProgram</name>
     <message>
         <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
-        <translation>no hay ninguna impresora "%1"; las impresoras son: %2</translation>
+        <translation>no hay ninguna impresora «%1»; las impresoras son: %2</translation>
     </message>
     <message>
         <source>the label could not be staged: %1</source>
@@ -794,7 +794,7 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <name>LabelSetup</name>
     <message>
         <source>expected width x height in millimetres, as 62x29</source>
-        <translation>se espera ancho x alto en milímetros, como 62x29</translation>
+        <translation>se esperaba ancho x alto en milímetros, como 62x29</translation>
     </message>
     <message>
         <source>each side from %1 to %2 millimetres</source>
@@ -898,6 +898,46 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>name held by another call box</source>
         <translation>nombre que tiene otra caja</translation>
+    </message>
+    <message>
+        <source>no such printer</source>
+        <translation>impresora desconocida</translation>
+    </message>
+    <message>
+        <source>the printer refused it</source>
+        <translation>la impresora la rechazó</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>its file could not be written</source>
+        <translation>no se pudo escribir su archivo</translation>
+    </message>
+    <message>
+        <source>the label program is missing</source>
+        <translation>falta el programa de etiquetas</translation>
+    </message>
+    <message>
+        <source>the label program failed</source>
+        <translation>el programa de etiquetas falló</translation>
+    </message>
+    <message>
+        <source>Printing the label…</source>
+        <translation>Imprimiendo la etiqueta…</translation>
+    </message>
+    <message>
+        <source>Label printed</source>
+        <translation>Etiqueta impresa</translation>
+    </message>
+    <message>
+        <source>No label: %1</source>
+        <translation>Sin etiqueta: %1</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
@@ -1058,11 +1098,11 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     </message>
     <message>
         <source>the label program answered nonsense (exit code %1): %2</source>
-        <translation>el programa de etiquetas dio una respuesta sin sentido (código de salida %1): %2</translation>
+        <translation>el programa de etiquetas respondió algo sin sentido (código de salida %1): %2</translation>
     </message>
     <message>
         <source>the label program&apos;s answer and exit code %1 disagree</source>
-        <translation>la respuesta del programa de etiquetas no concuerda con su código de salida %1</translation>
+        <translation>la respuesta del programa de etiquetas y su código de salida %1 no concuerdan</translation>
     </message>
     <message>
         <source>the folder %1 could not be made</source>
@@ -1070,15 +1110,15 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation>no se pudo escribir %1: %2</translation>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
         <source>there is no printer &quot;%1&quot;: this computer has no printer</source>
-        <translation>no hay ninguna impresora "%1": este equipo no tiene impresoras</translation>
+        <translation>no hay ninguna impresora «%1»: este ordenador no tiene impresoras</translation>
     </message>
     <message>
         <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
-        <translation>no hay ninguna impresora "%1"; las impresoras son: %2</translation>
+        <translation>no hay ninguna impresora «%1»; las impresoras son: %2</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
@@ -1398,6 +1438,14 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>report: %1 could not be locked for this station: %2</source>
         <translation>report: no se pudo bloquear %1 para esta estación: %2</translation>
+    </message>
+    <message>
+        <source>label: labels can&apos;t be made here</source>
+        <translation>label: aquí no se pueden hacer etiquetas</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be read: %2</source>
+        <translation>informe: no se pudo leer %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1806,15 +1854,15 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     </message>
     <message>
         <source>label: expected an object with a size</source>
-        <translation>label: se espera un objeto con un tamaño</translation>
+        <translation>label: se esperaba un objeto con un tamaño</translation>
     </message>
     <message>
         <source>label.size: a size is required, as &quot;62x29&quot;</source>
-        <translation>label.size: se necesita un tamaño, como "62x29"</translation>
+        <translation>label.size: se requiere un tamaño, como «62x29»</translation>
     </message>
     <message>
         <source>label.copies: expected a whole number from 1 to %1</source>
-        <translation>label.copies: se espera un número entero de 1 a %1</translation>
+        <translation>label.copies: se esperaba un número entero de 1 a %1</translation>
     </message>
     <message>
         <source>label.labels: %1 is not a folder</source>

@@ -794,7 +794,7 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <name>LabelSetup</name>
     <message>
         <source>expected width x height in millimetres, as 62x29</source>
-        <translation>largeur x hauteur en millimètres attendue, par exemple 62x29</translation>
+        <translation>largeur x hauteur en millimètres attendue, comme 62x29</translation>
     </message>
     <message>
         <source>each side from %1 to %2 millimetres</source>
@@ -898,6 +898,46 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>name held by another call box</source>
         <translation>nom porté par un autre boîtier</translation>
+    </message>
+    <message>
+        <source>no such printer</source>
+        <translation>imprimante inconnue</translation>
+    </message>
+    <message>
+        <source>the printer refused it</source>
+        <translation>l’imprimante l’a refusée</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>its file could not be written</source>
+        <translation>son fichier n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the label program is missing</source>
+        <translation>le programme d’étiquettes manque</translation>
+    </message>
+    <message>
+        <source>the label program failed</source>
+        <translation>le programme d’étiquettes a échoué</translation>
+    </message>
+    <message>
+        <source>Printing the label…</source>
+        <translation>Impression de l’étiquette…</translation>
+    </message>
+    <message>
+        <source>Label printed</source>
+        <translation>Étiquette imprimée</translation>
+    </message>
+    <message>
+        <source>No label: %1</source>
+        <translation>Pas d’étiquette : %1</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Imprimer</translation>
     </message>
 </context>
 <context>
@@ -1058,11 +1098,11 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     </message>
     <message>
         <source>the label program answered nonsense (exit code %1): %2</source>
-        <translation>le programme d’étiquettes a donné une réponse incompréhensible (code de sortie %1) : %2</translation>
+        <translation>le programme d’étiquettes a répondu n’importe quoi (code de sortie %1) : %2</translation>
     </message>
     <message>
         <source>the label program&apos;s answer and exit code %1 disagree</source>
-        <translation>la réponse du programme d’étiquettes ne concorde pas avec son code de sortie %1</translation>
+        <translation>la réponse du programme d’étiquettes et son code de sortie %1 ne concordent pas</translation>
     </message>
     <message>
         <source>the folder %1 could not be made</source>
@@ -1397,6 +1437,14 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>report: %1 could not be locked for this station: %2</source>
         <translation>report : %1 n’a pas pu être verrouillé pour cette station : %2</translation>
+    </message>
+    <message>
+        <source>label: labels can&apos;t be made here</source>
+        <translation>label : les étiquettes ne peuvent pas être faites ici</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be read: %2</source>
+        <translation>rapport : %1 n’a pas pu être lu : %2</translation>
     </message>
 </context>
 <context>
@@ -1805,15 +1853,15 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     </message>
     <message>
         <source>label: expected an object with a size</source>
-        <translation>label : un objet avec une taille est attendu</translation>
+        <translation>label : objet avec une taille attendu</translation>
     </message>
     <message>
         <source>label.size: a size is required, as &quot;62x29&quot;</source>
-        <translation>label.size : une taille est requise, par exemple « 62x29 »</translation>
+        <translation>label.size : une taille est requise, comme « 62x29 »</translation>
     </message>
     <message>
         <source>label.copies: expected a whole number from 1 to %1</source>
-        <translation>label.copies : un nombre entier de 1 à %1 est attendu</translation>
+        <translation>label.copies : nombre entier de 1 à %1 attendu</translation>
     </message>
     <message>
         <source>label.labels: %1 is not a folder</source>

@@ -775,7 +775,7 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <name>LabelProgram</name>
     <message>
         <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
-        <translation>não existe a impressora "%1"; as impressoras são: %2</translation>
+        <translation>não há nenhuma impressora «%1»; as impressoras são: %2</translation>
     </message>
     <message>
         <source>the label could not be staged: %1</source>
@@ -898,6 +898,46 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>name held by another call box</source>
         <translation>nome que outra caixa tem</translation>
+    </message>
+    <message>
+        <source>no such printer</source>
+        <translation>impressora desconhecida</translation>
+    </message>
+    <message>
+        <source>the printer refused it</source>
+        <translation>impressora recusou</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>its file could not be written</source>
+        <translation>não foi possível escrever o ficheiro</translation>
+    </message>
+    <message>
+        <source>the label program is missing</source>
+        <translation>falta o programa de etiquetas</translation>
+    </message>
+    <message>
+        <source>the label program failed</source>
+        <translation>o programa de etiquetas falhou</translation>
+    </message>
+    <message>
+        <source>Printing the label…</source>
+        <translation>A imprimir a etiqueta…</translation>
+    </message>
+    <message>
+        <source>Label printed</source>
+        <translation>Etiqueta impressa</translation>
+    </message>
+    <message>
+        <source>No label: %1</source>
+        <translation>Sem etiqueta: %1</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Imprimir</translation>
     </message>
 </context>
 <context>
@@ -1058,11 +1098,11 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     </message>
     <message>
         <source>the label program answered nonsense (exit code %1): %2</source>
-        <translation>o programa de etiquetas deu uma resposta sem sentido (código de saída %1): %2</translation>
+        <translation>o programa de etiquetas respondeu algo sem sentido (código de saída %1): %2</translation>
     </message>
     <message>
         <source>the label program&apos;s answer and exit code %1 disagree</source>
-        <translation>a resposta do programa de etiquetas não concorda com o seu código de saída %1</translation>
+        <translation>a resposta do programa de etiquetas e o seu código de saída %1 não coincidem</translation>
     </message>
     <message>
         <source>the folder %1 could not be made</source>
@@ -1070,15 +1110,15 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation>não foi possível escrever %1: %2</translation>
+        <translation>Não foi possível escrever %1: %2</translation>
     </message>
     <message>
         <source>there is no printer &quot;%1&quot;: this computer has no printer</source>
-        <translation>não existe a impressora "%1": este computador não tem impressoras</translation>
+        <translation>não há nenhuma impressora «%1»: este computador não tem impressoras</translation>
     </message>
     <message>
         <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
-        <translation>não existe a impressora "%1"; as impressoras são: %2</translation>
+        <translation>não há nenhuma impressora «%1»; as impressoras são: %2</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
@@ -1398,6 +1438,14 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>report: %1 could not be locked for this station: %2</source>
         <translation>report: não foi possível bloquear %1 para esta estação: %2</translation>
+    </message>
+    <message>
+        <source>label: labels can&apos;t be made here</source>
+        <translation>label: aqui não se podem fazer etiquetas</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be read: %2</source>
+        <translation>relatório: não foi possível ler %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1810,7 +1858,7 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     </message>
     <message>
         <source>label.size: a size is required, as &quot;62x29&quot;</source>
-        <translation>label.size: é necessário um tamanho, como "62x29"</translation>
+        <translation>label.size: é necessário um tamanho, como «62x29»</translation>
     </message>
     <message>
         <source>label.copies: expected a whole number from 1 to %1</source>

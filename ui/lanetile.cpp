@@ -1,11 +1,14 @@
 #include "ui/lanetile.h"
 
 #include "engine/failuresentence.h"
+#include "engine/labelsetup.h"
 #include "engine/outcomecause.h"
 #include "ui/style.h"
 #include "ui_lanetile.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -55,6 +58,7 @@ QString wordsOf(StationLane::State state, const QString &detail = QString())
 LaneTile::LaneTile(QWidget *parent) : QFrame(parent), ui(new Ui::LaneTile)
 {
     ui->setupUi(this);
+    setUpLabel();
     Style::applyRoles(this);
     draw();
 }
@@ -192,4 +196,76 @@ void LaneTile::draw()
     const QString text = lane.state == State::Waiting ? QStringLiteral("#505050") : colour;
     ui->LaneResultLabel->setStyleSheet(QStringLiteral("color: %1;").arg(text));
     ui->LaneCauseLabel->setStyleSheet(QStringLiteral("color: %1;").arg(text));
+    drawLabel();
+}
+
+QString LaneTile::labelCauseText(const QString &cause)
+{
+    using Failure = LabelOutcome::Failure;
+    switch (LabelOutcome::fromCauseName(cause)) {
+    case Failure::None:
+        break;
+    case Failure::UnknownPrinter:
+        return tr("no such printer");
+    case Failure::PrinterRefused:
+        return tr("the printer refused it");
+    case Failure::DiskFull:
+        return tr("the disk is full");
+    case Failure::NotWritten:
+        return tr("its file could not be written");
+    case Failure::ProgramMissing:
+        return tr("the label program is missing");
+    case Failure::ProgramFailed:
+        return tr("the label program failed");
+    }
+    return cause;
+}
+
+void LaneTile::setUpLabel()
+{
+    m_labelText = new QLabel(this);
+    m_labelText->setObjectName(QStringLiteral("LaneLabelText"));
+    m_labelText->setProperty("fontRole", QStringLiteral("small"));
+    m_labelText->setTextFormat(Qt::PlainText);
+    m_labelText->setWordWrap(true);
+    m_printLabel = new QPushButton(this);
+    m_printLabel->setObjectName(QStringLiteral("PrintLabelButton"));
+    m_printLabel->setProperty("fontRole", QStringLiteral("small"));
+    // Below the result, above the room left at the bottom.
+    const int at = ui->tileLayout->indexOf(ui->LaneCauseLabel) + 1;
+    ui->tileLayout->insertWidget(at, m_labelText);
+    ui->tileLayout->insertWidget(at + 1, m_printLabel, 0, Qt::AlignLeft);
+    connect(m_printLabel, &QPushButton::clicked, this, [this] { Q_EMIT printLabelRequested(m_lane.lane); });
+}
+
+void LaneTile::drawLabel()
+{
+    using Label = StationLane::Label;
+    // Only a box that ended ok, with its name, has a label.
+    const bool named = m_lane.state == StationLane::State::Done && !m_lane.name.isEmpty();
+    const Label label = named ? m_lane.label : Label::None;
+    QString text;
+    switch (label) {
+    case Label::None:
+        break;
+    case Label::Printing:
+        text = tr("Printing the label…");
+        break;
+    case Label::Ok:
+        text = tr("Label printed");
+        break;
+    case Label::Failed:
+        // Its cause in a few words; the whole reason when pointed at.
+        text = tr("No label: %1").arg(labelCauseText(m_lane.labelCause));
+        break;
+    }
+    m_labelText->setText(text);
+    m_labelText->setToolTip(label == Label::Failed ? m_lane.labelReason : QString());
+    m_labelText->setVisible(!text.isEmpty());
+    m_labelText->setStyleSheet(QStringLiteral("color: %1;")
+                                   .arg(QLatin1String(label == Label::Failed ? colourOf(StationLane::State::Failed)
+                                                                             : colourOf(StationLane::State::Done))));
+    m_printLabel->setText(tr("Print Label"));
+    m_printLabel->setVisible(label != Label::None);
+    m_printLabel->setEnabled(label != Label::Printing);
 }

@@ -4,6 +4,9 @@
 
 #include <QFrame>
 
+class QLabel;
+class QPushButton;
+
 namespace Ui {
 class LaneTile;
 }
@@ -32,10 +35,21 @@ public:
     static QString causeText(const QString &cause);
     // The failure sentence in the interface language.
     static QString sentenceText(const QString &sentence);
+    // Why a label was not made, in a few words, for its cause ("printer-refused", ...).
+    static QString labelCauseText(const QString &cause);
+
+Q_SIGNALS:
+    // Print Label: the label of the box in this lane made again.
+    void printLabelRequested(int lane);
 
 private:
     void draw();
+    // The label of a box that ended ok: how it came out, and Print Label.
+    void setUpLabel();
+    void drawLabel();
 
     Ui::LaneTile *ui = nullptr;
     StationLane m_lane;
+    QLabel *m_labelText = nullptr;
+    QPushButton *m_printLabel = nullptr;
 };

@@ -192,6 +192,7 @@ void ProvisionPage::showLane(const StationLane &lane)
     if (!tile) {
         tile = new LaneTile(ui->LaneTilesArea);
         tile->setObjectName(QStringLiteral("LaneTile%1").arg(lane.lane));
+        connect(tile, &LaneTile::printLabelRequested, m_station, &ProvisioningStation::printLabel);
         m_tiles.insert(lane.lane, tile);
         m_columns = 0; // placed again
         placeTiles();
