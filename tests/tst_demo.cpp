@@ -408,6 +408,41 @@ private Q_SLOTS:
         QVERIFY(!output.contains(QStringLiteral("end update software success")));
     }
 
+    // Play on a message card of the running tool: the driver chooses its
+    // tone through the card's file dialog and presses Play. The media back
+    // end the package depends on must move the player's position, and the
+    // preview must end on its own with the card ready again; a player that
+    // cannot play shows its reason on the card, which the driver passes on.
+    void previewPlaysInTheRunningTool()
+    {
+        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/vr520x-tool");
+        const QString driver = QCoreApplication::applicationDirPath() + QStringLiteral("/libvr520x-demodriver.so");
+        QVERIFY2(QFileInfo(program).isExecutable(), "build the vr520x-tool target");
+        QVERIFY2(QFileInfo::exists(driver), "build the vr520x-demodriver target");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), driver);
+        environment.insert(QStringLiteral("VR520X_DRIVE"), QStringLiteral("play"));
+        environment.remove(QStringLiteral("VR520X_DRIVE_IMAGE"));
+        QProcess tool;
+        tool.setProcessEnvironment(environment);
+        tool.setProcessChannelMode(QProcess::MergedChannels);
+        tool.start(program, {QStringLiteral("--demo")});
+        QVERIFY(tool.waitForStarted());
+        // The page's own limits end a preview within seconds of a one-second tone.
+        const bool finished = tool.waitForFinished(60000);
+        const QString output = QString::fromLocal8Bit(tool.readAll());
+        if (!finished) {
+            tool.kill();
+            tool.waitForFinished(5000);
+        }
+        QVERIFY2(finished, qPrintable(output.right(1500)));
+        QVERIFY2(output.contains(QStringLiteral("driver: playing")), qPrintable(output.right(1500)));
+        QVERIFY2(output.contains(QStringLiteral("driver: played")), qPrintable(output.right(1500)));
+        QVERIFY2(!output.contains(QStringLiteral("driver: play-failed")), qPrintable(output.right(1500)));
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tool.exitCode(), 0);
+    }
+
     // The tool's own command line; none of these rows but the last opens a
     // window, and --help and --version need no display at all.
     void commandLine_data()
