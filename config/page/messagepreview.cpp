@@ -56,9 +56,10 @@ public:
         // preview ends; either one ends it. LoadedMedia also comes once the
         // file is set up, after play() and before the first sound (GStreamer
         // reports it when its pipeline has prerolled), so it ends only a
-        // preview that has played. A file the player cannot play ends it too:
-        // Play and Upload must come back, also on a computer without working
-        // sound.
+        // preview that has played, or whose player has stopped (a message
+        // too short for a position report). A file the player cannot play
+        // ends it too: Play and Upload must come back, also on a computer
+        // without working sound.
         // Playing has begun once the position moves.
         m_connections.push_back(QObject::connect(m_player, &QMediaPlayer::positionChanged, m_player,
                                                  [this](qint64 position) {
@@ -70,7 +71,7 @@ public:
                                                  }));
         m_connections.push_back(QObject::connect(m_player, &QMediaPlayer::mediaStatusChanged, m_player,
                                                  [this](QMediaPlayer::MediaStatus status) {
-                                                     if ((status == QMediaPlayer::LoadedMedia && m_played)
+                                                     if ((status == QMediaPlayer::LoadedMedia && (m_played || stopped()))
                                                          || status == QMediaPlayer::EndOfMedia
                                                          || status == QMediaPlayer::InvalidMedia)
                                                          m_ended(false, QString());
@@ -123,6 +124,15 @@ public:
     }
 
 private:
+    bool stopped() const
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        return m_player->playbackState() == QMediaPlayer::StoppedState; // Qt 5 named it state()
+#else
+        return m_player->state() == QMediaPlayer::StoppedState;
+#endif
+    }
+
     QPointer<QMediaPlayer> m_player; // owned by the page, or by this when the page is not yet gone
     Ended m_ended;
     Started m_started;
