@@ -10,10 +10,11 @@
 // once the card is ready again, or "play-failed: <the card's words>"; then it
 // ends the tool.
 // Each stage reached is written to standard error as "driver: <stage>".
+#include "tonewav.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDataStream>
 #include <QDialog>
 #include <QFile>
 #include <QFileDialog>
@@ -27,7 +28,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -49,28 +49,6 @@ T *find(QWidget *parent, const char *name)
 void clickLater(QPushButton *button)
 {
     QTimer::singleShot(0, button, &QPushButton::click);
-}
-
-// One second of a 440 Hz tone, 16-bit mono PCM at 11025 samples a second,
-// as a recorder writes a WAV.
-QByteArray toneWav()
-{
-    constexpr int rate = 11025;
-    QByteArray samples;
-    QDataStream pcm(&samples, QIODevice::WriteOnly);
-    pcm.setByteOrder(QDataStream::LittleEndian);
-    for (int i = 0; i < rate; ++i)
-        pcm << qint16(std::lround(8000 * std::sin(2 * M_PI * 440.0 * i / rate)));
-    QByteArray wav;
-    QDataStream out(&wav, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36 + samples.size());
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << quint32(rate) << quint32(rate * 2) << quint16(2) << quint16(16);
-    out.writeRawData("data", 4);
-    out << quint32(samples.size());
-    return wav + samples;
 }
 
 // Where the page's player has got to in its file, from the media player
@@ -138,7 +116,7 @@ private:
             ++m_stage;
             if (m_mode == QLatin1String("play") && m_image.isEmpty()) {
                 QFile tone(m_folder.filePath(QStringLiteral("tone.wav")));
-                const QByteArray wav = toneWav();
+                const QByteArray wav = toneWav(11025, 1000);
                 if (!tone.open(QIODevice::WriteOnly) || tone.write(wav) != wav.size() || !tone.flush()) {
                     tell("play-failed: the driver could not write its tone");
                     QCoreApplication::exit(1);
