@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -419,6 +420,9 @@ private Q_SLOTS:
         const QString driver = QCoreApplication::applicationDirPath() + QStringLiteral("/libvr520x-demodriver.so");
         QVERIFY2(QFileInfo(program).isExecutable(), "build the vr520x-tool target");
         QVERIFY2(QFileInfo::exists(driver), "build the vr520x-demodriver target");
+        // A tool starting elsewhere for this user clears the converted
+        // messages of the cache; this one converts into a cache of its own.
+        OwnUserCache cache;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LD_PRELOAD"), driver);
         environment.insert(QStringLiteral("VR520X_DRIVE"), QStringLiteral("play"));
@@ -430,15 +434,19 @@ private Q_SLOTS:
         QVERIFY(tool.waitForStarted());
         // The page's own limits end a preview within seconds of a one-second tone.
         const bool finished = tool.waitForFinished(60000);
-        const QString output = QString::fromLocal8Bit(tool.readAll());
         if (!finished) {
             tool.kill();
             tool.waitForFinished(5000);
         }
-        QVERIFY2(finished, qPrintable(output.right(1500)));
-        QVERIFY2(output.contains(QStringLiteral("driver: playing")), qPrintable(output.right(1500)));
-        QVERIFY2(output.contains(QStringLiteral("driver: played")), qPrintable(output.right(1500)));
-        QVERIFY2(!output.contains(QStringLiteral("driver: play-failed")), qPrintable(output.right(1500)));
+        const QString output = QString::fromLocal8Bit(tool.readAll());
+        // What the driver and the player said, without the serial traffic.
+        const QString said = output.split(QLatin1Char('\n'))
+                                 .filter(QRegularExpression(QStringLiteral("^driver: |WARNING|CRITICAL|preview")))
+                                 .join(QLatin1Char('\n'));
+        QVERIFY2(finished, qPrintable(said));
+        QVERIFY2(output.contains(QStringLiteral("driver: playing")), qPrintable(said));
+        QVERIFY2(output.contains(QStringLiteral("driver: played")), qPrintable(said));
+        QVERIFY2(!output.contains(QStringLiteral("driver: play-failed")), qPrintable(said));
         QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
         QCOMPARE(tool.exitCode(), 0);
     }
