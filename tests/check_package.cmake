@@ -265,6 +265,15 @@ if(DRIVER AND EXISTS ${DRIVER})
             fail("the installed window says \"${complaint}\":\n${said}")
         endif()
     endforeach()
+    # Play on a message card: the installed preview module plays a WAV with
+    # the media back end the package depends on, and the preview ends.
+    run(play ${user_env} QT_QPA_PLATFORM=offscreen LD_PRELOAD=${DRIVER} VR520X_DRIVE=play
+        ${root}/usr/bin/vr520x-tool --demo)
+    set(said "${play_out}${play_err}")
+    if(NOT play_rc EQUAL 0 OR NOT said MATCHES "driver: playing" OR NOT said MATCHES "driver: played")
+        string(REGEX MATCH "driver: play-failed: [^\n]*" why "${said}")
+        fail("the installed tool did not play a message: ${play_rc} ${why}\n${said}")
+    endif()
 endif()
 
 # Nothing was written beside the executables.

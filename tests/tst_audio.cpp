@@ -1173,17 +1173,19 @@ void AudioTest::refused()
 void AudioTest::preview_data()
 {
     QTest::addColumn<int>("endStatus"); // -1: the player reports an error instead
+    QTest::addColumn<qint64>("position"); // where the player has got to before its end report; 0: not begun
 
-    QTest::newRow("end of media") << int(QMediaPlayer::EndOfMedia);
-    QTest::newRow("loaded media") << int(QMediaPlayer::LoadedMedia);
-    QTest::newRow("invalid media") << int(QMediaPlayer::InvalidMedia);
-    QTest::newRow("player error") << -1;
+    QTest::newRow("end of media") << int(QMediaPlayer::EndOfMedia) << qint64(0);
+    QTest::newRow("loaded media once played") << int(QMediaPlayer::LoadedMedia) << qint64(900);
+    QTest::newRow("invalid media") << int(QMediaPlayer::InvalidMedia) << qint64(0);
+    QTest::newRow("player error") << -1 << qint64(0);
 }
 
 // A preview disables every Play and Upload button until the player reports its end.
 void AudioTest::preview()
 {
     QFETCH(int, endStatus);
+    QFETCH(qint64, position);
 
     writeSeconds(input(QStringLiteral("a.wav")), 1.0);
     writeSeconds(input(QStringLiteral("b.wav")), 1.0);
@@ -1211,10 +1213,11 @@ void AudioTest::preview()
              QUrl::fromLocalFile(QFileInfo(OwnUserCache::converted(QStringLiteral("bfromwav.wav"))).absoluteFilePath()));
 #endif
 
-    // Other reports of the player leave the preview running.
+    // Other reports of the player leave the preview running; so does the
+    // file's being set up (LoadedMedia) before the first sound.
     for (const QMediaPlayer::MediaStatus status :
-         {QMediaPlayer::LoadingMedia, QMediaPlayer::BufferingMedia, QMediaPlayer::BufferedMedia,
-          QMediaPlayer::NoMedia})
+         {QMediaPlayer::LoadingMedia, QMediaPlayer::LoadedMedia, QMediaPlayer::BufferingMedia,
+          QMediaPlayer::BufferedMedia, QMediaPlayer::NoMedia})
         Q_EMIT player->mediaStatusChanged(status);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     // Qt 6's player signals errorOccurred(error, text) where Qt 5's signalled error(error).
@@ -1224,6 +1227,8 @@ void AudioTest::preview()
 #endif
     QCOMPARE(readyKinds(page), QStringLiteral("000"));
 
+    if (position > 0)
+        Q_EMIT player->positionChanged(position);
     if (endStatus < 0) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
         // As above: errorOccurred in Qt 6, error in Qt 5.

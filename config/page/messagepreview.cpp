@@ -45,6 +45,7 @@ public:
 #else
         m_player->setMedia(url);
 #endif
+        m_played = false;
         m_player->play();
         // Listened to from the first start of playing on: reports of
         // setting the file up before that end nothing.
@@ -52,18 +53,25 @@ public:
             return;
         m_listening = true;
         // Some players report LoadedMedia rather than EndOfMedia when a
-        // preview ends; either one ends it. So does a file the player cannot
-        // play: Play and Upload must come back, also on a computer without
-        // working sound.
+        // preview ends; either one ends it. LoadedMedia also comes once the
+        // file is set up, after play() and before the first sound (GStreamer
+        // reports it when its pipeline has prerolled), so it ends only a
+        // preview that has played, or whose player has stopped (a message
+        // too short for a position report). A file the player cannot play
+        // ends it too: Play and Upload must come back, also on a computer
+        // without working sound.
         // Playing has begun once the position moves.
         m_connections.push_back(QObject::connect(m_player, &QMediaPlayer::positionChanged, m_player,
                                                  [this](qint64 position) {
-                                                     if (position > 0 && m_started)
+                                                     if (position <= 0)
+                                                         return;
+                                                     m_played = true;
+                                                     if (m_started)
                                                          m_started();
                                                  }));
         m_connections.push_back(QObject::connect(m_player, &QMediaPlayer::mediaStatusChanged, m_player,
                                                  [this](QMediaPlayer::MediaStatus status) {
-                                                     if (status == QMediaPlayer::LoadedMedia
+                                                     if ((status == QMediaPlayer::LoadedMedia && (m_played || stopped()))
                                                          || status == QMediaPlayer::EndOfMedia
                                                          || status == QMediaPlayer::InvalidMedia)
                                                          m_ended(false, QString());
@@ -116,10 +124,20 @@ public:
     }
 
 private:
+    bool stopped() const
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+        return m_player->playbackState() == QMediaPlayer::StoppedState; // Qt 5 named it state()
+#else
+        return m_player->state() == QMediaPlayer::StoppedState;
+#endif
+    }
+
     QPointer<QMediaPlayer> m_player; // owned by the page, or by this when the page is not yet gone
     Ended m_ended;
     Started m_started;
     bool m_listening = false;
+    bool m_played = false; // the position has moved since the last play()
     std::vector<QMetaObject::Connection> m_connections;
 };
 
