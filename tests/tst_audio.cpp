@@ -1174,11 +1174,12 @@ void AudioTest::preview_data()
 {
     QTest::addColumn<int>("endStatus"); // -1: the player reports an error instead
     QTest::addColumn<qint64>("position"); // where the player has got to before its end report; 0: not begun
+    QTest::addColumn<bool>("told"); // the card says the message could not be played
 
-    QTest::newRow("end of media") << int(QMediaPlayer::EndOfMedia) << qint64(0);
-    QTest::newRow("loaded media once played") << int(QMediaPlayer::LoadedMedia) << qint64(900);
-    QTest::newRow("invalid media") << int(QMediaPlayer::InvalidMedia) << qint64(0);
-    QTest::newRow("player error") << -1 << qint64(0);
+    QTest::newRow("end of media") << int(QMediaPlayer::EndOfMedia) << qint64(0) << false;
+    QTest::newRow("loaded media once played") << int(QMediaPlayer::LoadedMedia) << qint64(900) << false;
+    QTest::newRow("invalid media") << int(QMediaPlayer::InvalidMedia) << qint64(0) << true;
+    QTest::newRow("player error") << -1 << qint64(0) << true;
 }
 
 // A preview disables every Play and Upload button until the player reports its end.
@@ -1186,6 +1187,7 @@ void AudioTest::preview()
 {
     QFETCH(int, endStatus);
     QFETCH(qint64, position);
+    QFETCH(bool, told);
 
     writeSeconds(input(QStringLiteral("a.wav")), 1.0);
     writeSeconds(input(QStringLiteral("b.wav")), 1.0);
@@ -1240,6 +1242,12 @@ void AudioTest::preview()
         Q_EMIT player->mediaStatusChanged(QMediaPlayer::MediaStatus(endStatus));
     }
     QCOMPARE(readyKinds(page), QStringLiteral("101"));
+    auto *problem = page.findChild<QLabel *>(QStringLiteral("PreviewProblem_battery"));
+    QVERIFY(problem);
+    QCOMPARE(!problem->isHidden(), told);
+    if (told)
+        QVERIFY2(problem->text().startsWith(QLatin1String("This message could not be played: ")),
+                 qPrintable(problem->text()));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     // Qt 6 clears the player with an empty source; Qt 5 with a null QMediaContent.
     QVERIFY(player->source().isEmpty());

@@ -58,8 +58,8 @@ public:
         // reports it when its pipeline has prerolled), so it ends only a
         // preview that has played, or whose player has stopped (a message
         // too short for a position report). A file the player cannot play
-        // ends it too: Play and Upload must come back, also on a computer
-        // without working sound.
+        // ends it too, as a failure the card tells: Play and Upload must
+        // come back, also on a computer without working sound.
         // Playing has begun once the position moves.
         m_connections.push_back(QObject::connect(m_player, &QMediaPlayer::positionChanged, m_player,
                                                  [this](qint64 position) {
@@ -72,9 +72,12 @@ public:
         m_connections.push_back(QObject::connect(m_player, &QMediaPlayer::mediaStatusChanged, m_player,
                                                  [this](QMediaPlayer::MediaStatus status) {
                                                      if ((status == QMediaPlayer::LoadedMedia && (m_played || stopped()))
-                                                         || status == QMediaPlayer::EndOfMedia
-                                                         || status == QMediaPlayer::InvalidMedia)
+                                                         || status == QMediaPlayer::EndOfMedia)
                                                          m_ended(false, QString());
+                                                     // A file the player can't read is a preview that
+                                                     // failed, told with the player's reason.
+                                                     else if (status == QMediaPlayer::InvalidMedia)
+                                                         m_ended(true, m_player->errorString());
                                                  }));
         const auto failed = [this](QMediaPlayer::Error error) {
             if (error != QMediaPlayer::NoError)
