@@ -3,6 +3,7 @@
 #include "cli/clicommandtable.h"
 #include "config/languageandkind.h"
 #include "engine/nearestword.h"
+#include "engine/recordreading.h"
 
 #include <QCommandLineParser>
 
@@ -26,6 +27,8 @@ CliOptions CliOptions::parse(const QStringList &arguments)
     const QString count = QStringLiteral("count");
     const QString dryRun = QStringLiteral("dry-run");
     const QString lanes = QStringLiteral("lanes");
+    const QString record = QStringLiteral("record");
+    const QString since = QStringLiteral("since");
     if (!parser.parse(arguments)) {
         // Still said as JSON when it was asked for.
         options.json = arguments.contains(QStringLiteral("--json"));
@@ -107,6 +110,26 @@ CliOptions CliOptions::parse(const QStringList &arguments)
     }
     if (options.out == QLatin1String("-") && options.json) {
         options.problem = QStringLiteral("--out - can't go with --json: standard output carries the events");
+        return options;
+    }
+    if (notTaken(record) || notTaken(since))
+        return options;
+    options.record = parser.value(record);
+    if (parser.isSet(record) && options.record.isEmpty()) {
+        options.problem = QStringLiteral("--record needs a file or a postgresql:// address");
+        return options;
+    }
+    if (parser.isSet(since)) {
+        options.since = RecordReading::since(parser.value(since));
+        if (!options.since.isValid()) {
+            options.problem = QStringLiteral("--since needs an ISO 8601 date or date-time (2026-12-15, 2026-12-15T09:00, "
+                                             "2026-12-15T09:00:00+01:00), not \"%1\"")
+                                  .arg(parser.value(since));
+            return options;
+        }
+    }
+    if (options.command == QLatin1String("export") && options.json && options.out.isEmpty()) {
+        options.problem = QStringLiteral("export --json needs --out FILE: standard output carries the events");
         return options;
     }
     if (parser.isSet(language)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -11,9 +12,11 @@ struct CliOptions {
     QStringList demoFaults; // --demo-fault TYPE:NTH:ACTION[:VALUE], each (implies --demo)
     bool help = false;
     bool version = false;
-    QString command;     // ports, read, diff, deploy, update, upload, provision
+    QString command;     // ports, read, diff, deploy, update, upload, provision, history, export
     QStringList args;    // the command's own arguments
-    QString out;         // read --out FILE
+    QString out;         // read, export --out FILE
+    QString record;      // history, export --record R: a SQLite file or a postgresql:// address
+    QDateTime since;     // export --since TIME; invalid: every attempt
     int language = -1;   // --language: 0 en, 1 fr, 2 es, 3 pt; -1: the call box's own
     int count = -1;      // provision --count N; -1: until interrupted
     int lanes = 0;       // provision --lanes N: call boxes at once; 0: as the profile says
