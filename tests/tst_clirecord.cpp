@@ -1,11 +1,12 @@
 // vr520x-cli history and export, the program itself, over a record made
 // through the engine as stations make it: a SQLite file, and a PostgreSQL
-// server the test starts for itself. Every case runs against both.
+// server the test starts for itself. The cases run against both.
 #include "engine/csv.h"
 #include "engine/provisionrecord.h"
 #include "engine/provisionreport.h"
 
 #include "pgserver.h"
+#include "twostationrecord.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,36 +29,6 @@ struct Run {
     QByteArray err;
     QList<QJsonObject> events; // standard output as JSON Lines
 };
-
-// The stations' box, as a lane starts it.
-ProvisionRecord::AttemptStart box(const QString &serial, int lane, qint64 run = -1)
-{
-    ProvisionRecord::AttemptStart start;
-    start.run = run;
-    start.serial = serial;
-    start.lane = lane;
-    start.position = QStringLiteral("1-2.%1").arg(lane);
-    start.softwareBefore = QStringLiteral("vr2.1.07");
-    return start;
-}
-
-ProvisionRecord::AttemptEnd ended(const QString &result, OutcomeCause::Kind cause, const QString &software)
-{
-    ProvisionRecord::AttemptEnd end;
-    end.result = result;
-    end.cause = cause;
-    end.seconds = 12.5;
-    end.softwareAfter = software;
-    return end;
-}
-
-ProvisionRecord::NameRule lobbyRule()
-{
-    ProvisionRecord::NameRule rule;
-    rule.numbered = [](int counter) { return QStringLiteral("Lobby %1").arg(counter + 1, 2, 10, QLatin1Char('0')); };
-    rule.prefix = QStringLiteral("Lobby ");
-    return rule;
-}
 
 QString program()
 {
@@ -147,48 +118,6 @@ class CliRecordTest : public QObject
         QTest::newRow("postgresql") << true;
     }
 
-    // The box SN-H: ok on station bench-a (lane 3, a run of its own, named
-    // Lobby 01), then failed on bench-b (lane 5, unplugged); one backup each.
-    // SN-O, another box, on bench-a between them.
-    static bool twoStations(const QString &address, QString *error)
-    {
-        ProvisionRecord::Seams seamsA, seamsB;
-        seamsA.host = QStringLiteral("bench-a");
-        seamsB.host = QStringLiteral("bench-b");
-        auto a = ProvisionRecord::open(address, error, seamsA);
-        auto b = ProvisionRecord::open(address, error, seamsB);
-        if (!a || !b || !a->startStation(error) || !b->startStation(error))
-            return false;
-        const qint64 run = a->beginRun(QStringLiteral("/floor/lobby.json"), QByteArray("\x01\x02", 2), error);
-        const qint64 first = a->beginAttempt(box(QStringLiteral("SN-H"), 3, run), error);
-        if (run < 0 || first < 0 || !a->addBackup(first, QStringLiteral("SN-H-1.json"), "{\"first\": 1}", error)
-            || !a->stepDone(first, QStringLiteral("backup"), error))
-            return false;
-        const ProvisionRecord::TakenName name = a->takeName(first, lobbyRule());
-        if (!name.ok()) {
-            *error = name.error;
-            return false;
-        }
-        if (!a->stepDone(first, QStringLiteral("settings"), error)
-            || !a->finishAttempt(first, ended(QStringLiteral("ok"), OutcomeCause::Kind::None, QStringLiteral("vr2.1.08")), error)
-            || !a->endRun(run, error))
-            return false;
-        const qint64 other = a->beginAttempt(box(QStringLiteral("SN-O"), 1), error);
-        if (other < 0
-            || !a->finishAttempt(other, ended(QStringLiteral("failed"), OutcomeCause::Kind::Link, QString()), error))
-            return false;
-        const qint64 second = b->beginAttempt(box(QStringLiteral("SN-H"), 5), error);
-        return second > 0 && b->addBackup(second, QStringLiteral("SN-H-2.json"), "not json", error)
-               && b->finishAttempt(second, ended(QStringLiteral("failed"), OutcomeCause::Kind::DeviceRemoved, QString()),
-                                   error)
-               && a->stopStation(error) && b->stopStation(error);
-    }
-
-    static QString station(const char *host)
-    {
-        return ProvisionRecord::stationLabel(QString::fromLatin1(host), QCoreApplication::applicationPid());
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -210,7 +139,7 @@ private Q_SLOTS:
         QFETCH(bool, postgres);
         const QString address = freshRecord(postgres);
         QString error;
-        QVERIFY2(twoStations(address, &error), qPrintable(error));
+        QVERIFY2(TwoStationRecord::make(address, &error), qPrintable(error));
 
         const Run plain = cli({QStringLiteral("history"), QStringLiteral("SN-H"), QStringLiteral("--record"), address});
         QVERIFY2(plain.exitCode == 0, plain.err.constData());
@@ -224,10 +153,10 @@ private Q_SLOTS:
                                        QStringLiteral("software")}));
         const QStringList newest = lines.value(header + 2).simplified().split(QLatin1Char(' '));
         const QStringList oldest = lines.value(header + 3).simplified().split(QLatin1Char(' '));
-        QCOMPARE(newest.mid(1), QStringList({station("bench-b"), QStringLiteral("5"), QStringLiteral("failed"),
+        QCOMPARE(newest.mid(1), QStringList({TwoStationRecord::station("bench-b"), QStringLiteral("5"), QStringLiteral("failed"),
                                              QStringLiteral("device-removed"), QStringLiteral("-"),
                                              QStringLiteral("vr2.1.07")}));
-        QCOMPARE(oldest.mid(1), QStringList({station("bench-a"), QStringLiteral("3"), QStringLiteral("ok"),
+        QCOMPARE(oldest.mid(1), QStringList({TwoStationRecord::station("bench-a"), QStringLiteral("3"), QStringLiteral("ok"),
                                              QStringLiteral("-"), QStringLiteral("backup;settings"),
                                              QStringLiteral("vr2.1.07"), QStringLiteral("->"), QStringLiteral("vr2.1.08")}));
         QVERIFY(QDateTime::fromString(oldest.at(0), Qt::ISODate).isValid());
@@ -245,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(boxes.at(0).value(QStringLiteral("name")).toString(), QStringLiteral("Lobby 01"));
         const QList<QJsonObject> attempts = eventsOf(json, QStringLiteral("attempt"));
         QCOMPARE(attempts.size(), 2);
-        QCOMPARE(attempts.at(0).value(QStringLiteral("station")).toString(), station("bench-b"));
+        QCOMPARE(attempts.at(0).value(QStringLiteral("station")).toString(), TwoStationRecord::station("bench-b"));
         QCOMPARE(attempts.at(0).value(QStringLiteral("lane")).toInt(), 5);
         QCOMPARE(attempts.at(0).value(QStringLiteral("cause")).toString(), QStringLiteral("device-removed"));
         QCOMPARE(attempts.at(0).value(QStringLiteral("name")).toString(), QString()); // its attempt named nothing
@@ -293,7 +222,7 @@ private Q_SLOTS:
         QFETCH(QString, said);
         QString address = freshRecord(postgres);
         QString error;
-        QVERIFY2(twoStations(address, &error), qPrintable(error));
+        QVERIFY2(TwoStationRecord::make(address, &error), qPrintable(error));
         if (!record.isEmpty())
             address = m_files.filePath(record);
         const Run plain = cli({QStringLiteral("history"), serial, QStringLiteral("--record"), address});
@@ -318,7 +247,7 @@ private Q_SLOTS:
         QVERIFY2(none.err.contains("--record"), none.err.constData());
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("provision.db"))));
         QString error;
-        QVERIFY2(twoStations(folder.filePath(QStringLiteral("provision.db")), &error), qPrintable(error));
+        QVERIFY2(TwoStationRecord::make(folder.filePath(QStringLiteral("provision.db")), &error), qPrintable(error));
         const Run found = cli({QStringLiteral("history"), QStringLiteral("SN-H")}, folder.path());
         QVERIFY2(found.exitCode == 0, found.err.constData());
         QVERIFY(found.out.startsWith("SN-H: Lobby 01\n"));
@@ -332,7 +261,7 @@ private Q_SLOTS:
         QFETCH(bool, postgres);
         const QString address = freshRecord(postgres);
         QString error;
-        QVERIFY2(twoStations(address, &error), qPrintable(error));
+        QVERIFY2(TwoStationRecord::make(address, &error), qPrintable(error));
         QByteArray expected;
         {
             auto record = ProvisionRecord::open(address, &error);
@@ -343,7 +272,7 @@ private Q_SLOTS:
         QCOMPARE(records.at(1).fields.mid(3, 6),
                  QStringList({QStringLiteral("Lobby 01"), QStringLiteral("ok"), QString(), QStringLiteral("12.5"),
                               QStringLiteral("backup;settings"), QStringLiteral("3")}));
-        QCOMPARE(records.at(3).fields.last(), station("bench-b"));
+        QCOMPARE(records.at(3).fields.last(), TwoStationRecord::station("bench-b"));
 
         const Run toOutput = cli({QStringLiteral("export"), QStringLiteral("--record"), address});
         QVERIFY2(toOutput.exitCode == 0, toOutput.err.constData());
@@ -417,9 +346,9 @@ private Q_SLOTS:
             int imported = 0;
             QVERIFY2(record->importReport(report, &imported, &error), qPrintable(error));
             QCOMPARE(imported, 3);
-            const qint64 now = record->beginAttempt(box(QStringLiteral("SN-NOW"), 1), &error);
+            const qint64 now = record->beginAttempt(TwoStationRecord::box(QStringLiteral("SN-NOW"), 1), &error);
             QVERIFY2(now > 0, qPrintable(error));
-            QVERIFY(record->finishAttempt(now, ended(QStringLiteral("ok"), OutcomeCause::Kind::None, QString()), &error));
+            QVERIFY(record->finishAttempt(now, TwoStationRecord::ended(QStringLiteral("ok"), OutcomeCause::Kind::None, QString()), &error));
         }
         const Run run = cli({QStringLiteral("export"), QStringLiteral("--record"), address, QStringLiteral("--since"), since});
         QVERIFY2(run.exitCode == 0, run.err.constData());
