@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BoxHistoryDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Lane</source>
+        <translation>Lane</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>Cause</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>In progress</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>History of %1</translation>
+    </message>
+    <message>
+        <source>The record has no call box %1.</source>
+        <translation>The record has no call box %1.</translation>
+    </message>
+    <message>
+        <source>%1: no name bound to it</source>
+        <translation>%1: no name bound to it</translation>
+    </message>
+    <message>
+        <source>No backup.</source>
+        <translation>No backup.</translation>
+    </message>
+    <message>
+        <source>Backups, newest first:</source>
+        <translation>Backups, newest first:</translation>
+    </message>
+    <message>
+        <source>The record can&apos;t be read.</source>
+        <translation>The record can't be read.</translation>
+    </message>
+</context>
+<context>
     <name>CloseQuestion</name>
     <message>
         <source>Warning</source>
@@ -721,6 +796,21 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     </message>
 </context>
 <context>
+    <name>LabelSetup</name>
+    <message>
+        <source>expected width x height in millimetres, as 62x29</source>
+        <translation>expected width x height in millimetres, as 62x29</translation>
+    </message>
+    <message>
+        <source>each side from %1 to %2 millimetres</source>
+        <translation>each side from %1 to %2 millimetres</translation>
+    </message>
+    <message>
+        <source>the label program gave no reason</source>
+        <translation>the label program gave no reason</translation>
+    </message>
+</context>
+<context>
     <name>LaneTile</name>
     <message>
         <source>Serial number</source>
@@ -924,6 +1014,80 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>Battery message</source>
         <translation>Battery message</translation>
+    </message>
+</context>
+<context>
+    <name>PostgresRecord</name>
+    <message>
+        <source>this PC&apos;s socket</source>
+        <translation>this PC's socket</translation>
+    </message>
+    <message>
+        <source>the login name</source>
+        <translation>the login name</translation>
+    </message>
+    <message>
+        <source>The record %1 (server %2, user %3): %4</source>
+        <translation>The record %1 (server %2, user %3): %4</translation>
+    </message>
+    <message>
+        <source>the lock of station %1 is held by another session</source>
+        <translation>the lock of station %1 is held by another session</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessLabelPrinter</name>
+    <message>
+        <source>the label program %1 is not installed</source>
+        <translation>the label program %1 is not installed</translation>
+    </message>
+    <message>
+        <source>the label program %1 could not be started: %2</source>
+        <translation>the label program %1 could not be started: %2</translation>
+    </message>
+    <message>
+        <source>the label program did not finish within %1 s</source>
+        <translation>the label program did not finish within %1 s</translation>
+    </message>
+    <message>
+        <source>the label program stopped: %1</source>
+        <translation>the label program stopped: %1</translation>
+    </message>
+    <message>
+        <source>the label program gave no PDF</source>
+        <translation>the label program gave no PDF</translation>
+    </message>
+    <message>
+        <source>the label program answered nonsense (exit code %1): %2</source>
+        <translation>the label program answered nonsense (exit code %1): %2</translation>
+    </message>
+    <message>
+        <source>the label program&apos;s answer and exit code %1 disagree</source>
+        <translation>the label program's answer and exit code %1 disagree</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>the folder %1 could not be made</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;: this computer has no printer</source>
+        <translation>there is no printer "%1": this computer has no printer</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>there is no printer "%1"; the printers are: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation>the folder %1 is not writable</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1300,22 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
         <translation>OK: %1 · Failed: %2 · %3 call boxes an hour</translation>
     </message>
+    <message>
+        <source>History:</source>
+        <translation>History:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Type or scan a call box&apos;s serial number and press Return to see what the record holds of it.</source>
+        <translation>Type or scan a call box's serial number and press Return to see what the record holds of it.</translation>
+    </message>
+    <message>
+        <source>The report could not be made from the record.</source>
+        <translation>The report could not be made from the record.</translation>
+    </message>
 </context>
 <context>
     <name>ProvisionRecord</name>
@@ -1168,36 +1348,12 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>The record %1 needs Qt's %2 database driver: install the package %3.</translation>
     </message>
     <message>
-        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
-        <translation>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC's own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</translation>
-    </message>
-    <message>
-        <source>the file system does not take a write-ahead log</source>
-        <translation>the file system does not take a write-ahead log</translation>
-    </message>
-    <message>
         <source>The record&apos;s address holds a password. Leave it out: the password goes in ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file.</source>
         <translation>The record's address holds a password. Leave it out: the password goes in ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file.</translation>
     </message>
     <message>
         <source>The record&apos;s address: the value of %1 may not hold a &quot;;&quot;</source>
         <translation>The record's address: the value of %1 may not hold a ";"</translation>
-    </message>
-    <message>
-        <source>this PC&apos;s socket</source>
-        <translation>this PC's socket</translation>
-    </message>
-    <message>
-        <source>the login name</source>
-        <translation>the login name</translation>
-    </message>
-    <message>
-        <source>The record %1 (server %2, user %3): %4</source>
-        <translation>The record %1 (server %2, user %3): %4</translation>
-    </message>
-    <message>
-        <source>the lock of station %1 is held by another session</source>
-        <translation>the lock of station %1 is held by another session</translation>
     </message>
     <message>
         <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
@@ -1429,6 +1585,17 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     </message>
 </context>
 <context>
+    <name>SqliteRecord</name>
+    <message>
+        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
+        <translation>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC's own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</translation>
+    </message>
+    <message>
+        <source>the file system does not take a write-ahead log</source>
+        <translation>the file system does not take a write-ahead log</translation>
+    </message>
+</context>
+<context>
     <name>StartOptions</name>
     <message>
         <source>Reads, edits and deploys the configuration of a VR520X call box, uploads its spoken messages and updates its software.</source>
@@ -1647,6 +1814,26 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>lanes: expected a whole number from 0 to %1</source>
         <translation>lanes: expected a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>label: expected an object with a size</source>
+        <translation>label: expected an object with a size</translation>
+    </message>
+    <message>
+        <source>label.size: a size is required, as &quot;62x29&quot;</source>
+        <translation>label.size: a size is required, as "62x29"</translation>
+    </message>
+    <message>
+        <source>label.copies: expected a whole number from 1 to %1</source>
+        <translation>label.copies: expected a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>label.labels: %1 is not a folder</source>
+        <translation>label.labels: %1 is not a folder</translation>
+    </message>
+    <message>
+        <source>record: give a file or a postgresql:// address</source>
+        <translation>record: give a file or a postgresql:// address</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BoxHistoryDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <source>Lane</source>
+        <translation>Carril</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>Causa</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falló</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Historial de %1</translation>
+    </message>
+    <message>
+        <source>The record has no call box %1.</source>
+        <translation>El registro no tiene ninguna caja %1.</translation>
+    </message>
+    <message>
+        <source>%1: no name bound to it</source>
+        <translation>%1: ningún nombre vinculado</translation>
+    </message>
+    <message>
+        <source>No backup.</source>
+        <translation>Ninguna copia.</translation>
+    </message>
+    <message>
+        <source>Backups, newest first:</source>
+        <translation>Copias, la más reciente primero:</translation>
+    </message>
+    <message>
+        <source>The record can&apos;t be read.</source>
+        <translation>No se puede leer el registro.</translation>
+    </message>
+</context>
+<context>
     <name>CloseQuestion</name>
     <message>
         <source>Warning</source>
@@ -721,6 +796,21 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     </message>
 </context>
 <context>
+    <name>LabelSetup</name>
+    <message>
+        <source>expected width x height in millimetres, as 62x29</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>each side from %1 to %2 millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program gave no reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LaneTile</name>
     <message>
         <source>Serial number</source>
@@ -924,6 +1014,80 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>Battery message</source>
         <translation>Mensaje de batería</translation>
+    </message>
+</context>
+<context>
+    <name>PostgresRecord</name>
+    <message>
+        <source>this PC&apos;s socket</source>
+        <translation>el socket de este PC</translation>
+    </message>
+    <message>
+        <source>the login name</source>
+        <translation>el nombre de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>The record %1 (server %2, user %3): %4</source>
+        <translation>El registro %1 (servidor %2, usuario %3): %4</translation>
+    </message>
+    <message>
+        <source>the lock of station %1 is held by another session</source>
+        <translation>el bloqueo de la estación %1 lo tiene otra sesión</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessLabelPrinter</name>
+    <message>
+        <source>the label program %1 is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program %1 could not be started: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program did not finish within %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program gave no PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program answered nonsense (exit code %1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program&apos;s answer and exit code %1 disagree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;: this computer has no printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1302,22 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
         <translation>OK: %1 · Fallidas: %2 · %3 cajas por hora</translation>
     </message>
+    <message>
+        <source>History:</source>
+        <translation>Historial:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Type or scan a call box&apos;s serial number and press Return to see what the record holds of it.</source>
+        <translation>Escriba o escanee el número de serie de una caja y pulse Intro para ver lo que el registro guarda de ella.</translation>
+    </message>
+    <message>
+        <source>The report could not be made from the record.</source>
+        <translation>No se pudo generar el informe a partir del registro.</translation>
+    </message>
 </context>
 <context>
     <name>ProvisionRecord</name>
@@ -1170,36 +1350,12 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>El registro %1 necesita el controlador de base de datos %2 de Qt: instale el paquete %3.</translation>
     </message>
     <message>
-        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
-        <translation>El registro %1 está en un recurso de red (%2), donde un archivo de registro no es seguro. Guárdelo en el disco de este PC; para compartir un registro entre PC, indique la dirección de un servidor PostgreSQL (postgresql://usuario@servidor/base).</translation>
-    </message>
-    <message>
-        <source>the file system does not take a write-ahead log</source>
-        <translation>el sistema de archivos no admite un registro de escritura anticipada</translation>
-    </message>
-    <message>
         <source>The record&apos;s address holds a password. Leave it out: the password goes in ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file.</source>
         <translation>La dirección del registro contiene una contraseña. Quítela: la contraseña va en ~/.pgpass, PGPASSFILE, PGPASSWORD o un archivo de servicio.</translation>
     </message>
     <message>
         <source>The record&apos;s address: the value of %1 may not hold a &quot;;&quot;</source>
         <translation>La dirección del registro: el valor de %1 no puede contener «;»</translation>
-    </message>
-    <message>
-        <source>this PC&apos;s socket</source>
-        <translation>el socket de este PC</translation>
-    </message>
-    <message>
-        <source>the login name</source>
-        <translation>el nombre de inicio de sesión</translation>
-    </message>
-    <message>
-        <source>The record %1 (server %2, user %3): %4</source>
-        <translation>El registro %1 (servidor %2, usuario %3): %4</translation>
-    </message>
-    <message>
-        <source>the lock of station %1 is held by another session</source>
-        <translation>el bloqueo de la estación %1 lo tiene otra sesión</translation>
     </message>
     <message>
         <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
@@ -1431,6 +1587,17 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     </message>
 </context>
 <context>
+    <name>SqliteRecord</name>
+    <message>
+        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
+        <translation>El registro %1 está en un recurso de red (%2), donde un archivo de registro no es seguro. Guárdelo en el disco de este PC; para compartir un registro entre PC, indique la dirección de un servidor PostgreSQL (postgresql://usuario@servidor/base).</translation>
+    </message>
+    <message>
+        <source>the file system does not take a write-ahead log</source>
+        <translation>el sistema de archivos no admite un registro de escritura anticipada</translation>
+    </message>
+</context>
+<context>
     <name>StartOptions</name>
     <message>
         <source>Reads, edits and deploys the configuration of a VR520X call box, uploads its spoken messages and updates its software.</source>
@@ -1649,6 +1816,26 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>lanes: expected a whole number from 0 to %1</source>
         <translation>lanes: se espera un número entero de 0 a %1</translation>
+    </message>
+    <message>
+        <source>label: expected an object with a size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label.size: a size is required, as &quot;62x29&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label.copies: expected a whole number from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label.labels: %1 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record: give a file or a postgresql:// address</source>
+        <translation>record: indique un archivo o una dirección postgresql://</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BoxHistoryDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Lane</source>
+        <translation>Voie</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>Cause</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Logiciel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Historique de %1</translation>
+    </message>
+    <message>
+        <source>The record has no call box %1.</source>
+        <translation>Le registre n’a aucun boîtier %1.</translation>
+    </message>
+    <message>
+        <source>%1: no name bound to it</source>
+        <translation>%1 : aucun nom ne lui est lié</translation>
+    </message>
+    <message>
+        <source>No backup.</source>
+        <translation>Aucune sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Backups, newest first:</source>
+        <translation>Sauvegardes, la plus récente d’abord :</translation>
+    </message>
+    <message>
+        <source>The record can&apos;t be read.</source>
+        <translation>Le registre ne peut pas être lu.</translation>
+    </message>
+</context>
+<context>
     <name>CloseQuestion</name>
     <message>
         <source>Warning</source>
@@ -721,6 +796,21 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     </message>
 </context>
 <context>
+    <name>LabelSetup</name>
+    <message>
+        <source>expected width x height in millimetres, as 62x29</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>each side from %1 to %2 millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program gave no reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LaneTile</name>
     <message>
         <source>Serial number</source>
@@ -924,6 +1014,80 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>Battery message</source>
         <translation>Message de batterie</translation>
+    </message>
+</context>
+<context>
+    <name>PostgresRecord</name>
+    <message>
+        <source>this PC&apos;s socket</source>
+        <translation>le socket de ce PC</translation>
+    </message>
+    <message>
+        <source>the login name</source>
+        <translation>le nom de connexion</translation>
+    </message>
+    <message>
+        <source>The record %1 (server %2, user %3): %4</source>
+        <translation>Le registre %1 (serveur %2, utilisateur %3) : %4</translation>
+    </message>
+    <message>
+        <source>the lock of station %1 is held by another session</source>
+        <translation>le verrou de la station %1 est tenu par une autre session</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessLabelPrinter</name>
+    <message>
+        <source>the label program %1 is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program %1 could not be started: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program did not finish within %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program gave no PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program answered nonsense (exit code %1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program&apos;s answer and exit code %1 disagree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;: this computer has no printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1301,22 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
         <translation>OK : %1 · Échecs : %2 · %3 boîtiers par heure</translation>
     </message>
+    <message>
+        <source>History:</source>
+        <translation>Historique :</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Type or scan a call box&apos;s serial number and press Return to see what the record holds of it.</source>
+        <translation>Saisissez ou scannez le numéro de série d’un boîtier et appuyez sur Entrée pour voir ce que le registre en contient.</translation>
+    </message>
+    <message>
+        <source>The report could not be made from the record.</source>
+        <translation>Le rapport n’a pas pu être tiré du registre.</translation>
+    </message>
 </context>
 <context>
     <name>ProvisionRecord</name>
@@ -1169,36 +1349,12 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>Le registre %1 a besoin du pilote de base de données %2 de Qt : installez le paquet %3.</translation>
     </message>
     <message>
-        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
-        <translation>Le registre %1 est sur un partage réseau (%2), où un fichier de registre n’est pas sûr. Gardez-le sur le disque de ce PC ; pour partager un registre entre PC, donnez l’adresse d’un serveur PostgreSQL (postgresql://utilisateur@serveur/base).</translation>
-    </message>
-    <message>
-        <source>the file system does not take a write-ahead log</source>
-        <translation>le système de fichiers n’accepte pas de journal d’écriture anticipée</translation>
-    </message>
-    <message>
         <source>The record&apos;s address holds a password. Leave it out: the password goes in ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file.</source>
         <translation>L’adresse du registre contient un mot de passe. Retirez-le : le mot de passe va dans ~/.pgpass, PGPASSFILE, PGPASSWORD ou un fichier de service.</translation>
     </message>
     <message>
         <source>The record&apos;s address: the value of %1 may not hold a &quot;;&quot;</source>
         <translation>L’adresse du registre : la valeur de %1 ne peut pas contenir de « ; »</translation>
-    </message>
-    <message>
-        <source>this PC&apos;s socket</source>
-        <translation>le socket de ce PC</translation>
-    </message>
-    <message>
-        <source>the login name</source>
-        <translation>le nom de connexion</translation>
-    </message>
-    <message>
-        <source>The record %1 (server %2, user %3): %4</source>
-        <translation>Le registre %1 (serveur %2, utilisateur %3) : %4</translation>
-    </message>
-    <message>
-        <source>the lock of station %1 is held by another session</source>
-        <translation>le verrou de la station %1 est tenu par une autre session</translation>
     </message>
     <message>
         <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
@@ -1430,6 +1586,17 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     </message>
 </context>
 <context>
+    <name>SqliteRecord</name>
+    <message>
+        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
+        <translation>Le registre %1 est sur un partage réseau (%2), où un fichier de registre n’est pas sûr. Gardez-le sur le disque de ce PC ; pour partager un registre entre PC, donnez l’adresse d’un serveur PostgreSQL (postgresql://utilisateur@serveur/base).</translation>
+    </message>
+    <message>
+        <source>the file system does not take a write-ahead log</source>
+        <translation>le système de fichiers n’accepte pas de journal d’écriture anticipée</translation>
+    </message>
+</context>
+<context>
     <name>StartOptions</name>
     <message>
         <source>Reads, edits and deploys the configuration of a VR520X call box, uploads its spoken messages and updates its software.</source>
@@ -1648,6 +1815,26 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>lanes: expected a whole number from 0 to %1</source>
         <translation>lanes : un nombre entier de 0 à %1 est attendu</translation>
+    </message>
+    <message>
+        <source>label: expected an object with a size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label.size: a size is required, as &quot;62x29&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label.copies: expected a whole number from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label.labels: %1 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record: give a file or a postgresql:// address</source>
+        <translation>record : donnez un fichier ou une adresse postgresql://</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>BoxHistoryDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Estação</translation>
+    </message>
+    <message>
+        <source>Lane</source>
+        <translation>Via</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>Causa</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Passos</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>Em curso</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Histórico de %1</translation>
+    </message>
+    <message>
+        <source>The record has no call box %1.</source>
+        <translation>O registo não tem nenhuma caixa %1.</translation>
+    </message>
+    <message>
+        <source>%1: no name bound to it</source>
+        <translation>%1: nenhum nome associado</translation>
+    </message>
+    <message>
+        <source>No backup.</source>
+        <translation>Nenhuma cópia.</translation>
+    </message>
+    <message>
+        <source>Backups, newest first:</source>
+        <translation>Cópias, a mais recente primeiro:</translation>
+    </message>
+    <message>
+        <source>The record can&apos;t be read.</source>
+        <translation>O registo não pode ser lido.</translation>
+    </message>
+</context>
+<context>
     <name>CloseQuestion</name>
     <message>
         <source>Warning</source>
@@ -721,6 +796,21 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     </message>
 </context>
 <context>
+    <name>LabelSetup</name>
+    <message>
+        <source>expected width x height in millimetres, as 62x29</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>each side from %1 to %2 millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program gave no reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LaneTile</name>
     <message>
         <source>Serial number</source>
@@ -924,6 +1014,80 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>Battery message</source>
         <translation>Mensagem de bateria</translation>
+    </message>
+</context>
+<context>
+    <name>PostgresRecord</name>
+    <message>
+        <source>this PC&apos;s socket</source>
+        <translation>o socket deste PC</translation>
+    </message>
+    <message>
+        <source>the login name</source>
+        <translation>o nome de início de sessão</translation>
+    </message>
+    <message>
+        <source>The record %1 (server %2, user %3): %4</source>
+        <translation>O registo %1 (servidor %2, utilizador %3): %4</translation>
+    </message>
+    <message>
+        <source>the lock of station %1 is held by another session</source>
+        <translation>o bloqueio da estação %1 está com outra sessão</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessLabelPrinter</name>
+    <message>
+        <source>the label program %1 is not installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program %1 could not be started: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program did not finish within %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program gave no PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program answered nonsense (exit code %1): %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the label program&apos;s answer and exit code %1 disagree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;: this computer has no printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1138,6 +1302,22 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
         <translation>OK: %1 · Falhadas: %2 · %3 caixas por hora</translation>
     </message>
+    <message>
+        <source>History:</source>
+        <translation>Histórico:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Type or scan a call box&apos;s serial number and press Return to see what the record holds of it.</source>
+        <translation>Escreva ou leia o número de série de uma caixa e prima Enter para ver o que o registo guarda dela.</translation>
+    </message>
+    <message>
+        <source>The report could not be made from the record.</source>
+        <translation>Não foi possível gerar o relatório a partir do registo.</translation>
+    </message>
 </context>
 <context>
     <name>ProvisionRecord</name>
@@ -1170,36 +1350,12 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>O registo %1 precisa do controlador de base de dados %2 do Qt: instale o pacote %3.</translation>
     </message>
     <message>
-        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
-        <translation>O registo %1 está numa partilha de rede (%2), onde um ficheiro de registo não é seguro. Mantenha-o no disco deste PC; para partilhar um registo entre PC, indique o endereço de um servidor PostgreSQL (postgresql://utilizador@servidor/base).</translation>
-    </message>
-    <message>
-        <source>the file system does not take a write-ahead log</source>
-        <translation>o sistema de ficheiros não aceita um registo de escrita antecipada</translation>
-    </message>
-    <message>
         <source>The record&apos;s address holds a password. Leave it out: the password goes in ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file.</source>
         <translation>O endereço do registo contém uma palavra-passe. Retire-a: a palavra-passe vai em ~/.pgpass, PGPASSFILE, PGPASSWORD ou num ficheiro de serviço.</translation>
     </message>
     <message>
         <source>The record&apos;s address: the value of %1 may not hold a &quot;;&quot;</source>
         <translation>O endereço do registo: o valor de %1 não pode conter «;»</translation>
-    </message>
-    <message>
-        <source>this PC&apos;s socket</source>
-        <translation>o socket deste PC</translation>
-    </message>
-    <message>
-        <source>the login name</source>
-        <translation>o nome de início de sessão</translation>
-    </message>
-    <message>
-        <source>The record %1 (server %2, user %3): %4</source>
-        <translation>O registo %1 (servidor %2, utilizador %3): %4</translation>
-    </message>
-    <message>
-        <source>the lock of station %1 is held by another session</source>
-        <translation>o bloqueio da estação %1 está com outra sessão</translation>
     </message>
     <message>
         <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
@@ -1431,6 +1587,17 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     </message>
 </context>
 <context>
+    <name>SqliteRecord</name>
+    <message>
+        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
+        <translation>O registo %1 está numa partilha de rede (%2), onde um ficheiro de registo não é seguro. Mantenha-o no disco deste PC; para partilhar um registo entre PC, indique o endereço de um servidor PostgreSQL (postgresql://utilizador@servidor/base).</translation>
+    </message>
+    <message>
+        <source>the file system does not take a write-ahead log</source>
+        <translation>o sistema de ficheiros não aceita um registo de escrita antecipada</translation>
+    </message>
+</context>
+<context>
     <name>StartOptions</name>
     <message>
         <source>Reads, edits and deploys the configuration of a VR520X call box, uploads its spoken messages and updates its software.</source>
@@ -1649,6 +1816,26 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>lanes: expected a whole number from 0 to %1</source>
         <translation>lanes: espera-se um número inteiro de 0 a %1</translation>
+    </message>
+    <message>
+        <source>label: expected an object with a size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label.size: a size is required, as &quot;62x29&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label.copies: expected a whole number from 1 to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>label.labels: %1 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record: give a file or a postgresql:// address</source>
+        <translation>record: indique um ficheiro ou um endereço postgresql://</translation>
     </message>
 </context>
 <context>
