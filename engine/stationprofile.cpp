@@ -461,8 +461,8 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
         problem = tr("report: %1 is a folder").arg(p.reportPath);
         return result;
     }
-    if (record.isEmpty() || QFileInfo(p.recordAddress).isDir()) {
-        problem = tr("record: give a file or a postgresql:// address");
+    if (QFileInfo(p.recordAddress).isDir()) {
+        problem = tr("record: %1 is a folder; give a file or a postgresql:// address").arg(p.recordAddress);
         return result;
     }
     if (QFileInfo::exists(p.backupsPath) && !QFileInfo(p.backupsPath).isDir()) {

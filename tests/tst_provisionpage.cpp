@@ -563,7 +563,7 @@ private Q_SLOTS:
 
     void historyFieldShowsTheBox_data()
     {
-        QTest::addColumn<QString>("record"); // the profile's; made when it is history.db
+        QTest::addColumn<QString>("record"); // the profile's (empty: none given); made unless gone.db
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("nameLine");
         QTest::addColumn<QStringList>("attempts"); // each: station, lane, result, cause
@@ -576,6 +576,9 @@ private Q_SLOTS:
             << "Backups, newest first:\n*SN-H-2.json\n*SN-H-1.json";
         QTest::newRow("a scan with blanks around it")
             << "history.db" << " SN-O  " << "SN-O: no name bound to it" << QStringList{a + "|1|Failed|link"} << "No backup.";
+        QTest::newRow("the record beside the profile when it names none")
+            << "" << "SN-H" << "SN-H: Lobby 01" << QStringList{b + "|5|Failed|device-removed", a + "|3|OK|"}
+            << "Backups, newest first:\n*SN-H-2.json\n*SN-H-1.json";
         QTest::newRow("a serial never seen")
             << "history.db" << "SN-NONE" << "The record has no call box SN-NONE." << QStringList() << "";
         QTest::newRow("no record yet") << "gone.db" << "SN-H" << "The record can't be read.\nThere is no record at *gone.db."
@@ -591,14 +594,16 @@ private Q_SLOTS:
         QFETCH(QString, nameLine);
         QFETCH(QStringList, attempts);
         QFETCH(QString, backups);
-        const QString address = m_dir.filePath(record);
+        const QString address = m_dir.filePath(record.isEmpty() ? QStringLiteral("provision.db") : record);
         QFile::remove(address);
-        if (record == QLatin1String("history.db")) {
+        if (record != QLatin1String("gone.db")) {
             QString error;
             QVERIFY2(TwoStationRecord::make(address, &error), qPrintable(error));
         }
-        openOnProfile(QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
-                                        "\"record\":\"") + record.toUtf8() + "\"}");
+        QByteArray profile("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\"");
+        if (!record.isEmpty())
+            profile += ",\"record\":\"" + record.toUtf8() + '"';
+        openOnProfile(profile + '}');
         auto *field = child<QLineEdit>(*page(), "HistorySerialLineEdit");
         QVERIFY(field->isEnabled());
         QTest::keyClicks(field, typed);

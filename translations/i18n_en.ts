@@ -1832,8 +1832,8 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>label.labels: %1 is not a folder</translation>
     </message>
     <message>
-        <source>record: give a file or a postgresql:// address</source>
-        <translation>record: give a file or a postgresql:// address</translation>
+        <source>record: %1 is a folder; give a file or a postgresql:// address</source>
+        <translation>record: %1 is a folder; give a file or a postgresql:// address</translation>
     </message>
 </context>
 <context>

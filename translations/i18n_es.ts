@@ -1834,8 +1834,8 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>record: give a file or a postgresql:// address</source>
-        <translation>record: indique un archivo o una dirección postgresql://</translation>
+        <source>record: %1 is a folder; give a file or a postgresql:// address</source>
+        <translation>record: %1 es una carpeta; indique un archivo o una dirección postgresql://</translation>
     </message>
 </context>
 <context>

@@ -1833,8 +1833,8 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>record: give a file or a postgresql:// address</source>
-        <translation>record : donnez un fichier ou une adresse postgresql://</translation>
+        <source>record: %1 is a folder; give a file or a postgresql:// address</source>
+        <translation>record : %1 est un dossier ; donnez un fichier ou une adresse postgresql://</translation>
     </message>
 </context>
 <context>

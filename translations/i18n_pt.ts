@@ -1834,8 +1834,8 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>record: give a file or a postgresql:// address</source>
-        <translation>record: indique um ficheiro ou um endereço postgresql://</translation>
+        <source>record: %1 is a folder; give a file or a postgresql:// address</source>
+        <translation>record: %1 é uma pasta; indique um ficheiro ou um endereço postgresql://</translation>
     </message>
 </context>
 <context>
