@@ -2,6 +2,7 @@
 
 #include "engine/provisionrecord.h"
 #include "engine/provisionreport.h"
+#include "engine/recordreading.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,16 +10,6 @@
 #include <algorithm>
 
 namespace {
-// What the box ran before and after the attempt.
-QString software(const ProvisionRecord::Attempt &attempt)
-{
-    if (attempt.softwareAfter.isEmpty() || attempt.softwareAfter == attempt.softwareBefore)
-        return attempt.softwareBefore;
-    if (attempt.softwareBefore.isEmpty())
-        return attempt.softwareAfter;
-    return QStringLiteral("%1 -> %2").arg(attempt.softwareBefore, attempt.softwareAfter);
-}
-
 QString timeOrNothing(const QDateTime &time)
 {
     return time.isValid() ? ProvisionReport::timeText(time) : QString();
@@ -116,7 +107,9 @@ void HistoryCommand::start()
                          a.lane > 0 ? QString::number(a.lane) : QStringLiteral("-"), a.result,
                          a.cause == OutcomeCause::Kind::None ? QStringLiteral("-") : QString(OutcomeCause::name(a.cause)),
                          a.steps.isEmpty() ? QStringLiteral("-") : a.steps.join(QLatin1Char(';')),
-                         software(a).isEmpty() ? QStringLiteral("-") : software(a)});
+                         a.softwareBefore.isEmpty() && a.softwareAfter.isEmpty()
+                             ? QStringLiteral("-")
+                             : RecordReading::software(a, QStringLiteral("->"))});
         for (const QString &line : columns(rows))
             m_reporter.say(line);
     }

@@ -29,4 +29,13 @@ QDateTime since(const QString &text)
     return QDateTime::fromString(trimmed, Qt::ISODate);
 }
 
+QString software(const ProvisionRecord::Attempt &attempt, const QString &arrow)
+{
+    if (attempt.softwareAfter.isEmpty() || attempt.softwareAfter == attempt.softwareBefore)
+        return attempt.softwareBefore;
+    if (attempt.softwareBefore.isEmpty())
+        return attempt.softwareAfter;
+    return attempt.softwareBefore + QLatin1Char(' ') + arrow + QLatin1Char(' ') + attempt.softwareAfter;
+}
+
 } // namespace RecordReading

@@ -21,4 +21,8 @@ std::unique_ptr<ProvisionRecord> open(const QString &address, QString *error);
 // invalid when the text is neither.
 QDateTime since(const QString &text);
 
+// The software an attempt found and left: "vr2.1.07", or "vr2.1.07 -> vr2.1.08"
+// (`arrow` between them) when the attempt changed it.
+QString software(const ProvisionRecord::Attempt &attempt, const QString &arrow);
+
 } // namespace RecordReading

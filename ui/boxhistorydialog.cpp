@@ -1,6 +1,7 @@
 #include "ui/boxhistorydialog.h"
 
 #include "engine/outcomecause.h"
+#include "engine/recordreading.h"
 #include "ui/style.h"
 
 #include <QDialogButtonBox>
@@ -97,16 +98,13 @@ void BoxHistoryDialog::showHistory(const ProvisionRecord::History &history)
     m_attempts->setRowCount(int(history.attempts.size()));
     int row = 0;
     for (const ProvisionRecord::Attempt &a : history.attempts) {
-        QString software = a.softwareBefore;
-        if (!a.softwareAfter.isEmpty() && a.softwareAfter != a.softwareBefore)
-            software = a.softwareBefore.isEmpty() ? a.softwareAfter : QStringLiteral("%1 → %2").arg(a.softwareBefore, a.softwareAfter);
         const QString cells[kColumnCount] = {timeText(a.time),
                                              a.station,
                                              a.lane > 0 ? QString::number(a.lane) : QString(),
                                              resultText(a.result),
                                              QString(OutcomeCause::name(a.cause)),
                                              a.steps.join(QStringLiteral(", ")),
-                                             software};
+                                             RecordReading::software(a, QStringLiteral("→"))};
         for (int column = 0; column < kColumnCount; ++column)
             m_attempts->setItem(row, column, new QTableWidgetItem(cells[column]));
         ++row;
