@@ -39,6 +39,11 @@ ProvisionPage::ProvisionPage(ProvisioningStation *station, FileDialogs *dialogs,
 {
     ui->setupUi(this);
     Style::applyRoles(this);
+    // Wide enough for a whole serial number as a reader scans it.
+    QLineEdit *serial = ui->HistorySerialLineEdit;
+    const QFontMetrics metrics = serial->fontMetrics();
+    serial->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("VR520X2406000123"))
+                            + 4 * metrics.averageCharWidth()); // the frame and the clear button too
 
     connect(ui->ChooseProfileButton, &QPushButton::clicked, this, &ProvisionPage::chooseProfile);
     connect(ui->StartStationButton, &QPushButton::clicked, this, &ProvisionPage::start);
