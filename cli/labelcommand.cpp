@@ -1,38 +1,44 @@
 #include "cli/labelcommand.h"
 
 #include "engine/labelprinter.h"
-#include "engine/reportrecord.h"
+#include "engine/provisionrecord.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-const QLatin1String LabelCommand::kDefaultRecord("provision-report.csv");
 const QLatin1String LabelCommand::kDefaultSize("62x29");
 
 void LabelCommand::start()
 {
     const QString action = QStringLiteral("label");
-    const QString serial = m_options.args.at(0);
-    const QString recordPath = m_options.record.isEmpty() ? QString(kDefaultRecord) : m_options.record;
-    if (!inputReadable(action, recordPath))
+    const QString serial = m_options.args.at(0).trimmed();
+    std::unique_ptr<ProvisionRecord> record = openRecord(action);
+    if (!record)
         return;
-    ReportRecord record(recordPath, FileWriter());
-    QString problem;
-    if (!record.openToRead(&problem)) {
-        fail(action, OutcomeCause::Kind::File, problem);
-        return;
-    }
-    ProvisionReport::Line line;
-    if (!record.lastLine(serial, &line)) {
-        fail(action, OutcomeCause::Kind::File, QStringLiteral("no call box %1 in the record").arg(serial));
+    ProvisionRecord::History history;
+    QString error;
+    if (!record->history(serial, &history, &error)) {
+        fail(action, OutcomeCause::Kind::File, error);
         return;
     }
-    // The name its settings were written with, kept for good once they were.
-    const QString name = record.boundName(serial).isEmpty() ? line.name : record.boundName(serial);
+    if (!history.firstSeen.isValid() && history.attempts.isEmpty()) {
+        fail(action, OutcomeCause::Kind::NoDevice,
+             QStringLiteral("The record %1 knows no call box %2.").arg(record->address(), serial));
+        return;
+    }
+    // The name bound to the box: its settings were written with it.
+    const QString name = history.name;
     if (name.isEmpty()) {
         fail(action, OutcomeCause::Kind::File,
              QStringLiteral("the call box %1 got no name in the record: its settings were never written").arg(serial));
         return;
+    }
+    // The software it has now: what the newest attempt left it with.
+    QString software;
+    for (const ProvisionRecord::Attempt &attempt : std::as_const(history.attempts)) {
+        software = attempt.softwareAfter.isEmpty() ? attempt.softwareBefore : attempt.softwareAfter;
+        if (!software.isEmpty())
+            break;
     }
 
     LabelSetup setup;
@@ -50,7 +56,7 @@ void LabelCommand::start()
             return;
         }
     }
-    const LabelContent content{serial, name, line.software, QDate::currentDate()};
+    const LabelContent content{serial, name, software, QDate::currentDate()};
     printer->print(setup, content, [this, action, content](const LabelOutcome &outcome) {
         if (!outcome.ok()) {
             fail(action, OutcomeCause::Kind::File,

@@ -10,8 +10,6 @@ public:
     using CliJob::CliJob;
     void start() override;
 
-    // The record read when no --record is given, in the working folder.
-    static const QLatin1String kDefaultRecord;
     // The size of a label when no --size is given.
     static const QLatin1String kDefaultSize;
 };

@@ -52,10 +52,15 @@ QString ProvisionReport::format(const Line &line)
     return Csv::line(fields(line));
 }
 
+QString ProvisionReport::timeText(const QDateTime &time)
+{
+    return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate);
+}
+
 QStringList ProvisionReport::fields(const Line &line)
 {
     return QStringList({
-        line.time.toOffsetFromUtc(line.time.offsetFromUtc()).toString(Qt::ISODate),
+        timeText(line.time),
         line.serial,
         line.software,
         line.name,

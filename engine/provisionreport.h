@@ -68,6 +68,8 @@ public:
     static bool settingsWritten(const QString &result, const QString &steps);
     // A line's fields, in the header's order.
     static QStringList fields(const Line &line);
+    // A time as a line gives it: ISO 8601 with its offset from UTC.
+    static QString timeText(const QDateTime &time);
     // One CSV field, quoted when it needs to be.
     static QString field(const QString &text);
 

@@ -7,6 +7,7 @@
 #include "config/settingsfile.h"
 #include "engine/csv.h"
 #include "engine/nearestword.h"
+#include "engine/provisionrecord.h"
 #include "jobs/transferjobs.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <cmath>
 
 const QLatin1String StationProfile::kFormat("vr520x-profile");
+const QLatin1String StationProfile::kDefaultRecord("provision.db");
 
 namespace {
 
@@ -282,8 +284,8 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
     problem = unknownKey(root,
                          {QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("settings"),
                           QStringLiteral("language"), QStringLiteral("names"), QStringLiteral("messages"),
-                          QStringLiteral("software"), QStringLiteral("report"), QStringLiteral("backups"),
-                          QStringLiteral("lanes"), QStringLiteral("label")},
+                          QStringLiteral("software"), QStringLiteral("report"), QStringLiteral("record"),
+                          QStringLiteral("backups"), QStringLiteral("lanes"), QStringLiteral("label")},
                          QString());
     if (!problem.isEmpty())
         return result;
@@ -464,7 +466,9 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
 
     QString report = QStringLiteral("provision-report.csv");
     QString backups = QStringLiteral("backups");
+    QString record = kDefaultRecord;
     if (!stringAt(root, QStringLiteral("report"), QStringLiteral("report"), &report, &problem)
+        || !stringAt(root, QStringLiteral("record"), QStringLiteral("record"), &record, &problem)
         || !stringAt(root, QStringLiteral("backups"), QStringLiteral("backups"), &backups, &problem))
         return result;
     const QJsonValue label = root.value(QStringLiteral("label"));
@@ -478,8 +482,14 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
 
     p.reportPath = resolved(folder, report);
     p.backupsPath = resolved(folder, backups);
+    // A server's address is no path.
+    p.recordAddress = ProvisionRecord::isServerAddress(record) ? record : resolved(folder, record);
     if (QFileInfo(p.reportPath).isDir()) {
         problem = tr("report: %1 is a folder").arg(p.reportPath);
+        return result;
+    }
+    if (QFileInfo(p.recordAddress).isDir()) {
+        problem = tr("record: %1 is a folder; give a file or a postgresql:// address").arg(p.recordAddress);
         return result;
     }
     if (QFileInfo::exists(p.backupsPath) && !QFileInfo(p.backupsPath).isDir()) {

@@ -19,6 +19,7 @@
 //     "messages": {"assurance": "help.mp3", "radio": "radio.mp3", "battery": "battery.mp3"},
 //     "software": {"image": "vr2.1.08.bin", "version": "vr2.1.08"},
 //     "report": "report.csv",                   (default provision-report.csv)
+//     "record": "provision.db",                 (default provision.db; or postgresql://user@host/db)
 //     "backups": "backups",                     (default backups/)
 //     "lanes": 4,                               (call boxes at once; default 0: every port found)
 //     "label": {"size": "62x29", "printer": "QL-800", "copies": 1, "labels": "labels"}
@@ -38,6 +39,8 @@ public:
     static constexpr int kVersion = 1;
     static constexpr qint64 kMaxFileSize = 256 * 1024;
     static constexpr int kMaxLanes = 16; // call boxes at once, at most
+    // The record's file when the profile names none, beside the profile.
+    static const QLatin1String kDefaultRecord;
 
     enum class Naming { FromSettings, Pattern, List };
 
@@ -58,6 +61,7 @@ public:
     QString imagePath;        // empty: no software update
     QString softwareVersion;  // a box that reports it skips the update
     QString reportPath;
+    QString recordAddress;    // a SQLite file's path, or a PostgreSQL server's address as given
     QString backupsPath;
     int lanes = 0;            // call boxes at once; 0: every call box port found (at most kMaxLanes)
     LabelSetup label;         // not enabled(): no labels

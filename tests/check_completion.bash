@@ -28,10 +28,10 @@ expect() {
     fi
 }
 
-expect "ports read diff deploy update upload provision label" vr520x-cli ""
+expect "ports read diff deploy update upload provision label history export" vr520x-cli ""
 expect "update upload" vr520x-cli up
-expect "ports read diff deploy update upload provision label" vr520x-cli --port /dev/ttyACM0 --json ""
-expect "ports read diff deploy update upload provision label" vr520x-cli --demo-fault C6 : 2 : drop ""
+expect "ports read diff deploy update upload provision label history export" vr520x-cli --port /dev/ttyACM0 --json ""
+expect "ports read diff deploy update upload provision label history export" vr520x-cli --demo-fault C6 : 2 : drop ""
 expect "en fr es pt" vr520x-cli deploy fleet.json --language ""
 expect "files:json" vr520x-cli deploy ""
 expect "" vr520x-cli deploy fleet.json ""
@@ -55,6 +55,11 @@ expect "" vr520x-cli diff fleet.json lobby.json ""
 expect "en fr es pt" vr520x-cli diff fleet.json --language ""
 expect "--language" vr520x-cli upload --l
 expect "files:pdf" vr520x-cli label SN1 --out ""
-expect "files:csv" vr520x-cli label --record ""
+expect "files:db" vr520x-cli label --record ""
 expect "--port --json --demo --demo-fault --help --version --record --printer --out --size" vr520x-cli label SN1 --
+expect "files:csv" vr520x-cli export --out ""
+expect "files:db" vr520x-cli history SN1 --record ""
+expect "" vr520x-cli export --since ""
+expect "" vr520x-cli history ""
+expect "--port --json --demo --demo-fault --help --version --record --since --out" vr520x-cli export --
 exit $failed

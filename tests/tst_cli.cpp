@@ -5,6 +5,7 @@
 #include "config/messageaudio.h"
 #include "config/settingsfile.h"
 #include "engine/installplaces.h"
+#include "engine/provisionrecord.h"
 #include "protocol/frame.h"
 #include "protocol/seriallink.h"
 #include "imagebytes.h"
@@ -1177,20 +1178,20 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("said"); // the qr text read back, or the failure's message
-        const QStringList record{QStringLiteral("--record"), QStringLiteral("label-record.csv")};
+        const QStringList record{QStringLiteral("--record"), QStringLiteral("label-record.db")};
         QTest::newRow("known serial") << QStringList{QStringLiteral("SN-KNOWN"), QStringLiteral("--out"),
                                                      QStringLiteral("known.pdf")} + record
                                       << 0 << "VR520X;SN:SN-KNOWN;NAME:Gate 12";
         QTest::newRow("its last line") << QStringList{QStringLiteral("SN-AGAIN"), QStringLiteral("--size"),
                                                       QStringLiteral("29x90")} + record
                                        << 0 << "VR520X;SN:SN-AGAIN;NAME:Dock 4";
-        QTest::newRow("unknown serial") << QStringList{QStringLiteral("SN-NEVER")} + record << 4
-                                        << "no call box SN-NEVER in the record";
+        QTest::newRow("unknown serial") << QStringList{QStringLiteral("SN-NEVER")} + record << 3
+                                        << "knows no call box SN-NEVER";
         QTest::newRow("no name yet") << QStringList{QStringLiteral("SN-UNNAMED")} + record << 4
                                      << "the call box SN-UNNAMED got no name in the record";
         QTest::newRow("no record") << QStringList{QStringLiteral("SN-KNOWN"), QStringLiteral("--record"),
-                                                  QStringLiteral("missing.csv")}
-                                   << 4 << "missing.csv";
+                                                  QStringLiteral("missing.db")}
+                                   << 4 << "missing.db";
         QTest::newRow("both printer and file") << QStringList{QStringLiteral("SN-KNOWN"), QStringLiteral("--printer"),
                                                               QStringLiteral("P"), QStringLiteral("--out"),
                                                               QStringLiteral("x.pdf")} + record
@@ -1207,6 +1208,18 @@ private Q_SLOTS:
                   "2027-01-02T10:01:00+01:00,SN-UNNAMED,vr2.1.08,,failed,link,3.0,backup,2\n"
                   "2027-01-02T10:02:00+01:00,SN-AGAIN,vr2.1.07,Dock 4,failed,link,9.0,backup;settings,3\n"
                   "2027-01-02T10:03:00+01:00,SN-AGAIN,vr2.1.08,,ok,,1.0,backup;software-skipped,3\n");
+        // The station's record, as a station that wrote that report makes it.
+        QFile::remove(m_files.filePath(QStringLiteral("label-record.db")));
+        {
+            QString error;
+            const std::unique_ptr<ProvisionRecord> made =
+                ProvisionRecord::open(m_files.filePath(QStringLiteral("label-record.db")), &error);
+            QVERIFY2(made, qPrintable(error));
+            int imported = 0;
+            QVERIFY2(made->importReport(m_files.filePath(QStringLiteral("label-record.csv")), &imported, &error),
+                     qPrintable(error));
+            QCOMPARE(imported, 4);
+        }
         QProcess process;
         process.setWorkingDirectory(m_files.path());
         QElapsedTimer clock;

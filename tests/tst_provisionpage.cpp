@@ -11,6 +11,8 @@
 #include "findchild.h"
 #include "protocol/messages.h"
 #include "textfit.h"
+#include "twostationrecord.h"
+#include "ui/boxhistorydialog.h"
 #include "ui/home.h"
 #include "ui/lanetile.h"
 #include "ui/provisionpage.h"
@@ -29,6 +31,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTest>
@@ -215,6 +218,22 @@ class ProvisionPageTest : public QObject
         return nullptr;
     }
 
+    // Whether `text` is `pattern`, each * in it standing for any text.
+    static bool matches(const QString &text, const QString &pattern)
+    {
+        const QStringList parts = pattern.split(QLatin1Char('*'));
+        if (!text.startsWith(parts.first()) || !text.endsWith(parts.last()))
+            return false;
+        int at = int(parts.first().size());
+        for (int i = 1; i < parts.size(); ++i) {
+            at = int(text.indexOf(parts.at(i), at));
+            if (at < 0)
+                return false;
+            at += int(parts.at(i).size());
+        }
+        return at <= text.size();
+    }
+
     static QString shown(LaneTile *tile, const char *label) { return child<QLabel>(*tile, label)->text(); }
 
 private Q_SLOTS:
@@ -231,6 +250,8 @@ private Q_SLOTS:
         CallboxRecord::setName(settings, QStringLiteral("Fleet"));
         QVERIFY(writeFile(QStringLiteral("fleet.json"), SettingsFile::write(settings)));
         m_fixture = std::make_unique<WindowFixture>();
+        m_dialogs.openedUrls.clear(); // each case sees what it opened
+        m_dialogs.opened = true;
     }
 
     void cleanup() { m_fixture.reset(); }
@@ -605,6 +626,105 @@ private Q_SLOTS:
         QTRY_COMPARE(f().modals().count(), 2);
         QVERIFY2(f().modals().seen().last().startsWith(QStringLiteral("Warning|No program of the desktop could open ")),
                  qPrintable(f().modals().seen().last()));
+    }
+
+    void historyFieldShowsTheBox_data()
+    {
+        QTest::addColumn<QString>("record"); // the profile's (empty: none given); made unless gone.db
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("nameLine");
+        QTest::addColumn<QStringList>("attempts"); // each: station, lane, result, cause
+        QTest::addColumn<QString>("backups");
+        const QString a = TwoStationRecord::station("bench-a");
+        const QString b = TwoStationRecord::station("bench-b");
+        QTest::newRow("a box two stations saw")
+            << "history.db" << "SN-H" << "SN-H: Lobby 01"
+            << QStringList{b + "|5|Failed|device-removed", a + "|3|OK|"}
+            << "Backups, newest first:\n*SN-H-2.json\n*SN-H-1.json";
+        QTest::newRow("a scan with blanks around it")
+            << "history.db" << " SN-O  " << "SN-O: no name bound to it" << QStringList{a + "|1|Failed|link"} << "No backup.";
+        QTest::newRow("the record beside the profile when it names none")
+            << "" << "SN-H" << "SN-H: Lobby 01" << QStringList{b + "|5|Failed|device-removed", a + "|3|OK|"}
+            << "Backups, newest first:\n*SN-H-2.json\n*SN-H-1.json";
+        QTest::newRow("a serial never seen")
+            << "history.db" << "SN-NONE" << "The record has no call box SN-NONE." << QStringList() << "";
+        QTest::newRow("no record yet") << "gone.db" << "SN-H" << "The record can't be read.\nThere is no record at *gone.db."
+                                       << QStringList() << "";
+    }
+    // A serial typed (as a bar-code reader types it) then Return shows the
+    // box's name and attempts beside the page, and leaves the serial
+    // selected for the next scan; no question box stops the line.
+    void historyFieldShowsTheBox()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, typed);
+        QFETCH(QString, nameLine);
+        QFETCH(QStringList, attempts);
+        QFETCH(QString, backups);
+        const QString address = m_dir.filePath(record.isEmpty() ? QStringLiteral("provision.db") : record);
+        QFile::remove(address);
+        if (record != QLatin1String("gone.db")) {
+            QString error;
+            QVERIFY2(TwoStationRecord::make(address, &error), qPrintable(error));
+        }
+        QByteArray profile("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\"");
+        if (!record.isEmpty())
+            profile += ",\"record\":\"" + record.toUtf8() + '"';
+        openOnProfile(profile + '}');
+        auto *field = child<QLineEdit>(*page(), "HistorySerialLineEdit");
+        QVERIFY(field->isEnabled());
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        BoxHistoryDialog *dialog = page()->historyDialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->isModal());
+        QVERIFY2(matches(dialog->nameLabel()->text(), nameLine),
+                 qPrintable(dialog->nameLabel()->text()));
+        QTableWidget *table = dialog->attempts();
+        QStringList rows;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QStringList cells;
+            for (const int column : {1, 2, 3, 4})
+                cells << table->item(row, column)->text();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        QCOMPARE(rows, attempts);
+        QCOMPARE(table->isHidden(), attempts.isEmpty());
+        if (backups.isEmpty())
+            QVERIFY(dialog->backupsLabel()->isHidden());
+        else
+            QVERIFY2(matches(dialog->backupsLabel()->text(), backups),
+                     qPrintable(dialog->backupsLabel()->text()));
+        QCOMPARE(field->selectedText(), typed);
+        QCOMPARE(f().modals().count(), 0);
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("gone.db")))); // a lookup makes no record
+    }
+
+    // With a record, Open Report opens a fresh export of it, in a file of its own.
+    void openReportExportsTheRecord()
+    {
+        const QString address = m_dir.filePath(QStringLiteral("history.db"));
+        QFile::remove(address);
+        QString error;
+        QVERIFY2(TwoStationRecord::make(address, &error), qPrintable(error));
+        openOnProfile(QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                                        "\"record\":\"history.db\"}"));
+        child<QPushButton>(*page(), "OpenReportButton")->click();
+        QCOMPARE(f().modals().count(), 0);
+        QCOMPARE(m_dialogs.openedUrls.size(), 1);
+        QFile opened(m_dialogs.openedUrls.at(0).toLocalFile());
+        QVERIFY2(opened.open(QIODevice::ReadOnly), qPrintable(opened.fileName()));
+        const QByteArray shown = opened.readAll();
+        opened.remove();
+        QByteArray expected;
+        {
+            auto record = ProvisionRecord::open(address, &error);
+            QVERIFY2(record && record->exportCsv(QDateTime(), &expected, &error), qPrintable(error));
+        }
+        QCOMPARE(shown, expected);
+        QVERIFY(shown.startsWith(QByteArray(ProvisionRecord::kExportHeader.data()) + "\r\n"));
+        QCOMPARE(shown.count('\n'), 4);
     }
 
     // Retry Failed says that it retries and how many boxes are left; once

@@ -565,6 +565,9 @@ private Q_SLOTS:
         QTest::newRow("settings file of a newer version")
             << QByteArray("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"newer.json\"}")
             << QByteArray() << "version 2: made by a newer version of the tool";
+        QTest::newRow("record empty") << head + "\"record\":\"\"}" << QByteArray() << "record: expected a text";
+        QTest::newRow("record a folder") << head + "\"record\":\".\"}" << QByteArray()
+                                         << "is a folder; give a file or a postgresql:// address";
         QTest::newRow("JSON syntax error") << head + "\"language\":\"fr\"" << QByteArray()
                                            << "the profile is not JSON: ";
     }

@@ -11,6 +11,21 @@ import re
 import sys
 
 T = {
+ '%1: no name bound to it': ('%1 : aucun nom ne lui est lié', '%1: ningún nombre vinculado', '%1: nenhum nome associado'),
+ 'Backups, newest first:': ('Sauvegardes, la plus récente d’abord :', 'Copias, la más reciente primero:', 'Cópias, a mais recente primeiro:'),
+ 'Cancelled': ('Annulé', 'Cancelado', 'Cancelado'),
+ 'Close': ('Fermer', 'Cerrar', 'Fechar'),
+ 'History of %1': ('Historique de %1', 'Historial de %1', 'Histórico de %1'),
+ 'History:': ('Historique :', 'Historial:', 'Histórico:'),
+ 'In progress': ('En cours', 'En curso', 'Em curso'),
+ 'Lane': ('Voie', 'Carril', 'Via'),
+ 'No backup.': ('Aucune sauvegarde.', 'Ninguna copia.', 'Nenhuma cópia.'),
+ 'Station': ('Station', 'Estación', 'Estação'),
+ "The record can't be read.": ('Le registre ne peut pas être lu.', 'No se puede leer el registro.', 'O registo não pode ser lido.'),
+ 'The record has no call box %1.': ('Le registre n’a aucun boîtier %1.', 'El registro no tiene ninguna caja %1.', 'O registo não tem nenhuma caixa %1.'),
+ 'The report could not be made from the record.': ('Le rapport n’a pas pu être tiré du registre.', 'No se pudo generar el informe a partir del registro.', 'Não foi possível gerar o relatório a partir do registo.'),
+ "Type or scan a call box's serial number and press Return to see what the record holds of it.": ('Saisissez ou scannez le numéro de série d’un boîtier et appuyez sur Entrée pour voir ce que le registre en contient.', 'Escriba o escanee el número de serie de una caja y pulse Intro para ver lo que el registro guarda de ella.', 'Escreva ou leia o número de série de uma caixa e prima Enter para ver o que o registo guarda dela.'),
+ 'record: %1 is a folder; give a file or a postgresql:// address': ('record : %1 est un dossier ; donnez un fichier ou une adresse postgresql://', 'record: %1 es una carpeta; indique un archivo o una dirección postgresql://', 'record: %1 é uma pasta; indique um ficheiro ou um endereço postgresql://'),
  'The record\'s address: "%1" is no connection keyword': ('L’adresse du registre : « %1 » n’est pas un mot-clé de connexion', 'La dirección del registro: «%1» no es una palabra clave de conexión', 'O endereço do registo: «%1» não é uma palavra-chave de ligação'),
  'The station stopped without finishing this call box: power loss or a crash.': ('La station s’est arrêtée sans finir ce boîtier : coupure de courant ou plantage.', 'La estación se detuvo sin terminar esta caja: corte de corriente o fallo.', 'A estação parou sem terminar esta caixa: falha de energia ou bloqueio.'),
  'The names list gives this call box a name that another call box holds in the record.': ('La liste de noms donne à ce boîtier un nom qu’un autre boîtier porte dans le registre.', 'La lista de nombres da a esta caja un nombre que otra caja tiene en el registro.', 'A lista de nomes dá a esta caixa um nome que outra caixa tem no registo.'),

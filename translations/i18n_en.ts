@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BoxHistoryDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Lane</source>
+        <translation>Lane</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>Cause</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>In progress</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>History of %1</translation>
+    </message>
+    <message>
+        <source>The record has no call box %1.</source>
+        <translation>The record has no call box %1.</translation>
+    </message>
+    <message>
+        <source>%1: no name bound to it</source>
+        <translation>%1: no name bound to it</translation>
+    </message>
+    <message>
+        <source>No backup.</source>
+        <translation>No backup.</translation>
+    </message>
+    <message>
+        <source>Backups, newest first:</source>
+        <translation>Backups, newest first:</translation>
+    </message>
+    <message>
+        <source>The record can&apos;t be read.</source>
+        <translation>The record can't be read.</translation>
+    </message>
+</context>
+<context>
     <name>CloseQuestion</name>
     <message>
         <source>Warning</source>
@@ -1339,6 +1414,22 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
         <translation>OK: %1 · Failed: %2 · %3 call boxes an hour</translation>
     </message>
+    <message>
+        <source>History:</source>
+        <translation>History:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Type or scan a call box&apos;s serial number and press Return to see what the record holds of it.</source>
+        <translation>Type or scan a call box's serial number and press Return to see what the record holds of it.</translation>
+    </message>
+    <message>
+        <source>The report could not be made from the record.</source>
+        <translation>The report could not be made from the record.</translation>
+    </message>
 </context>
 <context>
     <name>ProvisionRecord</name>
@@ -1869,6 +1960,10 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>the name &quot;%1&quot; holds %2, which the call box cannot show</source>
         <translation>the name "%1" holds %2, which the call box cannot show</translation>
+    </message>
+    <message>
+        <source>record: %1 is a folder; give a file or a postgresql:// address</source>
+        <translation>record: %1 is a folder; give a file or a postgresql:// address</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BoxHistoryDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <source>Lane</source>
+        <translation>Carril</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>Causa</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falló</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Historial de %1</translation>
+    </message>
+    <message>
+        <source>The record has no call box %1.</source>
+        <translation>El registro no tiene ninguna caja %1.</translation>
+    </message>
+    <message>
+        <source>%1: no name bound to it</source>
+        <translation>%1: ningún nombre vinculado</translation>
+    </message>
+    <message>
+        <source>No backup.</source>
+        <translation>Ninguna copia.</translation>
+    </message>
+    <message>
+        <source>Backups, newest first:</source>
+        <translation>Copias, la más reciente primero:</translation>
+    </message>
+    <message>
+        <source>The record can&apos;t be read.</source>
+        <translation>No se puede leer el registro.</translation>
+    </message>
+</context>
+<context>
     <name>CloseQuestion</name>
     <message>
         <source>Warning</source>
@@ -1341,6 +1416,22 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
         <translation>OK: %1 · Fallidas: %2 · %3 cajas por hora</translation>
     </message>
+    <message>
+        <source>History:</source>
+        <translation>Historial:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Type or scan a call box&apos;s serial number and press Return to see what the record holds of it.</source>
+        <translation>Escriba o escanee el número de serie de una caja y pulse Intro para ver lo que el registro guarda de ella.</translation>
+    </message>
+    <message>
+        <source>The report could not be made from the record.</source>
+        <translation>No se pudo generar el informe a partir del registro.</translation>
+    </message>
 </context>
 <context>
     <name>ProvisionRecord</name>
@@ -1871,6 +1962,10 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>the name &quot;%1&quot; holds %2, which the call box cannot show</source>
         <translation>el nombre «%1» contiene %2, que la caja no puede mostrar</translation>
+    </message>
+    <message>
+        <source>record: %1 is a folder; give a file or a postgresql:// address</source>
+        <translation>record: %1 es una carpeta; indique un archivo o una dirección postgresql://</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BoxHistoryDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Lane</source>
+        <translation>Voie</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>Cause</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Logiciel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Historique de %1</translation>
+    </message>
+    <message>
+        <source>The record has no call box %1.</source>
+        <translation>Le registre n’a aucun boîtier %1.</translation>
+    </message>
+    <message>
+        <source>%1: no name bound to it</source>
+        <translation>%1 : aucun nom ne lui est lié</translation>
+    </message>
+    <message>
+        <source>No backup.</source>
+        <translation>Aucune sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Backups, newest first:</source>
+        <translation>Sauvegardes, la plus récente d’abord :</translation>
+    </message>
+    <message>
+        <source>The record can&apos;t be read.</source>
+        <translation>Le registre ne peut pas être lu.</translation>
+    </message>
+</context>
+<context>
     <name>CloseQuestion</name>
     <message>
         <source>Warning</source>
@@ -1340,6 +1415,22 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
         <translation>OK : %1 · Échecs : %2 · %3 boîtiers par heure</translation>
     </message>
+    <message>
+        <source>History:</source>
+        <translation>Historique :</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Type or scan a call box&apos;s serial number and press Return to see what the record holds of it.</source>
+        <translation>Saisissez ou scannez le numéro de série d’un boîtier et appuyez sur Entrée pour voir ce que le registre en contient.</translation>
+    </message>
+    <message>
+        <source>The report could not be made from the record.</source>
+        <translation>Le rapport n’a pas pu être tiré du registre.</translation>
+    </message>
 </context>
 <context>
     <name>ProvisionRecord</name>
@@ -1870,6 +1961,10 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>the name &quot;%1&quot; holds %2, which the call box cannot show</source>
         <translation>le nom « %1 » contient %2, que le boîtier ne peut pas afficher</translation>
+    </message>
+    <message>
+        <source>record: %1 is a folder; give a file or a postgresql:// address</source>
+        <translation>record : %1 est un dossier ; donnez un fichier ou une adresse postgresql://</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>BoxHistoryDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Estação</translation>
+    </message>
+    <message>
+        <source>Lane</source>
+        <translation>Via</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>Causa</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Passos</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>Em curso</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Histórico de %1</translation>
+    </message>
+    <message>
+        <source>The record has no call box %1.</source>
+        <translation>O registo não tem nenhuma caixa %1.</translation>
+    </message>
+    <message>
+        <source>%1: no name bound to it</source>
+        <translation>%1: nenhum nome associado</translation>
+    </message>
+    <message>
+        <source>No backup.</source>
+        <translation>Nenhuma cópia.</translation>
+    </message>
+    <message>
+        <source>Backups, newest first:</source>
+        <translation>Cópias, a mais recente primeiro:</translation>
+    </message>
+    <message>
+        <source>The record can&apos;t be read.</source>
+        <translation>O registo não pode ser lido.</translation>
+    </message>
+</context>
+<context>
     <name>CloseQuestion</name>
     <message>
         <source>Warning</source>
@@ -1341,6 +1416,22 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
         <translation>OK: %1 · Falhadas: %2 · %3 caixas por hora</translation>
     </message>
+    <message>
+        <source>History:</source>
+        <translation>Histórico:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Type or scan a call box&apos;s serial number and press Return to see what the record holds of it.</source>
+        <translation>Escreva ou leia o número de série de uma caixa e prima Enter para ver o que o registo guarda dela.</translation>
+    </message>
+    <message>
+        <source>The report could not be made from the record.</source>
+        <translation>Não foi possível gerar o relatório a partir do registo.</translation>
+    </message>
 </context>
 <context>
     <name>ProvisionRecord</name>
@@ -1871,6 +1962,10 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>the name &quot;%1&quot; holds %2, which the call box cannot show</source>
         <translation>o nome «%1» contém %2, que a caixa não consegue mostrar</translation>
+    </message>
+    <message>
+        <source>record: %1 is a folder; give a file or a postgresql:// address</source>
+        <translation>record: %1 é uma pasta; indique um ficheiro ou um endereço postgresql://</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,12 @@
 #include "ui/provisionpage.h"
 
+#include "config/atomicwrite.h"
 #include "config/callboxrecord.h"
 #include "config/recordfields.h"
 #include "engine/failuresentence.h"
 #include "engine/profilesummary.h"
+#include "engine/recordreading.h"
+#include "ui/boxhistorydialog.h"
 #include "ui/closequestion.h"
 #include "ui/filedialogs.h"
 #include "ui/lanetile.h"
@@ -11,10 +14,12 @@
 #include "ui_provisionpage.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,6 +39,11 @@ ProvisionPage::ProvisionPage(ProvisioningStation *station, FileDialogs *dialogs,
 {
     ui->setupUi(this);
     Style::applyRoles(this);
+    // Wide enough for a whole serial number as a reader scans it.
+    QLineEdit *serial = ui->HistorySerialLineEdit;
+    const QFontMetrics metrics = serial->fontMetrics();
+    serial->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("VR520X2406000123"))
+                            + 4 * metrics.averageCharWidth()); // the frame and the clear button too
 
     connect(ui->ChooseProfileButton, &QPushButton::clicked, this, &ProvisionPage::chooseProfile);
     connect(ui->StartStationButton, &QPushButton::clicked, this, &ProvisionPage::start);
@@ -41,6 +51,7 @@ ProvisionPage::ProvisionPage(ProvisioningStation *station, FileDialogs *dialogs,
     connect(ui->RetryFailedButton, &QPushButton::clicked, this, &ProvisionPage::retryFailed);
     connect(ui->OpenReportButton, &QPushButton::clicked, this, &ProvisionPage::openReport);
     connect(ui->OpenBackupsButton, &QPushButton::clicked, this, &ProvisionPage::openBackups);
+    connect(ui->HistorySerialLineEdit, &QLineEdit::returnPressed, this, &ProvisionPage::showHistory);
     connect(m_station, &ProvisioningStation::stateChanged, this, &ProvisionPage::showState);
     connect(m_station, &ProvisioningStation::laneChanged, this, &ProvisionPage::showLane);
     connect(m_station, &ProvisioningStation::countsChanged, this, &ProvisionPage::updateCounts);
@@ -166,13 +177,49 @@ void ProvisionPage::retryFailed()
 
 void ProvisionPage::openReport()
 {
-    const QString path = m_profile.reportPath;
-    if (!QFileInfo::exists(path)) {
+    QString path = m_profile.reportPath;
+    const QString record = m_profile.recordAddress;
+    if (ProvisionRecord::isServerAddress(record) || QFileInfo::exists(record)) {
+        // A fresh export of the record, in a file of its own: the report a
+        // station writes is left to it, and an export open in a spreadsheet
+        // is not replaced under it.
+        QString error;
+        QByteArray csv;
+        std::unique_ptr<ProvisionRecord> opened = RecordReading::open(record, &error);
+        path = QDir(QDir::tempPath())
+                   .filePath(QStringLiteral("vr520x-report-%1.csv")
+                                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"))));
+        if (!opened || !opened->exportCsv(QDateTime(), &csv, &error) || !AtomicWrite::save(path, csv, &error)) {
+            qWarning().noquote() << "report not exported:" << error;
+            refuse(tr("The report could not be made from the record.") + QLatin1Char('\n') + error);
+            return;
+        }
+    } else if (!QFileInfo::exists(path)) {
         refuse(tr("There is no report yet: %1").arg(QDir::toNativeSeparators(path)));
         return;
     }
     if (!m_dialogs->openWithDesktop(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())))
         refuse(tr("No program of the desktop could open %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+void ProvisionPage::showHistory()
+{
+    const QString serial = ui->HistorySerialLineEdit->text().trimmed();
+    if (serial.isEmpty() || !m_profileLoaded)
+        return;
+    if (!m_history)
+        m_history = new BoxHistoryDialog(this);
+    QString error;
+    ProvisionRecord::History history;
+    std::unique_ptr<ProvisionRecord> record = RecordReading::open(m_profile.recordAddress, &error);
+    if (record && record->history(serial, &history, &error))
+        m_history->showHistory(history);
+    else
+        m_history->showProblem(serial, error);
+    m_history->show();
+    m_history->raise();
+    // The next scan replaces this serial.
+    ui->HistorySerialLineEdit->selectAll();
 }
 
 void ProvisionPage::openBackups()
@@ -291,6 +338,7 @@ void ProvisionPage::updateButtons()
     ui->RetryFailedButton->setEnabled(running && m_station->failedCount() > 0);
     ui->OpenReportButton->setEnabled(m_profileLoaded);
     ui->OpenBackupsButton->setEnabled(m_profileLoaded);
+    ui->HistorySerialLineEdit->setEnabled(m_profileLoaded);
 }
 
 void ProvisionPage::updateCounts()

@@ -12,6 +12,7 @@ namespace Ui {
 class ProvisionPage;
 }
 
+class BoxHistoryDialog;
 class FileDialogs;
 class LaneTile;
 
@@ -19,8 +20,10 @@ class LaneTile;
 // the station provisions box after box with no click, one box per lane. A
 // line tells what the station waits for or does; the run's totals stand
 // above one tile per lane, in as many columns as the page's width holds
-// (never scrolled sideways). The report and the backups folder open with
-// the desktop's own programs.
+// (never scrolled sideways). The report (a fresh export of the record) and
+// the backups folder open with the desktop's own programs. A serial typed or
+// scanned into the History field, then Return, shows what the record holds
+// of that call box.
 class ProvisionPage : public QWidget
 {
     Q_OBJECT
@@ -45,6 +48,8 @@ public:
     QList<LaneTile *> tiles() const { return m_tiles.values(); }
     // How many tiles a row holds at the page's width now.
     int tileColumns() const { return m_columns; }
+    // The history of the last serial looked up; null before the first.
+    BoxHistoryDialog *historyDialog() const { return m_history; }
 
     // The most tiles a row holds, and the narrowest a tile gets.
     static constexpr int kMostColumns = 4;
@@ -69,6 +74,8 @@ private:
     void updateTotals();
     void retryFailed();
     void openReport();
+    // The history of the serial in the History field, from the profile's record.
+    void showHistory();
     void openBackups();
     // Puts the tiles in rows of as many as the width holds.
     void placeTiles();
@@ -88,4 +95,5 @@ private:
     bool m_retrying = false; // Retry Failed pressed, failed boxes still left
     bool m_retryDone = false; // the last failed box is done: back to new boxes
     QSet<QString> m_retryLeft; // serials of the failed boxes not yet done again
+    BoxHistoryDialog *m_history = nullptr;
 };

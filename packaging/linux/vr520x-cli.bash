@@ -36,7 +36,7 @@ _vr520x_cli()
         ((cword > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
     fi
 
-    local commands="ports read diff deploy update upload provision label"
+    local commands="ports read diff deploy update upload provision label history export"
     local kinds="assurance radio battery"
     local languages="en fr es pt"
 
@@ -44,7 +44,7 @@ _vr520x_cli()
     local i command="" args=0
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            --port | --language | --out | --count | --lanes | --demo-fault | --record | --printer | --size)
+            --port | --language | --out | --count | --lanes | --demo-fault | --record | --since | --printer | --size)
                 ((i++))
                 # A value with colons (a fault) comes as several words.
                 while [[ ${words[i + 1]} == : ]]; do
@@ -76,13 +76,15 @@ _vr520x_cli()
         --out)
             if [[ $command == label ]]; then
                 _vr520x_cli_files pdf
+            elif [[ $command == export ]]; then
+                _vr520x_cli_files csv
             else
                 _vr520x_cli_files json
             fi
             return
             ;;
         --record)
-            _vr520x_cli_files csv
+            _vr520x_cli_files db
             return
             ;;
         --printer)
@@ -91,7 +93,7 @@ _vr520x_cli()
             COMPREPLY=($(compgen -W "$printers" -- "$cur"))
             return
             ;;
-        --count | --lanes | --demo-fault | --size)
+        --count | --lanes | --demo-fault | --since | --size)
             return
             ;;
     esac
@@ -104,6 +106,8 @@ _vr520x_cli()
             deploy) options+=" --language --dry-run" ;;
             provision) options+=" --count --lanes --dry-run" ;;
             label) options+=" --record --printer --out --size" ;;
+            history) options+=" --record" ;;
+            export) options+=" --record --since --out" ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return
