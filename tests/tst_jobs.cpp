@@ -553,7 +553,9 @@ private Q_SLOTS:
         QFETCH(bool, linkFirst);
         QFETCH(QString, secondLine);
         m_sim->addFault(fault(Frame::kAppData, 0, Fault::Dribble, 40));
-        m_sim->addFault(fault(Frame::kAppCfgUpdateData, 1, Fault::Dribble, 150));
+        // A deploy is one reply: slow enough to outlast a presence check
+        // that a loaded machine runs late, well within the frame deadline.
+        m_sim->addFault(fault(Frame::kAppCfgUpdateData, 1, Fault::Dribble, 300));
         m_sim->addFault(fault(Frame::kAudioData, 0, Fault::Dribble, 40));
         startWindow();
         startTransfer(Kind(kind));
