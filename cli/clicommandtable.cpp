@@ -76,13 +76,15 @@ const QList<Command> &commands()
            {QStringLiteral("convert AUDIO and upload it as the KIND message in language"),
             QStringLiteral("L's slot; KIND is %1").arg(MessageKind::names(kOr))}}},
          makeCliJob<UploadCommand>},
-        {QStringLiteral("provision"), 1, 0, {QStringLiteral("count"), QStringLiteral("lanes"), QStringLiteral("dry-run")},
-         {{QStringLiteral("provision PROFILE [--count N] [--lanes N] [--dry-run]"),
+        {QStringLiteral("provision"), 1, 0,
+         {QStringLiteral("count"), QStringLiteral("lanes"), QStringLiteral("record"), QStringLiteral("dry-run")},
+         {{QStringLiteral("provision PROFILE [--count N] [--lanes N] [--record R] [--dry-run]"),
            {QStringLiteral("provision call boxes as the profile says, one lane per call"),
             QStringLiteral("box port (up to N at once with --lanes, else the profile's"),
             QStringLiteral("lanes, else every port found, at most 16), until N are done"),
             QStringLiteral("or until interrupted; with --dry-run check the profile, list"),
-            QStringLiteral("what it writes and wait for no call box")}}},
+            QStringLiteral("what it writes and wait for no call box; --record R keeps the"),
+            QStringLiteral("record in the file R or the PostgreSQL database postgresql://...")}}},
          makeCliJob<ProvisionCommand>},
     };
     return rows;
@@ -117,6 +119,7 @@ const QList<Option> &options()
         {{QStringLiteral("dry-run")}, QString(),
          {QStringLiteral("deploy, provision: say what would be done and send nothing")}},
         {{QStringLiteral("lanes")}, QStringLiteral("N"), {}},
+        {{QStringLiteral("record")}, QStringLiteral("R"), {}},
     };
     return rows;
 }

@@ -26,6 +26,7 @@ CliOptions CliOptions::parse(const QStringList &arguments)
     const QString count = QStringLiteral("count");
     const QString dryRun = QStringLiteral("dry-run");
     const QString lanes = QStringLiteral("lanes");
+    const QString record = QStringLiteral("record");
     if (!parser.parse(arguments)) {
         // Still said as JSON when it was asked for.
         options.json = arguments.contains(QStringLiteral("--json"));
@@ -133,6 +134,15 @@ CliOptions CliOptions::parse(const QStringList &arguments)
         options.lanes = parser.value(lanes).toInt(&ok);
         if (!ok || options.lanes < 1 || options.lanes > 16) {
             options.problem = QStringLiteral("--lanes needs a whole number from 1 to 16");
+            return options;
+        }
+    }
+    if (parser.isSet(record)) {
+        if (notTaken(record))
+            return options;
+        options.record = parser.value(record);
+        if (options.record.isEmpty()) {
+            options.problem = QStringLiteral("--record needs a file or a postgresql:// address");
             return options;
         }
     }

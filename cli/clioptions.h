@@ -17,6 +17,7 @@ struct CliOptions {
     int language = -1;   // --language: 0 en, 1 fr, 2 es, 3 pt; -1: the call box's own
     int count = -1;      // provision --count N; -1: until interrupted
     int lanes = 0;       // provision --lanes N: call boxes at once; 0: as the profile says
+    QString record;      // provision --record R: the record (a file or a postgresql:// URI) instead of the profile's
     bool dryRun = false; // deploy, provision --dry-run: say what would be done, send nothing
     QString problem;     // a usage error: what is wrong, in one line
 

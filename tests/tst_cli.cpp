@@ -911,7 +911,7 @@ private Q_SLOTS:
         const QString profile = writeFile(
             QStringLiteral("pulled.json"),
             QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
-                              "\"names\":{\"pattern\":\"Pulled {n}\"},\"report\":\"pulled.csv\"}"));
+                              "\"names\":{\"pattern\":\"Pulled {n}\"},\"report\":\"pulled.csv\",\"record\":\"pulled.db\"}"));
         QProcess process;
         // The cable is pulled as the settings go; the simulated box stays unplugged.
         process.start(program(), {QStringLiteral("--demo-fault"), QStringLiteral("CA:1:drop"), QStringLiteral("--json"),
@@ -969,8 +969,11 @@ private Q_SLOTS:
             QStringLiteral("cut.json"),
             QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
                               "\"names\":{\"pattern\":\"Cut {n}\"},\"software\":{\"image\":\"station.bin\"},"
-                              "\"report\":\"cut.csv\"}"));
-        QFile::remove(m_files.filePath(QStringLiteral("cut.csv")));
+                              "\"report\":\"cut.csv\",\"record\":\"cut.db\"}"));
+        // Each run on a record of its own: the same box would keep its name.
+        for (const QString &file : {QStringLiteral("cut.csv"), QStringLiteral("cut.db"), QStringLiteral("cut.db-wal"),
+                                    QStringLiteral("cut.db-shm")})
+            QFile::remove(m_files.filePath(file));
         QStringList arguments{QStringLiteral("--demo-fault"), QStringLiteral("C6:0:dribble:5"), QStringLiteral("provision"),
                               profile, QStringLiteral("--lanes"), QStringLiteral("2")};
         if (json)
@@ -1018,7 +1021,8 @@ private Q_SLOTS:
         const QList<QByteArray> lines = report.readAll().split('\n');
         QCOMPARE(lines.size(), 3); // the header, the box, the end of the last line
         QVERIFY(lines.at(1).contains(",Cut 1,cancelled,interrupted,"));
-        QVERIFY2(lines.at(1).endsWith(",backup;settings,1"), lines.at(1).constData());
+        // Then the station that wrote it.
+        QVERIFY2(lines.at(1).contains(",backup;settings,1,"), lines.at(1).constData());
         QVERIFY(lines.at(2).isEmpty());
     }
 
@@ -1030,7 +1034,7 @@ private Q_SLOTS:
         const QString profile = writeFile(
             QStringLiteral("tty.json"),
             QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
-                              "\"names\":{\"pattern\":\"Tty {n}\"},\"report\":\"tty.csv\"}"));
+                              "\"names\":{\"pattern\":\"Tty {n}\"},\"report\":\"tty.csv\",\"record\":\"tty.db\"}"));
         const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
         QVERIFY(master >= 0);
         QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);

@@ -7,6 +7,7 @@
 #include "config/settingsfile.h"
 #include "engine/csv.h"
 #include "engine/provisioningstation.h"
+#include "engine/provisionrecord.h"
 #include "fakeports.h"
 #include "protocol/frame.h"
 #include "protocol/seriallink.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -176,7 +178,7 @@ class StationTest : public QObject
         QFile f(path(QStringLiteral("provision-report.csv")));
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return QString::fromUtf8(f.readAll()).split(QLatin1String("\r\n"), Qt::SkipEmptyParts);
     }
 
     CallboxCfg expectedRecord(const QString &name, quint8 language) const
@@ -243,9 +245,10 @@ private Q_SLOTS:
         QCOMPARE(m_station->okCount(), 3);
         const QStringList lines = reportLines();
         QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines.first(), QStringLiteral("time,serial,software,name,result,cause,seconds,steps,lane"));
+        QCOMPARE(lines.first(), QStringLiteral("time,serial,software,name,result,cause,seconds,steps,lane,station"));
         const QStringList second = Csv::read(lines.at(2)).records.first().fields;
-        QCOMPARE(second.size(), 9);
+        QCOMPARE(second.size(), 10);
+        QCOMPARE(second.at(9), ProvisionRecord::stationLabel(QSysInfo::machineHostName(), QCoreApplication::applicationPid()));
         QCOMPARE(second.at(1), QStringLiteral("SN-B002"));
         QCOMPARE(second.at(2), simVersion());
         QCOMPARE(second.at(3), QStringLiteral("Lobby 02"));
@@ -336,7 +339,7 @@ private Q_SLOTS:
                      qPrintable(problems.first().first().toString()));
             // No box is provisioned without its line: the station stopped.
             QVERIFY(!m_station->isRunning());
-            QCOMPARE(lines, QStringList{QString(ProvisionReport::kHeader)});
+            QCOMPARE(lines, QStringList{QString(ProvisionRecord::kExportHeader)});
             return;
         }
         QCOMPARE(line.cause, QStringLiteral("file"));
@@ -596,23 +599,32 @@ private Q_SLOTS:
         QCOMPARE(Csv::read(lines.at(1)).records.first().fields.at(3), QStringLiteral("Gate, east"));
     }
 
-    // One report, one station: a second station on the same report does not
-    // start, and names the process that holds it; once the first stops it can.
-    void secondStationOnOneReportRefused()
+    // Several stations on one record is what the record is for: a second
+    // station on the same profile starts while the first runs, and neither
+    // gives a name the other gave.
+    void secondStationOnOneRecordStarts()
     {
         QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> first = newBox("SN-FIRST-ST");
+        QVERIFY(first);
+        QCOMPARE(provision(*first).name, QStringLiteral("Lobby 01"));
         const StationProfile::Result profile = StationProfile::load(path(QStringLiteral("profile.json")));
         QVERIFY(profile.ok());
-        ProvisioningStation second(PortDiscovery([] { return QList<SerialPortEntry>(); }));
+        QList<SerialPortEntry> secondPorts;
+        ProvisioningStation second(PortDiscovery([&secondPorts] { return secondPorts; }));
+        second.setPollInterval(20);
         QString problem;
-        QVERIFY(!second.start(profile.profile, &problem));
-        QVERIFY(!second.isRunning());
-        QVERIFY2(problem.contains(QStringLiteral("process %1").arg(QCoreApplication::applicationPid())),
-                 qPrintable(problem));
-        QVERIFY2(problem.contains(profile.profile.reportPath), qPrintable(problem));
-        m_station->stop();
         QVERIFY2(second.start(profile.profile, &problem), qPrintable(problem));
+        std::unique_ptr<CallboxSim> other = newBox("SN-SECOND-ST");
+        QVERIFY(other);
+        QSignalSpy finished(&second, &ProvisioningStation::boxFinished);
+        secondPorts = {callBoxPort(other->portName())};
+        QVERIFY(finished.wait(kBoxMs));
+        const ProvisionReport::Line line = finished.first().at(1).value<ProvisionReport::Line>();
+        QVERIFY(line.ok);
+        QCOMPARE(line.name, QStringLiteral("Lobby 02"));
         second.stop();
+        m_station->stop();
     }
 
     // Pulled out between two steps: the next step can't open the port, and
@@ -745,7 +757,7 @@ private Q_SLOTS:
         QCOMPARE(records.size(), 3);
         QSet<QString> laneColumn;
         for (const QStringList &fields : records) {
-            QCOMPARE(fields.size(), 9);
+            QCOMPARE(fields.size(), 10);
             laneColumn.insert(fields.at(8));
         }
         QCOMPARE(laneColumn, (QSet<QString>{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
@@ -795,7 +807,7 @@ private Q_SLOTS:
                           "2026-01-02T10:00:00+01:00,SN-OLD,vr1.0.00,Lobby 01,ok,,80.1,backup;settings\n"
                           "2026-01-02T10:02:00+01:00,SN-HALF,vr1.0.00,Lobby 02,failed,link,3.0,backup\n"));
         QVERIFY(startStation(fullProfile()));
-        QCOMPARE(reportLines().first(), QString(ProvisionReport::kHeader));
+        QCOMPARE(reportLines().first(), QString(ProvisionRecord::kExportHeader));
         std::unique_ptr<CallboxSim> sim = newBox("SN-NEW");
         // Lobby 02 was never written to SN-HALF: free.
         QCOMPARE(provision(*sim).name, QStringLiteral("Lobby 02"));
@@ -846,7 +858,7 @@ private Q_SLOTS:
         const QList<QStringList> records = reportRecords();
         QCOMPARE(records.size(), 1);
         const QStringList fields = records.first();
-        QCOMPARE(fields.size(), 9);
+        QCOMPARE(fields.size(), 10);
         QCOMPARE(fields.at(1), QStringLiteral("SN-STOPPED"));
         QCOMPARE(fields.at(3), name);
         QCOMPARE(fields.at(4), QStringLiteral("cancelled"));

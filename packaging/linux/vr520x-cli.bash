@@ -55,6 +55,10 @@ _vr520x_cli()
             _vr520x_cli_files json
             return
             ;;
+        --record)
+            _vr520x_cli_files db
+            return
+            ;;
         --count | --lanes | --demo-fault)
             return
             ;;
@@ -64,7 +68,7 @@ _vr520x_cli()
     local i command="" args=0
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            --port | --language | --out | --count | --lanes | --demo-fault)
+            --port | --language | --out | --count | --lanes | --record | --demo-fault)
                 ((i++))
                 # A value with colons (a fault) comes as several words.
                 while [[ ${words[i + 1]} == : ]]; do
@@ -88,7 +92,7 @@ _vr520x_cli()
             read) options+=" --out" ;;
             diff | upload) options+=" --language" ;;
             deploy) options+=" --language --dry-run" ;;
-            provision) options+=" --count --lanes --dry-run" ;;
+            provision) options+=" --count --lanes --record --dry-run" ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return
