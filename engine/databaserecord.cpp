@@ -165,7 +165,7 @@ bool DatabaseRecord::append(Attempt attempt, const ProvisionReport::Line &line, 
     end.result = line.result();
     end.cause = line.ok ? OutcomeCause::Kind::None : OutcomeCause::fromName(line.cause);
     end.seconds = line.seconds;
-    end.softwareAfter = line.steps.contains(QLatin1String("software")) ? m_profile.softwareVersion : line.software;
+    // The box is not read again after its update: what it runs since is not known.
     // A line without a name: the settings were never sent, and the name taken goes back.
     if ((line.name.isEmpty() && !m_record->giveNameBack(attempt, &reason))
         || !m_record->finishAttempt(attempt, end, &reason)) {
