@@ -599,6 +599,109 @@ private Q_SLOTS:
         QCOMPARE(Csv::read(lines.at(1)).records.first().fields.at(3), QStringLiteral("Gate, east"));
     }
 
+    // The box stored its settings, but their acknowledgement never came:
+    // the name is the box's from the moment the settings went, so the box
+    // fails with it and the next box gets another.
+    void lostAcknowledgementKeepsTheName()
+    {
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> stored = newBox("SN-ACK-LOST");
+        QVERIFY(stored);
+        stored->addFault(Fault(Frame::kAppCfgUpdateData, 1, Fault::Lost));
+        const ProvisionReport::Line lost = provision(*stored);
+        QVERIFY(!lost.ok);
+        QCOMPARE(lost.name, QStringLiteral("Lobby 01"));
+        QCOMPARE(stored->record().toHex(' '), CallboxRecord::bytes(expectedRecord(QStringLiteral("Lobby 01"), 1)).toHex(' '));
+        unplug();
+        std::unique_ptr<CallboxSim> next = newBox("SN-ACK-NEXT");
+        QVERIFY(next);
+        QCOMPARE(provision(*next).name, QStringLiteral("Lobby 02"));
+        unplug();
+        QVERIFY2(reportLines().value(1).contains(QLatin1String(",Lobby 01,failed,")), qPrintable(reportLines().value(1)));
+    }
+
+    // A names list giving a box a name the record binds to another box: that
+    // box fails "name-taken" and nothing is written to it.
+    void listedNameOfAnotherBox()
+    {
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> first = newBox("SN-HOLDER");
+        QVERIFY(first);
+        QCOMPARE(provision(*first).name, QStringLiteral("Lobby 01"));
+        unplug();
+        m_station->stop();
+        QVERIFY(writeFile(QStringLiteral("names.csv"), QByteArrayLiteral("serial,name\nSN-CLAIMS,Lobby 01\n")));
+        QVERIFY(startStation(writeProfile(QByteArrayLiteral("\"settings\":\"fleet.json\",\"names\":{\"csv\":\"names.csv\"}"))));
+        std::unique_ptr<CallboxSim> claims = newBox("SN-CLAIMS");
+        QVERIFY(claims);
+        const ProvisionReport::Line line = provision(*claims);
+        QVERIFY(!line.ok);
+        QCOMPARE(line.cause, QStringLiteral("name-taken"));
+        QCOMPARE(line.name, QString());
+        QVERIFY(claims->received(Frame::kAppCfgUpdateInfo).isEmpty());
+    }
+
+    // What the station writes may not be what it reads: the record and the
+    // report are refused over any input of the
+    // profile, also through a symbolic link, before the first box, and the
+    // input stays as it was.
+    void outputOverAnInputRefused_data()
+    {
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<QString>("link");  // made first: a symbolic link of this name to fleet.json
+        QTest::addColumn<QString>("input"); // the file that must stay as it was
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("record is the settings file") << QByteArray("\"record\":\"fleet.json\"") << QString()
+                                                     << "fleet.json" << "record: ";
+        QTest::newRow("report is the profile") << QByteArray("\"report\":\"profile.json\"") << QString() << "profile.json"
+                                               << "report: ";
+        QTest::newRow("report is the image") << QByteArray("\"report\":\"sw.bin\"") << QString() << "sw.bin" << "report: ";
+        QTest::newRow("record is a message") << QByteArray("\"record\":\"help.wav\"") << QString() << "help.wav"
+                                             << "record: ";
+        QTest::newRow("report through a link") << QByteArray("\"report\":\"link.csv\"") << "link.csv" << "fleet.json"
+                                               << "report: ";
+        QTest::newRow("record through a link") << QByteArray("\"record\":\"link.db\"") << "link.db" << "fleet.json"
+                                               << "record: ";
+    }
+    void outputOverAnInputRefused()
+    {
+        QFETCH(QByteArray, keys);
+        QFETCH(QString, link);
+        QFETCH(QString, input);
+        QFETCH(QString, problem);
+        if (!link.isEmpty())
+            QVERIFY(QFile::link(path(QStringLiteral("fleet.json")), path(link)));
+        const QString profilePath = writeProfile(
+            QByteArrayLiteral("\"settings\":\"fleet.json\",\"names\":{\"pattern\":\"Lobby {n}\"},"
+                              "\"messages\":{\"assurance\":\"help.wav\"},\"software\":{\"image\":\"sw.bin\"},")
+            + keys);
+        QFile before(path(input));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+        const StationProfile::Result loaded = StationProfile::load(profilePath);
+        QVERIFY(!loaded.ok());
+        QVERIFY2(loaded.problem.startsWith(problem) && loaded.problem.contains(QLatin1String("write over what it reads")),
+                 qPrintable(loaded.problem));
+        QFile after(path(input));
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), bytes);
+    }
+
+    // A record named instead of the profile's (the command line's --record)
+    // is checked as the station starts: over an input it does not start.
+    void recordGivenLaterIsChecked()
+    {
+        StationProfile::Result loaded = StationProfile::load(fullProfile());
+        QVERIFY2(loaded.ok(), qPrintable(loaded.problem));
+        loaded.profile.recordAddress = path(QStringLiteral("fleet.json"));
+        QString problem;
+        QVERIFY(!m_station->start(loaded.profile, &problem));
+        QVERIFY2(problem.startsWith(QLatin1String("record: ")), qPrintable(problem));
+        QVERIFY(!m_station->isRunning());
+        QVERIFY(SettingsFile::load(path(QStringLiteral("fleet.json"))).ok());
+    }
+
     // Several stations on one record is what the record is for: a second
     // station on the same profile starts while the first runs, and neither
     // gives a name the other gave.
