@@ -21,7 +21,8 @@ DatabaseRecord::~DatabaseRecord()
 
 QString DatabaseRecord::recordError(const QString &error) const
 {
-    return tr("The record %1 could not be written: %2").arg(m_profile.recordAddress, error);
+    // The record's own errors name it already.
+    return error.isEmpty() ? tr("The record %1 could not be written").arg(m_profile.recordAddress) : error;
 }
 
 bool DatabaseRecord::open(QString *problem)
@@ -135,7 +136,7 @@ StationRecord::TakenName DatabaseRecord::takeName(Attempt attempt, const QString
     }
     TakenName taken;
     if (!m_record) {
-        taken.error = recordError(tr("not open"));
+        taken.error = tr("The record %1 is not open").arg(m_profile.recordAddress);
         return taken;
     }
     const ProvisionRecord::TakenName given = m_record->takeName(attempt, rule);
@@ -151,7 +152,7 @@ bool DatabaseRecord::append(Attempt attempt, const ProvisionReport::Line &line, 
                             QString *error)
 {
     if (!m_record) {
-        *error = recordError(tr("not open"));
+        *error = tr("The record %1 is not open").arg(m_profile.recordAddress);
         return false;
     }
     QString reason;

@@ -37,7 +37,7 @@ public:
 private:
     // The report, as the record has every box that ended.
     bool writeReport(QString *error);
-    // The record's own error, said as the record's.
+    // The record's own error, or a sentence when it gave none.
     QString recordError(const QString &error) const;
 
     StationProfile m_profile;
