@@ -4,6 +4,7 @@
 #include "config/callboxrecord.h"
 #include "config/messageaudio.h"
 #include "config/settingsfile.h"
+#include "engine/provisionrecord.h"
 #include "protocol/frame.h"
 #include "protocol/seriallink.h"
 #include "imagebytes.h"
@@ -900,6 +901,62 @@ private Q_SLOTS:
         QVERIFY(box.value(QStringLiteral("seconds")).toDouble() > 0);
         QVERIFY(!box.value(QStringLiteral("serial")).toString().isEmpty());
         QVERIFY(QFileInfo::exists(m_files.filePath(QStringLiteral("provision-report.csv"))));
+    }
+
+    // --record names the record instead of the profile's: the box is
+    // written there, and the profile's own record is not made.
+    void provisionIntoTheRecordGiven()
+    {
+        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
+        const QString profile = writeFile(
+            QStringLiteral("given.json"),
+            QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                              "\"names\":{\"pattern\":\"Given {n}\"},\"report\":\"given.csv\",\"record\":\"unused.db\"}"));
+        const QString given = m_files.filePath(QStringLiteral("given/elsewhere.db"));
+        const Run r = run({QStringLiteral("--demo"), QStringLiteral("provision"), profile, QStringLiteral("--count"),
+                           QStringLiteral("1"), QStringLiteral("--record"), given});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(!QFileInfo::exists(m_files.filePath(QStringLiteral("unused.db"))));
+        QString error;
+        auto record = ProvisionRecord::open(given, &error);
+        QVERIFY2(record, qPrintable(error));
+        QString name;
+        QVERIFY(record->boundName(QStringLiteral("VR520X2406000123"), &name, &error));
+        QCOMPARE(name, QStringLiteral("Given 1"));
+    }
+
+    // --record is refused where the station would write over an input, and
+    // by the commands that keep no record.
+    void recordOptionRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // after the program; PROFILE stands for the profile
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("over the settings file") << QStringList{QStringLiteral("provision"), QStringLiteral("PROFILE"),
+                                                               QStringLiteral("--record"), QStringLiteral("SETTINGS")}
+                                                << 4 << "record: ";
+        QTest::newRow("a command without a record")
+            << QStringList{QStringLiteral("read"), QStringLiteral("--record"), QStringLiteral("x.db")} << 2
+            << "read takes no --record";
+    }
+    void recordOptionRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
+        const QString profile = writeFile(
+            QStringLiteral("refused.json"),
+            QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\"}"));
+        const QByteArray before = SettingsFile::write(fleetSettings());
+        arguments.replaceInStrings(QStringLiteral("PROFILE"), profile);
+        arguments.replaceInStrings(QStringLiteral("SETTINGS"), m_files.filePath(QStringLiteral("fleet.json")));
+        const Run r = run(QStringList{QStringLiteral("--demo")} + arguments);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(r.err.contains(says.toUtf8()), r.err.constData());
+        QFile settings(m_files.filePath(QStringLiteral("fleet.json")));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QCOMPARE(settings.readAll(), before);
     }
 
     // In the station every event reaches standard output as it happens: an
