@@ -185,7 +185,8 @@ bool ProvisioningStation::start(const StationProfile &profile, QString *problem,
     if (!problem->isEmpty())
         return false;
     m_names.setRecord(nullptr);
-    m_record = std::make_unique<DatabaseRecord>(profile, m_fileWriter);
+    m_record = m_recordFactory ? m_recordFactory(profile, m_fileWriter)
+                               : std::make_unique<DatabaseRecord>(profile, m_fileWriter);
     if (!m_record->open(problem)) {
         m_record.reset();
         return false;

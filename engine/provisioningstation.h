@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -96,6 +97,10 @@ public:
     // The backups and the report are written through `writer` (the device
     // itself unless set); set before start().
     void setFileWriter(const FileWriter &writer) { m_fileWriter = writer; }
+    // What makes the station's record at start(); unset: the profile's
+    // record (DatabaseRecord). Set before start().
+    using RecordFactory = std::function<std::unique_ptr<StationRecord>(const StationProfile &, const FileWriter &)>;
+    void setRecordFactory(RecordFactory factory) { m_recordFactory = std::move(factory); }
 
 Q_SIGNALS:
     void stateChanged(ProvisioningStation::State state);
@@ -152,6 +157,7 @@ private:
     StationProfile m_profile;
     StationNames m_names{m_profile};
     FileWriter m_fileWriter;
+    RecordFactory m_recordFactory;
     std::unique_ptr<StationRecord> m_record;
     std::unique_ptr<QTemporaryDir> m_work;
     QString m_converted[MessageKind::kCount];

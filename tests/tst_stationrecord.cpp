@@ -10,7 +10,7 @@
 #include "engine/csv.h"
 #include "engine/provisioningstation.h"
 #include "engine/provisionrecord.h"
-#include "fakeports.h"
+#include "boxfeeder.h"
 #include "imagebytes.h"
 #include "pgserver.h"
 #include "protocol/frame.h"
@@ -39,12 +39,6 @@
 namespace {
 constexpr int kRunMs = 180000;
 
-QByteArray serialBytes(const QString &serial)
-{
-    const QByteArray bytes = serial.toLatin1();
-    return bytes + QByteArray(16 - bytes.size(), ' ');
-}
-
 // --- a station in a process of its own ------------------------------------------
 
 // --station PROFILE RECORD LANES ROOM FAULT SERIAL...: provisions the boxes
@@ -68,45 +62,22 @@ int runStation(const QStringList &args)
     }
     loaded.profile.recordAddress = record;
 
-    std::vector<std::unique_ptr<CallboxSim>> sims;
-    for (const QString &serial : serials) {
-        sims.push_back(std::make_unique<CallboxSim>());
-        sims.back()->setSerial(serialBytes(serial));
-        if (!sims.back()->start())
-            return 1;
-    }
-    CallboxSim::Fault first;
+    BoxFeeder boxes(serials, lanes);
+    if (!boxes.started())
+        return 1;
     if (fault != QLatin1String("-")) {
+        CallboxSim::Fault first;
         if (!CallboxSim::parseFault(fault, &first))
             return 1;
-        sims.front()->addFault(first);
+        boxes.sim(0).addFault(first);
     }
-
-    QList<SerialPortEntry> ports;
-    QHash<QString, QList<int>> queue; // socket -> the boxes still to come there
-    QHash<QString, QString> socketOf; // serial -> its socket
-    for (int i = 0; i < int(sims.size()); ++i) {
-        const QString socket = QStringLiteral("1-1.%1").arg(i % lanes + 1);
-        queue[socket].append(i);
-        socketOf.insert(serials.at(i), socket);
-    }
-    const auto plug = [&](const QString &socket) {
-        if (queue.value(socket).isEmpty())
-            return;
-        const int box = queue[socket].takeFirst();
-        SerialPortEntry entry = callBoxPort(sims.at(box)->portName());
-        entry.position = socket;
-        ports.append(entry);
-    };
-    QSet<QString> gone; // sockets whose box has ended and was taken out
 
     TimeLimits limits;
     limits.idleTimeoutMs = 500;
     limits.frameDeadlineMs = 1500;
-    ProvisioningStation station(PortDiscovery([&ports] { return ports; }), limits);
+    ProvisioningStation station(boxes.discovery(), limits);
     station.setPollInterval(20);
     station.setLanes(lanes);
-    int ended = 0;
     bool stopped = false;
     QHash<QString, QString> steps; // socket -> the step told last
     QObject::connect(&station, &ProvisioningStation::laneChanged, [&](const StationLane &lane) {
@@ -115,22 +86,7 @@ int runStation(const QStringList &args)
             steps.insert(lane.position, lane.serial + lane.step);
             out << "at " << (lane.serial.isEmpty() ? QStringLiteral("?") : lane.serial) << ' ' << lane.step << Qt::endl;
         }
-        if (lane.state == StationLane::State::Waiting && gone.remove(lane.position))
-            plug(lane.position);
     });
-    QObject::connect(&station, &ProvisioningStation::boxFinished,
-                     [&](int, const ProvisionReport::Line &line, const QString &) {
-                         out << "box " << line.serial << ' ' << line.result() << ' '
-                             << (line.cause.isEmpty() ? QStringLiteral("-") : line.cause) << ' ' << line.name << Qt::endl;
-                         const QString socket = socketOf.value(line.serial);
-                         for (int i = 0; i < ports.size(); ++i) {
-                             if (ports.at(i).position == socket)
-                                 ports.removeAt(i--);
-                         }
-                         gone.insert(socket);
-                         if (++ended == serials.size())
-                             station.stop();
-                     });
     QObject::connect(&station, &ProvisioningStation::problem, [&](const QString &text) {
         stopped = true;
         out << "problem " << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')) << Qt::endl;
@@ -148,8 +104,13 @@ int runStation(const QStringList &args)
         const rlimit size = {rlim_t(largest + room), rlim_t(largest + room)};
         setrlimit(RLIMIT_FSIZE, &size);
     }
-    for (auto it = queue.begin(); it != queue.end(); ++it)
-        plug(it.key());
+    boxes.feed(
+        station,
+        [&out](const ProvisionReport::Line &line) {
+            out << "box " << line.serial << ' ' << line.result() << ' '
+                << (line.cause.isEmpty() ? QStringLiteral("-") : line.cause) << ' ' << line.name << Qt::endl;
+        },
+        [&station] { station.stop(); });
     return QCoreApplication::exec();
 }
 
