@@ -151,6 +151,12 @@ StationRecord::TakenName DatabaseRecord::takeName(Attempt attempt, const QString
 bool DatabaseRecord::append(Attempt attempt, const ProvisionReport::Line &line, const QString &position,
                             QString *error)
 {
+    return finishBox(attempt, line, position, error) && writeReport(error);
+}
+
+bool DatabaseRecord::finishBox(Attempt attempt, const ProvisionReport::Line &line, const QString &position,
+                               QString *error)
+{
     if (!m_record) {
         *error = tr("The record %1 is not open").arg(m_profile.recordAddress);
         return false;
@@ -173,7 +179,7 @@ bool DatabaseRecord::append(Attempt attempt, const ProvisionReport::Line &line, 
         *error = recordError(reason);
         return false;
     }
-    return writeReport(error);
+    return true;
 }
 
 bool DatabaseRecord::writeReport(QString *error)

@@ -34,9 +34,13 @@ public:
     TakenName takeName(Attempt attempt, const QString &listed) override;
     bool append(Attempt attempt, const ProvisionReport::Line &line, const QString &position, QString *error) override;
 
-private:
+    // append() in its two halves: the box's end into the record, then the
+    // report written anew from it.
+    bool finishBox(Attempt attempt, const ProvisionReport::Line &line, const QString &position, QString *error);
     // The report, as the record has every box that ended.
     bool writeReport(QString *error);
+
+private:
     // The record's own error, or a sentence when it gave none.
     QString recordError(const QString &error) const;
 
