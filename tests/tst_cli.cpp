@@ -925,6 +925,42 @@ private Q_SLOTS:
         QCOMPARE(name, QStringLiteral("Given 1"));
     }
 
+    // The command line's station killed in its software step: the next
+    // station on the record shows the box lost, with the name it was given.
+    void killedStationLeavesItsBoxLost()
+    {
+        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
+        writeFile(QStringLiteral("station.bin"), imageOf(60000));
+        const QString profile = writeFile(
+            QStringLiteral("killed.json"),
+            QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                              "\"names\":{\"pattern\":\"Killed {n}\"},\"software\":{\"image\":\"station.bin\"},"
+                              "\"report\":\"killed.csv\",\"record\":\"killed.db\"}"));
+        QProcess process;
+        process.start(program(), {QStringLiteral("--demo-fault"), QStringLiteral("C6:0:dribble:5"), QStringLiteral("--json"),
+                                  QStringLiteral("provision"), profile});
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                process.waitForReadyRead(10);
+                return process.canReadLine() && process.peek(1 << 20).contains("\"step\":\"software\"");
+            },
+            kRunMs));
+        process.kill();
+        QVERIFY(process.waitForFinished(kRunMs));
+
+        QString error;
+        auto record = ProvisionRecord::open(m_files.filePath(QStringLiteral("killed.db")), &error);
+        QVERIFY2(record, qPrintable(error));
+        QVERIFY2(record->startStation(&error), qPrintable(error));
+        ProvisionRecord::History history;
+        QVERIFY2(record->history(QStringLiteral("VR520X2406000123"), &history, &error), qPrintable(error));
+        QCOMPARE(history.name, QStringLiteral("Killed 1"));
+        QCOMPARE(history.attempts.size(), 1);
+        QCOMPARE(history.attempts.first().result, QStringLiteral("cancelled"));
+        QCOMPARE(history.attempts.first().cause, OutcomeCause::Kind::StationLost);
+        QCOMPARE(history.attempts.first().steps, (QStringList{QStringLiteral("backup"), QStringLiteral("settings")}));
+    }
+
     // --record is refused where the station would write over an input, and
     // by the commands that keep no record.
     void recordOptionRefused_data()
