@@ -201,6 +201,8 @@ int runStation(const QStringList &args)
     }
     ProvisioningStation station(boxes.discovery());
     station.setLanes(kLanes);
+    // A socket is looked at often: the box's own time, not the wait for the next look, makes the rate.
+    station.setPollInterval(50);
     TimedRecord *timed = nullptr;
     station.setRecordFactory([&](const StationProfile &profile, const FileWriter &writer) -> std::unique_ptr<StationRecord> {
         if (csvOnly)
