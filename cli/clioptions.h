@@ -15,7 +15,7 @@ struct CliOptions {
     QString command;     // ports, read, diff, deploy, update, upload, provision, label, history, export
     QStringList args;    // the command's own arguments
     QString out;         // read, export --out FILE, label --out FILE.pdf
-    QString record;      // history, export, label --record R: a SQLite file or a postgresql:// address
+    QString record;      // provision, history, export, label --record R: a SQLite file or a postgresql:// address
     QDateTime since;     // export --since TIME; invalid: every attempt
     int language = -1;   // --language: 0 en, 1 fr, 2 es, 3 pt; -1: the call box's own
     int count = -1;      // provision --count N; -1: until interrupted

@@ -5,6 +5,9 @@
 #include "config/messageaudio.h"
 #include "engine/labelprinter.h"
 #include "engine/profilesummary.h"
+#include "engine/provisionrecord.h"
+
+#include <QFileInfo>
 
 #include <QDir>
 #include <QJsonArray>
@@ -15,7 +18,14 @@ void ProvisionCommand::start()
     const QString action = QStringLiteral("provision");
     if (!inputReadable(action, m_options.args.at(0)))
         return;
-    const StationProfile::Result profile = StationProfile::load(m_options.args.at(0));
+    StationProfile::Result profile = StationProfile::load(m_options.args.at(0));
+    if (profile.ok() && !m_options.record.isEmpty()) {
+        // A record named on the command line: a path from the working folder.
+        profile.profile.recordAddress = ProvisionRecord::isServerAddress(m_options.record)
+                                            ? m_options.record
+                                            : QFileInfo(m_options.record).absoluteFilePath();
+        profile.problem = profile.profile.outputOverInput();
+    }
     if (!profile.ok()) {
         fail(action, OutcomeCause::Kind::File, QStringLiteral("The profile can't be used: %1").arg(profile.problem));
         return;

@@ -2,7 +2,7 @@
 
 #include "config/messageaudio.h"
 #include "engine/failuresentence.h"
-#include "engine/reportrecord.h"
+#include "engine/databaserecord.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -188,10 +188,16 @@ bool ProvisioningStation::start(const StationProfile &profile, QString *problem,
         *problem = labels;
         return false;
     }
-    m_names.setRecord(nullptr);
-    m_record = std::make_unique<ReportRecord>(profile.reportPath, m_fileWriter);
-    if (!m_record->open(problem))
+    *problem = profile.outputOverInput();
+    if (!problem->isEmpty())
         return false;
+    m_names.setRecord(nullptr);
+    m_record = m_recordFactory ? m_recordFactory(profile, m_fileWriter)
+                               : std::make_unique<DatabaseRecord>(profile, m_fileWriter);
+    if (!m_record->open(problem)) {
+        m_record.reset();
+        return false;
+    }
     m_names.setRecord(m_record.get());
     m_lanes.clear();
     m_laneLimit = m_lanesWanted > 0 ? m_lanesWanted
@@ -241,7 +247,7 @@ void ProvisioningStation::cancelBoxes(bool tell)
             continue;
         const QString message = QString::fromLatin1(FailureSentence::kInterrupted);
         lane->cancel(message);
-        keep(lane->lane().line);
+        keep(*lane);
         if (tell) {
             Q_EMIT laneChanged(lane->lane());
             Q_EMIT boxFinished(lane->lane().lane, lane->lane().line, message);
@@ -296,6 +302,7 @@ LaneRunner *ProvisioningStation::addLane(const QString &position)
         Q_EMIT boxStarted(lane->lane().lane, serial, name);
     });
     connect(lane, &LaneRunner::ended, this, [this, lane](const QString &message) { boxEnded(*lane, message); });
+    connect(lane, &LaneRunner::recordFailed, this, &ProvisioningStation::recordBroken);
     qInfo().noquote() << "station: lane" << lane->lane().lane << "at" << position;
     changed(*lane);
     return lane;
@@ -346,8 +353,27 @@ void ProvisioningStation::startBox(LaneRunner &lane, const QString &port)
     lane.start(port);
 }
 
-bool ProvisioningStation::keep(const ProvisionReport::Line &line)
+bool ProvisioningStation::record(const std::function<bool(StationRecord &, QString *)> &write, QString *error) const
 {
+    if (m_recordBroken || !m_record)
+        return false;
+    return write(*m_record, error);
+}
+
+void ProvisioningStation::recordBroken(const QString &error)
+{
+    if (m_recordBroken)
+        return;
+    m_recordBroken = true;
+    qCritical().noquote() << "station: record not written:" << error;
+    Q_EMIT problem(tr("%1. The station stopped.").arg(error));
+    // Out of the lane that found it; no box hears from the station again.
+    QTimer::singleShot(0, this, &ProvisioningStation::stop);
+}
+
+bool ProvisioningStation::keep(const LaneRunner &lane)
+{
+    const ProvisionReport::Line &line = lane.lane().line;
     ++m_boxes;
     if (line.ok) {
         ++m_okCount;
@@ -359,23 +385,23 @@ bool ProvisioningStation::keep(const ProvisionReport::Line &line)
             m_failed.insert(line.serial);
     }
     QString error;
-    const bool written = !m_recordBroken && m_record->append(line, &error);
+    const bool written = !m_recordBroken && m_record->append(lane.attempt(), line, lane.lane().position, &error);
     qInfo().noquote() << "station: lane" << line.lane << line.result() << line.serial << line.name << line.cause;
     if (!written && !m_recordBroken) {
-        qCritical().noquote() << "station: report not written:" << error;
         m_recordBroken = true;
+        qCritical().noquote() << "station: record not written:" << error;
         // The reason may be a sentence of its own, with its full stop.
         const QString reason = error.endsWith(QLatin1Char('.')) ? error.chopped(1) : error;
-        Q_EMIT problem(tr("The report %1 could not be written: %2. The station stopped.").arg(m_record->where(), reason));
+        Q_EMIT problem(tr("%1. The station stopped.").arg(reason));
     } else if (!written) {
-        qCritical().noquote() << "station: report not written, line lost:" << ProvisionReport::format(line);
+        qCritical().noquote() << "station: record not written, the box stays in progress:" << ProvisionReport::format(line);
     }
     return written;
 }
 
 void ProvisioningStation::boxEnded(LaneRunner &lane, const QString &message)
 {
-    const bool written = keep(lane.lane().line);
+    const bool written = keep(lane);
     if (lane.lane().line.ok)
         startLabel(lane.lane());
     changed(lane);

@@ -606,6 +606,18 @@ bool ProvisionRecord::boundName(const QString &serial, QString *name, QString *e
     if (!exec(query, error))
         return false;
     *name = query.next() ? query.value(0).toString() : QString();
+    query.finish();
+    return true;
+}
+
+bool ProvisionRecord::nameHolder(const QString &name, QString *serial, QString *error)
+{
+    QSqlQuery &query = statement(QStringLiteral("SELECT serial FROM boxes WHERE name = ?"));
+    query.addBindValue(name);
+    if (!exec(query, error))
+        return false;
+    *serial = query.next() ? query.value(0).toString() : QString();
+    query.finish();
     return true;
 }
 

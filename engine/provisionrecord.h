@@ -139,6 +139,8 @@ public:
 
     // The name bound to a serial; empty when none. False on failure.
     bool boundName(const QString &serial, QString *name, QString *error);
+    // The serial a name is bound to; empty when none. False on failure.
+    bool nameHolder(const QString &name, QString *serial, QString *error);
 
     // --- what the record tells ---------------------------------------------
     // Settles the attempts that stations now gone left in progress as

@@ -250,7 +250,49 @@ StationProfile::Result StationProfile::load(const QString &path)
     }
     result = read(file.read(kMaxFileSize + 1), QFileInfo(path).absolutePath());
     result.profile.path = QFileInfo(path).absoluteFilePath();
+    if (result.ok())
+        result.problem = result.profile.outputOverInput();
     return result;
+}
+
+namespace {
+// A path as the system reaches it: symbolic links resolved, also for a file
+// not made yet (its folder's links resolved).
+QString reached(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : QDir(folder).filePath(info.fileName());
+}
+} // namespace
+
+QString StationProfile::outputOverInput() const
+{
+    QList<QPair<QString, QString>> inputs = {{tr("the profile"), path},
+                                             {tr("the settings file"), settingsPath},
+                                             {tr("the names list"), namesPath},
+                                             {tr("the software image"), imagePath}};
+    for (int kind = 0; kind < MessageKind::kCount; ++kind)
+        inputs.append({tr("the message %1").arg(MessageKind::name(MessageKind::kAll[kind])), messages[kind]});
+    QList<QPair<QString, QString>> outputs = {{QStringLiteral("report"), reportPath}, {QStringLiteral("backups"), backupsPath}};
+    if (!ProvisionRecord::isServerAddress(recordAddress))
+        outputs.prepend({QStringLiteral("record"), recordAddress});
+    if (label.enabled())
+        outputs.append({QStringLiteral("label.labels"), label.folder});
+    for (const auto &output : qAsConst(outputs)) {
+        if (output.second.isEmpty())
+            continue;
+        const QString written = reached(output.second);
+        for (const auto &input : qAsConst(inputs)) {
+            if (!input.second.isEmpty() && reached(input.second) == written)
+                return tr("%1: %2 is %3 as well; the station would write over what it reads")
+                    .arg(output.first, output.second, input.first);
+        }
+    }
+    return QString();
 }
 
 StationProfile::Result StationProfile::read(const QByteArray &bytes, const QString &folder)
@@ -467,8 +509,8 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
     QString report = QStringLiteral("provision-report.csv");
     QString backups = QStringLiteral("backups");
     QString record = kDefaultRecord;
-    if (!stringAt(root, QStringLiteral("report"), QStringLiteral("report"), &report, &problem)
-        || !stringAt(root, QStringLiteral("record"), QStringLiteral("record"), &record, &problem)
+    if (!stringAt(root, QStringLiteral("record"), QStringLiteral("record"), &record, &problem)
+        || !stringAt(root, QStringLiteral("report"), QStringLiteral("report"), &report, &problem)
         || !stringAt(root, QStringLiteral("backups"), QStringLiteral("backups"), &backups, &problem))
         return result;
     const QJsonValue label = root.value(QStringLiteral("label"));
@@ -480,10 +522,13 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
         }
     }
 
+    if (record.isEmpty()) {
+        problem = tr("record: give a file or a postgresql:// address, or leave the key out");
+        return result;
+    }
+    p.recordAddress = ProvisionRecord::isServerAddress(record) ? record : resolved(folder, record);
     p.reportPath = resolved(folder, report);
     p.backupsPath = resolved(folder, backups);
-    // A server's address is no path.
-    p.recordAddress = ProvisionRecord::isServerAddress(record) ? record : resolved(folder, record);
     if (QFileInfo(p.reportPath).isDir()) {
         problem = tr("report: %1 is a folder").arg(p.reportPath);
         return result;

@@ -18,6 +18,7 @@
 //              or {"csv": "names.csv"}          (serial,name records, RFC 4180)
 //     "messages": {"assurance": "help.mp3", "radio": "radio.mp3", "battery": "battery.mp3"},
 //     "software": {"image": "vr2.1.08.bin", "version": "vr2.1.08"},
+//     "record": "provision.db",                 (default provision.db; or postgresql://user@host/db)
 //     "report": "report.csv",                   (default provision-report.csv)
 //     "record": "provision.db",                 (default provision.db; or postgresql://user@host/db)
 //     "backups": "backups",                     (default backups/)
@@ -60,8 +61,8 @@ public:
     QString messages[3];      // assurance, radio, battery: source files; empty: not uploaded
     QString imagePath;        // empty: no software update
     QString softwareVersion;  // a box that reports it skips the update
+    QString recordAddress;    // the record: a SQLite file's path, or a postgresql:// URI
     QString reportPath;
-    QString recordAddress;    // a SQLite file's path, or a PostgreSQL server's address as given
     QString backupsPath;
     int lanes = 0;            // call boxes at once; 0: every call box port found (at most kMaxLanes)
     LabelSetup label;         // not enabled(): no labels
@@ -70,6 +71,11 @@ public:
     // Reads and checks the profile and the files it names, all of them, before
     // anything is sent: the first problem found, or the profile.
     static Result load(const QString &path);
+    // The problem when something the station writes (the record, the report,
+    // the backups or the labels folder) is one of the profile's inputs (the
+    // profile, the settings file, the names list, a message, the image),
+    // compared with symbolic links resolved; empty when none is.
+    QString outputOverInput() const;
     // Reads the profile from its bytes; `folder` is where its paths start.
     static Result read(const QByteArray &bytes, const QString &folder);
 

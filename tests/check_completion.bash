@@ -43,7 +43,9 @@ expect "files:@(wav|mp3|m4a)" vr520x-cli upload --language fr radio ""
 expect "files:json" vr520x-cli read --out ""
 expect "files:json" vr520x-cli provision ""
 expect "--port --json --demo --demo-fault --help --version --out" vr520x-cli read --
-expect "--port --json --demo --demo-fault --help --version --count --lanes --dry-run" vr520x-cli provision profile.json --
+expect "--port --json --demo --demo-fault --help --version --count --lanes --record --dry-run" vr520x-cli provision profile.json --
+expect "files:db" vr520x-cli provision profile.json --record ""
+expect "files:json" vr520x-cli provision --record shared.db ""
 expect "--port --json --demo --demo-fault --help --version --language --dry-run" vr520x-cli deploy fleet.json --
 expect "--dry-run" vr520x-cli deploy fleet.json --dr
 expect "" vr520x-cli provision profile.json --lanes ""

@@ -919,6 +919,98 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(m_files.filePath(QStringLiteral("provision-report.csv"))));
     }
 
+    // --record names the record instead of the profile's: the box is
+    // written there, and the profile's own record is not made.
+    void provisionIntoTheRecordGiven()
+    {
+        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
+        const QString profile = writeFile(
+            QStringLiteral("given.json"),
+            QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                              "\"names\":{\"pattern\":\"Given {n}\"},\"report\":\"given.csv\",\"record\":\"unused.db\"}"));
+        const QString given = m_files.filePath(QStringLiteral("given/elsewhere.db"));
+        const Run r = run({QStringLiteral("--demo"), QStringLiteral("provision"), profile, QStringLiteral("--count"),
+                           QStringLiteral("1"), QStringLiteral("--record"), given});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(!QFileInfo::exists(m_files.filePath(QStringLiteral("unused.db"))));
+        QString error;
+        auto record = ProvisionRecord::open(given, &error);
+        QVERIFY2(record, qPrintable(error));
+        QString name;
+        QVERIFY(record->boundName(QStringLiteral("VR520X2406000123"), &name, &error));
+        QCOMPARE(name, QStringLiteral("Given 1"));
+    }
+
+    // The command line's station killed in its software step: the next
+    // station on the record shows the box lost, with the name it was given.
+    void killedStationLeavesItsBoxLost()
+    {
+        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
+        writeFile(QStringLiteral("station.bin"), imageOf(60000));
+        const QString profile = writeFile(
+            QStringLiteral("killed.json"),
+            QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                              "\"names\":{\"pattern\":\"Killed {n}\"},\"software\":{\"image\":\"station.bin\"},"
+                              "\"report\":\"killed.csv\",\"record\":\"killed.db\"}"));
+        QProcess process;
+        process.start(program(), {QStringLiteral("--demo-fault"), QStringLiteral("C6:0:dribble:5"), QStringLiteral("--json"),
+                                  QStringLiteral("provision"), profile});
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                process.waitForReadyRead(10);
+                return process.canReadLine() && process.peek(1 << 20).contains("\"step\":\"software\"");
+            },
+            kRunMs));
+        process.kill();
+        QVERIFY(process.waitForFinished(kRunMs));
+
+        QString error;
+        auto record = ProvisionRecord::open(m_files.filePath(QStringLiteral("killed.db")), &error);
+        QVERIFY2(record, qPrintable(error));
+        QVERIFY2(record->startStation(&error), qPrintable(error));
+        ProvisionRecord::History history;
+        QVERIFY2(record->history(QStringLiteral("VR520X2406000123"), &history, &error), qPrintable(error));
+        QCOMPARE(history.name, QStringLiteral("Killed 1"));
+        QCOMPARE(history.attempts.size(), 1);
+        QCOMPARE(history.attempts.first().result, QStringLiteral("cancelled"));
+        QCOMPARE(history.attempts.first().cause, OutcomeCause::Kind::StationLost);
+        QCOMPARE(history.attempts.first().steps, (QStringList{QStringLiteral("backup"), QStringLiteral("settings")}));
+    }
+
+    // --record is refused where the station would write over an input, and
+    // by the commands that keep no record.
+    void recordOptionRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // after the program; PROFILE stands for the profile
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("over the settings file") << QStringList{QStringLiteral("provision"), QStringLiteral("PROFILE"),
+                                                               QStringLiteral("--record"), QStringLiteral("SETTINGS")}
+                                                << 4 << "record: ";
+        QTest::newRow("a command without a record")
+            << QStringList{QStringLiteral("read"), QStringLiteral("--record"), QStringLiteral("x.db")} << 2
+            << "read takes no --record";
+    }
+    void recordOptionRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
+        const QString profile = writeFile(
+            QStringLiteral("refused.json"),
+            QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\"}"));
+        const QByteArray before = SettingsFile::write(fleetSettings());
+        arguments.replaceInStrings(QStringLiteral("PROFILE"), profile);
+        arguments.replaceInStrings(QStringLiteral("SETTINGS"), m_files.filePath(QStringLiteral("fleet.json")));
+        const Run r = run(QStringList{QStringLiteral("--demo")} + arguments);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(r.err.contains(says.toUtf8()), r.err.constData());
+        QFile settings(m_files.filePath(QStringLiteral("fleet.json")));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QCOMPARE(settings.readAll(), before);
+    }
+
     // In the station every event reaches standard output as it happens: an
     // unplugged box's outcome and the next "waiting" come while the station
     // waits, not when the next box is plugged in.
@@ -928,7 +1020,7 @@ private Q_SLOTS:
         const QString profile = writeFile(
             QStringLiteral("pulled.json"),
             QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
-                              "\"names\":{\"pattern\":\"Pulled {n}\"},\"report\":\"pulled.csv\"}"));
+                              "\"names\":{\"pattern\":\"Pulled {n}\"},\"report\":\"pulled.csv\",\"record\":\"pulled.db\"}"));
         QProcess process;
         // The cable is pulled as the settings go; the simulated box stays unplugged.
         process.start(program(), {QStringLiteral("--demo-fault"), QStringLiteral("CA:1:drop"), QStringLiteral("--json"),
@@ -986,8 +1078,11 @@ private Q_SLOTS:
             QStringLiteral("cut.json"),
             QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
                               "\"names\":{\"pattern\":\"Cut {n}\"},\"software\":{\"image\":\"station.bin\"},"
-                              "\"report\":\"cut.csv\"}"));
-        QFile::remove(m_files.filePath(QStringLiteral("cut.csv")));
+                              "\"report\":\"cut.csv\",\"record\":\"cut.db\"}"));
+        // Each run on a record of its own: the same box would keep its name.
+        for (const QString &file : {QStringLiteral("cut.csv"), QStringLiteral("cut.db"), QStringLiteral("cut.db-wal"),
+                                    QStringLiteral("cut.db-shm")})
+            QFile::remove(m_files.filePath(file));
         QStringList arguments{QStringLiteral("--demo-fault"), QStringLiteral("C6:0:dribble:5"), QStringLiteral("provision"),
                               profile, QStringLiteral("--lanes"), QStringLiteral("2")};
         if (json)
@@ -1035,7 +1130,8 @@ private Q_SLOTS:
         const QList<QByteArray> lines = report.readAll().split('\n');
         QCOMPARE(lines.size(), 3); // the header, the box, the end of the last line
         QVERIFY(lines.at(1).contains(",Cut 1,cancelled,interrupted,"));
-        QVERIFY2(lines.at(1).endsWith(",backup;settings,1"), lines.at(1).constData());
+        // Then the station that wrote it.
+        QVERIFY2(lines.at(1).contains(",backup;settings,1,"), lines.at(1).constData());
         QVERIFY(lines.at(2).isEmpty());
     }
 
@@ -1047,7 +1143,7 @@ private Q_SLOTS:
         const QString profile = writeFile(
             QStringLiteral("tty.json"),
             QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
-                              "\"names\":{\"pattern\":\"Tty {n}\"},\"report\":\"tty.csv\"}"));
+                              "\"names\":{\"pattern\":\"Tty {n}\"},\"report\":\"tty.csv\",\"record\":\"tty.db\"}"));
         const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
         QVERIFY(master >= 0);
         QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);

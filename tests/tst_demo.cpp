@@ -471,7 +471,7 @@ private Q_SLOTS:
                                                          "TYPE:NTH:ACTION[:VALUE], for example C6:2:nack.");
         QTest::newRow("unknown fault lists the actions")
             << QStringList{"--demo-fault", "C6:2:explode"} << true << 1
-            << QStringLiteral("ACTION is one of: nack, other-type, wrong-start, bad-crc, wrong-index, raw, silence, "
+            << QStringLiteral("ACTION is one of: nack, other-type, wrong-start, bad-crc, wrong-index, raw, silence, lost, "
                               "drop, dribble, split, trickle.");
         QTest::newRow("quit after a time that is no number")
             << QStringList{"--quit-after", "soon"} << true << 1

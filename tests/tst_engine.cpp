@@ -236,7 +236,9 @@ private Q_SLOTS:
         QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end update cfg success")));
         QCOMPARE(m_sim->received(), (QList<QByteArray>{QByteArray::fromHex("680800C82E0001000086"), dataFrame}));
         QCOMPARE(m_sim->record(), record);
-        QCOMPARE(progressValues(percents, 1), QList<int>{100}); // (kind, percent)
+        // (kind, percent): 0 just before the settings frame goes, which a
+        // station takes as "the box may hold them from now on".
+        QCOMPARE(progressValues(percents, 1), (QList<int>{0, 100}));
     }
 
     // A deploy that fails sends no data frame after a refused or unanswered
@@ -268,7 +270,8 @@ private Q_SLOTS:
         QCOMPARE(outcome.text, failure);
         QCOMPARE(log.count(QtCriticalMsg, failure), 1);
         QCOMPARE(m_sim->received(Frame::kAppCfgUpdateData).size(), dataFrames);
-        QVERIFY(percents.isEmpty());
+        // The settings frame's 0 comes only where it went out.
+        QCOMPARE(progressValues(percents, 1), dataFrames ? QList<int>{0} : QList<int>());
     }
 
     void failuresAreTyped_data()

@@ -598,11 +598,15 @@ private Q_SLOTS:
 
     // The report and the backups open with the desktop's programs, through
     // the seam; before there is any, the page says so and opens nothing.
+    // Once the station has written its record, the report opened is a fresh
+    // export of it.
     void reportAndBackupsOpenWithTheDesktop()
     {
         openOnProfile(QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
-                                        "\"report\":\"opened/report.csv\",\"backups\":\"opened/backups\"}"));
+                                        "\"report\":\"opened/report.csv\",\"backups\":\"opened/backups\","
+                                        "\"record\":\"opened/provision.db\"}"));
         const StationProfile profile = StationProfile::load(m_dir.filePath(QStringLiteral("profile.json"))).profile;
+        QFile::remove(profile.recordAddress);
         child<QPushButton>(*page(), "OpenReportButton")->click();
         QTRY_COMPARE(f().modals().count(), 1);
         QVERIFY2(f().modals().seen().last().startsWith(QStringLiteral("Warning|There is no report yet: ")),
@@ -615,9 +619,16 @@ private Q_SLOTS:
                                   QStringLiteral("Done: unplug the call box"), 20000);
         child<QPushButton>(*page(), "OpenReportButton")->click();
         child<QPushButton>(*page(), "OpenBackupsButton")->click();
-        const QList<QUrl> expected = {QUrl::fromLocalFile(QFileInfo(profile.reportPath).absoluteFilePath()),
-                                      QUrl::fromLocalFile(QFileInfo(profile.backupsPath).absoluteFilePath())};
-        QCOMPARE(m_dialogs.openedUrls, expected);
+        QCOMPARE(m_dialogs.openedUrls.size(), 2);
+        QFile exported(m_dialogs.openedUrls.at(0).toLocalFile());
+        QVERIFY2(QFileInfo(exported.fileName()).fileName().startsWith(QLatin1String("vr520x-report-")),
+                 qPrintable(exported.fileName()));
+        QVERIFY2(exported.open(QIODevice::ReadOnly), qPrintable(exported.fileName()));
+        const QByteArray shown = exported.readAll();
+        exported.remove();
+        QVERIFY(shown.startsWith(QByteArray(ProvisionRecord::kExportHeader.data()) + "\r\n"));
+        QCOMPARE(shown.count('\n'), 2); // the header and the one box
+        QCOMPARE(m_dialogs.openedUrls.at(1), QUrl::fromLocalFile(QFileInfo(profile.backupsPath).absoluteFilePath()));
         QCOMPARE(f().modals().count(), 1);
 
         // No program for it: told, not silently dropped.

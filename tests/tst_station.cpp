@@ -9,6 +9,7 @@
 #include "engine/csv.h"
 #include "engine/labelprinter.h"
 #include "engine/provisioningstation.h"
+#include "engine/provisionrecord.h"
 #include "fakeports.h"
 #include "protocol/frame.h"
 #include "protocol/seriallink.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -190,7 +192,7 @@ class StationTest : public QObject
         QFile f(path(QStringLiteral("provision-report.csv")));
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return QString::fromUtf8(f.readAll()).split(QLatin1String("\r\n"), Qt::SkipEmptyParts);
     }
 
     CallboxCfg expectedRecord(const QString &name, quint8 language) const
@@ -258,9 +260,10 @@ private Q_SLOTS:
         QCOMPARE(m_station->okCount(), 3);
         const QStringList lines = reportLines();
         QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines.first(), QStringLiteral("time,serial,software,name,result,cause,seconds,steps,lane"));
+        QCOMPARE(lines.first(), QStringLiteral("time,serial,software,name,result,cause,seconds,steps,lane,station"));
         const QStringList second = Csv::read(lines.at(2)).records.first().fields;
-        QCOMPARE(second.size(), 9);
+        QCOMPARE(second.size(), 10);
+        QCOMPARE(second.at(9), ProvisionRecord::stationLabel(QSysInfo::machineHostName(), QCoreApplication::applicationPid()));
         QCOMPARE(second.at(1), QStringLiteral("SN-B002"));
         QCOMPARE(second.at(2), simVersion());
         QCOMPARE(second.at(3), QStringLiteral("Lobby 02"));
@@ -351,7 +354,7 @@ private Q_SLOTS:
                      qPrintable(problems.first().first().toString()));
             // No box is provisioned without its line: the station stopped.
             QVERIFY(!m_station->isRunning());
-            QCOMPARE(lines, QStringList{QString(ProvisionReport::kHeader)});
+            QCOMPARE(lines, QStringList{QString(ProvisionRecord::kExportHeader)});
             return;
         }
         QCOMPARE(line.cause, QStringLiteral("file"));
@@ -623,23 +626,135 @@ private Q_SLOTS:
         QCOMPARE(Csv::read(lines.at(1)).records.first().fields.at(3), QStringLiteral("Gate, east"));
     }
 
-    // One report, one station: a second station on the same report does not
-    // start, and names the process that holds it; once the first stops it can.
-    void secondStationOnOneReportRefused()
+    // The box stored its settings, but their acknowledgement never came:
+    // the name is the box's from the moment the settings went, so the box
+    // fails with it and the next box gets another.
+    void lostAcknowledgementKeepsTheName()
     {
         QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> stored = newBox("SN-ACK-LOST");
+        QVERIFY(stored);
+        stored->addFault(Fault(Frame::kAppCfgUpdateData, 1, Fault::Lost));
+        const ProvisionReport::Line lost = provision(*stored);
+        QVERIFY(!lost.ok);
+        QCOMPARE(lost.name, QStringLiteral("Lobby 01"));
+        QCOMPARE(stored->record().toHex(' '), CallboxRecord::bytes(expectedRecord(QStringLiteral("Lobby 01"), 1)).toHex(' '));
+        unplug();
+        std::unique_ptr<CallboxSim> next = newBox("SN-ACK-NEXT");
+        QVERIFY(next);
+        QCOMPARE(provision(*next).name, QStringLiteral("Lobby 02"));
+        unplug();
+        QVERIFY2(reportLines().value(1).contains(QLatin1String(",Lobby 01,failed,")), qPrintable(reportLines().value(1)));
+    }
+
+    // A names list giving a box a name the record binds to another box: that
+    // box fails "name-taken" and nothing is written to it.
+    void listedNameOfAnotherBox()
+    {
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> first = newBox("SN-HOLDER");
+        QVERIFY(first);
+        QCOMPARE(provision(*first).name, QStringLiteral("Lobby 01"));
+        unplug();
+        m_station->stop();
+        QVERIFY(writeFile(QStringLiteral("names.csv"), QByteArrayLiteral("serial,name\nSN-CLAIMS,Lobby 01\n")));
+        QVERIFY(startStation(writeProfile(QByteArrayLiteral("\"settings\":\"fleet.json\",\"names\":{\"csv\":\"names.csv\"}"))));
+        std::unique_ptr<CallboxSim> claims = newBox("SN-CLAIMS");
+        QVERIFY(claims);
+        const ProvisionReport::Line line = provision(*claims);
+        QVERIFY(!line.ok);
+        QCOMPARE(line.cause, QStringLiteral("name-taken"));
+        QCOMPARE(line.name, QString());
+        QVERIFY(claims->received(Frame::kAppCfgUpdateInfo).isEmpty());
+    }
+
+    // What the station writes may not be what it reads: the record and the
+    // report are refused over any input of the
+    // profile, also through a symbolic link, before the first box, and the
+    // input stays as it was.
+    void outputOverAnInputRefused_data()
+    {
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<QString>("link");  // made first: a symbolic link of this name to fleet.json
+        QTest::addColumn<QString>("input"); // the file that must stay as it was
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("record is the settings file") << QByteArray("\"record\":\"fleet.json\"") << QString()
+                                                     << "fleet.json" << "record: ";
+        QTest::newRow("report is the profile") << QByteArray("\"report\":\"profile.json\"") << QString() << "profile.json"
+                                               << "report: ";
+        QTest::newRow("report is the image") << QByteArray("\"report\":\"sw.bin\"") << QString() << "sw.bin" << "report: ";
+        QTest::newRow("record is a message") << QByteArray("\"record\":\"help.wav\"") << QString() << "help.wav"
+                                             << "record: ";
+        QTest::newRow("report through a link") << QByteArray("\"report\":\"link.csv\"") << "link.csv" << "fleet.json"
+                                               << "report: ";
+        QTest::newRow("record through a link") << QByteArray("\"record\":\"link.db\"") << "link.db" << "fleet.json"
+                                               << "record: ";
+    }
+    void outputOverAnInputRefused()
+    {
+        QFETCH(QByteArray, keys);
+        QFETCH(QString, link);
+        QFETCH(QString, input);
+        QFETCH(QString, problem);
+        if (!link.isEmpty())
+            QVERIFY(QFile::link(path(QStringLiteral("fleet.json")), path(link)));
+        const QString profilePath = writeProfile(
+            QByteArrayLiteral("\"settings\":\"fleet.json\",\"names\":{\"pattern\":\"Lobby {n}\"},"
+                              "\"messages\":{\"assurance\":\"help.wav\"},\"software\":{\"image\":\"sw.bin\"},")
+            + keys);
+        QFile before(path(input));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+        const StationProfile::Result loaded = StationProfile::load(profilePath);
+        QVERIFY(!loaded.ok());
+        QVERIFY2(loaded.problem.startsWith(problem) && loaded.problem.contains(QLatin1String("write over what it reads")),
+                 qPrintable(loaded.problem));
+        QFile after(path(input));
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), bytes);
+    }
+
+    // A record named instead of the profile's (the command line's --record)
+    // is checked as the station starts: over an input it does not start.
+    void recordGivenLaterIsChecked()
+    {
+        StationProfile::Result loaded = StationProfile::load(fullProfile());
+        QVERIFY2(loaded.ok(), qPrintable(loaded.problem));
+        loaded.profile.recordAddress = path(QStringLiteral("fleet.json"));
+        QString problem;
+        QVERIFY(!m_station->start(loaded.profile, &problem));
+        QVERIFY2(problem.startsWith(QLatin1String("record: ")), qPrintable(problem));
+        QVERIFY(!m_station->isRunning());
+        QVERIFY(SettingsFile::load(path(QStringLiteral("fleet.json"))).ok());
+    }
+
+    // Several stations on one record is what the record is for: a second
+    // station on the same profile starts while the first runs, and neither
+    // gives a name the other gave.
+    void secondStationOnOneRecordStarts()
+    {
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> first = newBox("SN-FIRST-ST");
+        QVERIFY(first);
+        QCOMPARE(provision(*first).name, QStringLiteral("Lobby 01"));
         const StationProfile::Result profile = StationProfile::load(path(QStringLiteral("profile.json")));
         QVERIFY(profile.ok());
-        ProvisioningStation second(PortDiscovery([] { return QList<SerialPortEntry>(); }));
+        QList<SerialPortEntry> secondPorts;
+        ProvisioningStation second(PortDiscovery([&secondPorts] { return secondPorts; }));
+        second.setPollInterval(20);
         QString problem;
-        QVERIFY(!second.start(profile.profile, &problem));
-        QVERIFY(!second.isRunning());
-        QVERIFY2(problem.contains(QStringLiteral("process %1").arg(QCoreApplication::applicationPid())),
-                 qPrintable(problem));
-        QVERIFY2(problem.contains(profile.profile.reportPath), qPrintable(problem));
-        m_station->stop();
         QVERIFY2(second.start(profile.profile, &problem), qPrintable(problem));
+        std::unique_ptr<CallboxSim> other = newBox("SN-SECOND-ST");
+        QVERIFY(other);
+        QSignalSpy finished(&second, &ProvisioningStation::boxFinished);
+        secondPorts = {callBoxPort(other->portName())};
+        QVERIFY(finished.wait(kBoxMs));
+        const ProvisionReport::Line line = finished.first().at(1).value<ProvisionReport::Line>();
+        QVERIFY(line.ok);
+        QCOMPARE(line.name, QStringLiteral("Lobby 02"));
         second.stop();
+        m_station->stop();
     }
 
     // A station that can't take its report says why, in the system's words.
@@ -822,7 +937,7 @@ private Q_SLOTS:
         QCOMPARE(records.size(), 3);
         QSet<QString> laneColumn;
         for (const QStringList &fields : records) {
-            QCOMPARE(fields.size(), 9);
+            QCOMPARE(fields.size(), 10);
             laneColumn.insert(fields.at(8));
         }
         QCOMPARE(laneColumn, (QSet<QString>{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
@@ -872,7 +987,7 @@ private Q_SLOTS:
                           "2026-01-02T10:00:00+01:00,SN-OLD,vr1.0.00,Lobby 01,ok,,80.1,backup;settings\n"
                           "2026-01-02T10:02:00+01:00,SN-HALF,vr1.0.00,Lobby 02,failed,link,3.0,backup\n"));
         QVERIFY(startStation(fullProfile()));
-        QCOMPARE(reportLines().first(), QString(ProvisionReport::kHeader));
+        QCOMPARE(reportLines().first(), QString(ProvisionRecord::kExportHeader));
         std::unique_ptr<CallboxSim> sim = newBox("SN-NEW");
         // Lobby 02 was never written to SN-HALF: free.
         QCOMPARE(provision(*sim).name, QStringLiteral("Lobby 02"));
@@ -923,7 +1038,7 @@ private Q_SLOTS:
         const QList<QStringList> records = reportRecords();
         QCOMPARE(records.size(), 1);
         const QStringList fields = records.first();
-        QCOMPARE(fields.size(), 9);
+        QCOMPARE(fields.size(), 10);
         QCOMPARE(fields.at(1), QStringLiteral("SN-STOPPED"));
         QCOMPARE(fields.at(3), name);
         QCOMPARE(fields.at(4), QStringLiteral("cancelled"));
@@ -1154,7 +1269,7 @@ private Q_SLOTS:
         }
         // The report keeps its columns: a label is no part of a box's line.
         for (const QStringList &fields : reportRecords())
-            QCOMPARE(fields.size(), 9);
+            QCOMPARE(fields.size(), 10);
     }
 
     // A queue that refuses the job, a label program that is not there: the

@@ -454,6 +454,17 @@ T = {
  "the label program's answer and exit code %1 disagree": ('la réponse du programme d’étiquettes et son code de sortie %1 ne concordent pas', 'la respuesta del programa de etiquetas y su código de salida %1 no concuerdan', 'a resposta do programa de etiquetas e o seu código de saída %1 não coincidem'),
  'there is no printer "%1": this computer has no printer': ('il n’y a pas d’imprimante « %1 » : cet ordinateur n’a aucune imprimante', 'no hay ninguna impresora «%1»: este ordenador no tiene impresoras', 'não há nenhuma impressora «%1»: este computador não tem impressoras'),
  'there is no printer "%1"; the printers are: %2': ('il n’y a pas d’imprimante « %1 » ; les imprimantes sont : %2', 'no hay ninguna impresora «%1»; las impresoras son: %2', 'não há nenhuma impressora «%1»; as impressoras são: %2'),
+ '%1. The station stopped.': ('%1. La station s’est arrêtée.', '%1. La estación se detuvo.', '%1. A estação parou.'),
+ '%1: %2 is %3 as well; the station would write over what it reads': ('%1 : %2 est aussi %3 ; la station écrirait sur ce qu’elle lit', '%1: %2 es también %3; la estación escribiría sobre lo que lee', '%1: %2 é também %3; a estação escreveria sobre o que lê'),
+ 'The record %1 could not be written': ('Le registre %1 n’a pas pu être écrit', 'No se pudo escribir el registro %1', 'Não foi possível escrever o registo %1'),
+ 'The record %1 is not open': ('Le registre %1 n’est pas ouvert', 'El registro %1 no está abierto', 'O registo %1 não está aberto'),
+ 'record: %1': ('record : %1', 'record: %1', 'record: %1'),
+ 'record: give a file or a postgresql:// address, or leave the key out': ('record : donnez un fichier ou une adresse postgresql://, ou omettez la clé', 'record: indique un archivo o una dirección postgresql://, u omite la clave', 'record: indique um ficheiro ou um endereço postgresql://, ou omita a chave'),
+ 'the message %1': ('le message %1', 'el mensaje %1', 'a mensagem %1'),
+ 'the names list': ('la liste des noms', 'la lista de nombres', 'a lista de nomes'),
+ 'the profile': ('le profil', 'el perfil', 'o perfil'),
+ 'the settings file': ('le fichier de paramètres', 'el archivo de ajustes', 'o ficheiro de definições'),
+ 'the software image': ('l’image du logiciel', 'la imagen del software', 'a imagem do software'),
 }
 
 PATTERNS = [

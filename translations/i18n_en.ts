@@ -613,6 +613,25 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     </message>
 </context>
 <context>
+    <name>DatabaseRecord</name>
+    <message>
+        <source>The record %1 could not be written</source>
+        <translation>The record %1 could not be written</translation>
+    </message>
+    <message>
+        <source>record: %1</source>
+        <translation>record: %1</translation>
+    </message>
+    <message>
+        <source>The record %1 is not open</source>
+        <translation>The record %1 is not open</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be written: %2</source>
+        <translation>report: %1 could not be written: %2</translation>
+    </message>
+</context>
+<context>
     <name>DemoMode</name>
     <message>
         <source> (demo)</source>
@@ -1481,10 +1500,6 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>the station is already running</translation>
     </message>
     <message>
-        <source>report: %1 could not be written: %2</source>
-        <translation>report: %1 could not be written: %2</translation>
-    </message>
-    <message>
         <source>The backup %1 could not be written: %2</source>
         <translation>The backup %1 could not be written: %2</translation>
     </message>
@@ -1495,10 +1510,6 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>The call box reports no known language.</source>
         <translation>The call box reports no known language.</translation>
-    </message>
-    <message>
-        <source>report: %1 is written by another station: %2 (process %3 on %4)</source>
-        <translation>report: %1 is written by another station: %2 (process %3 on %4)</translation>
     </message>
     <message>
         <source>the call box at %1</source>
@@ -1517,24 +1528,12 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>The call box %1 is in lane %2 already.</translation>
     </message>
     <message>
-        <source>The report %1 could not be written: %2. The station stopped.</source>
-        <translation>The report %1 could not be written: %2. The station stopped.</translation>
-    </message>
-    <message>
-        <source>its lock file is held by another program</source>
-        <translation>its lock file is held by another program</translation>
-    </message>
-    <message>
-        <source>report: %1 could not be locked for this station: %2</source>
-        <translation>report: %1 could not be locked for this station: %2</translation>
-    </message>
-    <message>
         <source>label: labels can&apos;t be made here</source>
         <translation>label: labels can't be made here</translation>
     </message>
     <message>
-        <source>report: %1 could not be read: %2</source>
-        <translation>report: %1 could not be read: %2</translation>
+        <source>%1. The station stopped.</source>
+        <translation>%1. The station stopped.</translation>
     </message>
 </context>
 <context>
@@ -1964,6 +1963,34 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>record: %1 is a folder; give a file or a postgresql:// address</source>
         <translation>record: %1 is a folder; give a file or a postgresql:// address</translation>
+    </message>
+    <message>
+        <source>the profile</source>
+        <translation>the profile</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>the settings file</translation>
+    </message>
+    <message>
+        <source>the names list</source>
+        <translation>the names list</translation>
+    </message>
+    <message>
+        <source>the software image</source>
+        <translation>the software image</translation>
+    </message>
+    <message>
+        <source>the message %1</source>
+        <translation>the message %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 is %3 as well; the station would write over what it reads</source>
+        <translation>%1: %2 is %3 as well; the station would write over what it reads</translation>
+    </message>
+    <message>
+        <source>record: give a file or a postgresql:// address, or leave the key out</source>
+        <translation>record: give a file or a postgresql:// address, or leave the key out</translation>
     </message>
 </context>
 <context>

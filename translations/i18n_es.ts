@@ -613,6 +613,25 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     </message>
 </context>
 <context>
+    <name>DatabaseRecord</name>
+    <message>
+        <source>The record %1 could not be written</source>
+        <translation>No se pudo escribir el registro %1</translation>
+    </message>
+    <message>
+        <source>record: %1</source>
+        <translation>record: %1</translation>
+    </message>
+    <message>
+        <source>The record %1 is not open</source>
+        <translation>El registro %1 no está abierto</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be written: %2</source>
+        <translation>report: no se pudo escribir %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DemoMode</name>
     <message>
         <source> (demo)</source>
@@ -1483,10 +1502,6 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>la estación ya está en marcha</translation>
     </message>
     <message>
-        <source>report: %1 could not be written: %2</source>
-        <translation>report: no se pudo escribir %1: %2</translation>
-    </message>
-    <message>
         <source>The backup %1 could not be written: %2</source>
         <translation>No se pudo escribir la copia de seguridad %1: %2</translation>
     </message>
@@ -1497,10 +1512,6 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>The call box reports no known language.</source>
         <translation>La caja no indica ningún idioma conocido.</translation>
-    </message>
-    <message>
-        <source>report: %1 is written by another station: %2 (process %3 on %4)</source>
-        <translation>report: otra estación escribe %1: %2 (proceso %3 en %4)</translation>
     </message>
     <message>
         <source>the call box at %1</source>
@@ -1519,24 +1530,12 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>La caja %1 ya está en el carril %2.</translation>
     </message>
     <message>
-        <source>The report %1 could not be written: %2. The station stopped.</source>
-        <translation>No se pudo escribir el informe %1: %2. La estación se detuvo.</translation>
-    </message>
-    <message>
-        <source>its lock file is held by another program</source>
-        <translation>su archivo de bloqueo lo tiene otro programa</translation>
-    </message>
-    <message>
-        <source>report: %1 could not be locked for this station: %2</source>
-        <translation>report: no se pudo bloquear %1 para esta estación: %2</translation>
-    </message>
-    <message>
         <source>label: labels can&apos;t be made here</source>
         <translation>label: aquí no se pueden hacer etiquetas</translation>
     </message>
     <message>
-        <source>report: %1 could not be read: %2</source>
-        <translation>informe: no se pudo leer %1: %2</translation>
+        <source>%1. The station stopped.</source>
+        <translation>%1. La estación se detuvo.</translation>
     </message>
 </context>
 <context>
@@ -1966,6 +1965,34 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>record: %1 is a folder; give a file or a postgresql:// address</source>
         <translation>record: %1 es una carpeta; indique un archivo o una dirección postgresql://</translation>
+    </message>
+    <message>
+        <source>the profile</source>
+        <translation>el perfil</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>el archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>the names list</source>
+        <translation>la lista de nombres</translation>
+    </message>
+    <message>
+        <source>the software image</source>
+        <translation>la imagen del software</translation>
+    </message>
+    <message>
+        <source>the message %1</source>
+        <translation>el mensaje %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 is %3 as well; the station would write over what it reads</source>
+        <translation>%1: %2 es también %3; la estación escribiría sobre lo que lee</translation>
+    </message>
+    <message>
+        <source>record: give a file or a postgresql:// address, or leave the key out</source>
+        <translation>record: indique un archivo o una dirección postgresql://, u omite la clave</translation>
     </message>
 </context>
 <context>

@@ -613,6 +613,25 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     </message>
 </context>
 <context>
+    <name>DatabaseRecord</name>
+    <message>
+        <source>The record %1 could not be written</source>
+        <translation>Le registre %1 n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>record: %1</source>
+        <translation>record : %1</translation>
+    </message>
+    <message>
+        <source>The record %1 is not open</source>
+        <translation>Le registre %1 n’est pas ouvert</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be written: %2</source>
+        <translation>report : %1 n’a pas pu être écrit : %2</translation>
+    </message>
+</context>
+<context>
     <name>DemoMode</name>
     <message>
         <source> (demo)</source>
@@ -1482,10 +1501,6 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>la station est déjà en marche</translation>
     </message>
     <message>
-        <source>report: %1 could not be written: %2</source>
-        <translation>report : %1 n’a pas pu être écrit : %2</translation>
-    </message>
-    <message>
         <source>The backup %1 could not be written: %2</source>
         <translation>La sauvegarde %1 n’a pas pu être écrite : %2</translation>
     </message>
@@ -1496,10 +1511,6 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>The call box reports no known language.</source>
         <translation>Le boîtier n’indique aucune langue connue.</translation>
-    </message>
-    <message>
-        <source>report: %1 is written by another station: %2 (process %3 on %4)</source>
-        <translation>report : %1 est écrit par une autre station : %2 (processus %3 sur %4)</translation>
     </message>
     <message>
         <source>the call box at %1</source>
@@ -1518,24 +1529,12 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>Le boîtier %1 est déjà dans la voie %2.</translation>
     </message>
     <message>
-        <source>The report %1 could not be written: %2. The station stopped.</source>
-        <translation>Le rapport %1 n’a pas pu être écrit : %2. La station s’est arrêtée.</translation>
-    </message>
-    <message>
-        <source>its lock file is held by another program</source>
-        <translation>son fichier de verrou est tenu par un autre programme</translation>
-    </message>
-    <message>
-        <source>report: %1 could not be locked for this station: %2</source>
-        <translation>report : %1 n’a pas pu être verrouillé pour cette station : %2</translation>
-    </message>
-    <message>
         <source>label: labels can&apos;t be made here</source>
         <translation>label : les étiquettes ne peuvent pas être faites ici</translation>
     </message>
     <message>
-        <source>report: %1 could not be read: %2</source>
-        <translation>rapport : %1 n’a pas pu être lu : %2</translation>
+        <source>%1. The station stopped.</source>
+        <translation>%1. La station s’est arrêtée.</translation>
     </message>
 </context>
 <context>
@@ -1965,6 +1964,34 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>record: %1 is a folder; give a file or a postgresql:// address</source>
         <translation>record : %1 est un dossier ; donnez un fichier ou une adresse postgresql://</translation>
+    </message>
+    <message>
+        <source>the profile</source>
+        <translation>le profil</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>le fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>the names list</source>
+        <translation>la liste des noms</translation>
+    </message>
+    <message>
+        <source>the software image</source>
+        <translation>l’image du logiciel</translation>
+    </message>
+    <message>
+        <source>the message %1</source>
+        <translation>le message %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 is %3 as well; the station would write over what it reads</source>
+        <translation>%1 : %2 est aussi %3 ; la station écrirait sur ce qu’elle lit</translation>
+    </message>
+    <message>
+        <source>record: give a file or a postgresql:// address, or leave the key out</source>
+        <translation>record : donnez un fichier ou une adresse postgresql://, ou omettez la clé</translation>
     </message>
 </context>
 <context>

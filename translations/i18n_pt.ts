@@ -613,6 +613,25 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     </message>
 </context>
 <context>
+    <name>DatabaseRecord</name>
+    <message>
+        <source>The record %1 could not be written</source>
+        <translation>Não foi possível escrever o registo %1</translation>
+    </message>
+    <message>
+        <source>record: %1</source>
+        <translation>record: %1</translation>
+    </message>
+    <message>
+        <source>The record %1 is not open</source>
+        <translation>O registo %1 não está aberto</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be written: %2</source>
+        <translation>report: não foi possível escrever %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DemoMode</name>
     <message>
         <source> (demo)</source>
@@ -1483,10 +1502,6 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>a estação já está em funcionamento</translation>
     </message>
     <message>
-        <source>report: %1 could not be written: %2</source>
-        <translation>report: não foi possível escrever %1: %2</translation>
-    </message>
-    <message>
         <source>The backup %1 could not be written: %2</source>
         <translation>Não foi possível escrever a cópia de segurança %1: %2</translation>
     </message>
@@ -1497,10 +1512,6 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>The call box reports no known language.</source>
         <translation>A caixa não indica nenhum idioma conhecido.</translation>
-    </message>
-    <message>
-        <source>report: %1 is written by another station: %2 (process %3 on %4)</source>
-        <translation>report: outra estação escreve %1: %2 (processo %3 em %4)</translation>
     </message>
     <message>
         <source>the call box at %1</source>
@@ -1519,24 +1530,12 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>A caixa %1 já está na via %2.</translation>
     </message>
     <message>
-        <source>The report %1 could not be written: %2. The station stopped.</source>
-        <translation>Não foi possível escrever o relatório %1: %2. A estação parou.</translation>
-    </message>
-    <message>
-        <source>its lock file is held by another program</source>
-        <translation>o seu ficheiro de bloqueio está retido por outro programa</translation>
-    </message>
-    <message>
-        <source>report: %1 could not be locked for this station: %2</source>
-        <translation>report: não foi possível bloquear %1 para esta estação: %2</translation>
-    </message>
-    <message>
         <source>label: labels can&apos;t be made here</source>
         <translation>label: aqui não se podem fazer etiquetas</translation>
     </message>
     <message>
-        <source>report: %1 could not be read: %2</source>
-        <translation>relatório: não foi possível ler %1: %2</translation>
+        <source>%1. The station stopped.</source>
+        <translation>%1. A estação parou.</translation>
     </message>
 </context>
 <context>
@@ -1966,6 +1965,34 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>record: %1 is a folder; give a file or a postgresql:// address</source>
         <translation>record: %1 é uma pasta; indique um ficheiro ou um endereço postgresql://</translation>
+    </message>
+    <message>
+        <source>the profile</source>
+        <translation>o perfil</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>o ficheiro de definições</translation>
+    </message>
+    <message>
+        <source>the names list</source>
+        <translation>a lista de nomes</translation>
+    </message>
+    <message>
+        <source>the software image</source>
+        <translation>a imagem do software</translation>
+    </message>
+    <message>
+        <source>the message %1</source>
+        <translation>a mensagem %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 is %3 as well; the station would write over what it reads</source>
+        <translation>%1: %2 é também %3; a estação escreveria sobre o que lê</translation>
+    </message>
+    <message>
+        <source>record: give a file or a postgresql:// address, or leave the key out</source>
+        <translation>record: indique um ficheiro ou um endereço postgresql://, ou omita a chave</translation>
     </message>
 </context>
 <context>

@@ -104,7 +104,7 @@ _vr520x_cli()
             read) options+=" --out" ;;
             diff | upload) options+=" --language" ;;
             deploy) options+=" --language --dry-run" ;;
-            provision) options+=" --count --lanes --dry-run" ;;
+            provision) options+=" --count --lanes --record --dry-run" ;;
             label) options+=" --record --printer --out --size" ;;
             history) options+=" --record" ;;
             export) options+=" --record --since --out" ;;
