@@ -454,6 +454,8 @@ private Q_SLOTS:
     void previewFails();
     void previewEndsOnItsOwn_data();
     void previewEndsOnItsOwn();
+    void previewWithoutPlugins_data();
+    void previewWithoutPlugins();
     void languageChange();
 
 private:
@@ -1311,11 +1313,12 @@ void AudioTest::previewEndsOnItsOwn_data()
     QTest::newRow("no player module") << -1 << QString()
                                       << "This message could not be played: the message player could not be loaded."
                                       << 0;
+    // Told at once, without asking the player to play.
     QTest::newRow("back end lacks its plugins")
         << int(FakePreview::Plays::Never) << "gstreamer1.0-plugins-good"
         << "This message could not be played: no audio player plugins are installed: install "
            "gstreamer1.0-plugins-good."
-        << 300;
+        << 0;
     QTest::newRow("player never starts") << int(FakePreview::Plays::Never) << QString()
                                          << "This message could not be played: the player did not start." << 300;
     QTest::newRow("player never ends") << int(FakePreview::Plays::WithoutEnd) << QString()
@@ -1361,13 +1364,120 @@ void AudioTest::previewEndsOnItsOwn()
     QVERIFY2(took >= atLeastMs, qPrintable(QString::number(took)));
     QCOMPARE(problem->text(), told);
     QVERIFY(!problem->isHidden());
-    if (player) {
+    if (player && !missing.isEmpty()) {
+        // Asked again at the next Play, which can't play either.
+        QCOMPARE(player->played, 0);
+        child<QPushButton>(page, kKinds[0].play)->click();
+        QCOMPARE(player->played, 0);
+        QCOMPARE(problem->text(), told);
+        QCOMPARE(readyKinds(page), QStringLiteral("100"));
+    } else if (player) {
         QCOMPARE(player->stopped, 1);
         // The next Play takes the words away while it plays.
         child<QPushButton>(page, kKinds[0].play)->click();
         QCOMPARE(player->played, 2);
         QVERIFY(problem->isHidden());
     }
+}
+
+namespace {
+// Sets an environment variable, or takes it away (a null value), for what
+// follows, and puts it back as it was when it goes.
+class EnvironmentSetting
+{
+public:
+    EnvironmentSetting(const char *name, const QByteArray &value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_before(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvironmentSetting()
+    {
+        if (m_had)
+            qputenv(m_name, m_before);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentSetting(const EnvironmentSetting &) = delete;
+    EnvironmentSetting &operator=(const EnvironmentSetting &) = delete;
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_before;
+};
+} // namespace
+
+void AudioTest::previewWithoutPlugins_data()
+{
+    // Each GStreamer variable's value: "empty" for a folder without
+    // plugins, "playback" for one with the playback plugin alone, "" for set
+    // empty; a null string leaves it unset.
+    QTest::addColumn<QString>("systemPath");
+    QTest::addColumn<QString>("systemPath10");
+    QTest::addColumn<QString>("extraPath");
+    QTest::addColumn<QString>("package");
+
+    const QString unset;
+    QTest::newRow("system path names a folder without plugins")
+        << "empty" << unset << unset << "gstreamer1.0-plugins-base";
+    QTest::newRow("system path set empty") << "" << unset << unset << "gstreamer1.0-plugins-base";
+    QTest::newRow("its 1.0 name") << unset << "empty" << unset << "gstreamer1.0-plugins-base";
+    QTest::newRow("its 1.0 name stands in for it") << "playback" << "empty" << unset << "gstreamer1.0-plugins-base";
+    QTest::newRow("extra folder read too") << "empty" << unset << "playback" << "gstreamer1.0-plugins-good";
+    QTest::newRow("playback plugin alone") << "playback" << unset << "empty" << "gstreamer1.0-plugins-good";
+}
+
+// Where GStreamer finds no plugins to play a WAV with, Play says which
+// package to install, at once, and makes no player: the media back end can't
+// make one without them, and the tool would not survive its trying.
+void AudioTest::previewWithoutPlugins()
+{
+    QFETCH(QString, systemPath);
+    QFETCH(QString, systemPath10);
+    QFETCH(QString, extraPath);
+    QFETCH(QString, package);
+#if !defined(Q_OS_LINUX)
+    QSKIP("the media back end's plugins are looked for where GStreamer keeps them");
+#endif
+
+    QTemporaryDir folders;
+    QVERIFY(QDir(folders.path()).mkpath(QStringLiteral("empty")));
+    QVERIFY(QDir(folders.path()).mkpath(QStringLiteral("playback")));
+    {
+        QFile plugin(folders.filePath(QStringLiteral("playback/libgstplayback.so")));
+        QVERIFY(plugin.open(QIODevice::WriteOnly));
+    }
+    const auto value = [&folders](const QString &name) -> QByteArray {
+        if (name.isNull())
+            return QByteArray();
+        if (name.isEmpty())
+            return QByteArray("");
+        return QFile::encodeName(folders.filePath(name));
+    };
+    EnvironmentSetting system("GST_PLUGIN_SYSTEM_PATH", value(systemPath));
+    EnvironmentSetting system10("GST_PLUGIN_SYSTEM_PATH_1_0", value(systemPath10));
+    EnvironmentSetting extra("GST_PLUGIN_PATH", value(extraPath));
+    EnvironmentSetting extra10("GST_PLUGIN_PATH_1_0", QByteArray());
+
+    writeSeconds(input(QStringLiteral("a.wav")), 1.0);
+    ConfigureCallbox page(nullptr, &s_dialogs);
+    choose(page, kKinds[0], input(QStringLiteral("a.wav")));
+    auto *problem = page.findChild<QLabel *>(QStringLiteral("PreviewProblem_assurance"));
+    QVERIFY(problem);
+
+    LogCapture log;
+    child<QPushButton>(page, kKinds[0].play)->click();
+    QVERIFY(!page.findChild<QMediaPlayer *>());
+    QCOMPARE(readyKinds(page), QStringLiteral("100"));
+    QVERIFY(!problem->isHidden());
+    QCOMPARE(problem->text(), QStringLiteral("This message could not be played: no audio player plugins are "
+                                             "installed: install %1.")
+                                  .arg(package));
+    QVERIFY(log.contains(QtWarningMsg, QStringLiteral("preview failed")));
 }
 
 // A language change puts the form texts back into the name fields; the

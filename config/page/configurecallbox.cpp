@@ -605,6 +605,14 @@ void ConfigureCallbox::playAudio(MessageSlot &slot)
             return;
         }
     }
+    // Asked before every Play: the media back end can't even make a player
+    // without its plugins, and they may be installed while the tool runs.
+    const QString package = m_preview->missingPackage();
+    if (!package.isEmpty()) {
+        qWarning().noquote() << "preview failed: no audio player plugins, install" << package;
+        slot.showPreviewProblem(tr("no audio player plugins are installed: install %1").arg(package));
+        return;
+    }
     m_isPlaying = true;
     m_previewStarted = false;
     m_previewSlot = &slot;
@@ -625,13 +633,7 @@ void ConfigureCallbox::onPreviewOverdue()
 {
     if (!m_isPlaying)
         return;
-    if (m_previewStarted) {
-        failPreview(tr("the player did not stop at its end"));
-        return;
-    }
-    const QString package = m_preview->missingPackage();
-    failPreview(package.isEmpty() ? tr("the player did not start")
-                                  : tr("no audio player plugins are installed: install %1").arg(package));
+    failPreview(m_previewStarted ? tr("the player did not stop at its end") : tr("the player did not start"));
 }
 
 void ConfigureCallbox::onPreviewEnded(bool failed, const QString &reason)
