@@ -457,6 +457,8 @@ private Q_SLOTS:
     void previewWithoutPlugins_data();
     void previewWithoutPlugins();
     void languageChange();
+    void previewProblemInNewLanguage_data();
+    void previewProblemInNewLanguage();
 
 private:
     QString input(const QString &name) const { return m_dir.filePath(QStringLiteral("in/") + name); }
@@ -1507,6 +1509,53 @@ void AudioTest::languageChange()
     }
     QCOMPARE(readyKinds(page), QStringLiteral("100"));
     QCOMPARE(uploadPath(page, 0), OwnUserCache::converted(QStringLiteral("afromwav.wav")));
+}
+
+void AudioTest::previewProblemInNewLanguage_data()
+{
+    QTest::addColumn<int>("plays");
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("reasonSource"); // the page's own words; empty: the player's, kept as said
+
+    QTest::newRow("the page's reason") << int(FakePreview::Plays::Never) << "gstreamer1.0-plugins-good"
+                                       << "no audio player plugins are installed: install %1";
+    QTest::newRow("the player's own words") << int(FakePreview::Plays::Fails) << QString() << QString();
+}
+
+// The words under a card that could not play its message change language
+// with the rest of the page, the reason with them.
+void AudioTest::previewProblemInNewLanguage()
+{
+    QFETCH(int, plays);
+    QFETCH(QString, missing);
+    QFETCH(QString, reasonSource);
+
+    writeSeconds(input(QStringLiteral("a.wav")), 1.0);
+    ConfigureCallbox page(nullptr, &s_dialogs);
+    page.setPreviewMaker([&](QObject *, const MessagePreview::Events &events) -> MessagePreview * {
+        return new FakePreview(events, FakePreview::Plays(plays), missing);
+    });
+    choose(page, kKinds[0], input(QStringLiteral("a.wav")));
+    auto *problem = page.findChild<QLabel *>(QStringLiteral("PreviewProblem_assurance"));
+    QVERIFY(problem);
+    child<QPushButton>(page, kKinds[0].play)->click();
+    QTRY_VERIFY(!problem->isHidden());
+    const QString english = problem->text();
+
+    QTranslator french;
+    QVERIFY2(french.load(QCoreApplication::applicationDirPath() + QStringLiteral("/translations/i18n_fr.qm")),
+             "the catalogues are built beside the test");
+    QCoreApplication::installTranslator(&french);
+    page.retranslate();
+    QCoreApplication::removeTranslator(&french);
+
+    QString reason = QStringLiteral("Could not open audio device");
+    if (!reasonSource.isEmpty())
+        reason = french.translate("ConfigureCallbox", qPrintable(reasonSource)).arg(missing);
+    QVERIFY2(!reason.isEmpty(), "the catalogue has the reason");
+    const QString told = french.translate("MessageSlot", "This message could not be played: %1.").arg(reason);
+    QVERIFY2(told != english, "the catalogue has the sentence");
+    QCOMPARE(problem->text(), told);
 }
 
 QTEST_MAIN(AudioTest)
