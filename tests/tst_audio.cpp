@@ -4,6 +4,7 @@
 #include "findchild.h"
 #include "config/audioconverter.h"
 #include "config/page/configurecallbox.h"
+#include "environmentsetting.h"
 #include "logcapture.h"
 #include "modalcloser.h"
 #include "ui/style.h"
@@ -1382,37 +1383,6 @@ void AudioTest::previewEndsOnItsOwn()
     }
 }
 
-namespace {
-// Sets an environment variable, or takes it away (a null value), for what
-// follows, and puts it back as it was when it goes.
-class EnvironmentSetting
-{
-public:
-    EnvironmentSetting(const char *name, const QByteArray &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_before(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~EnvironmentSetting()
-    {
-        if (m_had)
-            qputenv(m_name, m_before);
-        else
-            qunsetenv(m_name);
-    }
-    EnvironmentSetting(const EnvironmentSetting &) = delete;
-    EnvironmentSetting &operator=(const EnvironmentSetting &) = delete;
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_before;
-};
-} // namespace
-
 void AudioTest::previewWithoutPlugins_data()
 {
     // Each GStreamer variable's value: "empty" for a folder without
@@ -1482,6 +1452,20 @@ void AudioTest::previewWithoutPlugins()
     QVERIFY(log.contains(QtWarningMsg, QStringLiteral("preview failed")));
 }
 
+namespace {
+// Puts the page's texts into French, from the catalogue built beside the
+// test, which `french` keeps for the test to look into; false without it.
+bool retranslateInFrench(ConfigureCallbox &page, QTranslator &french)
+{
+    if (!french.load(QCoreApplication::applicationDirPath() + QStringLiteral("/translations/i18n_fr.qm")))
+        return false;
+    QCoreApplication::installTranslator(&french);
+    page.retranslate();
+    QCoreApplication::removeTranslator(&french);
+    return true;
+}
+} // namespace
+
 // A language change puts the form texts back into the name fields; the
 // chosen files stay chosen.
 void AudioTest::languageChange()
@@ -1494,11 +1478,7 @@ void AudioTest::languageChange()
     QCOMPARE(child<QLineEdit>(page, kKinds[0].name)->text(), QStringLiteral("a.wav"));
 
     QTranslator french;
-    QVERIFY2(french.load(QCoreApplication::applicationDirPath() + QStringLiteral("/translations/i18n_fr.qm")),
-             "the catalogues are built beside the test");
-    QCoreApplication::installTranslator(&french);
-    page.retranslate();
-    QCoreApplication::removeTranslator(&french);
+    QVERIFY2(retranslateInFrench(page, french), "the catalogues are built beside the test");
 
     QCOMPARE(child<QLineEdit>(page, kKinds[0].name)->text(), QStringLiteral("a.wav"));
     QCOMPARE(child<QLineEdit>(page, kKinds[0].name)->styleSheet(), Style::fileNameChosen());
@@ -1543,11 +1523,7 @@ void AudioTest::previewProblemInNewLanguage()
     const QString english = problem->text();
 
     QTranslator french;
-    QVERIFY2(french.load(QCoreApplication::applicationDirPath() + QStringLiteral("/translations/i18n_fr.qm")),
-             "the catalogues are built beside the test");
-    QCoreApplication::installTranslator(&french);
-    page.retranslate();
-    QCoreApplication::removeTranslator(&french);
+    QVERIFY2(retranslateInFrench(page, french), "the catalogues are built beside the test");
 
     QString reason = QStringLiteral("Could not open audio device");
     if (!reasonSource.isEmpty())

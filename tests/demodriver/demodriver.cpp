@@ -56,6 +56,17 @@ void clickLater(QPushButton *button)
     QTimer::singleShot(0, button, &QPushButton::click);
 }
 
+// Answers a file dialog with the path, as typed into its name field:
+// selectFile() leaves a field that has the focus alone.
+void answerFileDialog(QFileDialog *files, const QString &path)
+{
+    if (auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
+    else
+        files->selectFile(path);
+    static_cast<QDialog *>(files)->accept();
+}
+
 // The main window of the tool, once it shows.
 QMainWindow *mainWindow()
 {
@@ -122,12 +133,7 @@ private:
     }
     void answerFileDialog(const QString &path) const
     {
-        auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            name->setText(path);
-        else
-            files->selectFile(path);
-        static_cast<QDialog *>(files)->accept();
+        ::answerFileDialog(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()), path);
     }
     bool fileDialogShown() const { return qobject_cast<QFileDialog *>(QApplication::activeModalWidget()); }
 
@@ -267,13 +273,7 @@ private:
     {
         if (QWidget *modal = QApplication::activeModalWidget()) {
             if (auto *files = qobject_cast<QFileDialog *>(modal)) {
-                // Typed into the name field: selectFile() leaves a field
-                // that has the focus alone.
-                if (auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-                    name->setText(m_image);
-                else
-                    files->selectFile(m_image);
-                static_cast<QDialog *>(files)->accept();
+                answerFileDialog(files, m_image);
             } else if (QPushButton *confirm = find<QPushButton>(modal, "ConfirmButton")) {
                 if (confirm->isVisible())
                     clickLater(confirm);
@@ -282,11 +282,7 @@ private:
             }
             return;
         }
-        QMainWindow *window = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (auto *main = qobject_cast<QMainWindow *>(top); main && main->isVisible())
-                window = main;
-        }
+        QMainWindow *window = mainWindow();
         auto *pages = find<QStackedWidget>(window, "PageWidget");
         if (!pages)
             return;
