@@ -4,6 +4,7 @@
 #include "findchild.h"
 #include "config/audioconverter.h"
 #include "config/page/configurecallbox.h"
+#include "environmentsetting.h"
 #include "logcapture.h"
 #include "modalcloser.h"
 #include "ui/style.h"
@@ -454,7 +455,11 @@ private Q_SLOTS:
     void previewFails();
     void previewEndsOnItsOwn_data();
     void previewEndsOnItsOwn();
+    void previewWithoutPlugins_data();
+    void previewWithoutPlugins();
     void languageChange();
+    void previewProblemInNewLanguage_data();
+    void previewProblemInNewLanguage();
 
 private:
     QString input(const QString &name) const { return m_dir.filePath(QStringLiteral("in/") + name); }
@@ -1324,11 +1329,12 @@ void AudioTest::previewEndsOnItsOwn_data()
     QTest::newRow("no player module") << -1 << QString()
                                       << "This message could not be played: the message player could not be loaded."
                                       << 0;
+    // Told at once, without asking the player to play.
     QTest::newRow("back end lacks its plugins")
         << int(FakePreview::Plays::Never) << "gstreamer1.0-plugins-good"
         << "This message could not be played: no audio player plugins are installed: install "
            "gstreamer1.0-plugins-good."
-        << 300;
+        << 0;
     QTest::newRow("player never starts") << int(FakePreview::Plays::Never) << QString()
                                          << "This message could not be played: the player did not start." << 300;
     QTest::newRow("player never ends") << int(FakePreview::Plays::WithoutEnd) << QString()
@@ -1374,7 +1380,14 @@ void AudioTest::previewEndsOnItsOwn()
     QVERIFY2(took >= atLeastMs, qPrintable(QString::number(took)));
     QCOMPARE(problem->text(), told);
     QVERIFY(!problem->isHidden());
-    if (player) {
+    if (player && !missing.isEmpty()) {
+        // Asked again at the next Play, which can't play either.
+        QCOMPARE(player->played, 0);
+        child<QPushButton>(page, kKinds[0].play)->click();
+        QCOMPARE(player->played, 0);
+        QCOMPARE(problem->text(), told);
+        QCOMPARE(readyKinds(page), QStringLiteral("100"));
+    } else if (player) {
         QCOMPARE(player->stopped, 1);
         // The next Play takes the words away while it plays.
         child<QPushButton>(page, kKinds[0].play)->click();
@@ -1382,6 +1395,89 @@ void AudioTest::previewEndsOnItsOwn()
         QVERIFY(problem->isHidden());
     }
 }
+
+void AudioTest::previewWithoutPlugins_data()
+{
+    // Each GStreamer variable's value: "empty" for a folder without
+    // plugins, "playback" for one with the playback plugin alone, "" for set
+    // empty; a null string leaves it unset.
+    QTest::addColumn<QString>("systemPath");
+    QTest::addColumn<QString>("systemPath10");
+    QTest::addColumn<QString>("extraPath");
+    QTest::addColumn<QString>("package");
+
+    const QString unset;
+    QTest::newRow("system path names a folder without plugins")
+        << "empty" << unset << unset << "gstreamer1.0-plugins-base";
+    QTest::newRow("system path set empty") << "" << unset << unset << "gstreamer1.0-plugins-base";
+    QTest::newRow("its 1.0 name") << unset << "empty" << unset << "gstreamer1.0-plugins-base";
+    QTest::newRow("its 1.0 name stands in for it") << "playback" << "empty" << unset << "gstreamer1.0-plugins-base";
+    QTest::newRow("extra folder read too") << "empty" << unset << "playback" << "gstreamer1.0-plugins-good";
+    QTest::newRow("playback plugin alone") << "playback" << unset << "empty" << "gstreamer1.0-plugins-good";
+}
+
+// Where GStreamer finds no plugins to play a WAV with, Play says which
+// package to install, at once, and makes no player: the media back end can't
+// make one without them, and the tool would not survive its trying.
+void AudioTest::previewWithoutPlugins()
+{
+    QFETCH(QString, systemPath);
+    QFETCH(QString, systemPath10);
+    QFETCH(QString, extraPath);
+    QFETCH(QString, package);
+#if !defined(Q_OS_LINUX)
+    QSKIP("the media back end's plugins are looked for where GStreamer keeps them");
+#endif
+
+    QTemporaryDir folders;
+    QVERIFY(QDir(folders.path()).mkpath(QStringLiteral("empty")));
+    QVERIFY(QDir(folders.path()).mkpath(QStringLiteral("playback")));
+    {
+        QFile plugin(folders.filePath(QStringLiteral("playback/libgstplayback.so")));
+        QVERIFY(plugin.open(QIODevice::WriteOnly));
+    }
+    const auto value = [&folders](const QString &name) -> QByteArray {
+        if (name.isNull())
+            return QByteArray();
+        if (name.isEmpty())
+            return QByteArray("");
+        return QFile::encodeName(folders.filePath(name));
+    };
+    EnvironmentSetting system("GST_PLUGIN_SYSTEM_PATH", value(systemPath));
+    EnvironmentSetting system10("GST_PLUGIN_SYSTEM_PATH_1_0", value(systemPath10));
+    EnvironmentSetting extra("GST_PLUGIN_PATH", value(extraPath));
+    EnvironmentSetting extra10("GST_PLUGIN_PATH_1_0", QByteArray());
+
+    writeSeconds(input(QStringLiteral("a.wav")), 1.0);
+    ConfigureCallbox page(nullptr, &s_dialogs);
+    choose(page, kKinds[0], input(QStringLiteral("a.wav")));
+    auto *problem = page.findChild<QLabel *>(QStringLiteral("PreviewProblem_assurance"));
+    QVERIFY(problem);
+
+    LogCapture log;
+    child<QPushButton>(page, kKinds[0].play)->click();
+    QVERIFY(!page.findChild<QMediaPlayer *>());
+    QCOMPARE(readyKinds(page), QStringLiteral("100"));
+    QVERIFY(!problem->isHidden());
+    QCOMPARE(problem->text(), QStringLiteral("This message could not be played: no audio player plugins are "
+                                             "installed: install %1.")
+                                  .arg(package));
+    QVERIFY(log.contains(QtWarningMsg, QStringLiteral("preview failed")));
+}
+
+namespace {
+// Puts the page's texts into French, from the catalogue built beside the
+// test, which `french` keeps for the test to look into; false without it.
+bool retranslateInFrench(ConfigureCallbox &page, QTranslator &french)
+{
+    if (!french.load(QCoreApplication::applicationDirPath() + QStringLiteral("/translations/i18n_fr.qm")))
+        return false;
+    QCoreApplication::installTranslator(&french);
+    page.retranslate();
+    QCoreApplication::removeTranslator(&french);
+    return true;
+}
+} // namespace
 
 // A language change puts the form texts back into the name fields; the
 // chosen files stay chosen.
@@ -1395,11 +1491,7 @@ void AudioTest::languageChange()
     QCOMPARE(child<QLineEdit>(page, kKinds[0].name)->text(), QStringLiteral("a.wav"));
 
     QTranslator french;
-    QVERIFY2(french.load(QCoreApplication::applicationDirPath() + QStringLiteral("/translations/i18n_fr.qm")),
-             "the catalogues are built beside the test");
-    QCoreApplication::installTranslator(&french);
-    page.retranslate();
-    QCoreApplication::removeTranslator(&french);
+    QVERIFY2(retranslateInFrench(page, french), "the catalogues are built beside the test");
 
     QCOMPARE(child<QLineEdit>(page, kKinds[0].name)->text(), QStringLiteral("a.wav"));
     QCOMPARE(child<QLineEdit>(page, kKinds[0].name)->styleSheet(), Style::fileNameChosen());
@@ -1410,6 +1502,49 @@ void AudioTest::languageChange()
     }
     QCOMPARE(readyKinds(page), QStringLiteral("100"));
     QCOMPARE(uploadPath(page, 0), OwnUserCache::converted(QStringLiteral("afromwav.wav")));
+}
+
+void AudioTest::previewProblemInNewLanguage_data()
+{
+    QTest::addColumn<int>("plays");
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("reasonSource"); // the page's own words; empty: the player's, kept as said
+
+    QTest::newRow("the page's reason") << int(FakePreview::Plays::Never) << "gstreamer1.0-plugins-good"
+                                       << "no audio player plugins are installed: install %1";
+    QTest::newRow("the player's own words") << int(FakePreview::Plays::Fails) << QString() << QString();
+}
+
+// The words under a card that could not play its message change language
+// with the rest of the page, the reason with them.
+void AudioTest::previewProblemInNewLanguage()
+{
+    QFETCH(int, plays);
+    QFETCH(QString, missing);
+    QFETCH(QString, reasonSource);
+
+    writeSeconds(input(QStringLiteral("a.wav")), 1.0);
+    ConfigureCallbox page(nullptr, &s_dialogs);
+    page.setPreviewMaker([&](QObject *, const MessagePreview::Events &events) -> MessagePreview * {
+        return new FakePreview(events, FakePreview::Plays(plays), missing);
+    });
+    choose(page, kKinds[0], input(QStringLiteral("a.wav")));
+    auto *problem = page.findChild<QLabel *>(QStringLiteral("PreviewProblem_assurance"));
+    QVERIFY(problem);
+    child<QPushButton>(page, kKinds[0].play)->click();
+    QTRY_VERIFY(!problem->isHidden());
+    const QString english = problem->text();
+
+    QTranslator french;
+    QVERIFY2(retranslateInFrench(page, french), "the catalogues are built beside the test");
+
+    QString reason = QStringLiteral("Could not open audio device");
+    if (!reasonSource.isEmpty())
+        reason = french.translate("ConfigureCallbox", qPrintable(reasonSource)).arg(missing);
+    QVERIFY2(!reason.isEmpty(), "the catalogue has the reason");
+    const QString told = french.translate("MessageSlot", "This message could not be played: %1.").arg(reason);
+    QVERIFY2(told != english, "the catalogue has the sentence");
+    QCOMPARE(problem->text(), told);
 }
 
 QTEST_MAIN(AudioTest)

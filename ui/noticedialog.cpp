@@ -134,6 +134,7 @@ void ConfigureNotice::setChanges(const QList<RecordDiff::Change> &all)
         m_flagLine->setFont(Style::fontForRole(QStringLiteral("small")));
         m_flagLine->setWordWrap(true);
         m_flagLine->setTextFormat(Qt::PlainText);
+        m_flagLine->setContentsMargins(0, 6, 0, 0); // off the table above it
         content->insertWidget(spacer + 2, m_flagLine);
         content->insertSpacing(spacer + 3, 8);
     }

@@ -592,7 +592,7 @@ void ConfigureCallbox::playAudio(MessageSlot &slot)
     const QString path = slot.convertedPath();
     if (path.isEmpty())
         return;
-    slot.showPreviewProblem(QString());
+    slot.showPreviewProblem(nullptr);
     // Made at the first preview, from its module: the player loads Qt
     // Multimedia and the platform's media back end, which start-up does not need.
     if (!m_preview) {
@@ -601,9 +601,17 @@ void ConfigureCallbox::playAudio(MessageSlot &slot)
         events.started = [this] { onPreviewStarted(); };
         m_preview.reset(m_makePreview ? m_makePreview(this, events) : previewFromModule(this, events));
         if (!m_preview) {
-            slot.showPreviewProblem(tr("the message player could not be loaded"));
+            slot.showPreviewProblem([] { return tr("the message player could not be loaded"); });
             return;
         }
+    }
+    // Asked before every Play: the media back end can't even make a player
+    // without its plugins, and they may be installed while the tool runs.
+    const QString package = m_preview->missingPackage();
+    if (!package.isEmpty()) {
+        qWarning().noquote() << "preview failed: no audio player plugins, install" << package;
+        slot.showPreviewProblem([package] { return tr("no audio player plugins are installed: install %1").arg(package); });
+        return;
     }
     m_isPlaying = true;
     m_previewStarted = false;
@@ -625,28 +633,27 @@ void ConfigureCallbox::onPreviewOverdue()
 {
     if (!m_isPlaying)
         return;
-    if (m_previewStarted) {
-        failPreview(tr("the player did not stop at its end"));
-        return;
-    }
-    const QString package = m_preview->missingPackage();
-    failPreview(package.isEmpty() ? tr("the player did not start")
-                                  : tr("no audio player plugins are installed: install %1").arg(package));
+    if (m_previewStarted)
+        failPreview([] { return tr("the player did not stop at its end"); });
+    else
+        failPreview([] { return tr("the player did not start"); });
 }
 
 void ConfigureCallbox::onPreviewEnded(bool failed, const QString &reason)
 {
     if (!m_isPlaying)
         return;
-    if (failed)
-        failPreview(reason.isEmpty() ? tr("the player gave no reason") : reason);
+    if (failed && reason.isEmpty())
+        failPreview([] { return tr("the player gave no reason"); });
+    else if (failed)
+        failPreview([reason] { return reason; }); // the player's own words
     else
         endPreview();
 }
 
-void ConfigureCallbox::failPreview(const QString &reason)
+void ConfigureCallbox::failPreview(const std::function<QString()> &reason)
 {
-    qWarning().noquote() << "preview failed:" << reason;
+    qWarning().noquote() << "preview failed:" << reason();
     MessageSlot *slot = m_previewSlot;
     endPreview();
     if (slot)

@@ -150,8 +150,9 @@ private:
     void onPreviewStarted();
     // A preview has run out of its time: to begin, or to end.
     void onPreviewOverdue();
-    // Ends the preview and tells on its card why it could not be played.
-    void failPreview(const QString &reason);
+    // Ends the preview and tells on its card why it could not be played,
+    // the reason asked for again when the language changes.
+    void failPreview(const std::function<QString()> &reason);
     void endPreview();
     // The call box name as a file name in the folder of the last settings
     // file; characters no file name may hold become "_".

@@ -4,6 +4,8 @@
 #include "messagepreview.h"
 
 #include <QDir>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
@@ -13,6 +15,7 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -21,8 +24,10 @@ namespace {
 class MediaPreview : public MessagePreview
 {
 public:
+    // The player itself is made at the first play(): making one starts the
+    // media back end, which a computer without its plugins may not survive.
     MediaPreview(QObject *parent, const Events &events)
-        : m_player(new QMediaPlayer(parent)), m_ended(events.ended), m_started(events.started)
+        : m_parent(parent), m_ended(events.ended), m_started(events.started)
     {
     }
     ~MediaPreview() override
@@ -37,6 +42,8 @@ public:
     void play(const QString &path) override
     {
         const QUrl url = QUrl::fromLocalFile(path);
+        if (!m_player)
+            m_player = new QMediaPlayer(m_parent);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
         // Qt 6 plays only through an audio output given to the player, and renamed setMedia to setSource
         if (!m_player->audioOutput())
@@ -94,6 +101,8 @@ public:
 
     void stop() override
     {
+        if (!m_player)
+            return;
         m_player->stop();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
         m_player->setSource(QUrl()); // Qt 6 has no QMediaContent; an empty source clears the player
@@ -107,12 +116,26 @@ public:
 #if defined(Q_OS_LINUX) && defined(VR520X_GSTREAMER_PLUGIN_DIR)
         // The media back end plays a WAV with GStreamer's decoding pipeline
         // (its base plugins), the WAV parser and the sound output (its good
-        // plugins).
-        QString folder = qEnvironmentVariable("GST_PLUGIN_SYSTEM_PATH_1_0");
-        if (folder.isEmpty())
-            folder = QStringLiteral(VR520X_GSTREAMER_PLUGIN_DIR);
-        const auto has = [&folder](const char *plugin) {
-            for (const QString &place : folder.split(QDir::listSeparator(), Qt::SkipEmptyParts)) {
+        // plugins). GStreamer looks for them in the folders of
+        // GST_PLUGIN_PATH, then in those of GST_PLUGIN_SYSTEM_PATH, or where
+        // that is not set, in the user's own plugin folder and the system's;
+        // each variable's _1_0 form, where set, stands in for it. A variable
+        // set empty names no folder.
+        const auto folders = [](const char *name) -> std::optional<QStringList> {
+            const QByteArray versioned = QByteArray(name) + "_1_0";
+            for (const QByteArray &variable : {versioned, QByteArray(name)}) {
+                if (qEnvironmentVariableIsSet(variable.constData()))
+                    return qEnvironmentVariable(variable.constData()).split(QDir::listSeparator(), Qt::SkipEmptyParts);
+            }
+            return std::nullopt;
+        };
+        QStringList places = folders("GST_PLUGIN_PATH").value_or(QStringList());
+        places += folders("GST_PLUGIN_SYSTEM_PATH")
+                      .value_or(QStringList{QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                                                + QLatin1String("/gstreamer-1.0/plugins"),
+                                            QStringLiteral(VR520X_GSTREAMER_PLUGIN_DIR)});
+        const auto has = [&places](const char *plugin) {
+            for (const QString &place : qAsConst(places)) {
                 if (QFileInfo::exists(place + QLatin1String("/libgst") + QLatin1String(plugin) + QLatin1String(".so")))
                     return true;
             }
@@ -136,6 +159,7 @@ private:
 #endif
     }
 
+    QObject *m_parent;
     QPointer<QMediaPlayer> m_player; // owned by the page, or by this when the page is not yet gone
     Ended m_ended;
     Started m_started;

@@ -32,12 +32,12 @@ public:
     virtual void stop() = 0;
     // The package to install for the part of the platform's media back end
     // that this computer lacks to play a WAV; empty when none is known to
-    // be missing.
+    // be missing. Asked before play(), which is not called while it names one.
     virtual QString missingPackage() const = 0;
 };
 
 extern "C" {
-// Makes the preview, its player a child of `parent`.
+// Makes the preview, its player (made at the first play) a child of `parent`.
 typedef MessagePreview *(*MessagePreviewFactory)(QObject *parent, const MessagePreview::Events &events);
 }
 

@@ -90,12 +90,12 @@ void MessageSlot::setPreviewRunning(bool running)
     m_widgets.upload->setEnabled(ready);
 }
 
-void MessageSlot::showPreviewProblem(const QString &reason)
+void MessageSlot::showPreviewProblem(const Reason &reason)
 {
     m_problemReason = reason;
     if (!m_problem)
         return;
-    QString shown = reason;
+    QString shown = reason ? reason() : QString();
     if (shown.endsWith(QLatin1Char('.')))
         shown.chop(1);
     m_problem->setText(shown.isEmpty() ? QString() : tr("This message could not be played: %1.").arg(shown));
