@@ -112,6 +112,24 @@ std::unique_ptr<ProvisionRecord> CliJob::openRecord(const QString &action)
     return record;
 }
 
+bool CliJob::readHistory(const QString &action, const QString &serial, ProvisionRecord::History *history)
+{
+    std::unique_ptr<ProvisionRecord> record = openRecord(action);
+    if (!record)
+        return false;
+    QString error;
+    if (!record->history(serial, history, &error)) {
+        fail(action, OutcomeCause::Kind::File, error);
+        return false;
+    }
+    if (!history->firstSeen.isValid() && history->attempts.isEmpty() && history->backups.isEmpty()) {
+        fail(action, OutcomeCause::Kind::NoDevice,
+             QStringLiteral("The record %1 knows no call box %2.").arg(record->address(), serial));
+        return false;
+    }
+    return true;
+}
+
 void CliJob::startRead()
 {
     if (!choosePort(QStringLiteral("read")))

@@ -6,13 +6,13 @@
 #include "engine/callboxsession.h"
 #include "engine/outcomecause.h"
 #include "engine/portdiscovery.h"
+#include "engine/provisionrecord.h"
 
 #include <QJsonObject>
 #include <QObject>
 
 #include <memory>
 
-class ProvisionRecord;
 
 // What every command runs with: its command line, what it tells, the ports
 // and the engine's session. Owned by the CliCommand that runs the command.
@@ -69,6 +69,9 @@ protected:
     // The record to read: --record, else the default file in the current
     // folder; a file that is not there is not made. Null after a failure was told.
     std::unique_ptr<ProvisionRecord> openRecord(const QString &action);
+    // The history of the call box `serial` in the record --record names;
+    // false once a failure was told (no record, or a serial it never saw).
+    bool readHistory(const QString &action, const QString &serial, ProvisionRecord::History *history);
     // Reads the call box; onRead() follows.
     void startRead();
     // The done event of a read: serial, version and the settings file.

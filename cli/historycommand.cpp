@@ -41,20 +41,9 @@ void HistoryCommand::start()
 {
     const QString action = QStringLiteral("history");
     const QString serial = m_options.args.at(0).trimmed();
-    std::unique_ptr<ProvisionRecord> record = openRecord(action);
-    if (!record)
-        return;
     ProvisionRecord::History history;
-    QString error;
-    if (!record->history(serial, &history, &error)) {
-        fail(action, OutcomeCause::Kind::File, error);
+    if (!readHistory(action, serial, &history))
         return;
-    }
-    if (!history.firstSeen.isValid() && history.attempts.isEmpty() && history.backups.isEmpty()) {
-        fail(action, OutcomeCause::Kind::NoDevice,
-             QStringLiteral("The record %1 knows no call box %2.").arg(record->address(), serial));
-        return;
-    }
 
     m_reporter.event({{QStringLiteral("event"), QStringLiteral("callbox")},
                       {QStringLiteral("serial"), serial},

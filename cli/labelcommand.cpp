@@ -12,20 +12,9 @@ void LabelCommand::start()
 {
     const QString action = QStringLiteral("label");
     const QString serial = m_options.args.at(0).trimmed();
-    std::unique_ptr<ProvisionRecord> record = openRecord(action);
-    if (!record)
-        return;
     ProvisionRecord::History history;
-    QString error;
-    if (!record->history(serial, &history, &error)) {
-        fail(action, OutcomeCause::Kind::File, error);
+    if (!readHistory(action, serial, &history))
         return;
-    }
-    if (!history.firstSeen.isValid() && history.attempts.isEmpty()) {
-        fail(action, OutcomeCause::Kind::NoDevice,
-             QStringLiteral("The record %1 knows no call box %2.").arg(record->address(), serial));
-        return;
-    }
     // The name bound to the box: its settings were written with it.
     const QString name = history.name;
     if (name.isEmpty()) {
