@@ -210,6 +210,12 @@ bool DatabaseRecord::writeReport(QString *error)
 
 void DatabaseRecord::noteLabel(const QString &serial, const LabelOutcome &outcome)
 {
+    // The box stays as it ended: a label the record could not note is told, no more.
+    QString error;
+    if (m_record
+        && !m_record->noteLabel(serial, outcome.ok() ? StationLane::Label::Ok : StationLane::Label::Failed,
+                                outcome.reason, &error))
+        qWarning().noquote() << "record: the label of" << serial << "not noted:" << error;
     if (outcome.ok())
         qInfo().noquote() << "station: label of" << serial << "made:" << outcome.where;
     else

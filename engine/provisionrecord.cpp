@@ -29,6 +29,8 @@ const QLatin1String kSettingsStep("settings");
 // record_info keys.
 const QLatin1String kSchemaKey("schema");
 const QLatin1String kReportImportedKey("report-imported");
+// An attempt's label: its state as StationLane::labelName() gives it, and why it failed.
+const QLatin1String kLabelColumns("label TEXT NOT NULL DEFAULT 'none', label_reason TEXT NOT NULL DEFAULT ''");
 
 QAtomicInteger<quint64> g_connections;
 } // namespace
@@ -227,8 +229,8 @@ bool ProvisionRecord::createSchema(QString *error)
                        " started BIGINT NOT NULL, started_offset INTEGER NOT NULL, ended BIGINT, ended_offset INTEGER,"
                        " steps TEXT NOT NULL, result TEXT NOT NULL, cause TEXT NOT NULL, seconds DOUBLE PRECISION,"
                        " software_before TEXT NOT NULL, software_after TEXT NOT NULL, name TEXT NOT NULL,"
-                       " name_taken INTEGER NOT NULL)")
-            .arg(id),
+                       " name_taken INTEGER NOT NULL, %2)")
+            .arg(id, kLabelColumns),
         QStringLiteral("CREATE INDEX attempts_by_serial ON attempts (serial)"),
         QStringLiteral("CREATE INDEX attempts_by_result ON attempts (result)"),
         QStringLiteral("CREATE TABLE backups (id %1, attempt BIGINT REFERENCES attempts(id), serial TEXT NOT NULL,"
@@ -270,8 +272,17 @@ bool ProvisionRecord::migrate(QString *error)
                 *error = tr("%1: record version %2: made by a newer version of the tool").arg(m_address).arg(version);
                 return false;
             }
-            // The first version is the only one so far: nothing to bring up to date.
-            return true;
+            if (version < 2) {
+                // Attempts before labels were noted made none.
+                for (const QString &column : QString(kLabelColumns).split(QLatin1String(", "))) {
+                    if (!execText(QLatin1String("ALTER TABLE attempts ADD COLUMN ") + column, error))
+                        return false;
+                }
+            }
+            if (version == kSchemaVersion)
+                return true;
+            return run(QStringLiteral("UPDATE record_info SET value = ? WHERE key = ?"),
+                       {QString::number(kSchemaVersion), QString(kSchemaKey)}, error);
         },
         error);
 }
@@ -599,6 +610,23 @@ bool ProvisionRecord::addBackup(qint64 attempt, const QString &file, const QByte
         error);
 }
 
+bool ProvisionRecord::noteLabel(const QString &serial, StationLane::Label label, const QString &reason, QString *error)
+{
+    const QString note = QStringLiteral("UPDATE attempts SET label = ?, label_reason = ?"
+                                        " WHERE id = (SELECT MAX(id) FROM attempts WHERE serial = ?)");
+    return write(
+        [&](QString *error) {
+            if (!run(note, {StationLane::labelName(label), text(reason), serial}, error))
+                return false;
+            if (statement(note).numRowsAffected() != 1) {
+                *error = tr("The record %1 has no attempt of the call box %2").arg(m_address, serial);
+                return false;
+            }
+            return true;
+        },
+        error);
+}
+
 bool ProvisionRecord::boundName(const QString &serial, QString *name, QString *error)
 {
     QSqlQuery &query = statement(QStringLiteral("SELECT name FROM boxes WHERE serial = ?"));
@@ -666,7 +694,8 @@ int ProvisionRecord::settleLost(QString *error)
 namespace {
 const QLatin1String kAttemptColumns(
     "SELECT a.id, a.started, a.started_offset, a.ended, a.ended_offset, a.serial, s.host, s.process, a.lane,"
-    " a.position, a.result, a.cause, a.steps, a.seconds, a.software_before, a.software_after, a.name"
+    " a.position, a.result, a.cause, a.steps, a.seconds, a.software_before, a.software_after, a.name, a.label,"
+    " a.label_reason"
     " FROM attempts a LEFT JOIN stations s ON s.id = a.station");
 } // namespace
 
@@ -692,6 +721,12 @@ bool ProvisionRecord::readAttempts(QSqlQuery &query, QList<Attempt> *attempts, Q
         a.softwareBefore = query.value(14).toString();
         a.softwareAfter = query.value(15).toString();
         a.name = query.value(16).toString();
+        const QString label = query.value(17).toString();
+        for (const StationLane::Label known : {StationLane::Label::Ok, StationLane::Label::Failed}) {
+            if (label == StationLane::labelName(known))
+                a.label = known;
+        }
+        a.labelReason = query.value(18).toString();
         attempts->append(a);
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/outcomecause.h"
+#include "engine/stationlane.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -38,7 +39,8 @@ class ProvisionRecord
     Q_DECLARE_TR_FUNCTIONS(ProvisionRecord)
 
 public:
-    static constexpr int kSchemaVersion = 1;
+    // 2: an attempt notes how its box's label came out.
+    static constexpr int kSchemaVersion = 2;
     // An attempt's result while its box is in hand.
     static const QLatin1String kInProgress;
 
@@ -137,6 +139,11 @@ public:
     // A backup of the box's settings: the backups folder's file name and its text.
     bool addBackup(qint64 attempt, const QString &file, const QByteArray &settings, QString *error);
 
+    // How the label of the box `serial` came out (Ok or Failed, with why),
+    // noted on the box's latest attempt, whatever its result. A box the
+    // record has no attempt of: false.
+    bool noteLabel(const QString &serial, StationLane::Label label, const QString &reason, QString *error);
+
     // The name bound to a serial; empty when none. False on failure.
     bool boundName(const QString &serial, QString *name, QString *error);
     // The serial a name is bound to; empty when none. False on failure.
@@ -162,6 +169,8 @@ public:
         QString softwareBefore;
         QString softwareAfter;
         QString name;
+        StationLane::Label label = StationLane::Label::None; // None, Ok or Failed
+        QString labelReason; // why it was not made; empty otherwise
     };
     struct Backup {
         QDateTime time;
