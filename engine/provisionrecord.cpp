@@ -421,7 +421,11 @@ bool ProvisionRecord::changeAttempt(qint64 attempt, const QString &text, const Q
 {
     if (!run(text, values, error))
         return false;
-    if (statement(text).numRowsAffected() != 1) {
+    QSqlQuery &query = statement(text);
+    const int changed = query.numRowsAffected();
+    if (!m_inWrite)
+        query.finish(); // a statement alone has committed as it ended
+    if (changed != 1) {
         *error = notInHand(m_address, attempt);
         return false;
     }
@@ -430,7 +434,9 @@ bool ProvisionRecord::changeAttempt(qint64 attempt, const QString &text, const Q
 
 QSqlQuery *ProvisionRecord::attemptInHand(qint64 attempt, QLatin1String columns, QString *error)
 {
-    QSqlQuery &query = statement(QLatin1String("SELECT ") + columns + QLatin1String(" FROM attempts WHERE id = ? AND result = ?"));
+    QSqlQuery &query = statement(QLatin1String("SELECT ") + columns
+                                 + QLatin1String(" FROM attempts a LEFT JOIN boxes b ON b.serial = a.serial"
+                                                 " WHERE a.id = ? AND a.result = ?"));
     query.addBindValue(attempt);
     query.addBindValue(QString(kInProgress));
     if (!exec(query, error))
@@ -465,16 +471,35 @@ bool ProvisionRecord::insertedId(QSqlQuery &query, qint64 *id, QString *error)
     return true;
 }
 
+namespace {
+// Adds a step to the attempt (its id, then kInProgress) still in progress.
+const QLatin1String kStepDone("UPDATE attempts SET steps = CASE WHEN steps = '' THEN CAST(? AS TEXT)"
+                              " ELSE steps || ';' || CAST(? AS TEXT) END WHERE id = ? AND result = ?");
+// A backup (taken, its offset, file, settings) of the attempt (its id).
+const QLatin1String kBackupOf("INSERT INTO backups (attempt, serial, taken, taken_offset, file, settings)"
+                              " SELECT id, serial, ?, ?, ?, ? FROM attempts WHERE id = ?");
+} // namespace
+
 bool ProvisionRecord::stepDone(qint64 attempt, const QString &step, QString *error)
 {
-    return write(
-        [&](QString *error) {
-            return changeAttempt(attempt,
-                                 QStringLiteral("UPDATE attempts SET steps = CASE WHEN steps = '' THEN CAST(? AS TEXT)"
-                                                " ELSE steps || ';' || CAST(? AS TEXT) END WHERE id = ? AND result = ?"),
-                                 {step, step, attempt, QString(kInProgress)}, error);
-        },
-        error);
+    // One statement: a transaction of its own, committed as it ends.
+    return changeAttempt(attempt, kStepDone, {step, step, attempt, QString(kInProgress)}, error);
+}
+
+bool ProvisionRecord::backupStepDone(qint64 attempt, const QString &file, const QByteArray &settings,
+                                     const QString &step, QString *error)
+{
+    const QVariantList backup = {now(), offsetNow(), text(file), settings.isNull() ? QByteArray("") : settings, attempt};
+    const QVariantList done = {step, step, attempt, QString(kInProgress)};
+    if (changesTablesAtOnce()) {
+        // The backup's row is made whether or not the step is: as when the
+        // two are written one after the other.
+        return changeAttempt(attempt, QLatin1String("WITH backup AS (") + kBackupOf + QLatin1String(") ") + kStepDone,
+                             backup + done, error);
+    }
+    return write([&](QString *error) { return changeAttempt(attempt, kBackupOf, backup, error)
+                                              && changeAttempt(attempt, kStepDone, done, error); },
+                 error);
 }
 
 ProvisionRecord::TakenName ProvisionRecord::takeName(qint64 attempt, const NameRule &rule)
@@ -483,28 +508,24 @@ ProvisionRecord::TakenName ProvisionRecord::takeName(qint64 attempt, const NameR
     QString error;
     const bool written = write(
         [&](QString *error) {
-            QSqlQuery *owner = attemptInHand(attempt, QLatin1String("serial"), error);
-            if (!owner)
-                return false;
-            const QString serial = owner->value(0).toString();
-            owner->finish();
             const bool bind = !rule.shared;
             QString name = rule.fixed;
             if (!rule.numbered && name.isEmpty()) {
                 *error = tr("The record %1: no name to take").arg(m_address);
                 return false;
             }
+            // One transaction at a time gives names.
+            if (bind && !lock(kNamesLock, error))
+                return false;
+            // The box, and the name it holds, read at once.
+            QSqlQuery *owner = attemptInHand(attempt, QLatin1String("a.serial, b.name"), error);
+            if (!owner)
+                return false;
+            const QString serial = owner->value(0).toString();
+            const QString heldName = owner->value(1).toString();
+            owner->finish();
             bool newlyBound = false;
             if (bind) {
-                // One transaction at a time gives names.
-                if (!lock(kNamesLock, error))
-                    return false;
-                QSqlQuery &held = statement(QStringLiteral("SELECT name FROM boxes WHERE serial = ?"));
-                held.addBindValue(serial);
-                if (!exec(held, error))
-                    return false;
-                const QString heldName = held.next() ? held.value(0).toString() : QString();
-                held.finish();
                 if (rule.numbered && !heldName.isEmpty()) {
                     name = heldName; // a box keeps its name
                 } else if (rule.numbered) {
@@ -560,7 +581,7 @@ bool ProvisionRecord::giveNameBack(qint64 attempt, QString *error)
 {
     return write(
         [&](QString *error) {
-            QSqlQuery *row = attemptInHand(attempt, QLatin1String("serial, name, name_taken, steps"), error);
+            QSqlQuery *row = attemptInHand(attempt, QLatin1String("a.serial, a.name, a.name_taken, a.steps"), error);
             if (!row)
                 return false;
             const QString serial = row->value(0).toString();
@@ -599,15 +620,8 @@ bool ProvisionRecord::finishAttempt(qint64 attempt, const AttemptEnd &end, QStri
 
 bool ProvisionRecord::addBackup(qint64 attempt, const QString &file, const QByteArray &settings, QString *error)
 {
-    return write(
-        [&](QString *error) {
-            return changeAttempt(attempt,
-                                 QStringLiteral("INSERT INTO backups (attempt, serial, taken, taken_offset, file, settings)"
-                                                " SELECT id, serial, ?, ?, ?, ? FROM attempts WHERE id = ?"),
-                                 {now(), offsetNow(), text(file), settings.isNull() ? QByteArray("") : settings, attempt},
-                                 error);
-        },
-        error);
+    return changeAttempt(attempt, kBackupOf,
+                         {now(), offsetNow(), text(file), settings.isNull() ? QByteArray("") : settings, attempt}, error);
 }
 
 bool ProvisionRecord::noteLabel(const QString &serial, StationLane::Label label, const QString &reason, QString *error)
