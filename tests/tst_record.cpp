@@ -694,6 +694,35 @@ class TestRecord : public QObject
         QVERIFY2(error.contains(QLatin1String("SN-NONE")), qPrintable(error));
     }
 
+    void backupWithItsStep(const Fixture &f)
+    {
+        auto record = f.open();
+        QVERIFY(record);
+        QString error;
+        QVERIFY(record->startStation(&error));
+        const qint64 attempt = record->beginAttempt(box(QStringLiteral("SN-B")), &error);
+        const QByteArray settings("{\"name\": \"Lobby\"}");
+        QVERIFY2(record->backupStepDone(attempt, QStringLiteral("SN-B.json"), settings, QStringLiteral("backup"), &error),
+                 qPrintable(error));
+        QVERIFY(record->stepDone(attempt, QStringLiteral("messages"), &error));
+        // Read by another connection: both were committed.
+        auto reader = f.open();
+        ProvisionRecord::History history;
+        QVERIFY(reader->history(QStringLiteral("SN-B"), &history, &error));
+        QCOMPARE(history.attempts.value(0).steps, QStringList({QStringLiteral("backup"), QStringLiteral("messages")}));
+        QCOMPARE(history.backups.size(), 1);
+        QCOMPARE(history.backups.at(0).settings, settings);
+        // An attempt that has ended takes no step.
+        QVERIFY(record->finishAttempt(attempt, ended(QStringLiteral("failed"), OutcomeCause::Kind::Link), &error));
+        QVERIFY(!record->backupStepDone(attempt, QStringLiteral("SN-B-2.json"), settings, QStringLiteral("software"), &error));
+        QVERIFY2(error.contains(QLatin1String("no longer in progress")), qPrintable(error));
+        QVERIFY(!record->stepDone(attempt, QStringLiteral("software"), &error));
+        QVERIFY(reader->history(QStringLiteral("SN-B"), &history, &error));
+        QCOMPARE(history.attempts.value(0).steps, QStringList({QStringLiteral("backup"), QStringLiteral("messages")}));
+        // The record takes the next write after a refused one.
+        QVERIFY2(record->beginAttempt(box(QStringLiteral("SN-C")), &error) > attempt, qPrintable(error));
+    }
+
     QString freshAddress(Backend backend, Fixture *f)
     {
         ++m_made;
@@ -812,6 +841,7 @@ const TestRecord::Case TestRecord::kCases[] = {
     {"a box seen by two stations", &TestRecord::historyOfTwoStations, true, true},
     {"a record of the first schema brought up to date", &TestRecord::firstSchemaMigrates, true, true},
     {"a label noted on the box's latest attempt", &TestRecord::labelNoted, true, true},
+    {"a backup committed with its step", &TestRecord::backupWithItsStep, true, true},
     {nullptr, nullptr, false, false},
 };
 
