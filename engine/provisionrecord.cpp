@@ -371,38 +371,55 @@ bool ProvisionRecord::endRun(qint64 run, QString *error)
 
 // --- one call box ------------------------------------------------------------
 
+namespace {
+// The box (serial, first seen, last seen) seen again, or for the first time.
+const QLatin1String kTouchBox("INSERT INTO boxes (serial, first_seen, last_seen) VALUES (?, ?, ?)"
+                              " ON CONFLICT (serial) DO UPDATE SET last_seen = excluded.last_seen");
+} // namespace
+
 qint64 ProvisionRecord::beginAttempt(const AttemptStart &start, QString *error)
 {
     if (m_station < 0) {
         *error = tr("The record %1: no station started").arg(m_address);
         return -1;
     }
+    const QString insert = QStringLiteral(
+        "INSERT INTO attempts (run, station, serial, lane, position, started, started_offset, steps, result,"
+        " cause, software_before, software_after, name, name_taken)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0) RETURNING id");
+    const qint64 time = now();
+    const QVariantList values = {start.run >= 0 ? QVariant(start.run) : QVariant(),
+                                 m_station,
+                                 text(start.serial),
+                                 start.lane,
+                                 text(start.position),
+                                 time,
+                                 offsetNow(),
+                                 text(QString()),
+                                 QString(kInProgress),
+                                 text(QString()),
+                                 text(start.softwareBefore),
+                                 text(QString()),
+                                 text(QString())};
     qint64 attempt = -1;
+    auto inserted = [&](const QString &statementText, const QVariantList &bound, QString *error) {
+        QSqlQuery &query = statement(statementText);
+        for (const QVariant &value : bound)
+            query.addBindValue(value);
+        const bool done = insertedId(query, &attempt, error);
+        if (!m_inWrite)
+            query.finish();
+        return done;
+    };
+    if (changesTablesAtOnce()) {
+        // The box and its attempt in one statement, committed as it ends.
+        const QVariantList box = {text(start.serial), time, time};
+        return inserted(QLatin1String("WITH box AS (") + kTouchBox + QLatin1String(") ") + insert, box + values, error)
+                   ? attempt
+                   : -1;
+    }
     const bool written = write(
-        [&](QString *error) {
-            const qint64 time = now();
-            if (!touchBox(start.serial, time, error))
-                return false;
-            QSqlQuery &query = statement(QStringLiteral(
-                "INSERT INTO attempts (run, station, serial, lane, position, started, started_offset, steps, result,"
-                " cause, software_before, software_after, name, name_taken)"
-                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0) RETURNING id"));
-            query.addBindValue(start.run >= 0 ? QVariant(start.run) : QVariant());
-            query.addBindValue(m_station);
-            query.addBindValue(text(start.serial));
-            query.addBindValue(start.lane);
-            query.addBindValue(text(start.position));
-            query.addBindValue(time);
-            query.addBindValue(offsetNow());
-            query.addBindValue(text(QString()));
-            query.addBindValue(QString(kInProgress));
-            query.addBindValue(text(QString()));
-            query.addBindValue(text(start.softwareBefore));
-            query.addBindValue(text(QString()));
-            query.addBindValue(text(QString()));
-            return insertedId(query, &attempt, error);
-        },
-        error);
+        [&](QString *error) { return touchBox(start.serial, time, error) && inserted(insert, values, error); }, error);
     return written ? attempt : -1;
 }
 
@@ -450,8 +467,7 @@ QSqlQuery *ProvisionRecord::attemptInHand(qint64 attempt, QLatin1String columns,
 
 bool ProvisionRecord::touchBox(const QString &serial, qint64 time, QString *error)
 {
-    QSqlQuery &box = statement(QStringLiteral("INSERT INTO boxes (serial, first_seen, last_seen) VALUES (?, ?, ?)"
-                               " ON CONFLICT (serial) DO UPDATE SET last_seen = excluded.last_seen"));
+    QSqlQuery &box = statement(kTouchBox);
     box.addBindValue(text(serial));
     box.addBindValue(time);
     box.addBindValue(time);
@@ -600,20 +616,24 @@ bool ProvisionRecord::giveNameBack(qint64 attempt, QString *error)
 
 bool ProvisionRecord::finishAttempt(qint64 attempt, const AttemptEnd &end, QString *error)
 {
+    const qint64 time = now();
+    const QString ended = QStringLiteral("UPDATE attempts SET result = ?, cause = ?, seconds = ?, software_after = ?,"
+                                         " ended = ?, ended_offset = ? WHERE id = ? AND result = ?");
+    const QVariantList values = {end.result, QString(OutcomeCause::name(end.cause)), end.seconds, text(end.softwareAfter),
+                                 time, offsetNow(), attempt, QString(kInProgress)};
+    if (changesTablesAtOnce()) {
+        // One statement: its box is seen only when the attempt was still in hand.
+        return changeAttempt(attempt,
+                             QLatin1String("WITH ended AS (") + ended
+                                 + QLatin1String(" RETURNING serial) UPDATE boxes SET last_seen = ?"
+                                                 " WHERE serial IN (SELECT serial FROM ended)"),
+                             values + QVariantList{time}, error);
+    }
     return write(
         [&](QString *error) {
-            const qint64 time = now();
-            if (!changeAttempt(attempt,
-                               QStringLiteral("UPDATE attempts SET result = ?, cause = ?, seconds = ?, software_after = ?,"
-                                              " ended = ?, ended_offset = ? WHERE id = ? AND result = ?"),
-                               {end.result, QString(OutcomeCause::name(end.cause)), end.seconds, text(end.softwareAfter), time,
-                                offsetNow(), attempt, QString(kInProgress)},
-                               error))
-                return false;
-            QSqlQuery &box = statement(QStringLiteral("UPDATE boxes SET last_seen = ? WHERE serial = (SELECT serial FROM attempts WHERE id = ?)"));
-            box.addBindValue(time);
-            box.addBindValue(attempt);
-            return exec(box, error);
+            return changeAttempt(attempt, ended, values, error)
+                   && run(QStringLiteral("UPDATE boxes SET last_seen = ? WHERE serial = (SELECT serial FROM attempts WHERE id = ?)"),
+                          {time, attempt}, error);
         },
         error);
 }
