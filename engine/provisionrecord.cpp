@@ -575,11 +575,17 @@ ProvisionRecord::TakenName ProvisionRecord::takeName(qint64 attempt, const NameR
                     }
                     newlyBound = true;
                 }
-                if (newlyBound && !run(QStringLiteral("UPDATE boxes SET name = ? WHERE serial = ?"), {name, serial}, error))
-                    return false;
             }
-            if (!run(QStringLiteral("UPDATE attempts SET name = ?, name_taken = ? WHERE id = ?"),
-                     {text(name), newlyBound ? 1 : 0, attempt}, error))
+            const QString bindName = QStringLiteral("UPDATE boxes SET name = ? WHERE serial = ?");
+            const QString noteName = QStringLiteral("UPDATE attempts SET name = ?, name_taken = ? WHERE id = ?");
+            const QVariantList bound = {name, serial};
+            const QVariantList noted = {text(name), newlyBound ? 1 : 0, attempt};
+            const bool written = !newlyBound ? run(noteName, noted, error)
+                                 : changesTablesAtOnce()
+                                     ? run(QLatin1String("WITH bound AS (") + bindName + QLatin1String(") ") + noteName,
+                                           bound + noted, error)
+                                     : run(bindName, bound, error) && run(noteName, noted, error);
+            if (!written)
                 return false;
             taken.name = name;
             return true;
