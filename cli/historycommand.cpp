@@ -64,7 +64,9 @@ void HistoryCommand::start()
                           {QStringLiteral("seconds"), a.seconds},
                           {QStringLiteral("softwareBefore"), a.softwareBefore},
                           {QStringLiteral("softwareAfter"), a.softwareAfter},
-                          {QStringLiteral("name"), a.name}});
+                          {QStringLiteral("name"), a.name},
+                          {QStringLiteral("label"), StationLane::labelName(a.label)},
+                          {QStringLiteral("labelReason"), a.labelReason}});
     for (const ProvisionRecord::Backup &b : std::as_const(history.backups)) {
         QJsonObject backup{{QStringLiteral("event"), QStringLiteral("backup")},
                            {QStringLiteral("serial"), serial},
@@ -90,7 +92,7 @@ void HistoryCommand::start()
         m_reporter.say(QStringLiteral("Attempts, newest first:"));
         QList<QStringList> rows = {{QStringLiteral("time"), QStringLiteral("station"), QStringLiteral("lane"),
                                     QStringLiteral("result"), QStringLiteral("cause"), QStringLiteral("steps"),
-                                    QStringLiteral("software")}};
+                                    QStringLiteral("software"), QStringLiteral("label")}};
         for (const ProvisionRecord::Attempt &a : std::as_const(history.attempts))
             rows.append({timeOrNothing(a.time), a.station.isEmpty() ? QStringLiteral("-") : a.station,
                          a.lane > 0 ? QString::number(a.lane) : QStringLiteral("-"), a.result,
@@ -98,7 +100,9 @@ void HistoryCommand::start()
                          a.steps.isEmpty() ? QStringLiteral("-") : a.steps.join(QLatin1Char(';')),
                          a.softwareBefore.isEmpty() && a.softwareAfter.isEmpty()
                              ? QStringLiteral("-")
-                             : RecordReading::software(a, QStringLiteral("->"))});
+                             : RecordReading::software(a, QStringLiteral("->")),
+                         a.label == StationLane::Label::Failed ? QStringLiteral("failed: %1").arg(a.labelReason)
+                                                               : StationLane::labelName(a.label)});
         for (const QString &line : columns(rows))
             m_reporter.say(line);
     }

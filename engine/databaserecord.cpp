@@ -67,6 +67,7 @@ void DatabaseRecord::release()
     if ((m_run >= 0 && !m_record->endRun(m_run, &error)) || !m_record->stopStation(&error))
         qWarning().noquote() << "record: the station's end not written:" << error;
     m_run = -1;
+    m_backups.clear();
     m_record.reset();
 }
 
@@ -107,7 +108,14 @@ StationRecord::Attempt DatabaseRecord::beginBox(const ProvisionReport::Line &lin
 bool DatabaseRecord::stepDone(Attempt attempt, const QString &step, QString *error)
 {
     QString reason;
-    if (m_record && m_record->stepDone(attempt, step, &reason))
+    const auto backup = m_backups.constFind(attempt);
+    bool written = false;
+    if (m_record && backup != m_backups.constEnd())
+        written = m_record->backupStepDone(attempt, backup->file, backup->settings, step, &reason);
+    else
+        written = m_record && m_record->stepDone(attempt, step, &reason);
+    m_backups.remove(attempt);
+    if (written)
         return true;
     *error = recordError(reason);
     return false;
@@ -115,8 +123,27 @@ bool DatabaseRecord::stepDone(Attempt attempt, const QString &step, QString *err
 
 bool DatabaseRecord::backupKept(Attempt attempt, const QString &file, const QByteArray &settings, QString *error)
 {
+    if (!m_record) {
+        *error = tr("The record %1 is not open").arg(m_profile.recordAddress);
+        return false;
+    }
+    // Its step ends next: the two are committed as one, before the box is
+    // written to. A box that ends first has it committed with its end.
+    if (!writeBackup(attempt, error))
+        return false;
+    m_backups.insert(attempt, {file, settings});
+    return true;
+}
+
+bool DatabaseRecord::writeBackup(Attempt attempt, QString *error)
+{
+    const auto backup = m_backups.constFind(attempt);
+    if (backup == m_backups.constEnd())
+        return true;
+    const Backup kept = *backup;
+    m_backups.erase(backup);
     QString reason;
-    if (m_record && m_record->addBackup(attempt, file, settings, &reason))
+    if (m_record->addBackup(attempt, kept.file, kept.settings, &reason))
         return true;
     *error = recordError(reason);
     return false;
@@ -168,6 +195,8 @@ bool DatabaseRecord::finishBox(Attempt attempt, const ProvisionReport::Line &lin
         if (attempt < 0)
             return false;
     }
+    if (!writeBackup(attempt, error))
+        return false;
     ProvisionRecord::AttemptEnd end;
     end.result = line.result();
     end.cause = line.ok ? OutcomeCause::Kind::None : OutcomeCause::fromName(line.cause);
@@ -210,6 +239,12 @@ bool DatabaseRecord::writeReport(QString *error)
 
 void DatabaseRecord::noteLabel(const QString &serial, const LabelOutcome &outcome)
 {
+    // The box stays as it ended: a label the record could not note is told, no more.
+    QString error;
+    if (m_record
+        && !m_record->noteLabel(serial, outcome.ok() ? StationLane::Label::Ok : StationLane::Label::Failed,
+                                outcome.reason, &error))
+        qWarning().noquote() << "record: the label of" << serial << "not noted:" << error;
     if (outcome.ok())
         qInfo().noquote() << "station: label of" << serial << "made:" << outcome.where;
     else

@@ -5,6 +5,8 @@
 #include "engine/stationprofile.h"
 #include "engine/stationrecord.h"
 
+#include <QHash>
+
 #include <memory>
 
 // The station's record as the provisioning record (ProvisionRecord): a
@@ -45,7 +47,16 @@ private:
     // The record's own error, or a sentence when it gave none.
     QString recordError(const QString &error) const;
 
+    // A backup kept, to be committed with the end of its step.
+    struct Backup {
+        QString file;
+        QByteArray settings;
+    };
+    // Commits the attempt's backup still to be written, if any.
+    bool writeBackup(Attempt attempt, QString *error);
+
     StationProfile m_profile;
+    QHash<Attempt, Backup> m_backups;
     FileWriter m_writer;
     std::unique_ptr<ProvisionRecord> m_record;
     qint64 m_run = -1;

@@ -29,6 +29,8 @@ const QLatin1String kSettingsStep("settings");
 // record_info keys.
 const QLatin1String kSchemaKey("schema");
 const QLatin1String kReportImportedKey("report-imported");
+// An attempt's label: its state as StationLane::labelName() gives it, and why it failed.
+const QLatin1String kLabelColumns("label TEXT NOT NULL DEFAULT 'none', label_reason TEXT NOT NULL DEFAULT ''");
 
 QAtomicInteger<quint64> g_connections;
 } // namespace
@@ -227,8 +229,8 @@ bool ProvisionRecord::createSchema(QString *error)
                        " started BIGINT NOT NULL, started_offset INTEGER NOT NULL, ended BIGINT, ended_offset INTEGER,"
                        " steps TEXT NOT NULL, result TEXT NOT NULL, cause TEXT NOT NULL, seconds DOUBLE PRECISION,"
                        " software_before TEXT NOT NULL, software_after TEXT NOT NULL, name TEXT NOT NULL,"
-                       " name_taken INTEGER NOT NULL)")
-            .arg(id),
+                       " name_taken INTEGER NOT NULL, %2)")
+            .arg(id, kLabelColumns),
         QStringLiteral("CREATE INDEX attempts_by_serial ON attempts (serial)"),
         QStringLiteral("CREATE INDEX attempts_by_result ON attempts (result)"),
         QStringLiteral("CREATE TABLE backups (id %1, attempt BIGINT REFERENCES attempts(id), serial TEXT NOT NULL,"
@@ -270,8 +272,17 @@ bool ProvisionRecord::migrate(QString *error)
                 *error = tr("%1: record version %2: made by a newer version of the tool").arg(m_address).arg(version);
                 return false;
             }
-            // The first version is the only one so far: nothing to bring up to date.
-            return true;
+            if (version < 2) {
+                // Attempts before labels were noted made none.
+                for (const QString &column : QString(kLabelColumns).split(QLatin1String(", "))) {
+                    if (!execText(QLatin1String("ALTER TABLE attempts ADD COLUMN ") + column, error))
+                        return false;
+                }
+            }
+            if (version == kSchemaVersion)
+                return true;
+            return run(QStringLiteral("UPDATE record_info SET value = ? WHERE key = ?"),
+                       {QString::number(kSchemaVersion), QString(kSchemaKey)}, error);
         },
         error);
 }
@@ -360,38 +371,55 @@ bool ProvisionRecord::endRun(qint64 run, QString *error)
 
 // --- one call box ------------------------------------------------------------
 
+namespace {
+// The box (serial, first seen, last seen) seen again, or for the first time.
+const QLatin1String kTouchBox("INSERT INTO boxes (serial, first_seen, last_seen) VALUES (?, ?, ?)"
+                              " ON CONFLICT (serial) DO UPDATE SET last_seen = excluded.last_seen");
+} // namespace
+
 qint64 ProvisionRecord::beginAttempt(const AttemptStart &start, QString *error)
 {
     if (m_station < 0) {
         *error = tr("The record %1: no station started").arg(m_address);
         return -1;
     }
+    const QString insert = QStringLiteral(
+        "INSERT INTO attempts (run, station, serial, lane, position, started, started_offset, steps, result,"
+        " cause, software_before, software_after, name, name_taken)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0) RETURNING id");
+    const qint64 time = now();
+    const QVariantList values = {start.run >= 0 ? QVariant(start.run) : QVariant(),
+                                 m_station,
+                                 text(start.serial),
+                                 start.lane,
+                                 text(start.position),
+                                 time,
+                                 offsetNow(),
+                                 text(QString()),
+                                 QString(kInProgress),
+                                 text(QString()),
+                                 text(start.softwareBefore),
+                                 text(QString()),
+                                 text(QString())};
     qint64 attempt = -1;
+    auto inserted = [&](const QString &statementText, const QVariantList &bound, QString *error) {
+        QSqlQuery &query = statement(statementText);
+        for (const QVariant &value : bound)
+            query.addBindValue(value);
+        const bool done = insertedId(query, &attempt, error);
+        if (!m_inWrite)
+            query.finish();
+        return done;
+    };
+    if (changesTablesAtOnce()) {
+        // The box and its attempt in one statement, committed as it ends.
+        const QVariantList box = {text(start.serial), time, time};
+        return inserted(QLatin1String("WITH box AS (") + kTouchBox + QLatin1String(") ") + insert, box + values, error)
+                   ? attempt
+                   : -1;
+    }
     const bool written = write(
-        [&](QString *error) {
-            const qint64 time = now();
-            if (!touchBox(start.serial, time, error))
-                return false;
-            QSqlQuery &query = statement(QStringLiteral(
-                "INSERT INTO attempts (run, station, serial, lane, position, started, started_offset, steps, result,"
-                " cause, software_before, software_after, name, name_taken)"
-                " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0) RETURNING id"));
-            query.addBindValue(start.run >= 0 ? QVariant(start.run) : QVariant());
-            query.addBindValue(m_station);
-            query.addBindValue(text(start.serial));
-            query.addBindValue(start.lane);
-            query.addBindValue(text(start.position));
-            query.addBindValue(time);
-            query.addBindValue(offsetNow());
-            query.addBindValue(text(QString()));
-            query.addBindValue(QString(kInProgress));
-            query.addBindValue(text(QString()));
-            query.addBindValue(text(start.softwareBefore));
-            query.addBindValue(text(QString()));
-            query.addBindValue(text(QString()));
-            return insertedId(query, &attempt, error);
-        },
-        error);
+        [&](QString *error) { return touchBox(start.serial, time, error) && inserted(insert, values, error); }, error);
     return written ? attempt : -1;
 }
 
@@ -410,7 +438,11 @@ bool ProvisionRecord::changeAttempt(qint64 attempt, const QString &text, const Q
 {
     if (!run(text, values, error))
         return false;
-    if (statement(text).numRowsAffected() != 1) {
+    QSqlQuery &query = statement(text);
+    const int changed = query.numRowsAffected();
+    if (!m_inWrite)
+        query.finish(); // a statement alone has committed as it ended
+    if (changed != 1) {
         *error = notInHand(m_address, attempt);
         return false;
     }
@@ -419,7 +451,9 @@ bool ProvisionRecord::changeAttempt(qint64 attempt, const QString &text, const Q
 
 QSqlQuery *ProvisionRecord::attemptInHand(qint64 attempt, QLatin1String columns, QString *error)
 {
-    QSqlQuery &query = statement(QLatin1String("SELECT ") + columns + QLatin1String(" FROM attempts WHERE id = ? AND result = ?"));
+    QSqlQuery &query = statement(QLatin1String("SELECT ") + columns
+                                 + QLatin1String(" FROM attempts a LEFT JOIN boxes b ON b.serial = a.serial"
+                                                 " WHERE a.id = ? AND a.result = ?"));
     query.addBindValue(attempt);
     query.addBindValue(QString(kInProgress));
     if (!exec(query, error))
@@ -433,8 +467,7 @@ QSqlQuery *ProvisionRecord::attemptInHand(qint64 attempt, QLatin1String columns,
 
 bool ProvisionRecord::touchBox(const QString &serial, qint64 time, QString *error)
 {
-    QSqlQuery &box = statement(QStringLiteral("INSERT INTO boxes (serial, first_seen, last_seen) VALUES (?, ?, ?)"
-                               " ON CONFLICT (serial) DO UPDATE SET last_seen = excluded.last_seen"));
+    QSqlQuery &box = statement(kTouchBox);
     box.addBindValue(text(serial));
     box.addBindValue(time);
     box.addBindValue(time);
@@ -454,16 +487,35 @@ bool ProvisionRecord::insertedId(QSqlQuery &query, qint64 *id, QString *error)
     return true;
 }
 
+namespace {
+// Adds a step to the attempt (its id, then kInProgress) still in progress.
+const QLatin1String kStepDone("UPDATE attempts SET steps = CASE WHEN steps = '' THEN CAST(? AS TEXT)"
+                              " ELSE steps || ';' || CAST(? AS TEXT) END WHERE id = ? AND result = ?");
+// A backup (taken, its offset, file, settings) of the attempt (its id).
+const QLatin1String kBackupOf("INSERT INTO backups (attempt, serial, taken, taken_offset, file, settings)"
+                              " SELECT id, serial, ?, ?, ?, ? FROM attempts WHERE id = ?");
+} // namespace
+
 bool ProvisionRecord::stepDone(qint64 attempt, const QString &step, QString *error)
 {
-    return write(
-        [&](QString *error) {
-            return changeAttempt(attempt,
-                                 QStringLiteral("UPDATE attempts SET steps = CASE WHEN steps = '' THEN CAST(? AS TEXT)"
-                                                " ELSE steps || ';' || CAST(? AS TEXT) END WHERE id = ? AND result = ?"),
-                                 {step, step, attempt, QString(kInProgress)}, error);
-        },
-        error);
+    // One statement: a transaction of its own, committed as it ends.
+    return changeAttempt(attempt, kStepDone, {step, step, attempt, QString(kInProgress)}, error);
+}
+
+bool ProvisionRecord::backupStepDone(qint64 attempt, const QString &file, const QByteArray &settings,
+                                     const QString &step, QString *error)
+{
+    const QVariantList backup = {now(), offsetNow(), text(file), settings.isNull() ? QByteArray("") : settings, attempt};
+    const QVariantList done = {step, step, attempt, QString(kInProgress)};
+    if (changesTablesAtOnce()) {
+        // The backup's row is made whether or not the step is: as when the
+        // two are written one after the other.
+        return changeAttempt(attempt, QLatin1String("WITH backup AS (") + kBackupOf + QLatin1String(") ") + kStepDone,
+                             backup + done, error);
+    }
+    return write([&](QString *error) { return changeAttempt(attempt, kBackupOf, backup, error)
+                                              && changeAttempt(attempt, kStepDone, done, error); },
+                 error);
 }
 
 ProvisionRecord::TakenName ProvisionRecord::takeName(qint64 attempt, const NameRule &rule)
@@ -472,28 +524,24 @@ ProvisionRecord::TakenName ProvisionRecord::takeName(qint64 attempt, const NameR
     QString error;
     const bool written = write(
         [&](QString *error) {
-            QSqlQuery *owner = attemptInHand(attempt, QLatin1String("serial"), error);
-            if (!owner)
-                return false;
-            const QString serial = owner->value(0).toString();
-            owner->finish();
             const bool bind = !rule.shared;
             QString name = rule.fixed;
             if (!rule.numbered && name.isEmpty()) {
                 *error = tr("The record %1: no name to take").arg(m_address);
                 return false;
             }
+            // One transaction at a time gives names.
+            if (bind && !lock(kNamesLock, error))
+                return false;
+            // The box, and the name it holds, read at once.
+            QSqlQuery *owner = attemptInHand(attempt, QLatin1String("a.serial, b.name"), error);
+            if (!owner)
+                return false;
+            const QString serial = owner->value(0).toString();
+            const QString heldName = owner->value(1).toString();
+            owner->finish();
             bool newlyBound = false;
             if (bind) {
-                // One transaction at a time gives names.
-                if (!lock(kNamesLock, error))
-                    return false;
-                QSqlQuery &held = statement(QStringLiteral("SELECT name FROM boxes WHERE serial = ?"));
-                held.addBindValue(serial);
-                if (!exec(held, error))
-                    return false;
-                const QString heldName = held.next() ? held.value(0).toString() : QString();
-                held.finish();
                 if (rule.numbered && !heldName.isEmpty()) {
                     name = heldName; // a box keeps its name
                 } else if (rule.numbered) {
@@ -527,11 +575,17 @@ ProvisionRecord::TakenName ProvisionRecord::takeName(qint64 attempt, const NameR
                     }
                     newlyBound = true;
                 }
-                if (newlyBound && !run(QStringLiteral("UPDATE boxes SET name = ? WHERE serial = ?"), {name, serial}, error))
-                    return false;
             }
-            if (!run(QStringLiteral("UPDATE attempts SET name = ?, name_taken = ? WHERE id = ?"),
-                     {text(name), newlyBound ? 1 : 0, attempt}, error))
+            const QString bindName = QStringLiteral("UPDATE boxes SET name = ? WHERE serial = ?");
+            const QString noteName = QStringLiteral("UPDATE attempts SET name = ?, name_taken = ? WHERE id = ?");
+            const QVariantList bound = {name, serial};
+            const QVariantList noted = {text(name), newlyBound ? 1 : 0, attempt};
+            const bool written = !newlyBound ? run(noteName, noted, error)
+                                 : changesTablesAtOnce()
+                                     ? run(QLatin1String("WITH bound AS (") + bindName + QLatin1String(") ") + noteName,
+                                           bound + noted, error)
+                                     : run(bindName, bound, error) && run(noteName, noted, error);
+            if (!written)
                 return false;
             taken.name = name;
             return true;
@@ -549,7 +603,7 @@ bool ProvisionRecord::giveNameBack(qint64 attempt, QString *error)
 {
     return write(
         [&](QString *error) {
-            QSqlQuery *row = attemptInHand(attempt, QLatin1String("serial, name, name_taken, steps"), error);
+            QSqlQuery *row = attemptInHand(attempt, QLatin1String("a.serial, a.name, a.name_taken, a.steps"), error);
             if (!row)
                 return false;
             const QString serial = row->value(0).toString();
@@ -568,33 +622,47 @@ bool ProvisionRecord::giveNameBack(qint64 attempt, QString *error)
 
 bool ProvisionRecord::finishAttempt(qint64 attempt, const AttemptEnd &end, QString *error)
 {
+    const qint64 time = now();
+    const QString ended = QStringLiteral("UPDATE attempts SET result = ?, cause = ?, seconds = ?, software_after = ?,"
+                                         " ended = ?, ended_offset = ? WHERE id = ? AND result = ?");
+    const QVariantList values = {end.result, QString(OutcomeCause::name(end.cause)), end.seconds, text(end.softwareAfter),
+                                 time, offsetNow(), attempt, QString(kInProgress)};
+    if (changesTablesAtOnce()) {
+        // One statement: its box is seen only when the attempt was still in hand.
+        return changeAttempt(attempt,
+                             QLatin1String("WITH ended AS (") + ended
+                                 + QLatin1String(" RETURNING serial) UPDATE boxes SET last_seen = ?"
+                                                 " WHERE serial IN (SELECT serial FROM ended)"),
+                             values + QVariantList{time}, error);
+    }
     return write(
         [&](QString *error) {
-            const qint64 time = now();
-            if (!changeAttempt(attempt,
-                               QStringLiteral("UPDATE attempts SET result = ?, cause = ?, seconds = ?, software_after = ?,"
-                                              " ended = ?, ended_offset = ? WHERE id = ? AND result = ?"),
-                               {end.result, QString(OutcomeCause::name(end.cause)), end.seconds, text(end.softwareAfter), time,
-                                offsetNow(), attempt, QString(kInProgress)},
-                               error))
-                return false;
-            QSqlQuery &box = statement(QStringLiteral("UPDATE boxes SET last_seen = ? WHERE serial = (SELECT serial FROM attempts WHERE id = ?)"));
-            box.addBindValue(time);
-            box.addBindValue(attempt);
-            return exec(box, error);
+            return changeAttempt(attempt, ended, values, error)
+                   && run(QStringLiteral("UPDATE boxes SET last_seen = ? WHERE serial = (SELECT serial FROM attempts WHERE id = ?)"),
+                          {time, attempt}, error);
         },
         error);
 }
 
 bool ProvisionRecord::addBackup(qint64 attempt, const QString &file, const QByteArray &settings, QString *error)
 {
+    return changeAttempt(attempt, kBackupOf,
+                         {now(), offsetNow(), text(file), settings.isNull() ? QByteArray("") : settings, attempt}, error);
+}
+
+bool ProvisionRecord::noteLabel(const QString &serial, StationLane::Label label, const QString &reason, QString *error)
+{
+    const QString note = QStringLiteral("UPDATE attempts SET label = ?, label_reason = ?"
+                                        " WHERE id = (SELECT MAX(id) FROM attempts WHERE serial = ?)");
     return write(
         [&](QString *error) {
-            return changeAttempt(attempt,
-                                 QStringLiteral("INSERT INTO backups (attempt, serial, taken, taken_offset, file, settings)"
-                                                " SELECT id, serial, ?, ?, ?, ? FROM attempts WHERE id = ?"),
-                                 {now(), offsetNow(), text(file), settings.isNull() ? QByteArray("") : settings, attempt},
-                                 error);
+            if (!run(note, {StationLane::labelName(label), text(reason), serial}, error))
+                return false;
+            if (statement(note).numRowsAffected() != 1) {
+                *error = tr("The record %1 has no attempt of the call box %2").arg(m_address, serial);
+                return false;
+            }
+            return true;
         },
         error);
 }
@@ -666,7 +734,8 @@ int ProvisionRecord::settleLost(QString *error)
 namespace {
 const QLatin1String kAttemptColumns(
     "SELECT a.id, a.started, a.started_offset, a.ended, a.ended_offset, a.serial, s.host, s.process, a.lane,"
-    " a.position, a.result, a.cause, a.steps, a.seconds, a.software_before, a.software_after, a.name"
+    " a.position, a.result, a.cause, a.steps, a.seconds, a.software_before, a.software_after, a.name, a.label,"
+    " a.label_reason"
     " FROM attempts a LEFT JOIN stations s ON s.id = a.station");
 } // namespace
 
@@ -692,6 +761,12 @@ bool ProvisionRecord::readAttempts(QSqlQuery &query, QList<Attempt> *attempts, Q
         a.softwareBefore = query.value(14).toString();
         a.softwareAfter = query.value(15).toString();
         a.name = query.value(16).toString();
+        const QString label = query.value(17).toString();
+        for (const StationLane::Label known : {StationLane::Label::Ok, StationLane::Label::Failed}) {
+            if (label == StationLane::labelName(known))
+                a.label = known;
+        }
+        a.labelReason = query.value(18).toString();
         attempts->append(a);
     }
     return true;

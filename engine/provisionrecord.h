@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/outcomecause.h"
+#include "engine/stationlane.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -38,7 +39,8 @@ class ProvisionRecord
     Q_DECLARE_TR_FUNCTIONS(ProvisionRecord)
 
 public:
-    static constexpr int kSchemaVersion = 1;
+    // 2: an attempt notes how its box's label came out.
+    static constexpr int kSchemaVersion = 2;
     // An attempt's result while its box is in hand.
     static const QLatin1String kInProgress;
 
@@ -136,6 +138,14 @@ public:
     bool finishAttempt(qint64 attempt, const AttemptEnd &end, QString *error);
     // A backup of the box's settings: the backups folder's file name and its text.
     bool addBackup(qint64 attempt, const QString &file, const QByteArray &settings, QString *error);
+    // addBackup() and stepDone(`step`), committed as one.
+    bool backupStepDone(qint64 attempt, const QString &file, const QByteArray &settings, const QString &step,
+                        QString *error);
+
+    // How the label of the box `serial` came out (Ok or Failed, with why),
+    // noted on the box's latest attempt, whatever its result. A box the
+    // record has no attempt of: false.
+    bool noteLabel(const QString &serial, StationLane::Label label, const QString &reason, QString *error);
 
     // The name bound to a serial; empty when none. False on failure.
     bool boundName(const QString &serial, QString *name, QString *error);
@@ -162,6 +172,8 @@ public:
         QString softwareBefore;
         QString softwareAfter;
         QString name;
+        StationLane::Label label = StationLane::Label::None; // None, Ok or Failed
+        QString labelReason; // why it was not made; empty otherwise
     };
     struct Backup {
         QDateTime time;
@@ -205,6 +217,8 @@ protected:
     virtual bool lock(Lock which, QString *error) = 0;
     virtual QString idColumn() const = 0;  // an id column's type, with its key
     virtual QString blobColumn() const = 0;
+    // Whether one statement may change two tables (WITH … INSERT … UPDATE).
+    virtual bool changesTablesAtOnce() const = 0;
     virtual bool holdStation(qint64 station, QString *error) = 0;
     virtual void releaseStation(qint64 station) = 0;
     // Whether the station (its row's host, process and program) is gone.
@@ -232,9 +246,11 @@ protected:
 private:
     bool migrate(QString *error);
     bool createSchema(QString *error);
-    // The row of an attempt still in progress, with its `columns`; nullptr when none.
+    // The row of an attempt still in progress (a), with its `columns` and
+    // those of its box (b); nullptr when none.
     QSqlQuery *attemptInHand(qint64 attempt, QLatin1String columns, QString *error);
-    // Runs a statement that changes the one row of an attempt still in progress.
+    // Runs a statement that changes the one row of an attempt still in
+    // progress; outside a write transaction, it commits on its own.
     bool changeAttempt(qint64 attempt, const QString &text, const QVariantList &values, QString *error);
     // The box's row, made when first seen; it is seen at `time`.
     bool touchBox(const QString &serial, qint64 time, QString *error);

@@ -27,6 +27,7 @@ protected:
     bool lock(Lock which, QString *error) override;
     QString idColumn() const override;
     QString blobColumn() const override;
+    bool changesTablesAtOnce() const override { return false; }
     bool holdStation(qint64 station, QString *error) override;
     void releaseStation(qint64 station) override;
     bool stationGone(qint64 station, const QString &host, qint64 process, const QString &program, bool *gone,
@@ -64,6 +65,7 @@ protected:
     bool lock(Lock which, QString *error) override;
     QString idColumn() const override;
     QString blobColumn() const override;
+    bool changesTablesAtOnce() const override { return true; }
     bool holdStation(qint64 station, QString *error) override;
     void releaseStation(qint64 station) override;
     bool stationGone(qint64 station, const QString &host, qint64 process, const QString &program, bool *gone,

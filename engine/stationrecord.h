@@ -21,8 +21,8 @@ public:
 
 // Where the station keeps what it does to each call box, written before it
 // is done: a box's attempt once its serial is read, each step as it ends,
-// its name before its settings go, its end. Every call that writes has
-// committed when it returns; one that fails says why, and the station stops
+// its name before its settings go, its end. Every call that writes but
+// backupKept() has committed when it returns; one that fails says why, and the station stops
 // before it writes to any box again.
 class StationRecord : public BoundNames
 {
@@ -43,7 +43,9 @@ public:
     virtual Attempt beginBox(const ProvisionReport::Line &line, const QString &position, QString *error) = 0;
     // One of its steps has ended.
     virtual bool stepDone(Attempt attempt, const QString &step, QString *error) = 0;
-    // Its settings as they were, kept in the backups folder as `file`.
+    // Its settings as they were, kept in the backups folder as `file`:
+    // committed, at the latest, with the end of the step that follows or
+    // the box's end, whichever comes first.
     virtual bool backupKept(Attempt attempt, const QString &file, const QByteArray &settings, QString *error) = 0;
 
     struct TakenName {

@@ -150,15 +150,18 @@ private Q_SLOTS:
         const QStringList columns = lines.value(header + 1).simplified().split(QLatin1Char(' '));
         QCOMPARE(columns, QStringList({QStringLiteral("time"), QStringLiteral("station"), QStringLiteral("lane"),
                                        QStringLiteral("result"), QStringLiteral("cause"), QStringLiteral("steps"),
-                                       QStringLiteral("software")}));
+                                       QStringLiteral("software"), QStringLiteral("label")}));
         const QStringList newest = lines.value(header + 2).simplified().split(QLatin1Char(' '));
         const QStringList oldest = lines.value(header + 3).simplified().split(QLatin1Char(' '));
         QCOMPARE(newest.mid(1), QStringList({TwoStationRecord::station("bench-b"), QStringLiteral("5"), QStringLiteral("failed"),
                                              QStringLiteral("device-removed"), QStringLiteral("-"),
-                                             QStringLiteral("vr2.1.07")}));
-        QCOMPARE(oldest.mid(1), QStringList({TwoStationRecord::station("bench-a"), QStringLiteral("3"), QStringLiteral("ok"),
-                                             QStringLiteral("-"), QStringLiteral("backup;settings"),
-                                             QStringLiteral("vr2.1.07"), QStringLiteral("->"), QStringLiteral("vr2.1.08")}));
+                                             QStringLiteral("vr2.1.07"), QStringLiteral("none")}));
+        QCOMPARE(oldest.mid(1, 8), QStringList({TwoStationRecord::station("bench-a"), QStringLiteral("3"), QStringLiteral("ok"),
+                                                QStringLiteral("-"), QStringLiteral("backup;settings"),
+                                                QStringLiteral("vr2.1.07"), QStringLiteral("->"), QStringLiteral("vr2.1.08")}));
+        // The label's reason ends the line, whole.
+        QVERIFY2(lines.value(header + 3).endsWith(QLatin1String("failed: ") + TwoStationRecord::kLabelRefused),
+                 qPrintable(lines.value(header + 3)));
         QVERIFY(QDateTime::fromString(oldest.at(0), Qt::ISODate).isValid());
         QCOMPARE(lines.value(header + 4), QStringLiteral("Backups, newest first:"));
         QVERIFY(lines.value(header + 5).endsWith(QLatin1String("SN-H-2.json")));
@@ -178,6 +181,10 @@ private Q_SLOTS:
         QCOMPARE(attempts.at(0).value(QStringLiteral("lane")).toInt(), 5);
         QCOMPARE(attempts.at(0).value(QStringLiteral("cause")).toString(), QStringLiteral("device-removed"));
         QCOMPARE(attempts.at(0).value(QStringLiteral("name")).toString(), QString()); // its attempt named nothing
+        QCOMPARE(attempts.at(0).value(QStringLiteral("label")).toString(), QStringLiteral("none"));
+        QCOMPARE(attempts.at(0).value(QStringLiteral("labelReason")).toString(), QString());
+        QCOMPARE(attempts.at(1).value(QStringLiteral("label")).toString(), QStringLiteral("failed"));
+        QCOMPARE(attempts.at(1).value(QStringLiteral("labelReason")).toString(), TwoStationRecord::kLabelRefused);
         QCOMPARE(attempts.at(1).value(QStringLiteral("result")).toString(), QStringLiteral("ok"));
         QCOMPARE(attempts.at(1).value(QStringLiteral("steps")).toArray(),
                  QJsonArray({QStringLiteral("backup"), QStringLiteral("settings")}));

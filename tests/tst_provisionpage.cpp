@@ -644,18 +644,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("record"); // the profile's (empty: none given); made unless gone.db
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("nameLine");
-        QTest::addColumn<QStringList>("attempts"); // each: station, lane, result, cause
+        QTest::addColumn<QStringList>("attempts"); // each: station, lane, result, cause, label
         QTest::addColumn<QString>("backups");
         const QString a = TwoStationRecord::station("bench-a");
         const QString b = TwoStationRecord::station("bench-b");
         QTest::newRow("a box two stations saw")
             << "history.db" << "SN-H" << "SN-H: Lobby 01"
-            << QStringList{b + "|5|Failed|device-removed", a + "|3|OK|"}
+            << QStringList{b + "|5|Failed|device-removed|", a + "|3|OK||Not made: " + TwoStationRecord::kLabelRefused}
             << "Backups, newest first:\n*SN-H-2.json\n*SN-H-1.json";
         QTest::newRow("a scan with blanks around it")
-            << "history.db" << " SN-O  " << "SN-O: no name bound to it" << QStringList{a + "|1|Failed|link"} << "No backup.";
+            << "history.db" << " SN-O  " << "SN-O: no name bound to it" << QStringList{a + "|1|Failed|link|"} << "No backup.";
         QTest::newRow("the record beside the profile when it names none")
-            << "" << "SN-H" << "SN-H: Lobby 01" << QStringList{b + "|5|Failed|device-removed", a + "|3|OK|"}
+            << "" << "SN-H" << "SN-H: Lobby 01" << QStringList{b + "|5|Failed|device-removed|", a + "|3|OK||Not made: " + TwoStationRecord::kLabelRefused}
             << "Backups, newest first:\n*SN-H-2.json\n*SN-H-1.json";
         QTest::newRow("a serial never seen")
             << "history.db" << "SN-NONE" << "The record has no call box SN-NONE." << QStringList() << "";
@@ -696,7 +696,7 @@ private Q_SLOTS:
         QStringList rows;
         for (int row = 0; row < table->rowCount(); ++row) {
             QStringList cells;
-            for (const int column : {1, 2, 3, 4})
+            for (const int column : {1, 2, 3, 4, 7})
                 cells << table->item(row, column)->text();
             rows << cells.join(QLatin1Char('|'));
         }

@@ -617,6 +617,112 @@ class TestRecord : public QObject
         QVERIFY(history.attempts.isEmpty() && history.name.isEmpty());
     }
 
+    void firstSchemaMigrates(const Fixture &f)
+    {
+        // A record as the first version of the tool left it: no label on its attempts.
+        {
+            auto record = f.open();
+            QVERIFY(record);
+            QString error;
+            QVERIFY(record->startStation(&error));
+            const qint64 attempt = record->beginAttempt(box(QStringLiteral("SN-OLD")), &error);
+            QVERIFY2(attempt > 0, qPrintable(error));
+            QCOMPARE(record->takeName(attempt, lobbyRule()).name, lobby(0));
+            QVERIFY(record->stepDone(attempt, QStringLiteral("settings"), &error));
+            QVERIFY(record->finishAttempt(attempt, ended(QStringLiteral("ok")), &error));
+            QVERIFY(record->addBackup(record->beginAttempt(box(QStringLiteral("SN-OLD"), 2), &error),
+                                      QStringLiteral("SN-OLD.json"), "{}", &error));
+            QVERIFY(record->stopStation(&error));
+        }
+        f.raw(QStringLiteral("ALTER TABLE attempts DROP COLUMN label"));
+        f.raw(QStringLiteral("ALTER TABLE attempts DROP COLUMN label_reason"));
+        f.raw(QStringLiteral("UPDATE record_info SET value = '1' WHERE key = 'schema'"));
+
+        auto record = f.open();
+        QVERIFY(record);
+        QVERIFY(!record->created());
+        QCOMPARE(f.raw(QStringLiteral("SELECT value FROM record_info WHERE key = 'schema'")).toString(),
+                 QString::number(ProvisionRecord::kSchemaVersion));
+        ProvisionRecord::History history;
+        QString error;
+        QVERIFY2(record->history(QStringLiteral("SN-OLD"), &history, &error), qPrintable(error));
+        QCOMPARE(history.name, lobby(0));
+        QCOMPARE(history.attempts.size(), 2);
+        QCOMPARE(history.attempts.at(1).result, QStringLiteral("ok"));
+        QCOMPARE(history.attempts.at(1).steps, QStringList({QStringLiteral("settings")}));
+        QCOMPARE(history.attempts.at(1).label, StationLane::Label::None);
+        QCOMPARE(history.attempts.at(0).result, QStringLiteral("cancelled")); // its station stopped with it in hand
+        QCOMPARE(history.backups.size(), 1);
+        QCOMPARE(exported(*record).size(), 2);
+        // Brought up to date once: opened again, it is left as it is.
+        QVERIFY(f.open());
+        QVERIFY2(record->noteLabel(QStringLiteral("SN-OLD"), StationLane::Label::Ok, QString(), &error), qPrintable(error));
+    }
+
+    void labelNoted(const Fixture &f)
+    {
+        auto record = f.open();
+        QVERIFY(record);
+        QString error;
+        QVERIFY(record->startStation(&error));
+        const QString serial = QStringLiteral("SN-L");
+        const qint64 first = record->beginAttempt(box(serial), &error);
+        QVERIFY(record->finishAttempt(first, ended(QStringLiteral("ok")), &error));
+        QVERIFY(record->noteLabel(serial, StationLane::Label::Ok, QString(), &error));
+        const qint64 other = record->beginAttempt(box(QStringLiteral("SN-M"), 2), &error);
+        const qint64 second = record->beginAttempt(box(serial, 3), &error);
+        QVERIFY(other > 0 && second > other);
+        QVERIFY(record->finishAttempt(second, ended(QStringLiteral("ok")), &error));
+        const QString reason = QStringLiteral("The printer 'QL-800'; DROP TABLE boxes; -- refused the job.");
+        QVERIFY2(record->noteLabel(serial, StationLane::Label::Failed, reason, &error), qPrintable(error));
+
+        auto reader = f.open();
+        ProvisionRecord::History history;
+        QVERIFY(reader->history(serial, &history, &error));
+        QCOMPARE(history.attempts.size(), 2);
+        // The latest attempt carries the last label; the one before keeps its own.
+        QCOMPARE(history.attempts.at(0).label, StationLane::Label::Failed);
+        QCOMPARE(history.attempts.at(0).labelReason, reason);
+        QCOMPARE(history.attempts.at(1).label, StationLane::Label::Ok);
+        QCOMPARE(history.attempts.at(1).labelReason, QString());
+        QVERIFY(reader->history(QStringLiteral("SN-M"), &history, &error));
+        QCOMPARE(history.attempts.value(0).label, StationLane::Label::None);
+        // The export's columns stay the report's.
+        QCOMPARE(exported(*reader).value(0).size(), QString(ProvisionRecord::kExportHeader).split(QLatin1Char(',')).size());
+        // A box the record never saw has no attempt to carry it.
+        QVERIFY(!record->noteLabel(QStringLiteral("SN-NONE"), StationLane::Label::Ok, QString(), &error));
+        QVERIFY2(error.contains(QLatin1String("SN-NONE")), qPrintable(error));
+    }
+
+    void backupWithItsStep(const Fixture &f)
+    {
+        auto record = f.open();
+        QVERIFY(record);
+        QString error;
+        QVERIFY(record->startStation(&error));
+        const qint64 attempt = record->beginAttempt(box(QStringLiteral("SN-B")), &error);
+        const QByteArray settings("{\"name\": \"Lobby\"}");
+        QVERIFY2(record->backupStepDone(attempt, QStringLiteral("SN-B.json"), settings, QStringLiteral("backup"), &error),
+                 qPrintable(error));
+        QVERIFY(record->stepDone(attempt, QStringLiteral("messages"), &error));
+        // Read by another connection: both were committed.
+        auto reader = f.open();
+        ProvisionRecord::History history;
+        QVERIFY(reader->history(QStringLiteral("SN-B"), &history, &error));
+        QCOMPARE(history.attempts.value(0).steps, QStringList({QStringLiteral("backup"), QStringLiteral("messages")}));
+        QCOMPARE(history.backups.size(), 1);
+        QCOMPARE(history.backups.at(0).settings, settings);
+        // An attempt that has ended takes no step.
+        QVERIFY(record->finishAttempt(attempt, ended(QStringLiteral("failed"), OutcomeCause::Kind::Link), &error));
+        QVERIFY(!record->backupStepDone(attempt, QStringLiteral("SN-B-2.json"), settings, QStringLiteral("software"), &error));
+        QVERIFY2(error.contains(QLatin1String("no longer in progress")), qPrintable(error));
+        QVERIFY(!record->stepDone(attempt, QStringLiteral("software"), &error));
+        QVERIFY(reader->history(QStringLiteral("SN-B"), &history, &error));
+        QCOMPARE(history.attempts.value(0).steps, QStringList({QStringLiteral("backup"), QStringLiteral("messages")}));
+        // The record takes the next write after a refused one.
+        QVERIFY2(record->beginAttempt(box(QStringLiteral("SN-C")), &error) > attempt, qPrintable(error));
+    }
+
     QString freshAddress(Backend backend, Fixture *f)
     {
         ++m_made;
@@ -733,6 +839,9 @@ const TestRecord::Case TestRecord::kCases[] = {
     {"a write that fails", &TestRecord::writeFailure, true, true},
     {"text that is no SQL", &TestRecord::hostileText, true, true},
     {"a box seen by two stations", &TestRecord::historyOfTwoStations, true, true},
+    {"a record of the first schema brought up to date", &TestRecord::firstSchemaMigrates, true, true},
+    {"a label noted on the box's latest attempt", &TestRecord::labelNoted, true, true},
+    {"a backup committed with its step", &TestRecord::backupWithItsStep, true, true},
     {nullptr, nullptr, false, false},
 };
 

@@ -75,6 +75,18 @@
         <source>The record can&apos;t be read.</source>
         <translation>The record can't be read.</translation>
     </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Made</translation>
+    </message>
+    <message>
+        <source>Not made: %1</source>
+        <translation>Not made: %1</translation>
+    </message>
 </context>
 <context>
     <name>CloseQuestion</name>
@@ -1491,6 +1503,10 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
         <translation>The record's address: "%1" is no connection keyword</translation>
+    </message>
+    <message>
+        <source>The record %1 has no attempt of the call box %2</source>
+        <translation>The record %1 has no attempt of the call box %2</translation>
     </message>
 </context>
 <context>

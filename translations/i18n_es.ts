@@ -75,6 +75,18 @@
         <source>The record can&apos;t be read.</source>
         <translation>No se puede leer el registro.</translation>
     </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Hecha</translation>
+    </message>
+    <message>
+        <source>Not made: %1</source>
+        <translation>No hecha: %1</translation>
+    </message>
 </context>
 <context>
     <name>CloseQuestion</name>
@@ -1493,6 +1505,10 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
         <translation>La dirección del registro: «%1» no es una palabra clave de conexión</translation>
+    </message>
+    <message>
+        <source>The record %1 has no attempt of the call box %2</source>
+        <translation>El registro %1 no tiene ningún intento de la caja %2</translation>
     </message>
 </context>
 <context>

@@ -75,6 +75,18 @@
         <source>The record can&apos;t be read.</source>
         <translation>Le registre ne peut pas être lu.</translation>
     </message>
+    <message>
+        <source>Label</source>
+        <translation>Étiquette</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Faite</translation>
+    </message>
+    <message>
+        <source>Not made: %1</source>
+        <translation>Non faite : %1</translation>
+    </message>
 </context>
 <context>
     <name>CloseQuestion</name>
@@ -1492,6 +1504,10 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
         <translation>L’adresse du registre : « %1 » n’est pas un mot-clé de connexion</translation>
+    </message>
+    <message>
+        <source>The record %1 has no attempt of the call box %2</source>
+        <translation>Le registre %1 n’a aucune tentative du boîtier %2</translation>
     </message>
 </context>
 <context>

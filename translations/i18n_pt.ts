@@ -75,6 +75,18 @@
         <source>The record can&apos;t be read.</source>
         <translation>O registo não pode ser lido.</translation>
     </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Feita</translation>
+    </message>
+    <message>
+        <source>Not made: %1</source>
+        <translation>Não feita: %1</translation>
+    </message>
 </context>
 <context>
     <name>CloseQuestion</name>
@@ -1493,6 +1505,10 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
         <translation>O endereço do registo: «%1» não é uma palavra-chave de ligação</translation>
+    </message>
+    <message>
+        <source>The record %1 has no attempt of the call box %2</source>
+        <translation>O registo %1 não tem nenhuma tentativa da caixa %2</translation>
     </message>
 </context>
 <context>

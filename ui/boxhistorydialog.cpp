@@ -19,7 +19,8 @@ const char *const kColumns[] = {QT_TRANSLATE_NOOP("BoxHistoryDialog", "Time"),
                                 QT_TRANSLATE_NOOP("BoxHistoryDialog", "Result"),
                                 QT_TRANSLATE_NOOP("BoxHistoryDialog", "Cause"),
                                 QT_TRANSLATE_NOOP("BoxHistoryDialog", "Steps"),
-                                QT_TRANSLATE_NOOP("BoxHistoryDialog", "Software")};
+                                QT_TRANSLATE_NOOP("BoxHistoryDialog", "Software"),
+                                QT_TRANSLATE_NOOP("BoxHistoryDialog", "Label")};
 constexpr int kColumnCount = int(sizeof kColumns / sizeof kColumns[0]);
 
 QString timeText(const QDateTime &time)
@@ -84,6 +85,20 @@ QString BoxHistoryDialog::resultText(const QString &result)
     return result;
 }
 
+QString BoxHistoryDialog::labelText(const ProvisionRecord::Attempt &attempt)
+{
+    switch (attempt.label) {
+    case StationLane::Label::Ok:
+        return tr("Made");
+    case StationLane::Label::Failed:
+        return tr("Not made: %1").arg(attempt.labelReason);
+    case StationLane::Label::None:
+    case StationLane::Label::Printing:
+        break;
+    }
+    return QString();
+}
+
 void BoxHistoryDialog::showHistory(const ProvisionRecord::History &history)
 {
     setWindowTitle(tr("History of %1").arg(history.serial));
@@ -104,7 +119,8 @@ void BoxHistoryDialog::showHistory(const ProvisionRecord::History &history)
                                              resultText(a.result),
                                              QString(OutcomeCause::name(a.cause)),
                                              a.steps.join(QStringLiteral(", ")),
-                                             RecordReading::software(a, QStringLiteral("→"))};
+                                             RecordReading::software(a, QStringLiteral("→")),
+                                             labelText(a)};
         for (int column = 0; column < kColumnCount; ++column)
             m_attempts->setItem(row, column, new QTableWidgetItem(cells[column]));
         ++row;

@@ -24,13 +24,15 @@ public:
     void showProblem(const QString &serial, const QString &problem);
 
     // The name line, the table of attempts (Time, Station, Lane, Result,
-    // Cause, Steps, Software) and the backups line.
+    // Cause, Steps, Software, Label) and the backups line.
     QLabel *nameLabel() const { return m_name; }
     QTableWidget *attempts() const { return m_attempts; }
     QLabel *backupsLabel() const { return m_backups; }
 
     // A result of the record in the window's words.
     static QString resultText(const QString &result);
+    // How the attempt's label came out, in the window's words; empty when it made none.
+    static QString labelText(const ProvisionRecord::Attempt &attempt);
 
 private:
     void retranslateHeader();

@@ -8,7 +8,8 @@
 // make it. The box SN-H: ok on the station of host bench-a (lane 3, in a run,
 // named Lobby 01), then failed on bench-b (lane 5, unplugged); one backup
 // each, the second no settings file. SN-O, another box, failed on the link on
-// bench-a between them.
+// bench-a between them. The label of SN-H's first attempt was not made
+// (kLabelRefused); its second made none.
 namespace TwoStationRecord {
 
 inline ProvisionRecord::AttemptStart box(const QString &serial, int lane, qint64 run = -1)
@@ -31,6 +32,8 @@ inline ProvisionRecord::AttemptEnd ended(const QString &result, OutcomeCause::Ki
     end.softwareAfter = software;
     return end;
 }
+
+inline const QString kLabelRefused = QStringLiteral("The printer QL-800 refused the job.");
 
 // How a station of this process is shown, on host `host`.
 inline QString station(const char *host)
@@ -63,6 +66,7 @@ inline bool make(const QString &address, QString *error)
     }
     if (!a->stepDone(first, QStringLiteral("settings"), error)
         || !a->finishAttempt(first, ended(QStringLiteral("ok"), OutcomeCause::Kind::None, QStringLiteral("vr2.1.08")), error)
+        || !a->noteLabel(QStringLiteral("SN-H"), StationLane::Label::Failed, kLabelRefused, error)
         || !a->endRun(run, error))
         return false;
     const qint64 other = a->beginAttempt(box(QStringLiteral("SN-O"), 1), error);
