@@ -265,7 +265,8 @@ bool ProgrammingTool::finishJob(Kind kind, const TransferOutcome &outcome)
     if (outcome.status == Status::DeviceRemoved && !m_presence->reported())
         m_presence->react(true);
     else if (outcome.status == Status::Failed
-             && (outcome.portLost || outcome.cause == TransferOutcome::Cause::Link))
+             && (outcome.portLost || outcome.cause == TransferOutcome::Cause::Link
+                 || outcome.cause == TransferOutcome::Cause::Refused))
         m_presence->failureTold(); // before its box, which an unplug check may run under
     return m_outcomeView->tell(kind, outcome, m_noPortWarned);
 }

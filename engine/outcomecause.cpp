@@ -23,6 +23,7 @@ constexpr Row kRows[] = {
     {Kind::Permission, "permission", ExitCode::NoPermission},
     {Kind::Interrupted, "interrupted", ExitCode::Interrupted},
     {Kind::SameSerial, "same-serial", ExitCode::LinkFailure},
+    {Kind::Refused, "refused", ExitCode::Refused},
 };
 
 const Row &rowOf(Kind kind)
@@ -55,6 +56,8 @@ Kind of(const TransferOutcome &outcome)
         return Kind::PortBusy;
     case Cause::PortPermission:
         return Kind::Permission;
+    case Cause::Refused:
+        return Kind::Refused;
     case Cause::File:
     case Cause::FileEmpty:
     case Cause::FileTooLarge:

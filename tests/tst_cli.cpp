@@ -520,7 +520,7 @@ private Q_SLOTS:
 
         const QString image = writeFile(QStringLiteral("fault.bin"), imageOf(3000));
         QTest::newRow("refused") << QStringList{QStringLiteral("update"), image}
-                                 << QList<Fault>{Fault(Frame::kAppData, 2, Fault::Nack)} << 1 << QStringLiteral("link")
+                                 << QList<Fault>{Fault(Frame::kAppData, 2, Fault::Nack)} << 8 << QStringLiteral("refused")
                                  << true;
         QTest::newRow("silence") << QStringList{QStringLiteral("read")}
                                  << QList<Fault>{Fault(Frame::kAppCfg, 1, Fault::Silence)} << 1

@@ -166,7 +166,7 @@ class StationTest : public QObject
         return QTest::qWaitFor(
             [&] {
                 return std::any_of(progress.cbegin(), progress.cend(),
-                                   [&step](const QList<QVariant> &args) { return args.at(1).toString() == step; });
+                                   [&step](const QList<QVariant> &args) { return args.at(2).toString() == step; });
             },
             kBoxMs);
     }
@@ -277,10 +277,10 @@ private Q_SLOTS:
         QString message;
         const ProvisionReport::Line failed = provision(*bad, &message);
         QVERIFY(!failed.ok);
-        QCOMPARE(failed.cause, QStringLiteral("link"));
+        QCOMPARE(failed.cause, QStringLiteral("refused"));
         QCOMPARE(failed.steps, (QStringList{QStringLiteral("backup"), QStringLiteral("messages"),
                                             QStringLiteral("settings")}));
-        QVERIFY(message.contains(QLatin1String("software update failed")));
+        QCOMPARE(message, QStringLiteral("The call box refused the software."));
         QCOMPARE(failed.name, QStringLiteral("Lobby 01"));
         QCOMPARE(m_station->state(), State::Failed);
         unplug();
@@ -292,7 +292,7 @@ private Q_SLOTS:
         QCOMPARE(m_station->failedSerials(), QStringList{QStringLiteral("SN-BAD")});
         const QStringList lines = reportLines();
         QCOMPARE(lines.size(), 3);
-        QVERIFY(lines.at(1).contains(QLatin1String(",failed,link,")));
+        QVERIFY(lines.at(1).contains(QLatin1String(",failed,refused,")));
     }
 
     // A full disk, as the writer handed to the station tells it: a backup
@@ -477,7 +477,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor(
             [&] {
                 for (const QList<QVariant> &args : progress) {
-                    if (args.at(1).toString() == QLatin1String("software"))
+                    if (args.at(2).toString() == QLatin1String("software"))
                         return true;
                 }
                 return false;
@@ -722,7 +722,7 @@ private Q_SLOTS:
         const QHash<QString, ProvisionReport::Line> lines = linesBySerial(finished);
         const ProvisionReport::Line refused = lines.value(QStringLiteral("SN-L2"));
         QVERIFY(!refused.ok);
-        QCOMPARE(refused.cause, QStringLiteral("link"));
+        QCOMPARE(refused.cause, QStringLiteral("refused"));
         QCOMPARE(refused.name, QString());
         QCOMPARE(refused.lane, 2);
         QVERIFY(sims[1]->received(Frame::kAppInfo).isEmpty()); // nothing after the refusal

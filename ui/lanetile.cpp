@@ -112,6 +112,8 @@ QString LaneTile::causeText(const QString &cause)
         return tr("stopped before the end");
     case Kind::SameSerial:
         return tr("call box already in another lane");
+    case Kind::Refused:
+        return tr("refused by the call box");
     case Kind::Usage:
         return tr("a wrong request");
     }
@@ -124,47 +126,92 @@ QString LaneTile::sentenceText(const QString &sentence)
     return QCoreApplication::translate(FailureSentence::kContext, source.constData());
 }
 
+void LaneTile::setTypeScale(double scale)
+{
+    scale = qBound(1.0, scale, 3.0);
+    if (qFuzzyCompare(scale, m_scale))
+        return;
+    m_scale = scale;
+    // The name and the verdict grow most: they are what is read from a step away.
+    const auto grow = [](QWidget *label, const char *role, double factor) {
+        QFont font = Style::fontForRole(QLatin1String(role));
+        font.setPointSizeF(font.pointSizeF() * factor);
+        label->setFont(font);
+    };
+    grow(ui->LaneNameLabel, "snid", scale);
+    grow(ui->LaneVerdictLabel, "snid", scale);
+    const double small = 1.0 + (scale - 1.0) / 2.0;
+    for (QWidget *label : {static_cast<QWidget *>(ui->LanePositionLabel), static_cast<QWidget *>(ui->LaneTimeLabel),
+                           static_cast<QWidget *>(ui->LaneStepLabel), static_cast<QWidget *>(ui->LaneSerialLabel),
+                           static_cast<QWidget *>(ui->LaneCauseLabel), static_cast<QWidget *>(ui->LaneResultLabel)})
+        grow(label, "small", small);
+    ui->LaneProgressBar->setMaximumHeight(int(12 * small));
+}
+
+QString LaneTile::verdictText(StationLane::State result)
+{
+    return QCoreApplication::translate(StationLane::kWordsContext,
+                                       StationLane::words(result, StationLane::Telling::Verdict));
+}
+
 void LaneTile::draw()
 {
     using State = StationLane::State;
     const StationLane &lane = m_lane;
+    // A box's result stays until the next box arrives, unplugged or not.
+    const bool working = lane.state == State::Provisioning;
+    const bool kept = lane.state == State::Waiting && lane.result != State::Waiting;
+    const State shown = kept ? lane.result : lane.state;
     ui->LanePositionLabel->setText(lane.position.isEmpty() ? tr("Lane %1").arg(lane.lane)
                                                            : tr("Lane %1 · %2").arg(lane.lane).arg(lane.position));
-    const bool boxHere = lane.state != State::Waiting;
-    ui->LaneNameLabel->setText(boxHere ? lane.name : QString());
-    ui->LaneNameLabel->setVisible(!ui->LaneNameLabel->text().isEmpty());
-    ui->LaneSerialLabel->setText(boxHere ? lane.serial : QString());
-    ui->LaneSerialLabel->setVisible(!ui->LaneSerialLabel->text().isEmpty());
+    ui->LanePositionLabel->setToolTip(ui->LanePositionLabel->text());
+    const bool boxHere = shown != State::Waiting;
+    // Without a name the serial is what is read from afar.
+    const QString big = !boxHere ? QString() : (lane.name.isEmpty() ? lane.serial : lane.name);
+    ui->LaneNameLabel->setText(big);
+    ui->LaneNameLabel->setVisible(!big.isEmpty());
+    const QString serial = boxHere && !lane.name.isEmpty() ? lane.serial : QString();
+    ui->LaneSerialLabel->setText(serial);
+    ui->LaneSerialLabel->setVisible(!serial.isEmpty());
+    const QString verdict = verdictText(shown);
+    ui->LaneVerdictLabel->setText(verdict);
+    ui->LaneVerdictLabel->setVisible(!verdict.isEmpty());
 
     // While the box is in hand its step tells what happens; once it ended, its result.
-    const bool working = lane.state == State::Provisioning;
     QString step;
     if (working && !lane.step.isEmpty()) {
         step = tr("%1: %2 %").arg(stepText(lane.step)).arg(lane.percent);
         if (lane.secondsLeft >= 0)
             step = tr("%1, %2 left").arg(step, clock(lane.secondsLeft));
+    } else if (lane.state == State::Waiting) {
+        step = wordsOf(State::Waiting); // where the next box goes
     }
     ui->LaneStepLabel->setText(step);
     ui->LaneStepLabel->setVisible(!step.isEmpty());
     ui->LaneProgressBar->setValue(qBound(0, lane.percent, 100));
     ui->LaneProgressBar->setVisible(working);
-    ui->LaneTimeLabel->setText(boxHere && lane.boxMs > 0 ? tr("On this box: %1").arg(clock(lane.boxMs / 1000)) : QString());
+    ui->LaneTimeLabel->setText(boxHere && lane.boxMs > 0 ? clock(lane.boxMs / 1000) : QString());
+    ui->LaneTimeLabel->setToolTip(boxHere && lane.boxMs > 0 ? tr("On this box: %1").arg(clock(lane.boxMs / 1000))
+                                                            : QString());
     ui->LaneTimeLabel->setVisible(!ui->LaneTimeLabel->text().isEmpty());
 
     QString result;
     QString cause;
-    switch (lane.state) {
+    switch (shown) {
     case State::Idle:
     case State::Provisioning:
-        break;
     case State::Waiting:
+        break;
     case State::Done:
+        if (!kept)
+            result = wordsOf(shown);
+        break;
     case State::Ignored:
-        result = wordsOf(lane.state);
+        result = wordsOf(shown);
         break;
     case State::Failed:
         // The sentence names what failed; the step it failed at adds nothing.
-        result = wordsOf(lane.state, lane.message.isEmpty() ? QString() : sentenceText(lane.message));
+        result = lane.message.isEmpty() ? wordsOf(shown) : sentenceText(lane.message);
         if (!lane.line.cause.isEmpty())
             cause = tr("Cause: %1").arg(causeText(lane.line.cause));
         break;
@@ -173,19 +220,22 @@ void LaneTile::draw()
         if (!lane.message.isEmpty())
             result = sentenceText(lane.message);
         else
-            result = wordsOf(lane.state, lane.step.isEmpty() ? QString() : stepText(lane.step));
+            result = wordsOf(shown, lane.step.isEmpty() ? QString() : stepText(lane.step));
         cause = tr("Cause: %1").arg(causeText(QStringLiteral("interrupted")));
         break;
     }
     ui->LaneResultLabel->setText(result);
+    ui->LaneResultLabel->setToolTip(result);
     ui->LaneResultLabel->setVisible(!result.isEmpty());
     ui->LaneCauseLabel->setText(cause);
     ui->LaneCauseLabel->setVisible(!cause.isEmpty());
 
-    const QString colour = QLatin1String(colourOf(lane.state));
-    setStyleSheet(QStringLiteral("LaneTile { background-color: white; border: 2px solid %1; border-radius: 5px; }")
-                      .arg(colour));
-    const QString text = lane.state == State::Waiting ? QStringLiteral("#505050") : colour;
+    const QString colour = QLatin1String(colourOf(shown));
+    setStyleSheet(QStringLiteral("LaneTile { background-color: white; border: %2px solid %1; border-radius: 5px; }")
+                      .arg(colour)
+                      .arg(boxHere ? 3 : 2));
+    const QString text = shown == State::Waiting ? QStringLiteral("#505050") : colour;
+    ui->LaneVerdictLabel->setStyleSheet(QStringLiteral("color: %1;").arg(text));
     ui->LaneResultLabel->setStyleSheet(QStringLiteral("color: %1;").arg(text));
     ui->LaneCauseLabel->setStyleSheet(QStringLiteral("color: %1;").arg(text));
 }

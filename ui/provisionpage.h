@@ -16,10 +16,11 @@ class FileDialogs;
 class LaneTile;
 
 // "Provision Many": choose a profile, see what it will do, then Start, and
-// the station provisions box after box with no click, one box per lane. A
-// line tells what the station waits for or does; the run's totals stand
-// above one tile per lane, in as many columns as the page's width holds
-// (never scrolled sideways). The report and the backups folder open with
+// the station provisions box after box with no click, one box per lane.
+// Once started the profile folds to one line, so that the headline (what
+// the station as a whole does), Stop and Retry Failed, the run's totals and
+// the tiles stay in view; the tiles sit in as many columns as the page's
+// width holds, scroll only upwards and downwards, and grow with the window. The report and the backups folder open with
 // the desktop's own programs.
 class ProvisionPage : public QWidget
 {
@@ -48,6 +49,10 @@ public:
 
     // The most tiles a row holds, and the narrowest a tile gets.
     static constexpr int kMostColumns = 4;
+    // A tile at least this large shows its type as the style gives it; a
+    // larger one scales it up.
+    static constexpr int kEasyTileWidth = 190;
+    static constexpr int kEasyTileHeight = 150;
 
 public Q_SLOTS:
     // Draws this copy of a lane on its tile (made the first time the lane is seen).
@@ -55,6 +60,7 @@ public Q_SLOTS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void chooseProfile();
@@ -68,6 +74,8 @@ private:
     // The totals alone: done, ok, failed, boxes an hour.
     void updateTotals();
     void retryFailed();
+    // Shows the profile whole, or (while the station runs, `open` false) as one line.
+    void foldProfile(bool open);
     void openReport();
     void openBackups();
     // Puts the tiles in rows of as many as the width holds.
@@ -85,7 +93,4 @@ private:
 
     QMap<int, LaneTile *> m_tiles;
     int m_columns = 0;
-    bool m_retrying = false; // Retry Failed pressed, failed boxes still left
-    bool m_retryDone = false; // the last failed box is done: back to new boxes
-    QSet<QString> m_retryLeft; // serials of the failed boxes not yet done again
 };

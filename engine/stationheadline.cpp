@@ -1,0 +1,53 @@
+#include "engine/stationheadline.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace StationHeadline {
+
+const char *const kContext = "StationHeadline";
+
+namespace {
+QString tr(const char *text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+} // namespace
+
+QString boxText(const RetryBox &box)
+{
+    return box.name.isEmpty() ? box.serial : tr(QT_TRANSLATE_NOOP("StationHeadline", "%1 (%2)")).arg(box.name, box.serial);
+}
+
+QString text(const ProvisioningStation::Situation &situation)
+{
+    if (!situation.problem.isEmpty())
+        return situation.problem;
+    if (!situation.started)
+        return QString();
+    const StationCounts &counts = situation.counts;
+    if (!situation.running)
+        return tr(QT_TRANSLATE_NOOP("StationHeadline", "Stopped: %1 done, %2 OK, %3 failed."))
+            .arg(counts.done)
+            .arg(counts.ok)
+            .arg(counts.failed);
+    if (!situation.retrying.isEmpty()) {
+        QStringList boxes;
+        for (const RetryBox &box : situation.retrying)
+            boxes.append(boxText(box));
+        return tr(QT_TRANSLATE_NOOP("StationHeadline", "Retrying %1: connect them in any lane."))
+            .arg(boxes.join(QStringLiteral(", ")));
+    }
+    if (situation.inHand > 0)
+        return tr(QT_TRANSLATE_NOOP("StationHeadline", "Running: provisioning in %1 of %2 lanes."))
+            .arg(situation.inHand)
+            .arg(situation.lanes);
+    if (situation.retryDone)
+        return tr(QT_TRANSLATE_NOOP("StationHeadline",
+                                    "No failed call boxes left: waiting for new call boxes."));
+    if (situation.lanes > 0)
+        return tr(QT_TRANSLATE_NOOP("StationHeadline", "Waiting for call boxes in %1 lanes.")).arg(situation.lanes);
+    return tr(QT_TRANSLATE_NOOP("StationHeadline", "Waiting for call boxes."));
+}
+
+} // namespace StationHeadline
