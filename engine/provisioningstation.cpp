@@ -333,12 +333,12 @@ void ProvisioningStation::setRetrying(bool retrying)
 {
     const bool was = m_retrying;
     m_retrying = retrying;
+    if (was && !retrying && isRunning())
+        m_retryDone = retryLeft() == 0;
     if (was != retrying || retrying)
         Q_EMIT retryingChanged(retrying, retryLeft());
-    if (was && !retrying && isRunning()) {
-        m_retryDone = retryLeft() == 0;
+    if (was && !retrying && isRunning())
         qInfo() << "station: no failed call box left to retry, back to new call boxes";
-    }
 }
 
 LaneRunner *ProvisioningStation::laneAt(const QString &position) const
@@ -441,7 +441,7 @@ bool ProvisioningStation::keep(const ProvisionReport::Line &line)
         if (line.serial.isEmpty())
             ++m_failedWithoutSerial;
         else
-            m_failed.insert(line.serial, line.name.isEmpty() ? m_names.boundName(line.serial) : line.name);
+            m_failed.insert(line.serial, line.name);
     }
     QString error;
     const bool written = !m_recordBroken && m_record->append(line, &error);

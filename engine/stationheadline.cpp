@@ -39,14 +39,14 @@ QString text(const ProvisioningStation::Situation &situation)
             .arg(boxes.join(QStringLiteral(", ")));
     }
     if (situation.inHand > 0)
-        return tr(QT_TRANSLATE_NOOP("StationHeadline", "Running: provisioning in %1 of %2 lanes."))
+        return tr(QT_TRANSLATE_NOOP("StationHeadline", "Running: %1 of %2 lanes busy."))
             .arg(situation.inHand)
             .arg(situation.lanes);
     if (situation.retryDone)
         return tr(QT_TRANSLATE_NOOP("StationHeadline",
                                     "No failed call boxes left: waiting for new call boxes."));
     if (situation.lanes > 0)
-        return tr(QT_TRANSLATE_NOOP("StationHeadline", "Waiting for call boxes in %1 lanes.")).arg(situation.lanes);
+        return tr(QT_TRANSLATE_NOOP("StationHeadline", "Waiting for call boxes (lanes: %1).")).arg(situation.lanes);
     return tr(QT_TRANSLATE_NOOP("StationHeadline", "Waiting for call boxes."));
 }
 

@@ -226,21 +226,32 @@ private Q_SLOTS:
         later.secondsLeft = 65;
         page()->showLane(later);
         QCOMPARE(page()->tiles().size(), 3);
+        QCoreApplication::processEvents();
 
         LaneTile *working = tile(page(), 1);
         QCOMPARE(shown(working, "LanePositionLabel"), QStringLiteral("Lane 1 · 3-1.4.1"));
         QCOMPARE(shown(working, "LaneNameLabel"), QStringLiteral("Lobby 07"));
         QCOMPARE(shown(working, "LaneSerialLabel"), QStringLiteral("SN08722AA1234567"));
         QCOMPARE(shown(working, "LaneStepLabel"), QStringLiteral("Software: 80 %, 1:05 left"));
-        QCOMPARE(shown(working, "LaneTimeLabel"), QStringLiteral("On this box: 1:23"));
+        QCOMPARE(shown(working, "LaneTimeLabel"), QStringLiteral("1:23"));
+        QCOMPARE(child<QLabel>(*working, "LaneTimeLabel")->toolTip(), QStringLiteral("On this box: 1:23"));
+        QVERIFY(child<QLabel>(*working, "LaneVerdictLabel")->isHidden()); // no verdict before its end
         QCOMPARE(child<QProgressBar>(*working, "LaneProgressBar")->value(), 80);
 
         QCOMPARE(shown(tile(page(), 2), "LaneResultLabel"), QStringLiteral("Done: unplug the call box"));
+        QCOMPARE(shown(tile(page(), 2), "LaneVerdictLabel"), QStringLiteral("OK"));
         LaneTile *failed = tile(page(), 3);
-        QVERIFY(child<QLabel>(*failed, "LaneNameLabel")->isHidden()); // no name before its settings
+        // No name before its settings: the serial is what is read from afar.
+        QCOMPARE(shown(failed, "LaneNameLabel"), QStringLiteral("SN08722AA1234567"));
+        QVERIFY(child<QLabel>(*failed, "LaneSerialLabel")->isHidden());
+        QCOMPARE(shown(failed, "LaneVerdictLabel"), QStringLiteral("FAILED"));
+        QCOMPARE(child<QLabel>(*failed, "LaneVerdictLabel")->font().pointSizeF(),
+                 child<QLabel>(*failed, "LaneNameLabel")->font().pointSizeF());
         QVERIFY(child<QLabel>(*failed, "LaneStepLabel")->isHidden());
         QCOMPARE(shown(failed, "LaneResultLabel"),
-                 QStringLiteral("Failed: Uploading the message failed. Check the USB-C connection and try again."));
+                 QStringLiteral("Uploading the message failed. Check the USB-C connection and try again."));
+        page()->showLane(eightLanes().at(4)); // stopped in its middle
+        QCOMPARE(shown(tile(page(), 5), "LaneVerdictLabel"), QStringLiteral("STOPPED"));
         QCOMPARE(shown(failed, "LaneCauseLabel"), QStringLiteral("Cause: link to the call box"));
         QVERIFY(child<QProgressBar>(*failed, "LaneProgressBar")->isHidden());
         // Told in colour too, and the colours differ.
@@ -362,11 +373,12 @@ private Q_SLOTS:
         QVERIFY(page()->isRunning());
         QVERIFY(!child<QPushButton>(f().window(), "pushButtonHome")->isEnabled());
         QVERIFY(!child<QPushButton>(f().window(), "pushButtonSettings")->isEnabled());
-        QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), QStringLiteral("Connect the next call box"));
+        QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), QStringLiteral("Waiting for call boxes."));
 
         f().plugIn();
-        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(*page(), "StationStateLabel")->text(),
-                                  QStringLiteral("Done: unplug the call box"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(tile(page(), 1) ? int(tile(page(), 1)->lane().state) : -1,
+                                  int(StationLane::State::Done), 20000);
+        QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), QStringLiteral("Waiting for call boxes (lanes: 1)."));
         QCOMPARE(page()->tiles().size(), 1);
         LaneTile *box = tile(page(), 1);
         QCOMPARE(shown(box, "LaneNameLabel"), QStringLiteral("Lobby 07"));
@@ -378,8 +390,10 @@ private Q_SLOTS:
         QCOMPARE(quint8(f().sim().record().at(0)), quint8(2)); // Spanish
         // The window's own presence check stays quiet: the station's boxes come and go.
         f().unplug();
-        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(*page(), "StationStateLabel")->text(),
-                                  QStringLiteral("Connect the next call box"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(box->lane().state, StationLane::State::Waiting, 5000);
+        // Its result stays until the next box arrives.
+        QCOMPARE(shown(box, "LaneNameLabel"), QStringLiteral("Lobby 07"));
+        QCOMPARE(shown(box, "LaneVerdictLabel"), QStringLiteral("OK"));
         QCOMPARE(f().modals().count(), 0);
         QVERIFY(child<QLabel>(*page(), "ProfileSummaryLabel")->text().contains(QLatin1String("Lobby 08")));
 
@@ -449,7 +463,8 @@ private Q_SLOTS:
         QVERIFY(page()->isRunning());
         if (holdsBox) {
             f().plugIn();
-            QTRY_COMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), QStringLiteral("Reading the call box…"));
+            QTRY_COMPARE(child<QLabel>(*page(), "StationStateLabel")->text(),
+                         QStringLiteral("Running: 1 of 1 lanes busy."));
         }
         QStringList asked;
         answerQuestionsWith(answer, &asked);
@@ -493,10 +508,10 @@ private Q_SLOTS:
         }
         QStringList asked;
         answerQuestionsWith(answer, &asked);
+        const StationLane lane = holdsBox ? tile(page(), 1)->lane() : StationLane();
         child<QPushButton>(*page(), "StopStationButton")->click();
         QCOMPARE(asked.size(), holdsBox ? 1 : 0);
         if (holdsBox) {
-            const StationLane lane = tile(page(), 1)->lane();
             QVERIFY(!lane.name.isEmpty() && !lane.serial.isEmpty());
             const QString box = QStringLiteral("%1 (%2), step: Settings").arg(lane.name, lane.serial);
             QVERIFY2(asked.first().contains(box), qPrintable(asked.first()));
@@ -523,8 +538,8 @@ private Q_SLOTS:
 
         child<QPushButton>(*page(), "StartStationButton")->click();
         f().plugIn();
-        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(*page(), "StationStateLabel")->text(),
-                                  QStringLiteral("Done: unplug the call box"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(tile(page(), 1) ? int(tile(page(), 1)->lane().state) : -1,
+                                  int(StationLane::State::Done), 20000);
         child<QPushButton>(*page(), "OpenReportButton")->click();
         child<QPushButton>(*page(), "OpenBackupsButton")->click();
         const QList<QUrl> expected = {QUrl::fromLocalFile(QFileInfo(profile.reportPath).absoluteFilePath()),
@@ -540,8 +555,9 @@ private Q_SLOTS:
                  qPrintable(f().modals().seen().last()));
     }
 
-    // Retry Failed says that it retries and how many boxes are left; once
-    // the last failed box is done it says the station takes new boxes again.
+    // Retry Failed names the boxes it waits for; once the last failed box is
+    // done it says the station takes new boxes again. A refusal is told as
+    // one, not as the cable's fault.
     void retryFailedTellsWhatIsLeft()
     {
         f().sim().addFault({Frame::kAppCfgUpdateInfo, 1, CallboxSim::Fault::Nack});
@@ -550,21 +566,25 @@ private Q_SLOTS:
         f().plugIn();
         QTRY_COMPARE_WITH_TIMEOUT(tile(page(), 1) ? int(tile(page(), 1)->lane().state) : -1,
                                   int(StationLane::State::Failed), 20000);
-        QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), QStringLiteral("Failed: unplug the call box"));
-        QVERIFY(child<QLabel>(*tile(page(), 1), "LaneResultLabel")->text().startsWith(QLatin1String("Failed: Deploying")));
-        QCOMPARE(child<QLabel>(*tile(page(), 1), "LaneCauseLabel")->text(), QStringLiteral("Cause: link to the call box"));
+        // The station's headline, not the lane's failure.
+        QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), QStringLiteral("Waiting for call boxes (lanes: 1)."));
+        QCOMPARE(child<QLabel>(*tile(page(), 1), "LaneResultLabel")->text(),
+                 QStringLiteral("The call box refused the settings."));
+        QCOMPARE(child<QLabel>(*tile(page(), 1), "LaneCauseLabel")->text(), QStringLiteral("Cause: refused by the call box"));
+        const QString serial = tile(page(), 1)->lane().serial;
         auto *retry = child<QPushButton>(*page(), "RetryFailedButton");
         QVERIFY(retry->isEnabled());
         retry->click();
-        const QString retrying = QStringLiteral("Retrying the failed call boxes: 1 left. Connect them one by one.");
+        const QString retrying = QStringLiteral("Retrying %1: connect them in any lane.").arg(serial);
         QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), retrying);
         f().unplug();
         QTRY_COMPARE(tile(page(), 1)->lane().state, StationLane::State::Waiting);
         QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), retrying);
+        QCOMPARE(child<QLabel>(*tile(page(), 1), "LaneVerdictLabel")->text(), QStringLiteral("FAILED")); // kept
         f().plugIn();
         QTRY_COMPARE_WITH_TIMEOUT(tile(page(), 1)->lane().state, StationLane::State::Done, 20000);
         QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(),
-                 QStringLiteral("No failed call boxes left: the station takes new call boxes again."));
+                 QStringLiteral("No failed call boxes left: waiting for new call boxes."));
         QCOMPARE(f().modals().count(), 0);
     }
 
@@ -599,8 +619,8 @@ private Q_SLOTS:
         QCOMPARE(f().modals().seen().first(), kBusyBox);
 
         f().plugIn();
-        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(*page(), "StationStateLabel")->text(),
-                                  QStringLiteral("Done: unplug the call box"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(tile(page(), 1) ? int(tile(page(), 1)->lane().state) : -1,
+                                  int(StationLane::State::Done), 20000);
         QVERIFY(tile(page(), 1)->lane().line.ok);
         QCOMPARE(f().modals().count(), 1);
     }

@@ -6,6 +6,7 @@
 #include "ui_lanetile.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 
 namespace {
 
@@ -56,7 +57,43 @@ LaneTile::LaneTile(QWidget *parent) : QFrame(parent), ui(new Ui::LaneTile)
 {
     ui->setupUi(this);
     Style::applyRoles(this);
+    // The sentence takes the room the tile has left and asks for none: the
+    // name, the verdict and the progress come first.
+    QSizePolicy sentence = ui->LaneResultLabel->sizePolicy();
+    sentence.setHeightForWidth(false);
+    sentence.setVerticalPolicy(QSizePolicy::Ignored);
+    ui->LaneResultLabel->setSizePolicy(sentence);
     draw();
+}
+
+void LaneTile::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    fitLargeText();
+}
+
+void LaneTile::fitLargeText()
+{
+    // A long serial or name is made smaller until it fits the tile's width;
+    // the verdict stays as large as the name.
+    const QMargins margins = layout()->contentsMargins();
+    const int room = contentsRect().width() - margins.left() - margins.right();
+    QFont font = Style::fontForRole(QStringLiteral("snid"));
+    font.setPointSizeF(font.pointSizeF() * m_scale);
+    QStringList words;
+    for (QLabel *label : {ui->LaneNameLabel, ui->LaneVerdictLabel})
+        words << label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto widest = [&words](const QFont &f) {
+        const QFontMetrics metrics(f);
+        int most = 0;
+        for (const QString &word : qAsConst(words))
+            most = qMax(most, metrics.horizontalAdvance(word));
+        return most;
+    };
+    while (room > 0 && font.pointSizeF() > 8 && widest(font) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    ui->LaneNameLabel->setFont(font);
+    ui->LaneVerdictLabel->setFont(font);
 }
 
 LaneTile::~LaneTile()
@@ -138,14 +175,13 @@ void LaneTile::setTypeScale(double scale)
         font.setPointSizeF(font.pointSizeF() * factor);
         label->setFont(font);
     };
-    grow(ui->LaneNameLabel, "snid", scale);
-    grow(ui->LaneVerdictLabel, "snid", scale);
     const double small = 1.0 + (scale - 1.0) / 2.0;
     for (QWidget *label : {static_cast<QWidget *>(ui->LanePositionLabel), static_cast<QWidget *>(ui->LaneTimeLabel),
                            static_cast<QWidget *>(ui->LaneStepLabel), static_cast<QWidget *>(ui->LaneSerialLabel),
                            static_cast<QWidget *>(ui->LaneCauseLabel), static_cast<QWidget *>(ui->LaneResultLabel)})
         grow(label, "small", small);
     ui->LaneProgressBar->setMaximumHeight(int(12 * small));
+    fitLargeText();
 }
 
 QString LaneTile::verdictText(StationLane::State result)
@@ -238,4 +274,5 @@ void LaneTile::draw()
     ui->LaneVerdictLabel->setStyleSheet(QStringLiteral("color: %1;").arg(text));
     ui->LaneResultLabel->setStyleSheet(QStringLiteral("color: %1;").arg(text));
     ui->LaneCauseLabel->setStyleSheet(QStringLiteral("color: %1;").arg(text));
+    fitLargeText();
 }

@@ -40,8 +40,12 @@ public:
     // The failure sentence in the interface language.
     static QString sentenceText(const QString &sentence);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void draw();
+    void fitLargeText();
 
     Ui::LaneTile *ui = nullptr;
     StationLane m_lane;

@@ -112,8 +112,11 @@ void ProvisionPage::chooseProfile()
     if (path.isEmpty())
         return;
     const QString problem = loadProfile(path);
-    if (problem.isEmpty())
+    if (problem.isEmpty()) {
+        m_folded = false; // a new profile is shown whole
+        foldProfile(false);
         return;
+    }
     qWarning().noquote() << "profile refused:" << path << problem;
     refuse(tr("This profile can't be used.") + QLatin1Char('\n') + problem);
 }
@@ -146,6 +149,7 @@ void ProvisionPage::start()
     // A new run: its own lanes and totals; the tiles take the page.
     qDeleteAll(m_tiles);
     m_tiles.clear();
+    m_folded = true;
     ui->ProfileDetailsButton->setChecked(false);
     foldProfile(false);
     const QList<StationLane> lanes = m_station->lanes();
@@ -174,16 +178,19 @@ void ProvisionPage::retryFailed()
 
 void ProvisionPage::foldProfile(bool open)
 {
-    // While the station runs the profile is one line: the tiles need the room.
-    const bool folded = m_station->isRunning() && !open;
-    ui->ProvisionIntroLabel->setVisible(!folded && !m_station->isRunning());
-    ui->ProfilePathLineEdit->setVisible(!m_station->isRunning());
-    ui->ChooseProfileButton->setVisible(!m_station->isRunning());
+    // From Start on the profile is one line, until it is opened or another
+    // is chosen: the tiles need the room, while the run lasts and after.
+    const bool running = m_station->isRunning();
+    const bool folded = m_folded && !open;
+    ui->ProvisionIntroLabel->setVisible(!m_folded);
+    ui->ProfilePathLineEdit->setVisible(!running && !folded);
+    ui->ChooseProfileButton->setVisible(!running);
     ui->ProfileSummaryLabel->setVisible(!folded && m_profileLoaded);
     ui->ProfileSettingsLabel->setVisible(!folded && m_profileLoaded);
-    ui->ProfileFoldedLabel->setVisible(m_station->isRunning());
-    ui->ProfileDetailsButton->setVisible(m_station->isRunning());
+    ui->ProfileFoldedLabel->setVisible(m_folded);
+    ui->ProfileDetailsButton->setVisible(m_folded);
     ui->ProfileDetailsButton->setText(open ? tr("Hide Profile") : tr("Show Profile"));
+    placeTiles();
 }
 
 void ProvisionPage::openReport()
@@ -239,6 +246,15 @@ bool ProvisionPage::eventFilter(QObject *watched, QEvent *event)
 
 void ProvisionPage::placeTiles()
 {
+    if (m_placing)
+        return; // the scroll area's own resize, from the room set below
+    m_placing = true;
+    placeTilesNow();
+    m_placing = false;
+}
+
+void ProvisionPage::placeTilesNow()
+{
     auto *grid = static_cast<QGridLayout *>(ui->LaneTilesArea->layout());
     QScrollArea *scroll = ui->LaneTilesScroll;
     // The width left beside a vertical scroll bar, so that it never scrolls sideways.
@@ -274,6 +290,12 @@ void ProvisionPage::placeTiles()
     const double scale = qMin(double(tileWidth) / kEasyTileWidth, double(tileHeight) / kEasyTileHeight);
     for (LaneTile *tile : qAsConst(m_tiles))
         tile->setTypeScale(scale);
+    // While the station runs, two rows always have their room and more
+    // scroll within the tiles; before, the page itself scrolls to them all.
+    const int allRows = (int(m_tiles.size()) + columns - 1) / columns;
+    const int needed = grid->hasHeightForWidth() ? grid->totalHeightForWidth(width) : grid->totalMinimumSize().height();
+    const int shownRows = m_folded ? qMin(2, allRows) : allRows;
+    scroll->setMinimumHeight(allRows > 0 ? needed * shownRows / allRows : 0);
 }
 
 void ProvisionPage::showState(ProvisioningStation::State state)

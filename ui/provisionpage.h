@@ -80,6 +80,7 @@ private:
     void openBackups();
     // Puts the tiles in rows of as many as the width holds.
     void placeTiles();
+    void placeTilesNow();
 
     void refuse(const QString &text);
 
@@ -91,6 +92,8 @@ private:
     bool m_profileLoaded = false;
     QString m_folder; // where the last profile came from
 
+    bool m_placing = false;
+    bool m_folded = false; // the profile shown as one line (from Start on)
     QMap<int, LaneTile *> m_tiles;
     int m_columns = 0;
 };
