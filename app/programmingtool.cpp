@@ -161,7 +161,9 @@ void ProgrammingTool::lockForStation(bool running)
 
 void ProgrammingTool::pageWidgetReize()
 {
-    ui->PageWidget->setMinimumSize(m_configureCallbox->minimumSizeHint());
+    // Only the page showing sets the room: another page would scroll in it.
+    if (ui->PageWidget->currentWidget() == m_configureCallbox)
+        ui->PageWidget->setMinimumSize(m_configureCallbox->minimumSizeHint());
 }
 
 // Starting transfers with the call box and turning each one's outcome into

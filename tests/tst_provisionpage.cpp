@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -280,7 +281,8 @@ private Q_SLOTS:
         for (const StationLane &lane : lanes)
             page()->showLane(lane);
         LaneTile *failed = tile(page(), 3);
-        const QString result = shown(failed, "LaneResultLabel");
+        // The whole sentence, as its tool tip gives it where the tile shows it cut.
+        const QString result = child<QLabel>(*failed, "LaneResultLabel")->toolTip();
         QVERIFY2(result.contains(sentence), qPrintable(result));
         const QString told = shown(failed, "LaneCauseLabel");
         QVERIFY2(told.startsWith(cause), qPrintable(told));
@@ -333,8 +335,13 @@ private Q_SLOTS:
             faults << QStringLiteral("the page scrolls sideways");
         if (page()->tileColumns() < 4)
             faults << QStringLiteral("%1 tiles a row in %2 px").arg(page()->tileColumns()).arg(page()->width());
+        // Beyond two rows the tiles scroll within their own area.
+        auto *tilesArea = child<QScrollArea>(*page(), "LaneTilesScroll");
+        if (tilesArea->horizontalScrollBar()->isVisible())
+            faults << QStringLiteral("the tiles scroll sideways");
         for (LaneTile *tile : page()->tiles()) {
-            area->ensureWidgetVisible(tile, 0, 0);
+            area->ensureWidgetVisible(tilesArea, 0, 0);
+            tilesArea->ensureWidgetVisible(tile, 0, 0);
             QCoreApplication::processEvents();
             if (tile->visibleRegion() != QRegion(tile->rect()))
                 faults << QStringLiteral("lane %1 shows %2x%3 of %4x%5 px")
@@ -346,11 +353,11 @@ private Q_SLOTS:
         }
         // All eight in view at once, scrolled to the tiles.
         QWidget *tiles = child<QWidget>(*page(), "LaneTilesArea");
-        area->ensureWidgetVisible(tiles, 0, 0);
-        if (count <= 8 && tiles->height() > area->viewport()->height())
-            faults << QStringLiteral("the tiles are %1 px high, the page shows %2")
+        area->ensureWidgetVisible(tilesArea, 0, 0);
+        if (count <= 8 && tiles->height() > tilesArea->viewport()->height())
+            faults << QStringLiteral("the tiles are %1 px high, their area shows %2")
                           .arg(tiles->height())
-                          .arg(area->viewport()->height());
+                          .arg(tilesArea->viewport()->height());
         faults << cutOffTexts(page());
         const QString shot = qEnvironmentVariable("VR520X_SHOTS");
         if (!shot.isEmpty() && screen == QSize(1366, 768) && count == 8) {
@@ -359,6 +366,176 @@ private Q_SLOTS:
             f().window().grab().save(QStringLiteral("%1/provision-many-%2.png").arg(shot, QString::fromLatin1(kCodes[language])));
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+    }
+
+    // Everything a technician reads from a step away, in view without
+    // scrolling: the totals, Stop and Retry Failed, and each tile's name,
+    // verdict and progress. The faults, each as "what: how much shows".
+    static QStringList notInView(ProvisionPage *page)
+    {
+        QStringList faults;
+        const auto check = [&faults](QWidget *widget, const QString &what) {
+            if (widget->isHidden())
+                return;
+            if (widget->visibleRegion() != QRegion(widget->rect()))
+                faults << QStringLiteral("%1 shows %2x%3 of %4x%5 px")
+                              .arg(what)
+                              .arg(widget->visibleRegion().boundingRect().width())
+                              .arg(widget->visibleRegion().boundingRect().height())
+                              .arg(widget->width())
+                              .arg(widget->height());
+        };
+        for (const char *name : {"DoneCountLabel", "StationCountsLabel", "StopStationButton", "RetryFailedButton",
+                                 "StationStateLabel"})
+            check(child<QWidget>(*page, name), QString::fromLatin1(name));
+        for (LaneTile *tile : page->tiles()) {
+            for (const char *name : {"LaneNameLabel", "LaneVerdictLabel", "LaneStepLabel", "LaneProgressBar"})
+                check(child<QWidget>(*tile, name), QStringLiteral("lane %1 %2").arg(tile->lane().lane).arg(QLatin1String(name)));
+            if (child<QLabel>(*tile, "LaneNameLabel")->isHidden())
+                faults << QStringLiteral("lane %1 has no name or serial shown").arg(tile->lane().lane);
+        }
+        return faults;
+    }
+
+    // A run of eight lanes at the default window size of the two small
+    // screens, in each language: two boxes fail (one refused, one on the
+    // link), one is unplugged in the middle and one is stopped. The totals,
+    // Stop and each tile stay in view during the run and at its end, and the
+    // tiles keep their boxes' verdicts.
+    void eightLaneRunStaysInView_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QSize>("screen");
+        for (int language = 0; language < 4; ++language) {
+            for (const QSize &screen : {QSize(1366, 768), QSize(1280, 800)})
+                QTest::addRow("%s, %dx%d", kLanguages[language], screen.width(), screen.height()) << language << screen;
+        }
+    }
+    void eightLaneRunStaysInView()
+    {
+        QFETCH(int, language);
+        QFETCH(QSize, screen);
+        using Fault = CallboxSim::Fault;
+        // Lanes 5 and 8 wait in their settings until unplugged or stopped.
+        f().limits.idleTimeoutMs = WindowFixture::kJobWaitMs;
+        f().limits.frameDeadlineMs = WindowFixture::kJobWaitMs;
+        QVERIFY(writeFile(QStringLiteral("profile.json"),
+                          QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                                            "\"names\":{\"pattern\":\"Lobby {n}\",\"start\":1,\"digits\":2}}")));
+        m_dialogs.open = [this](QWidget *, const QString &, const QString &, const QString &) {
+            return m_dir.filePath(QStringLiteral("profile.json"));
+        };
+        f().dialogs = &m_dialogs;
+        openPageAt(screen, language);
+        child<QPushButton>(*page(), "ChooseProfileButton")->click();
+        std::vector<std::unique_ptr<CallboxSim>> sims;
+        QList<SerialPortEntry> ports;
+        for (int n = 1; n <= 8; ++n) {
+            auto sim = std::make_unique<CallboxSim>();
+            sim->setSerial(QByteArrayLiteral("VR520X240600000") + QByteArray::number(n));
+            if (n == 3)
+                sim->addFault({Frame::kAppCfgUpdateInfo, 1, Fault::Nack});
+            if (n == 6)
+                sim->addFault({Frame::kAppCfgUpdateInfo, 1, Fault::OtherType, Frame::kAppCfgInfo});
+            if (n == 5 || n == 8)
+                sim->addFault({Frame::kAppCfgUpdateInfo, 1, Fault::Silence});
+            QVERIFY(sim->start());
+            SerialPortEntry port = callBoxPort(sim->portName());
+            port.position = QStringLiteral("1-1.%1").arg(n);
+            ports << port;
+            sims.push_back(std::move(sim));
+        }
+        child<QPushButton>(*page(), "StartStationButton")->click();
+        QVERIFY(page()->isRunning());
+        f().ports().ports = ports;
+        const auto lane = [this](int n) { return tile(page(), n) ? tile(page(), n)->lane() : StationLane(); };
+        const auto settled = [&] {
+            for (int n : {1, 2, 3, 4, 6, 7}) {
+                const StationLane::State state = lane(n).state;
+                if (state != StationLane::State::Done && state != StationLane::State::Failed)
+                    return false;
+            }
+            return lane(5).step == QLatin1String("settings") && lane(8).step == QLatin1String("settings");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), WindowFixture::kJobWaitMs);
+        const QString shots = qEnvironmentVariable("VR520X_SHOTS");
+        const QString shot = QStringLiteral("%1/provision-run-%2-%3x%4-%5.png")
+                                 .arg(shots, QString::fromLatin1(kCodes[language]))
+                                 .arg(screen.width())
+                                 .arg(screen.height());
+        // The layout settles over a few turns of the event loop.
+        QTRY_VERIFY_WITH_TIMEOUT(notInView(page()).isEmpty(), 2000);
+        {
+            QWidget *vp = child<QScrollArea>(*page(), "LaneTilesScroll")->viewport();
+            auto *outer = child<QScrollArea>(f().window(), "scrollArea");
+            qWarning() << "DBG" << f().window().size() << vp->mapTo(&f().window(), QPoint(0, 0)) << vp->size()
+                       << outer->viewport()->mapTo(&f().window(), QPoint(0, 0)) << outer->viewport()->size()
+                       << page()->size() << outer->verticalScrollBar()->maximum() << tile(page(), 5)->mapTo(vp, QPoint(0, 0))
+                       << tile(page(), 5)->isVisible() << child<QWidget>(*tile(page(), 5), "LaneNameLabel")->geometry();
+        }
+        if (!shots.isEmpty())
+            f().window().grab().save(shot.arg(QStringLiteral("mid")));
+        qWarning() << "DBG after" << tile(page(), 1)->geometry() << tile(page(), 5)->geometry()
+                   << child<QWidget>(*tile(page(), 5), "LaneNameLabel")->visibleRegion()
+                   << tile(page(), 5)->visibleRegion() << child<QWidget>(*page(), "LaneTilesArea")->geometry()
+                   << child<QWidget>(*page(), "LaneTilesArea")->minimumSizeHint()
+                   << child<QWidget>(*page(), "LaneTilesArea")->minimumSize()
+                   << child<QWidget>(*page(), "LaneTilesArea")->sizeHint()
+                   << child<QScrollArea>(*page(), "LaneTilesScroll")->viewport()->size()
+                   << child<QScrollArea>(*page(), "LaneTilesScroll")->widgetResizable()
+                   << page()->size() << page()->minimumSizeHint() << child<QWidget>(*page(), "LaneTilesScroll")->minimumSize()
+                   << child<QWidget>(*page(), "LaneTilesScroll")->minimumSizeHint()
+                   << child<QWidget>(*page(), "LaneTilesScroll")->sizeHint()
+                   << child<QWidget>(*page(), "LaneTilesScroll")->geometry()
+                   << child<QScrollArea>(f().window(), "scrollArea")->verticalScrollBar()->maximum()
+                   << child<QScrollArea>(f().window(), "scrollArea")->widget()->minimumSizeHint()
+                   << child<QScrollArea>(f().window(), "scrollArea")->widget()->hasHeightForWidth()
+                   << child<QScrollArea>(f().window(), "scrollArea")->widget()->heightForWidth(639)
+                   << child<QScrollArea>(f().window(), "scrollArea")->widget()->minimumSize()
+                   << child<QScrollArea>(f().window(), "scrollArea")->widget()->size()
+                   << child<QScrollArea>(f().window(), "scrollArea")->widget()->layout()->hasHeightForWidth()
+                   << child<QScrollArea>(f().window(), "scrollArea")->widget()->layout()->totalHeightForWidth(639)
+                   << child<QScrollArea>(f().window(), "scrollArea")->widget()->sizeHint();
+        for (int i = 0; i < f().pages()->count(); ++i)
+            qWarning() << "DBG page" << f().pages()->widget(i)->objectName() << f().pages()->widget(i)->minimumSizeHint()
+                       << f().pages()->widget(i)->hasHeightForWidth() << f().pages()->widget(i)->heightForWidth(639);
+        QStringList faults = notInView(page());
+        faults << cutOffTexts(page());
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("during the run:\n  ") + faults.join(QStringLiteral("\n  "))));
+
+        // Lane 5 unplugged in the middle: its failure stays on its tile.
+        ports.removeAt(4);
+        f().ports().ports = ports;
+        QTRY_COMPARE_WITH_TIMEOUT(lane(5).state, StationLane::State::Waiting, WindowFixture::kJobWaitMs);
+        QCOMPARE(lane(5).result, StationLane::State::Failed);
+        QCOMPARE(lane(5).line.cause, QStringLiteral("device-removed"));
+        QStringList asked;
+        answerQuestionsWith(QCoreApplication::translate("CloseQuestion", "Stop"), &asked);
+        child<QPushButton>(*page(), "StopStationButton")->click();
+        QVERIFY(!page()->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(notInView(page()).isEmpty(), 2000);
+        if (!shots.isEmpty())
+            f().window().grab().save(shot.arg(QStringLiteral("end")));
+        faults = notInView(page());
+        faults << cutOffTexts(page());
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("at the end:\n  ") + faults.join(QStringLiteral("\n  "))));
+
+        const QString ok = LaneTile::verdictText(StationLane::State::Done);
+        const QString failed = LaneTile::verdictText(StationLane::State::Failed);
+        const QString stopped = LaneTile::verdictText(StationLane::State::Cancelled);
+        const QString verdicts[] = {ok, ok, failed, ok, failed, failed, ok, stopped};
+        for (int n = 1; n <= 8; ++n)
+            QCOMPARE(shown(tile(page(), n), "LaneVerdictLabel"), verdicts[n - 1]);
+        // Without a name, the refused box's serial is what is large.
+        QCOMPARE(shown(tile(page(), 3), "LaneNameLabel"), QStringLiteral("VR520X2406000003"));
+        const StationCounts counts = page()->station()->counts();
+        QCOMPARE(counts.done, 8);
+        QCOMPARE(counts.ok, 4);
+        QCOMPARE(counts.failed, 3);
+        QCOMPARE(counts.stopped, 1);
+        QCOMPARE(counts.failedAttempts, 3);
+        QCOMPARE(child<QLabel>(*page(), "DoneCountLabel")->text(),
+                 QCoreApplication::translate("ProvisionPage", "%1 done").arg(8));
     }
 
     void oneBoxThroughThePage()
@@ -382,7 +559,7 @@ private Q_SLOTS:
         QCOMPARE(page()->tiles().size(), 1);
         LaneTile *box = tile(page(), 1);
         QCOMPARE(shown(box, "LaneNameLabel"), QStringLiteral("Lobby 07"));
-        QCOMPARE(shown(box, "LaneResultLabel"), QStringLiteral("Done: unplug the call box"));
+        QCOMPARE(child<QLabel>(*box, "LaneResultLabel")->toolTip(), QStringLiteral("Done: unplug the call box"));
         QCOMPARE(box->lane().line.name, QStringLiteral("Lobby 07"));
         QCOMPARE(child<QLabel>(*page(), "DoneCountLabel")->text(), QStringLiteral("1 done"));
         QCOMPARE(CallboxRecord::name(*reinterpret_cast<const CallboxCfg *>(f().sim().record().constData())),
@@ -568,9 +745,9 @@ private Q_SLOTS:
                                   int(StationLane::State::Failed), 20000);
         // The station's headline, not the lane's failure.
         QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), QStringLiteral("Waiting for call boxes (lanes: 1)."));
-        QCOMPARE(child<QLabel>(*tile(page(), 1), "LaneResultLabel")->text(),
+        QCOMPARE(child<QLabel>(*tile(page(), 1), "LaneResultLabel")->toolTip(),
                  QStringLiteral("The call box refused the settings."));
-        QCOMPARE(child<QLabel>(*tile(page(), 1), "LaneCauseLabel")->text(), QStringLiteral("Cause: refused by the call box"));
+        QCOMPARE(child<QLabel>(*tile(page(), 1), "LaneCauseLabel")->toolTip(), QStringLiteral("Cause: refused by the call box"));
         const QString serial = tile(page(), 1)->lane().serial;
         auto *retry = child<QPushButton>(*page(), "RetryFailedButton");
         QVERIFY(retry->isEnabled());

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QLabel>
 
 namespace {
 
@@ -57,13 +58,76 @@ LaneTile::LaneTile(QWidget *parent) : QFrame(parent), ui(new Ui::LaneTile)
 {
     ui->setupUi(this);
     Style::applyRoles(this);
-    // The sentence takes the room the tile has left and asks for none: the
-    // name, the verdict and the progress come first.
-    QSizePolicy sentence = ui->LaneResultLabel->sizePolicy();
-    sentence.setHeightForWidth(false);
-    sentence.setVerticalPolicy(QSizePolicy::Ignored);
-    ui->LaneResultLabel->setSizePolicy(sentence);
+    // The serial, the cause and the sentence take the room the tile has left
+    // and ask for none: the name, the verdict and the progress come first.
+    for (QLabel *label : {ui->LaneSerialLabel, ui->LaneCauseLabel, ui->LaneResultLabel}) {
+        QSizePolicy policy = label->sizePolicy();
+        policy.setHeightForWidth(false);
+        policy.setVerticalPolicy(QSizePolicy::Ignored);
+        label->setSizePolicy(policy);
+        label->installEventFilter(this);
+    }
     draw();
+}
+
+QSize LaneTile::minimumSizeHint() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int width = qMax(minimumWidth(), this->width()) - margins.left() - margins.right() - 2 * frameWidth();
+    int height = margins.top() + margins.bottom() + 2 * 3; // the widest border a tile draws
+    height += qMax(ui->LanePositionLabel->sizeHint().height(), ui->LaneTimeLabel->sizeHint().height());
+    for (QLabel *label : {ui->LaneNameLabel, ui->LaneVerdictLabel, ui->LaneStepLabel}) {
+        if (label->isHidden())
+            continue;
+        // Each wrapped line at its full line spacing, whatever the label reckons.
+        const QRect lines = label->fontMetrics().boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, label->text());
+        height += qMax(label->heightForWidth(width), lines.height() + 4);
+    }
+    if (!ui->LaneProgressBar->isHidden())
+        height += ui->LaneProgressBar->maximumHeight();
+    return QSize(minimumWidth(), height);
+}
+
+QSize LaneTile::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
+bool LaneTile::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize
+        && (watched == ui->LaneResultLabel || watched == ui->LaneCauseLabel || watched == ui->LaneSerialLabel))
+        fitText(static_cast<QLabel *>(watched));
+    return QFrame::eventFilter(watched, event);
+}
+
+void LaneTile::fitText(QLabel *label)
+{
+    // What the room left holds, cut at a word with "…"; the whole text is
+    // its tool tip.
+    const QString whole = label->toolTip();
+    const QRect room = label->contentsRect();
+    const QFontMetrics metrics(label->font());
+    const auto fits = [&](const QString &text) {
+        return metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text).height() <= room.height();
+    };
+    QString shown = whole;
+    if (room.height() > 0 && !fits(shown)) {
+        QStringList words = whole.split(QLatin1Char(' '));
+        while (!words.isEmpty() && !fits(words.join(QLatin1Char(' ')) + QChar(0x2026)))
+            words.removeLast();
+        shown = words.isEmpty() ? QString() : words.join(QLatin1Char(' ')) + QChar(0x2026);
+    }
+    if (label->text() != shown)
+        label->setText(shown);
+}
+
+void LaneTile::setFitted(QLabel *label, const QString &text)
+{
+    label->setToolTip(text);
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+    fitText(label);
 }
 
 void LaneTile::resizeEvent(QResizeEvent *event)
@@ -92,8 +156,11 @@ void LaneTile::fitLargeText()
     };
     while (room > 0 && font.pointSizeF() > 8 && widest(font) > room)
         font.setPointSizeF(font.pointSizeF() - 0.5);
-    ui->LaneNameLabel->setFont(font);
-    ui->LaneVerdictLabel->setFont(font);
+    if (ui->LaneNameLabel->font() != font || ui->LaneVerdictLabel->font() != font) {
+        ui->LaneNameLabel->setFont(font);
+        ui->LaneVerdictLabel->setFont(font);
+        updateGeometry();
+    }
 }
 
 LaneTile::~LaneTile()
@@ -207,8 +274,7 @@ void LaneTile::draw()
     ui->LaneNameLabel->setText(big);
     ui->LaneNameLabel->setVisible(!big.isEmpty());
     const QString serial = boxHere && !lane.name.isEmpty() ? lane.serial : QString();
-    ui->LaneSerialLabel->setText(serial);
-    ui->LaneSerialLabel->setVisible(!serial.isEmpty());
+    setFitted(ui->LaneSerialLabel, serial);
     const QString verdict = verdictText(shown);
     ui->LaneVerdictLabel->setText(verdict);
     ui->LaneVerdictLabel->setVisible(!verdict.isEmpty());
@@ -260,11 +326,8 @@ void LaneTile::draw()
         cause = tr("Cause: %1").arg(causeText(QStringLiteral("interrupted")));
         break;
     }
-    ui->LaneResultLabel->setText(result);
-    ui->LaneResultLabel->setToolTip(result);
-    ui->LaneResultLabel->setVisible(!result.isEmpty());
-    ui->LaneCauseLabel->setText(cause);
-    ui->LaneCauseLabel->setVisible(!cause.isEmpty());
+    setFitted(ui->LaneResultLabel, result);
+    setFitted(ui->LaneCauseLabel, cause);
 
     const QString colour = QLatin1String(colourOf(shown));
     setStyleSheet(QStringLiteral("LaneTile { background-color: white; border: %2px solid %1; border-radius: 5px; }")
@@ -275,4 +338,5 @@ void LaneTile::draw()
     ui->LaneResultLabel->setStyleSheet(QStringLiteral("color: %1;").arg(text));
     ui->LaneCauseLabel->setStyleSheet(QStringLiteral("color: %1;").arg(text));
     fitLargeText();
+    updateGeometry(); // its height follows what it shows
 }

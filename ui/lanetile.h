@@ -8,6 +8,8 @@ namespace Ui {
 class LaneTile;
 }
 
+class QLabel;
+
 // One lane of the provisioning station on the Provision Many page: where the
 // lane is, the box's name (its serial when it has none) and its verdict
 // (OK, FAILED, STOPPED) large enough to read from a step away, its serial
@@ -40,12 +42,23 @@ public:
     // The failure sentence in the interface language.
     static QString sentenceText(const QString &sentence);
 
+    // As high as what is read from afar needs: its place, the name, the
+    // verdict, the step and its progress. The serial, the cause and the
+    // sentence fill what room is left.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return false; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void draw();
     void fitLargeText();
+    // A text shown whole where the label's room allows, else cut with "…".
+    void setFitted(QLabel *label, const QString &text);
+    void fitText(QLabel *label);
 
     Ui::LaneTile *ui = nullptr;
     StationLane m_lane;

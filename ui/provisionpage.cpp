@@ -41,6 +41,7 @@ ProvisionPage::ProvisionPage(ProvisioningStation *station, FileDialogs *dialogs,
     ui->setupUi(this);
     Style::applyRoles(this);
     ui->LaneTilesScroll->viewport()->installEventFilter(this);
+    ui->ProfileFoldedLabel->installEventFilter(this);
 
     connect(ui->ChooseProfileButton, &QPushButton::clicked, this, &ProvisionPage::chooseProfile);
     connect(ui->StartStationButton, &QPushButton::clicked, this, &ProvisionPage::start);
@@ -187,6 +188,7 @@ void ProvisionPage::foldProfile(bool open)
     ui->ChooseProfileButton->setVisible(!running);
     ui->ProfileSummaryLabel->setVisible(!folded && m_profileLoaded);
     ui->ProfileSettingsLabel->setVisible(!folded && m_profileLoaded);
+    ui->ProfileOpenRow->setVisible(!folded);
     ui->ProfileFoldedLabel->setVisible(m_folded);
     ui->ProfileDetailsButton->setVisible(m_folded);
     ui->ProfileDetailsButton->setText(open ? tr("Hide Profile") : tr("Show Profile"));
@@ -223,6 +225,11 @@ void ProvisionPage::showLane(const StationLane &lane)
         tile->setObjectName(QStringLiteral("LaneTile%1").arg(lane.lane));
         m_tiles.insert(lane.lane, tile);
         m_columns = 0; // placed again
+        if (!m_folded) {
+            // Tiles come with a run: they take the room of the profile.
+            m_folded = true;
+            foldProfile(ui->ProfileDetailsButton->isChecked());
+        }
         placeTiles();
     }
     tile->setLane(lane);
@@ -234,6 +241,13 @@ void ProvisionPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeTiles();
+    fitFoldedLine();
+}
+
+void ProvisionPage::fitFoldedLine()
+{
+    QLabel *line = ui->ProfileFoldedLabel;
+    line->setText(line->fontMetrics().elidedText(line->toolTip(), Qt::ElideRight, line->contentsRect().width()));
 }
 
 bool ProvisionPage::eventFilter(QObject *watched, QEvent *event)
@@ -241,6 +255,8 @@ bool ProvisionPage::eventFilter(QObject *watched, QEvent *event)
     // The room for the tiles changes with the page and with the profile folding.
     if (watched == ui->LaneTilesScroll->viewport() && event->type() == QEvent::Resize)
         placeTiles();
+    if (watched == ui->ProfileFoldedLabel && event->type() == QEvent::Resize)
+        fitFoldedLine();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -290,12 +306,13 @@ void ProvisionPage::placeTilesNow()
     const double scale = qMin(double(tileWidth) / kEasyTileWidth, double(tileHeight) / kEasyTileHeight);
     for (LaneTile *tile : qAsConst(m_tiles))
         tile->setTypeScale(scale);
-    // While the station runs, two rows always have their room and more
-    // scroll within the tiles; before, the page itself scrolls to them all.
+    // Two rows always have their room; more scroll within the tiles.
     const int allRows = (int(m_tiles.size()) + columns - 1) / columns;
-    const int needed = grid->hasHeightForWidth() ? grid->totalHeightForWidth(width) : grid->totalMinimumSize().height();
-    const int shownRows = m_folded ? qMin(2, allRows) : allRows;
-    scroll->setMinimumHeight(allRows > 0 ? needed * shownRows / allRows : 0);
+    int tallest = 0;
+    for (LaneTile *tile : qAsConst(m_tiles))
+        tallest = qMax(tallest, tile->minimumSizeHint().height());
+    const int shownRows = qMin(2, allRows);
+    scroll->setMinimumHeight(shownRows * tallest + qMax(0, shownRows - 1) * grid->verticalSpacing());
 }
 
 void ProvisionPage::showState(ProvisioningStation::State state)
@@ -355,7 +372,7 @@ void ProvisionPage::updateSettingsList()
     }
     html += QStringLiteral("</table>");
     ui->ProfileSettingsLabel->setText(html);
-    ui->ProfileSettingsLabel->show();
+    ui->ProfileSettingsLabel->setVisible(!m_folded || ui->ProfileDetailsButton->isChecked());
 }
 
 void ProvisionPage::updateSummary()
@@ -400,7 +417,6 @@ void ProvisionPage::updateSummary()
         lines << tr("Software: %1 (call boxes at %2 are skipped)").arg(QFileInfo(p.imagePath).fileName(), p.softwareVersion);
     lines << tr("Report: %1").arg(p.reportPath);
     ui->ProfileSummaryLabel->setText(lines.join(QLatin1Char('\n')));
-    ui->ProfileFoldedLabel->setText(
-        tr("Profile: %1 · Name of the next call box: %2").arg(QFileInfo(p.path).fileName(), next));
-    ui->ProfileFoldedLabel->setToolTip(ui->ProfileFoldedLabel->text());
+    ui->ProfileFoldedLabel->setToolTip(tr("Profile %1 · next name: %2").arg(QFileInfo(p.path).fileName(), next));
+    fitFoldedLine();
 }

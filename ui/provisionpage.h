@@ -81,6 +81,8 @@ private:
     // Puts the tiles in rows of as many as the width holds.
     void placeTiles();
     void placeTilesNow();
+    // The folded profile's line, cut with "…" to the room it has.
+    void fitFoldedLine();
 
     void refuse(const QString &text);
 
