@@ -17,6 +17,7 @@ EngineController::EngineController(const ToolSeams &seams, QObject *parent)
     m_cfgDeployedTimer->setObjectName(QStringLiteral("cfgDeployedTimer"));
     m_deviceCheckTimer->setObjectName(QStringLiteral("deviceCheckTimer"));
     connectSession();
+    m_station->setEvents(seams.portEvents);
     connect(m_station, &ProvisioningStation::stateChanged, this, [this](ProvisioningStation::State state) {
         const bool running = state != ProvisioningStation::State::Idle;
         if (running == m_stationRunning)

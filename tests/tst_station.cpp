@@ -6,7 +6,9 @@
 #include "config/recorddiff.h"
 #include "config/settingsfile.h"
 #include "engine/csv.h"
+#include "engine/portevents.h"
 #include "engine/provisioningstation.h"
+#include "engine/stationheadline.h"
 #include "fakeports.h"
 #include "protocol/frame.h"
 #include "protocol/seriallink.h"
@@ -29,6 +31,7 @@
 
 using Fault = CallboxSim::Fault;
 using State = ProvisioningStation::State;
+Q_DECLARE_METATYPE(ProvisioningStation::Situation)
 
 namespace {
 constexpr int kBoxMs = 20000;
@@ -415,6 +418,195 @@ private Q_SLOTS:
             if (cause == QLatin1String("permission"))
                 QVERIFY2(message.startsWith(QStringLiteral("You may not use %1.").arg(port)), qPrintable(message));
         }
+    }
+
+    // A box that answers NACK refused what it was sent: its own cause and
+    // sentence, apart from a box that says nothing, which is the link's.
+    void refusedApartFromLink_data()
+    {
+        QTest::addColumn<quint8>("frame");
+        QTest::addColumn<int>("action"); // Fault::Action
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("sentence");
+        const QString check = QStringLiteral(" Check the USB-C connection and try again.");
+        QTest::newRow("message refused") << Frame::kAudioInfo << int(Fault::Nack) << "refused"
+                                         << "The call box refused the message.";
+        QTest::newRow("message silent") << Frame::kAudioInfo << int(Fault::Silence) << "link"
+                                        << QStringLiteral("Uploading the message failed.") + check;
+        QTest::newRow("settings refused") << Frame::kAppCfgUpdateInfo << int(Fault::Nack) << "refused"
+                                          << "The call box refused the settings.";
+        QTest::newRow("settings silent") << Frame::kAppCfgUpdateInfo << int(Fault::Silence) << "link"
+                                         << QStringLiteral("Deploying the settings failed.") + check;
+        QTest::newRow("software refused") << Frame::kAppInfo << int(Fault::Nack) << "refused"
+                                          << "The call box refused the software.";
+        QTest::newRow("software silent") << Frame::kAppInfo << int(Fault::Silence) << "link"
+                                         << QStringLiteral("The software update failed.") + check;
+    }
+    void refusedApartFromLink()
+    {
+        QFETCH(quint8, frame);
+        QFETCH(int, action);
+        QFETCH(QString, cause);
+        QFETCH(QString, sentence);
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> sim = newBox("SN-REFUSES");
+        QVERIFY(sim);
+        sim->addFault(Fault(frame, 1, Fault::Action(action)));
+        QString message;
+        const ProvisionReport::Line line = provision(*sim, &message);
+        QVERIFY(!line.ok);
+        QCOMPARE(line.cause, cause);
+        QCOMPARE(message, sentence);
+        QCOMPARE(int(OutcomeCause::exitCode(OutcomeCause::fromName(cause))), cause == QLatin1String("refused") ? 8 : 1);
+    }
+
+    // The headline tells the station as a whole, never one lane's event.
+    void headline_data()
+    {
+        using Situation = ProvisioningStation::Situation;
+        QTest::addColumn<Situation>("situation");
+        QTest::addColumn<QString>("headline");
+        Situation running;
+        running.running = running.started = true;
+        running.lanes = 8;
+        running.inHand = 3;
+        QTest::newRow("running") << running << "Running: 3 of 8 lanes busy.";
+        Situation lastFailed = running;
+        lastFailed.inHand = 1;
+        lastFailed.counts.ok = 6;
+        lastFailed.counts.failed = 1; // the lane that just failed
+        QTest::newRow("last lane failing, others ok") << lastFailed << "Running: 1 of 8 lanes busy.";
+        Situation waiting = running;
+        waiting.inHand = 0;
+        QTest::newRow("waiting") << waiting << "Waiting for call boxes (lanes: 8).";
+        Situation none = waiting;
+        none.lanes = 0;
+        QTest::newRow("no lane yet") << none << "Waiting for call boxes.";
+        Situation retrying = running;
+        retrying.retrying = {RetryBox{QStringLiteral("SN-1"), QStringLiteral("Lobby 01")}, RetryBox{QStringLiteral("SN-2"), QString()}};
+        QTest::newRow("retrying") << retrying << "Retrying Lobby 01 (SN-1), SN-2: connect them in any lane.";
+        Situation retried = waiting;
+        retried.retryDone = true;
+        QTest::newRow("retried") << retried << "No failed call boxes left: waiting for new call boxes.";
+        Situation stopped;
+        stopped.started = true;
+        stopped.counts.done = 8;
+        stopped.counts.ok = 6;
+        stopped.counts.failed = 2;
+        QTest::newRow("stopped") << stopped << "Stopped: 8 done, 6 OK, 2 failed.";
+        Situation broken = stopped;
+        broken.problem = QStringLiteral("The report r.csv could not be written: disk full. The station stopped.");
+        QTest::newRow("the record's problem") << broken << broken.problem;
+        QTest::newRow("never started") << Situation() << QString();
+    }
+    void headline()
+    {
+        QFETCH(ProvisioningStation::Situation, situation);
+        QFETCH(QString, headline);
+        QCOMPARE(StationHeadline::text(situation), headline);
+    }
+
+    // The counts through a failure, an unplug, a successful retry and a
+    // stop: each box once, by how its last attempt ended.
+    void countsThroughARun()
+    {
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> refusing = newBox("SN-REFUSE");
+        std::unique_ptr<CallboxSim> pulled = newBox("SN-PULLED");
+        std::unique_ptr<CallboxSim> good = newBox("SN-GOOD");
+        QVERIFY(refusing && pulled && good);
+        pulled->addFault(Fault(Frame::kAppData, 0, Fault::Dribble, 20));
+        refusing->addFault(Fault(Frame::kAppCfgUpdateInfo, 1, Fault::Nack));
+        QVERIFY(!provision(*refusing).ok);
+        unplug();
+        // Pulled out in its software.
+        QSignalSpy progress(m_station.get(), &ProvisioningStation::progress);
+        QSignalSpy finished(m_station.get(), &ProvisioningStation::boxFinished);
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(m_station->state(), State::Waiting, kBoxMs); }();
+        m_ports = {callBoxPort(pulled->portName())};
+        QVERIFY(waitForStep(progress, QStringLiteral("software")));
+        unplug();
+        pulled->unplug();
+        QVERIFY(finished.wait(kBoxMs));
+        QCOMPARE(finished.first().at(1).value<ProvisionReport::Line>().cause, QStringLiteral("device-removed"));
+        QVERIFY(provision(*good).ok);
+        unplug();
+        StationCounts counts = m_station->counts();
+        QCOMPARE(counts.done, 3);
+        QCOMPARE(counts.ok, 1);
+        QCOMPARE(counts.failed, 2);
+        QCOMPARE(counts.failedAttempts, 2);
+        // Retried, the refusing box ends ok: it moves to ok, its failed attempt stays counted.
+        m_station->retryFailed();
+        QCOMPARE(m_station->failedBoxes().size(), 2);
+        refusing->clearFaults();
+        QVERIFY(provision(*refusing).ok);
+        unplug();
+        counts = m_station->counts();
+        QCOMPARE(counts.done, 3);
+        QCOMPARE(counts.ok, 2);
+        QCOMPARE(counts.failed, 1);
+        QCOMPARE(counts.failedAttempts, 2);
+        // The pulled box, retried too, is stopped in its middle: stopped now, not failed.
+        QVERIFY(m_station->isRetrying());
+        std::unique_ptr<CallboxSim> again = newBox("SN-PULLED"); // plugged back in
+        QVERIFY(again);
+        again->addFault(Fault(Frame::kAppCfgUpdateInfo, 1, Fault::Silence));
+        progress.clear();
+        m_ports = {callBoxPort(again->portName())};
+        const auto inSettings = [this] {
+            const QList<StationLane> lanes = m_station->lanes();
+            return std::any_of(lanes.cbegin(), lanes.cend(),
+                               [](const StationLane &lane) { return lane.step == QLatin1String("settings"); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(inSettings(), kBoxMs);
+        m_station->stop();
+        counts = m_station->counts();
+        QCOMPARE(counts.stopped, 1);
+        QCOMPARE(counts.failed, 0);
+        QCOMPARE(counts.ok, 2);
+        QCOMPARE(counts.done, 3);
+        QCOMPARE(counts.failedAttempts, 2);
+        QCOMPARE(reportLines().size() - 1, 5); // every attempt has its line
+    }
+
+    // Where the system tells of ports, the station looks the moment one
+    // comes or goes and does not poll at all.
+    void portEventsInsteadOfPolling()
+    {
+        PortEvents events;
+        m_station->setPollInterval(60000); // a poll would come far too late
+        m_station->setEvents(&events);
+        QVERIFY(startStation(fullProfile()));
+        QVERIFY(!m_station->polls());
+        std::unique_ptr<CallboxSim> sim = newBox("SN-EVENT");
+        QVERIFY(sim);
+        sim->addFault(Fault(Frame::kAppData, 0, Fault::Dribble, 20));
+        QSignalSpy arrived(m_station.get(), &ProvisioningStation::arrived);
+        QSignalSpy progress(m_station.get(), &ProvisioningStation::progress);
+        QSignalSpy finished(m_station.get(), &ProvisioningStation::boxFinished);
+        QTRY_COMPARE(m_station->state(), State::Waiting);
+        m_ports = {callBoxPort(sim->portName())};
+        QElapsedTimer seen;
+        seen.start();
+        Q_EMIT events.portAdded(sim->portName());
+        QVERIFY(arrived.wait(kBoxMs));
+        QCOMPARE(arrived.first().at(1).toString(), QStringLiteral("SN-EVENT"));
+        qInfo() << "event to the box read:" << seen.elapsed() << "ms";
+        QVERIFY2(seen.elapsed() < 5000, qPrintable(QString::number(seen.elapsed())));
+        // Unplugged in its software: told by the event alone.
+        QVERIFY(waitForStep(progress, QStringLiteral("software")));
+        unplug();
+        seen.restart();
+        Q_EMIT events.portRemoved(sim->portName());
+        sim->unplug();
+        QVERIFY(finished.wait(kBoxMs));
+        QCOMPARE(finished.first().at(1).value<ProvisionReport::Line>().cause, QStringLiteral("device-removed"));
+        qInfo() << "event to the unplug told:" << seen.elapsed() << "ms";
+        QVERIFY(!m_station->polls());
+        // Without events the poll comes back.
+        m_station->setEvents(nullptr);
+        QVERIFY(m_station->polls());
     }
 
     // A modem manager probing a new port leaves bytes behind; the station

@@ -606,6 +606,18 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <source>Stopped before the end: provision this call box again.</source>
         <translation>Stopped before the end: provision this call box again.</translation>
     </message>
+    <message>
+        <source>The call box refused the settings.</source>
+        <translation>The call box refused the settings.</translation>
+    </message>
+    <message>
+        <source>The call box refused the software.</source>
+        <translation>The call box refused the software.</translation>
+    </message>
+    <message>
+        <source>The call box refused the message.</source>
+        <translation>The call box refused the message.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -801,6 +813,10 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>call box already in another lane</source>
         <translation>call box already in another lane</translation>
+    </message>
+    <message>
+        <source>refused by the call box</source>
+        <translation>refused by the call box</translation>
     </message>
 </context>
 <context>
@@ -1061,14 +1077,6 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>Choose a profile.</translation>
     </message>
     <message>
-        <source>Reading the call box…</source>
-        <translation>Reading the call box…</translation>
-    </message>
-    <message>
-        <source>Provisioning %1 …</source>
-        <translation>Provisioning %1 …</translation>
-    </message>
-    <message>
         <source>Settings: %1, %2</source>
         <translation>Settings: %1, %2</translation>
     </message>
@@ -1137,24 +1145,24 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>There are no backups yet: %1</translation>
     </message>
     <message>
-        <source>Provisioning %1 call boxes…</source>
-        <translation>Provisioning %1 call boxes…</translation>
-    </message>
-    <message>
-        <source>Retrying the failed call boxes: %1 left. Connect them one by one.</source>
-        <translation>Retrying the failed call boxes: %1 left. Connect them one by one.</translation>
-    </message>
-    <message>
-        <source>No failed call boxes left: the station takes new call boxes again.</source>
-        <translation>No failed call boxes left: the station takes new call boxes again.</translation>
-    </message>
-    <message>
         <source>%1 done</source>
         <translation>%1 done</translation>
     </message>
     <message>
-        <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
-        <translation>OK: %1 · Failed: %2 · %3 call boxes an hour</translation>
+        <source>Show Profile</source>
+        <translation>Show Profile</translation>
+    </message>
+    <message>
+        <source>Hide Profile</source>
+        <translation>Hide Profile</translation>
+    </message>
+    <message>
+        <source>OK: %1 · Failed: %2 · Failed attempts: %3 · %4 call boxes an hour</source>
+        <translation>OK: %1 · Failed: %2 · Failed attempts: %3 · %4 call boxes an hour</translation>
+    </message>
+    <message>
+        <source>Profile %1 · next name: %2</source>
+        <translation>Profile %1 · next name: %2</translation>
     </message>
 </context>
 <context>
@@ -1395,10 +1403,6 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>Connect a call box</translation>
     </message>
     <message>
-        <source>Connect the next call box</source>
-        <translation>Connect the next call box</translation>
-    </message>
-    <message>
         <source>Done: unplug the call box</source>
         <translation>Done: unplug the call box</translation>
     </message>
@@ -1409,10 +1413,6 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>Failed: %1</source>
         <translation>Failed: %1</translation>
-    </message>
-    <message>
-        <source>Failed: unplug the call box</source>
-        <translation>Failed: unplug the call box</translation>
     </message>
     <message>
         <source>Not retried: it did not fail in this run</source>
@@ -1427,8 +1427,16 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>Stopped at %1: provision it again</translation>
     </message>
     <message>
-        <source>This call box did not fail in this run: unplug it</source>
-        <translation>This call box did not fail in this run: unplug it</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>FAILED</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>STOPPED</translation>
     </message>
 </context>
 <context>

@@ -606,6 +606,18 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <source>Stopped before the end: provision this call box again.</source>
         <translation>Detenido antes del final: vuelva a aprovisionar esta caja.</translation>
     </message>
+    <message>
+        <source>The call box refused the settings.</source>
+        <translation>La caja rechazó los ajustes.</translation>
+    </message>
+    <message>
+        <source>The call box refused the software.</source>
+        <translation>La caja rechazó el software.</translation>
+    </message>
+    <message>
+        <source>The call box refused the message.</source>
+        <translation>La caja rechazó el mensaje.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -801,6 +813,10 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>call box already in another lane</source>
         <translation>caja ya en otro carril</translation>
+    </message>
+    <message>
+        <source>refused by the call box</source>
+        <translation>rechazo de la caja</translation>
     </message>
 </context>
 <context>
@@ -1063,14 +1079,6 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>Elija un perfil.</translation>
     </message>
     <message>
-        <source>Reading the call box…</source>
-        <translation>Leyendo la caja…</translation>
-    </message>
-    <message>
-        <source>Provisioning %1 …</source>
-        <translation>Configurando %1 …</translation>
-    </message>
-    <message>
         <source>Settings: %1, %2</source>
         <translation>Ajustes: %1, %2</translation>
     </message>
@@ -1139,24 +1147,24 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>Todavía no hay copias: %1</translation>
     </message>
     <message>
-        <source>Provisioning %1 call boxes…</source>
-        <translation>Configurando %1 cajas…</translation>
-    </message>
-    <message>
-        <source>Retrying the failed call boxes: %1 left. Connect them one by one.</source>
-        <translation>Reintentando las cajas fallidas: quedan %1. Conéctelas una por una.</translation>
-    </message>
-    <message>
-        <source>No failed call boxes left: the station takes new call boxes again.</source>
-        <translation>No quedan cajas fallidas: la estación vuelve a aceptar cajas nuevas.</translation>
-    </message>
-    <message>
         <source>%1 done</source>
         <translation>%1 listas</translation>
     </message>
     <message>
-        <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
-        <translation>OK: %1 · Fallidas: %2 · %3 cajas por hora</translation>
+        <source>Show Profile</source>
+        <translation>Mostrar perfil</translation>
+    </message>
+    <message>
+        <source>Hide Profile</source>
+        <translation>Ocultar perfil</translation>
+    </message>
+    <message>
+        <source>OK: %1 · Failed: %2 · Failed attempts: %3 · %4 call boxes an hour</source>
+        <translation>OK: %1 · Fallidas: %2 · Intentos fallidos: %3 · %4 cajas por hora</translation>
+    </message>
+    <message>
+        <source>Profile %1 · next name: %2</source>
+        <translation>Perfil %1 · nombre siguiente: %2</translation>
     </message>
 </context>
 <context>
@@ -1397,10 +1405,6 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>Conecte una caja</translation>
     </message>
     <message>
-        <source>Connect the next call box</source>
-        <translation>Conecte la siguiente caja</translation>
-    </message>
-    <message>
         <source>Done: unplug the call box</source>
         <translation>Listo: desconecte la caja</translation>
     </message>
@@ -1411,10 +1415,6 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>Failed: %1</source>
         <translation>Falló: %1</translation>
-    </message>
-    <message>
-        <source>Failed: unplug the call box</source>
-        <translation>Falló: desconecte la caja</translation>
     </message>
     <message>
         <source>Not retried: it did not fail in this run</source>
@@ -1429,8 +1429,16 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>Detenida en %1: hay que repetirla</translation>
     </message>
     <message>
-        <source>This call box did not fail in this run: unplug it</source>
-        <translation>Esta caja no falló en esta serie: desconéctela</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>FALLIDA</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>DETENIDA</translation>
     </message>
 </context>
 <context>

@@ -606,6 +606,18 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <source>Stopped before the end: provision this call box again.</source>
         <translation>Arrêté avant la fin : provisionnez de nouveau ce boîtier.</translation>
     </message>
+    <message>
+        <source>The call box refused the settings.</source>
+        <translation>Le boîtier a refusé les paramètres.</translation>
+    </message>
+    <message>
+        <source>The call box refused the software.</source>
+        <translation>Le boîtier a refusé le logiciel.</translation>
+    </message>
+    <message>
+        <source>The call box refused the message.</source>
+        <translation>Le boîtier a refusé le message.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -801,6 +813,10 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>call box already in another lane</source>
         <translation>boîtier déjà dans une autre voie</translation>
+    </message>
+    <message>
+        <source>refused by the call box</source>
+        <translation>refus du boîtier</translation>
     </message>
 </context>
 <context>
@@ -1062,14 +1078,6 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>Choisissez un profil.</translation>
     </message>
     <message>
-        <source>Reading the call box…</source>
-        <translation>Lecture du boîtier…</translation>
-    </message>
-    <message>
-        <source>Provisioning %1 …</source>
-        <translation>Configuration de %1 …</translation>
-    </message>
-    <message>
         <source>Settings: %1, %2</source>
         <translation>Paramètres : %1, %2</translation>
     </message>
@@ -1138,24 +1146,24 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>Il n’y a pas encore de sauvegardes : %1</translation>
     </message>
     <message>
-        <source>Provisioning %1 call boxes…</source>
-        <translation>Configuration de %1 boîtiers…</translation>
-    </message>
-    <message>
-        <source>Retrying the failed call boxes: %1 left. Connect them one by one.</source>
-        <translation>Nouvel essai des boîtiers en échec : il en reste %1. Branchez-les un par un.</translation>
-    </message>
-    <message>
-        <source>No failed call boxes left: the station takes new call boxes again.</source>
-        <translation>Plus aucun boîtier en échec : la station reprend de nouveaux boîtiers.</translation>
-    </message>
-    <message>
         <source>%1 done</source>
         <translation>%1 terminés</translation>
     </message>
     <message>
-        <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
-        <translation>OK : %1 · Échecs : %2 · %3 boîtiers par heure</translation>
+        <source>Show Profile</source>
+        <translation>Afficher le profil</translation>
+    </message>
+    <message>
+        <source>Hide Profile</source>
+        <translation>Masquer le profil</translation>
+    </message>
+    <message>
+        <source>OK: %1 · Failed: %2 · Failed attempts: %3 · %4 call boxes an hour</source>
+        <translation>OK : %1 · Échecs : %2 · Essais échoués : %3 · %4 boîtiers par heure</translation>
+    </message>
+    <message>
+        <source>Profile %1 · next name: %2</source>
+        <translation>Profil %1 · nom suivant : %2</translation>
     </message>
 </context>
 <context>
@@ -1396,10 +1404,6 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>Branchez un boîtier</translation>
     </message>
     <message>
-        <source>Connect the next call box</source>
-        <translation>Branchez le boîtier suivant</translation>
-    </message>
-    <message>
         <source>Done: unplug the call box</source>
         <translation>Terminé : débranchez le boîtier</translation>
     </message>
@@ -1410,10 +1414,6 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>Failed: %1</source>
         <translation>Échec : %1</translation>
-    </message>
-    <message>
-        <source>Failed: unplug the call box</source>
-        <translation>Échec : débranchez le boîtier</translation>
     </message>
     <message>
         <source>Not retried: it did not fail in this run</source>
@@ -1428,8 +1428,16 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>Arrêté à l’étape %1 : à refaire</translation>
     </message>
     <message>
-        <source>This call box did not fail in this run: unplug it</source>
-        <translation>Ce boîtier n’a pas échoué dans cette série : débranchez-le</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>ÉCHEC</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>ARRÊTÉ</translation>
     </message>
 </context>
 <context>

@@ -606,6 +606,18 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <source>Stopped before the end: provision this call box again.</source>
         <translation>Parado antes do fim: aprovisione de novo esta caixa.</translation>
     </message>
+    <message>
+        <source>The call box refused the settings.</source>
+        <translation>A caixa recusou as definições.</translation>
+    </message>
+    <message>
+        <source>The call box refused the software.</source>
+        <translation>A caixa recusou o software.</translation>
+    </message>
+    <message>
+        <source>The call box refused the message.</source>
+        <translation>A caixa recusou a mensagem.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -801,6 +813,10 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>call box already in another lane</source>
         <translation>caixa já noutra via</translation>
+    </message>
+    <message>
+        <source>refused by the call box</source>
+        <translation>recusa da caixa</translation>
     </message>
 </context>
 <context>
@@ -1063,14 +1079,6 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>Escolha um perfil.</translation>
     </message>
     <message>
-        <source>Reading the call box…</source>
-        <translation>A ler a caixa…</translation>
-    </message>
-    <message>
-        <source>Provisioning %1 …</source>
-        <translation>A configurar %1 …</translation>
-    </message>
-    <message>
         <source>Settings: %1, %2</source>
         <translation>Definições: %1, %2</translation>
     </message>
@@ -1139,24 +1147,24 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>Ainda não há cópias: %1</translation>
     </message>
     <message>
-        <source>Provisioning %1 call boxes…</source>
-        <translation>A configurar %1 caixas…</translation>
-    </message>
-    <message>
-        <source>Retrying the failed call boxes: %1 left. Connect them one by one.</source>
-        <translation>A tentar de novo as caixas falhadas: faltam %1. Ligue-as uma a uma.</translation>
-    </message>
-    <message>
-        <source>No failed call boxes left: the station takes new call boxes again.</source>
-        <translation>Não restam caixas falhadas: a estação volta a aceitar caixas novas.</translation>
-    </message>
-    <message>
         <source>%1 done</source>
         <translation>%1 concluídas</translation>
     </message>
     <message>
-        <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
-        <translation>OK: %1 · Falhadas: %2 · %3 caixas por hora</translation>
+        <source>Show Profile</source>
+        <translation>Mostrar perfil</translation>
+    </message>
+    <message>
+        <source>Hide Profile</source>
+        <translation>Ocultar perfil</translation>
+    </message>
+    <message>
+        <source>OK: %1 · Failed: %2 · Failed attempts: %3 · %4 call boxes an hour</source>
+        <translation>OK: %1 · Falhadas: %2 · Tentativas falhadas: %3 · %4 caixas por hora</translation>
+    </message>
+    <message>
+        <source>Profile %1 · next name: %2</source>
+        <translation>Perfil %1 · nome seguinte: %2</translation>
     </message>
 </context>
 <context>
@@ -1397,10 +1405,6 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>Ligue uma caixa</translation>
     </message>
     <message>
-        <source>Connect the next call box</source>
-        <translation>Ligue a caixa seguinte</translation>
-    </message>
-    <message>
         <source>Done: unplug the call box</source>
         <translation>Concluído: desligue a caixa</translation>
     </message>
@@ -1411,10 +1415,6 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>Failed: %1</source>
         <translation>Falhou: %1</translation>
-    </message>
-    <message>
-        <source>Failed: unplug the call box</source>
-        <translation>Falhou: desligue a caixa</translation>
     </message>
     <message>
         <source>Not retried: it did not fail in this run</source>
@@ -1429,8 +1429,16 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>Parada em %1: é preciso repetir</translation>
     </message>
     <message>
-        <source>This call box did not fail in this run: unplug it</source>
-        <translation>Esta caixa não falhou nesta série: desligue-a</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>FALHOU</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>PARADA</translation>
     </message>
 </context>
 <context>
