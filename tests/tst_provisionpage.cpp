@@ -17,6 +17,7 @@
 #include "windowfixture.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -421,11 +422,13 @@ private Q_SLOTS:
         f().limits.frameDeadlineMs = WindowFixture::kJobWaitMs;
         QVERIFY(writeFile(QStringLiteral("profile.json"),
                           QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
-                                            "\"names\":{\"pattern\":\"Lobby {n}\",\"start\":1,\"digits\":2}}")));
+                                            "\"names\":{\"pattern\":\"Lobby {n}\",\"start\":1,\"digits\":2},"
+                                            "\"report\":\"run8/report.csv\",\"backups\":\"run8/backups\"}")));
         m_dialogs.open = [this](QWidget *, const QString &, const QString &, const QString &) {
             return m_dir.filePath(QStringLiteral("profile.json"));
         };
         f().dialogs = &m_dialogs;
+        QDir(m_dir.filePath(QStringLiteral("run8"))).removeRecursively(); // each run its own report
         openPageAt(screen, language);
         child<QPushButton>(*page(), "ChooseProfileButton")->click();
         std::vector<std::unique_ptr<CallboxSim>> sims;

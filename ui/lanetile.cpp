@@ -60,6 +60,13 @@ LaneTile::LaneTile(QWidget *parent) : QFrame(parent), ui(new Ui::LaneTile)
     Style::applyRoles(this);
     // The serial, the cause and the sentence take the room the tile has left
     // and ask for none: the name, the verdict and the progress come first.
+    // What is read from afar never gives up its height to the rest.
+    for (QLabel *label : {ui->LanePositionLabel, ui->LaneTimeLabel, ui->LaneNameLabel, ui->LaneVerdictLabel,
+                          ui->LaneStepLabel}) {
+        QSizePolicy policy = label->sizePolicy();
+        policy.setVerticalPolicy(QSizePolicy::Minimum);
+        label->setSizePolicy(policy);
+    }
     for (QLabel *label : {ui->LaneSerialLabel, ui->LaneCauseLabel, ui->LaneResultLabel}) {
         QSizePolicy policy = label->sizePolicy();
         policy.setHeightForWidth(false);
@@ -75,13 +82,14 @@ QSize LaneTile::minimumSizeHint() const
     const QMargins margins = layout()->contentsMargins();
     const int width = qMax(minimumWidth(), this->width()) - margins.left() - margins.right() - 2 * frameWidth();
     int height = margins.top() + margins.bottom() + 2 * 3; // the widest border a tile draws
-    height += qMax(ui->LanePositionLabel->sizeHint().height(), ui->LaneTimeLabel->sizeHint().height());
+    height += qMax(ui->LanePositionLabel->sizeHint().height(), ui->LaneTimeLabel->sizeHint().height()) + 4;
     for (QLabel *label : {ui->LaneNameLabel, ui->LaneVerdictLabel, ui->LaneStepLabel}) {
         if (label->isHidden())
             continue;
         // Each wrapped line at its full line spacing, whatever the label reckons.
         const QRect lines = label->fontMetrics().boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, label->text());
-        height += qMax(label->heightForWidth(width), lines.height() + 4);
+        height += qMax(qMax(label->heightForWidth(width), label->sizeHint().height()),
+                       lines.height() + 2 * label->fontMetrics().leading() + 6);
     }
     if (!ui->LaneProgressBar->isHidden())
         height += ui->LaneProgressBar->maximumHeight();
@@ -141,7 +149,7 @@ void LaneTile::fitLargeText()
     // A long serial or name is made smaller until it fits the tile's width;
     // the verdict stays as large as the name.
     const QMargins margins = layout()->contentsMargins();
-    const int room = contentsRect().width() - margins.left() - margins.right();
+    const int room = contentsRect().width() - margins.left() - margins.right() - 2;
     QFont font = Style::fontForRole(QStringLiteral("snid"));
     font.setPointSizeF(font.pointSizeF() * m_scale);
     QStringList words;

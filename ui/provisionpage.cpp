@@ -42,6 +42,7 @@ ProvisionPage::ProvisionPage(ProvisioningStation *station, FileDialogs *dialogs,
     Style::applyRoles(this);
     ui->LaneTilesScroll->viewport()->installEventFilter(this);
     ui->ProfileFoldedLabel->installEventFilter(this);
+    ui->LaneTilesArea->installEventFilter(this);
 
     connect(ui->ChooseProfileButton, &QPushButton::clicked, this, &ProvisionPage::chooseProfile);
     connect(ui->StartStationButton, &QPushButton::clicked, this, &ProvisionPage::start);
@@ -254,6 +255,9 @@ bool ProvisionPage::eventFilter(QObject *watched, QEvent *event)
 {
     // The room for the tiles changes with the page and with the profile folding.
     if (watched == ui->LaneTilesScroll->viewport() && event->type() == QEvent::Resize)
+        placeTiles();
+    // A tile asks for another height (a longer name, larger type): the room is set again.
+    if (watched == ui->LaneTilesArea && event->type() == QEvent::LayoutRequest)
         placeTiles();
     if (watched == ui->ProfileFoldedLabel && event->type() == QEvent::Resize)
         fitFoldedLine();
