@@ -8,7 +8,7 @@ namespace StationHeadline {
 const char *const kContext = "StationHeadline";
 
 namespace {
-QString tr(const char *text)
+QString said(const char *text)
 {
     return QCoreApplication::translate(kContext, text);
 }
@@ -16,7 +16,7 @@ QString tr(const char *text)
 
 QString boxText(const RetryBox &box)
 {
-    return box.name.isEmpty() ? box.serial : tr(QT_TRANSLATE_NOOP("StationHeadline", "%1 (%2)")).arg(box.name, box.serial);
+    return box.name.isEmpty() ? box.serial : said(QT_TRANSLATE_NOOP("StationHeadline", "%1 (%2)")).arg(box.name, box.serial);
 }
 
 QString text(const ProvisioningStation::Situation &situation)
@@ -27,7 +27,7 @@ QString text(const ProvisioningStation::Situation &situation)
         return QString();
     const StationCounts &counts = situation.counts;
     if (!situation.running)
-        return tr(QT_TRANSLATE_NOOP("StationHeadline", "Stopped: %1 done, %2 OK, %3 failed."))
+        return said(QT_TRANSLATE_NOOP("StationHeadline", "Stopped: %1 done, %2 OK, %3 failed."))
             .arg(counts.done)
             .arg(counts.ok)
             .arg(counts.failed);
@@ -35,19 +35,19 @@ QString text(const ProvisioningStation::Situation &situation)
         QStringList boxes;
         for (const RetryBox &box : situation.retrying)
             boxes.append(boxText(box));
-        return tr(QT_TRANSLATE_NOOP("StationHeadline", "Retrying %1: connect them in any lane."))
+        return said(QT_TRANSLATE_NOOP("StationHeadline", "Retrying %1: connect them in any lane."))
             .arg(boxes.join(QStringLiteral(", ")));
     }
     if (situation.inHand > 0)
-        return tr(QT_TRANSLATE_NOOP("StationHeadline", "Running: %1 of %2 lanes busy."))
+        return said(QT_TRANSLATE_NOOP("StationHeadline", "Running: %1 of %2 lanes busy."))
             .arg(situation.inHand)
             .arg(situation.lanes);
     if (situation.retryDone)
-        return tr(QT_TRANSLATE_NOOP("StationHeadline",
+        return said(QT_TRANSLATE_NOOP("StationHeadline",
                                     "No failed call boxes left: waiting for new call boxes."));
     if (situation.lanes > 0)
-        return tr(QT_TRANSLATE_NOOP("StationHeadline", "Waiting for call boxes (lanes: %1).")).arg(situation.lanes);
-    return tr(QT_TRANSLATE_NOOP("StationHeadline", "Waiting for call boxes."));
+        return said(QT_TRANSLATE_NOOP("StationHeadline", "Waiting for call boxes (lanes: %1).")).arg(situation.lanes);
+    return said(QT_TRANSLATE_NOOP("StationHeadline", "Waiting for call boxes."));
 }
 
 } // namespace StationHeadline

@@ -397,6 +397,7 @@ private Q_SLOTS:
         }
         QTimer release; // stopped when the row ends
         release.setSingleShot(true);
+        release.setTimerType(Qt::PreciseTimer); // a coarse timer may fire early, before the time measured
         connect(&release, &QTimer::timeout, this, [&] {
             holder.reset();
             QFile::setPermissions(port, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -1397,6 +1397,37 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     </message>
 </context>
 <context>
+    <name>StationHeadline</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 done, %2 OK, %3 failed.</source>
+        <translation>Stopped: %1 done, %2 OK, %3 failed.</translation>
+    </message>
+    <message>
+        <source>Retrying %1: connect them in any lane.</source>
+        <translation>Retrying %1: connect them in any lane.</translation>
+    </message>
+    <message>
+        <source>Running: %1 of %2 lanes busy.</source>
+        <translation>Running: %1 of %2 lanes busy.</translation>
+    </message>
+    <message>
+        <source>No failed call boxes left: waiting for new call boxes.</source>
+        <translation>No failed call boxes left: waiting for new call boxes.</translation>
+    </message>
+    <message>
+        <source>Waiting for call boxes (lanes: %1).</source>
+        <translation>Waiting for call boxes (lanes: %1).</translation>
+    </message>
+    <message>
+        <source>Waiting for call boxes.</source>
+        <translation>Waiting for call boxes.</translation>
+    </message>
+</context>
+<context>
     <name>StationLane</name>
     <message>
         <source>Connect a call box</source>

@@ -1399,6 +1399,37 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     </message>
 </context>
 <context>
+    <name>StationHeadline</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 done, %2 OK, %3 failed.</source>
+        <translation>Detenida: %1 hechas, %2 OK, %3 fallidas.</translation>
+    </message>
+    <message>
+        <source>Retrying %1: connect them in any lane.</source>
+        <translation>Reintentando %1: conéctelas en cualquier carril.</translation>
+    </message>
+    <message>
+        <source>Running: %1 of %2 lanes busy.</source>
+        <translation>En marcha: %1 de %2 carriles ocupados.</translation>
+    </message>
+    <message>
+        <source>No failed call boxes left: waiting for new call boxes.</source>
+        <translation>No quedan cajas fallidas: esperando cajas nuevas.</translation>
+    </message>
+    <message>
+        <source>Waiting for call boxes (lanes: %1).</source>
+        <translation>Esperando cajas (carriles: %1).</translation>
+    </message>
+    <message>
+        <source>Waiting for call boxes.</source>
+        <translation>Esperando cajas.</translation>
+    </message>
+</context>
+<context>
     <name>StationLane</name>
     <message>
         <source>Connect a call box</source>

@@ -1398,6 +1398,37 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     </message>
 </context>
 <context>
+    <name>StationHeadline</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 done, %2 OK, %3 failed.</source>
+        <translation>Arrêtée : %1 traités, %2 OK, %3 en échec.</translation>
+    </message>
+    <message>
+        <source>Retrying %1: connect them in any lane.</source>
+        <translation>Nouvel essai de %1 : branchez-les dans n’importe quelle voie.</translation>
+    </message>
+    <message>
+        <source>Running: %1 of %2 lanes busy.</source>
+        <translation>En marche : %1 voies occupées sur %2.</translation>
+    </message>
+    <message>
+        <source>No failed call boxes left: waiting for new call boxes.</source>
+        <translation>Plus aucun boîtier en échec : en attente de nouveaux boîtiers.</translation>
+    </message>
+    <message>
+        <source>Waiting for call boxes (lanes: %1).</source>
+        <translation>En attente de boîtiers (voies : %1).</translation>
+    </message>
+    <message>
+        <source>Waiting for call boxes.</source>
+        <translation>En attente de boîtiers.</translation>
+    </message>
+</context>
+<context>
     <name>StationLane</name>
     <message>
         <source>Connect a call box</source>

@@ -1399,6 +1399,37 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     </message>
 </context>
 <context>
+    <name>StationHeadline</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 done, %2 OK, %3 failed.</source>
+        <translation>Parada: %1 feitas, %2 OK, %3 falhadas.</translation>
+    </message>
+    <message>
+        <source>Retrying %1: connect them in any lane.</source>
+        <translation>A repetir %1: ligue-as em qualquer via.</translation>
+    </message>
+    <message>
+        <source>Running: %1 of %2 lanes busy.</source>
+        <translation>Em curso: %1 de %2 vias ocupadas.</translation>
+    </message>
+    <message>
+        <source>No failed call boxes left: waiting for new call boxes.</source>
+        <translation>Não restam caixas falhadas: à espera de caixas novas.</translation>
+    </message>
+    <message>
+        <source>Waiting for call boxes (lanes: %1).</source>
+        <translation>À espera de caixas (vias: %1).</translation>
+    </message>
+    <message>
+        <source>Waiting for call boxes.</source>
+        <translation>À espera de caixas.</translation>
+    </message>
+</context>
+<context>
     <name>StationLane</name>
     <message>
         <source>Connect a call box</source>

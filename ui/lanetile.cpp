@@ -149,7 +149,8 @@ void LaneTile::fitLargeText()
     // A long serial or name is made smaller until it fits the tile's width;
     // the verdict stays as large as the name.
     const QMargins margins = layout()->contentsMargins();
-    const int room = contentsRect().width() - margins.left() - margins.right() - 2;
+    // Within the widest border a tile draws, whether the labels are placed yet or not.
+    const int room = width() - margins.left() - margins.right() - 2 * 3 - 4;
     QFont font = Style::fontForRole(QStringLiteral("snid"));
     font.setPointSizeF(font.pointSizeF() * m_scale);
     QStringList words;
@@ -159,7 +160,7 @@ void LaneTile::fitLargeText()
         const QFontMetrics metrics(f);
         int most = 0;
         for (const QString &word : qAsConst(words))
-            most = qMax(most, metrics.horizontalAdvance(word));
+            most = qMax(most, qMax(metrics.horizontalAdvance(word), metrics.boundingRect(word).width()));
         return most;
     };
     while (room > 0 && font.pointSizeF() > 8 && widest(font) > room)

@@ -186,7 +186,7 @@ void ProvisionPage::foldProfile(bool open)
     const bool folded = m_folded && !open;
     ui->ProvisionIntroLabel->setVisible(!m_folded);
     ui->ProfilePathLineEdit->setVisible(!running && !folded);
-    ui->ChooseProfileButton->setVisible(!running);
+    ui->ChooseProfileButton->setVisible(!running && !folded);
     ui->ProfileSummaryLabel->setVisible(!folded && m_profileLoaded);
     ui->ProfileSettingsLabel->setVisible(!folded && m_profileLoaded);
     ui->ProfileOpenRow->setVisible(!folded);
