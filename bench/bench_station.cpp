@@ -262,6 +262,26 @@ int runLatency(const QString &path, int idleSeconds)
 }
 } // namespace
 
+// Runs this program again with `arguments` and returns the fields of the
+// line it prints; empty, with the problem said, when it fails or prints no
+// `count` fields.
+QList<QByteArray> runAgain(const QStringList &arguments, int count, int timeoutMs, const QString &what)
+{
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!run.waitForFinished(timeoutMs) || run.exitCode() != 0) {
+        std::fprintf(stderr, "%s: the run failed\n", qPrintable(what));
+        return {};
+    }
+    const QList<QByteArray> fields = run.readAllStandardOutput().trimmed().split(' ');
+    if (fields.size() != count) {
+        std::fprintf(stderr, "%s: no result\n", qPrintable(what));
+        return {};
+    }
+    return fields;
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -281,18 +301,10 @@ int main(int argc, char *argv[])
     std::printf("lanes  boxes  ok  boxes/hour  ratio  station s/box  peak MiB\n");
     double oneLaneRate = 0;
     for (const int lanes : kLaneCounts) {
-        QProcess run;
-        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--lanes"), QString::number(lanes)});
-        if (!run.waitForFinished(600000) || run.exitCode() != 0) {
-            std::fprintf(stderr, "%d lanes: the run failed\n", lanes);
+        const QList<QByteArray> fields = runAgain({QStringLiteral("--lanes"), QString::number(lanes)}, 5, 600000,
+                                                  QStringLiteral("%1 lanes").arg(lanes));
+        if (fields.isEmpty())
             return 1;
-        }
-        const QList<QByteArray> fields = run.readAllStandardOutput().trimmed().split(' ');
-        if (fields.size() != 5) {
-            std::fprintf(stderr, "%d lanes: no result\n", lanes);
-            return 1;
-        }
         const int boxes = fields.at(0).toInt();
         const double wallS = fields.at(2).toDouble();
         const double rate = wallS > 0 ? double(fields.at(1).toInt()) * 3600.0 / wallS : 0;
@@ -310,19 +322,11 @@ int main(int argc, char *argv[])
     const int idleSeconds = args.size() > 1 && args.at(1).toInt() > 0 ? args.at(1).toInt() : 60;
     std::printf("path    first frame ms (median, worst)  idle CPU ms/minute  idle %% of a core\n");
     for (const char *path : {"events", "poll"}) {
-        QProcess run;
-        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        run.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("--latency"), QLatin1String(path), QString::number(idleSeconds)});
-        if (!run.waitForFinished(idleSeconds * 1000 + 600000) || run.exitCode() != 0) {
-            std::fprintf(stderr, "%s: the run failed\n", path);
+        const QList<QByteArray> fields =
+            runAgain({QStringLiteral("--latency"), QLatin1String(path), QString::number(idleSeconds)}, 3,
+                     idleSeconds * 1000 + 600000, QLatin1String(path));
+        if (fields.isEmpty())
             return 1;
-        }
-        const QList<QByteArray> fields = run.readAllStandardOutput().trimmed().split(' ');
-        if (fields.size() != 3) {
-            std::fprintf(stderr, "%s: no result\n", path);
-            return 1;
-        }
         const double idle = fields.at(2).toDouble();
         std::printf("%-6s  %14.1f  %14.1f  %18.1f  %16.3f\n", path, fields.at(0).toDouble(), fields.at(1).toDouble(),
                     idle, idle / 600.0);
