@@ -467,7 +467,8 @@ private Q_SLOTS:
                                  .arg(screen.width())
                                  .arg(screen.height());
         // The layout settles over a few turns of the event loop.
-        QTRY_VERIFY_WITH_TIMEOUT(notInView(page()).isEmpty(), 2000);
+        const bool settledNow = QTest::qWaitFor([this] { return notInView(page()).isEmpty() && cutOffTexts(page()).isEmpty(); }, 2000);
+        Q_UNUSED(settledNow) // what is still wrong is told below
         {
             QWidget *vp = child<QScrollArea>(*page(), "LaneTilesScroll")->viewport();
             auto *outer = child<QScrollArea>(f().window(), "scrollArea");
@@ -516,7 +517,8 @@ private Q_SLOTS:
         answerQuestionsWith(QCoreApplication::translate("CloseQuestion", "Stop"), &asked);
         child<QPushButton>(*page(), "StopStationButton")->click();
         QVERIFY(!page()->isRunning());
-        QTRY_VERIFY_WITH_TIMEOUT(notInView(page()).isEmpty(), 2000);
+        const bool settledAtEnd = QTest::qWaitFor([this] { return notInView(page()).isEmpty() && cutOffTexts(page()).isEmpty(); }, 2000);
+        Q_UNUSED(settledAtEnd) // what is still wrong is told below
         if (!shots.isEmpty())
             f().window().grab().save(shot.arg(QStringLiteral("end")));
         faults = notInView(page());

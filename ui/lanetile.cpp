@@ -74,6 +74,8 @@ LaneTile::LaneTile(QWidget *parent) : QFrame(parent), ui(new Ui::LaneTile)
         label->setSizePolicy(policy);
         label->installEventFilter(this);
     }
+    ui->LaneNameLabel->installEventFilter(this);
+    ui->LaneVerdictLabel->installEventFilter(this);
     draw();
 }
 
@@ -103,6 +105,12 @@ QSize LaneTile::sizeHint() const
 
 bool LaneTile::eventFilter(QObject *watched, QEvent *event)
 {
+    // A style sheet put on the tile polishes its labels again, and may give
+    // them back the style's font: the large text is fitted once more.
+    if ((watched == ui->LaneNameLabel || watched == ui->LaneVerdictLabel) && !m_fitting
+        && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+            || event->type() == QEvent::Polish))
+        fitLargeText();
     if (event->type() == QEvent::Resize
         && (watched == ui->LaneResultLabel || watched == ui->LaneCauseLabel || watched == ui->LaneSerialLabel))
         fitText(static_cast<QLabel *>(watched));
@@ -146,6 +154,7 @@ void LaneTile::resizeEvent(QResizeEvent *event)
 
 void LaneTile::fitLargeText()
 {
+    m_fitting = true;
     // A long serial or name is made smaller until it fits the tile's width;
     // the verdict stays as large as the name.
     const QMargins margins = layout()->contentsMargins();
@@ -163,13 +172,14 @@ void LaneTile::fitLargeText()
             most = qMax(most, qMax(metrics.horizontalAdvance(word), metrics.boundingRect(word).width()));
         return most;
     };
-    while (room > 0 && font.pointSizeF() > 8 && widest(font) > room)
+    while (room > 0 && font.pointSizeF() > 8 && widest(font) + 4 > room)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     if (ui->LaneNameLabel->font() != font || ui->LaneVerdictLabel->font() != font) {
         ui->LaneNameLabel->setFont(font);
         ui->LaneVerdictLabel->setFont(font);
         updateGeometry();
     }
+    m_fitting = false;
 }
 
 LaneTile::~LaneTile()

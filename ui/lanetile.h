@@ -63,4 +63,5 @@ private:
     Ui::LaneTile *ui = nullptr;
     StationLane m_lane;
     double m_scale = 1.0;
+    bool m_fitting = false;
 };
