@@ -1,23 +1,21 @@
 #include "app/enginecontroller.h"
 
+#include "engine/labelprinter.h"
 #include "engine/provisioningstation.h"
 #include "jobs/joblink.h"
 #include "ui/closequestion.h"
 
 #include <QDebug>
-#include <QTimer>
 
 EngineController::EngineController(const ToolSeams &seams, QObject *parent)
     : QObject(parent), m_session(new CallboxSession(PortDiscovery(seams.ports), seams.timeLimits, this)),
-      m_station(new ProvisioningStation(PortDiscovery(seams.ports), seams.timeLimits, this)),
-      m_softUpdatedTimer(new QTimer(this)), m_cfgDeployedTimer(new QTimer(this)), m_deviceCheckTimer(new QTimer(this))
+      m_station(new ProvisioningStation(PortDiscovery(seams.ports), seams.timeLimits, this))
 {
-    // Named, so that whoever looks into the window finds each one.
-    m_softUpdatedTimer->setObjectName(QStringLiteral("softUpdatedTimer"));
-    m_cfgDeployedTimer->setObjectName(QStringLiteral("cfgDeployedTimer"));
-    m_deviceCheckTimer->setObjectName(QStringLiteral("deviceCheckTimer"));
     connectSession();
     m_station->setEvents(seams.portEvents);
+    m_station->setLabelPrinter(seams.labelPrinter ? seams.labelPrinter
+                                                  : new ProcessLabelPrinter(ProcessLabelPrinter::defaultProgram(),
+                                                                            FileWriter(), this));
     connect(m_station, &ProvisioningStation::stateChanged, this, [this](ProvisioningStation::State state) {
         const bool running = state != ProvisioningStation::State::Idle;
         if (running == m_stationRunning)
@@ -43,15 +41,9 @@ void EngineController::connectSession()
     connect(m_session, &CallboxSession::finished, this, &EngineController::finished);
 }
 
-void EngineController::tell(Kind kind, const TransferOutcome &outcome, const CfgPayload &reading)
-{
-    Q_EMIT finished(kind, outcome, reading);
-}
-
 PresenceReaction *EngineController::watchPresence(PresenceReaction::Parts parts)
 {
     parts.engine = this;
-    parts.checkTimer = m_deviceCheckTimer;
     m_presence = new PresenceReaction(parts, this);
     // The call boxes come and go under the station: the window's own
     // presence check and the last box read are no longer about them.
@@ -77,42 +69,38 @@ bool EngineController::stationRunning() const
     return m_station->isRunning();
 }
 
-bool EngineController::refuseIfBusy(Kind kind)
+bool EngineController::refusedForStation(Action::Kind kind)
 {
-    if (!stationRunning())
-        return m_session->refuseIfBusy(kind);
-    // The station drives the call box ports: its transfer goes on. The
-    // refusal is told later, as the session tells its own.
+    if (!m_station->isRunning())
+        return false;
+    // The station's transfer goes on; the refusal is told later, as the
+    // session tells its own.
     qWarning() << "the station is running, ignored:" << kind;
     const TransferOutcome busy = TransferOutcome::failure(JobText::kBusy, TransferOutcome::Cause::Busy);
     QMetaObject::invokeMethod(
-        this, [this, kind, busy] { tell(kind, busy, CfgPayload()); }, Qt::QueuedConnection);
+        this, [this, kind, busy] { Q_EMIT finished(kind, busy, CfgPayload()); }, Qt::QueuedConnection);
     return true;
 }
 
-void EngineController::read(const QString &portName)
+bool EngineController::read(const QString &portName)
 {
-    if (!refuseIfBusy(Kind::ReadCfg))
-        m_session->read(portName);
+    return !refusedForStation(Action::Kind::ReadCfg) && m_session->read(portName);
 }
 
-void EngineController::deploy(const QString &portName, const CallboxCfg &record)
+bool EngineController::deploy(const QString &portName, const CallboxCfg &record)
 {
-    if (!refuseIfBusy(Kind::DeployCfg))
-        m_session->deploy(portName, record);
+    return !refusedForStation(Action::Kind::DeployCfg) && m_session->deploy(portName, record);
 }
 
-void EngineController::updateSoftware(const QString &portName, const QString &imagePath)
+bool EngineController::updateSoftware(const QString &portName, const QString &imagePath)
 {
-    if (!refuseIfBusy(Kind::UpdateSoftware))
-        m_session->updateSoftware(portName, imagePath);
+    return !refusedForStation(Action::Kind::UpdateSoftware) && m_session->updateSoftware(portName, imagePath);
 }
 
-void EngineController::uploadMessage(const QString &portName, const QString &wavPath, quint8 language,
+bool EngineController::uploadMessage(const QString &portName, const QString &wavPath, quint8 language,
                                      E_VR520_MSG_TYPE kind)
 {
-    if (!refuseIfBusy(Kind::UploadAudio))
-        m_session->uploadMessage(portName, wavPath, language, kind);
+    return !refusedForStation(Action::Kind::UploadAudio) && m_session->uploadMessage(portName, wavPath, language, kind);
 }
 
 bool EngineController::mayClose(QWidget *window)

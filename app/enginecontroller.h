@@ -10,34 +10,30 @@
 #include <QString>
 
 class ProvisioningStation;
-class QTimer;
 class QWidget;
 
 // The one owner of the engine in the window: the session that reads,
 // deploys, updates and uploads for the window's pages, the provisioning
-// station of "Provision Many", the window's three timers and the reaction to
-// the call box's presence. Whoever needs to know whether anything runs
-// (closing, the presence check, the menu lock) asks here. The session and
-// the station never both drive a port: while one of them runs, the other
-// does not start.
+// station of "Provision Many" and the reaction to the call box's presence.
+// Whoever needs to know whether anything runs (closing, the presence check,
+// the menu lock) asks here. Its one rule: the session and the station never
+// both drive a port, so while one of them runs the other does not start.
+// A request that meets a running transfer of the session's is the session's
+// runner's to refuse.
 class EngineController : public QObject
 {
     Q_OBJECT
 
 public:
-    using Kind = TransferRunner::Kind;
 
     EngineController(const ToolSeams &seams, QObject *parent);
     ~EngineController() override; // a transfer still running stops, unreported
 
     CallboxSession *session() const { return m_session; }
     ProvisioningStation *station() const { return m_station; }
-    QTimer *softUpdatedTimer() const { return m_softUpdatedTimer; }
-    QTimer *cfgDeployedTimer() const { return m_cfgDeployedTimer; }
-    QTimer *deviceCheckTimer() const { return m_deviceCheckTimer; }
     PresenceReaction *presence() const { return m_presence; }
     // Builds the presence reaction over the window's parts, once they exist;
-    // it checks through this owner and its presence timer.
+    // it checks through this owner and the window's presence timer.
     PresenceReaction *watchPresence(PresenceReaction::Parts parts);
 
     // Anything at all: a transfer of the window's or the station.
@@ -46,16 +42,13 @@ public:
     bool transferRunning() const;
     bool stationRunning() const;
 
-    // While anything runs, a request of `kind` is refused: it gets a failed
-    // result of cause Busy of its own, told as any result is, and this
-    // returns true. The window asks before it prepares the request's inputs.
-    bool refuseIfBusy(Kind kind);
-
-    // The window's transfers; each is refused as refuseIfBusy() says.
-    void read(const QString &portName);
-    void deploy(const QString &portName, const CallboxCfg &record);
-    void updateSoftware(const QString &portName, const QString &imagePath);
-    void uploadMessage(const QString &portName, const QString &wavPath, quint8 language, E_VR520_MSG_TYPE kind);
+    // The window's transfers, each true when it started. While the station
+    // runs, each is refused with a failed result of cause Busy, told later as
+    // any result is; otherwise the session takes or refuses it.
+    bool read(const QString &portName);
+    bool deploy(const QString &portName, const CallboxCfg &record);
+    bool updateSoftware(const QString &portName, const QString &imagePath);
+    bool uploadMessage(const QString &portName, const QString &wavPath, quint8 language, E_VR520_MSG_TYPE kind);
 
     // Closing: true when nothing runs, or when the user chose "Stop and
     // Close" in the one question asked; everything is stopped then.
@@ -66,21 +59,19 @@ public:
 
 Q_SIGNALS:
     // The window's transfers: progress, and each one's one result.
-    void progress(TransferRunner::Kind kind, int percent);
+    void progress(Action::Kind kind, int percent);
     // The reading is empty unless a read succeeded.
-    void finished(TransferRunner::Kind kind, const TransferOutcome &outcome, const CfgPayload &reading);
+    void finished(Action::Kind kind, const TransferOutcome &outcome, const CfgPayload &reading);
     // The station started or stopped: the rest of the window is locked while it runs.
     void stationRunningChanged(bool running);
 
 private:
     void connectSession();
-    void tell(Kind kind, const TransferOutcome &outcome, const CfgPayload &reading);
+    // True, and the request refused, while the station drives the call box ports.
+    bool refusedForStation(Action::Kind kind);
 
     CallboxSession *m_session = nullptr;
     ProvisioningStation *m_station = nullptr;
-    QTimer *m_softUpdatedTimer = nullptr;
-    QTimer *m_cfgDeployedTimer = nullptr;
-    QTimer *m_deviceCheckTimer = nullptr;
     PresenceReaction *m_presence = nullptr;
     bool m_stationRunning = false; // as last told by stationRunningChanged()
 };

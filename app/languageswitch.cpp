@@ -1,6 +1,7 @@
 #include "app/languageswitch.h"
 
 #include "config/languageandkind.h"
+#include "config/recordfields.h"
 #include "ui/apppaths.h"
 
 #include <QDebug>
@@ -14,17 +15,7 @@ QString LanguageSwitch::codeFor(quint8 id)
 
 QString LanguageSwitch::languageName(quint8 id)
 {
-    switch (id) {
-    case 1:
-        return tr("French");
-    case 2:
-        return tr("Spanish");
-    case 3:
-        return tr("Portuguese");
-    default:
-        break;
-    }
-    return tr("English");
+    return RecordFields::languageName(id < Language::kCount ? int(id) : int(Language::English));
 }
 
 bool LanguageSwitch::install(const QString &code, QWidget *parent)

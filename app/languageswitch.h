@@ -25,6 +25,8 @@ public:
     // catalogue is not found it logs, tells the user over `parent` and
     // returns false; the tool's catalogue is then no longer installed.
     bool install(const QString &code, QWidget *parent);
+    // The tool's own catalogue, as install() last loaded it.
+    QTranslator &translator() { return m_translator; }
 
 private:
     void installQtCatalogue(const QString &code);

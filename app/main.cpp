@@ -31,6 +31,7 @@ int main(int argc, char *argv[])
     // Whole scale factors, as Qt 5 rounds them by default and Qt 6 would not:
     // the same screen gives the same scale and window size in both builds.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QGuiApplication::setDesktopFileName(QStringLiteral(VR520X_APP_ID));
     QApplication app(argc, argv);
     qInstallMessageHandler(messageHandler);
     // Caught from here on; told once the window is there to stop its transfer.

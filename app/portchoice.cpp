@@ -15,20 +15,21 @@ QString refresh(const PortDiscovery &discovery, Home *home)
     return scan.callBoxPort;
 }
 
-QString resolve(QWidget *window, const Home *home, const QString &portName, const QString &autoPortName, bool *warned)
+QString resolve(const Home *home, const QString &portName, const QString &autoPortName, bool *noPort)
 {
     // The automatic entry is known by its place at the top of the Home list: its
     // text is in whatever language the list was filled in, which after a failed
     // language load is not the language tr() answers in.
-    if (!home->isAutoPortSelected())
-        return portName;
-    if (!autoPortName.isEmpty())
-        return autoPortName;
-    *warned = true;
+    const bool automatic = home->isAutoPortSelected();
+    *noPort = automatic && autoPortName.isEmpty();
+    return automatic && !*noPort ? autoPortName : portName;
+}
+
+void warnNoPort(QWidget *window)
+{
     // Told in the window's own words.
     QMessageBox::warning(window, QCoreApplication::translate("ProgrammingTool", "Warning"),
                          QCoreApplication::translate("ProgrammingTool", "No Available COM Port"), QMessageBox::Ok);
-    return portName;
 }
 
 } // namespace PortChoice

@@ -15,9 +15,10 @@ namespace PortChoice {
 QString refresh(const PortDiscovery &discovery, Home *home);
 
 // The port to open for the Home page's choice `portName`. With the
-// automatic entry chosen it is `autoPortName`; when that is empty the user
-// is told "No Available COM Port" (`*warned` is set) and the choice's own
-// text is kept, which no port bears.
-QString resolve(QWidget *window, const Home *home, const QString &portName, const QString &autoPortName, bool *warned);
+// automatic entry chosen it is `autoPortName`; when that is empty
+// `*noPort` is set and the choice's own text is kept, which no port bears.
+QString resolve(const Home *home, const QString &portName, const QString &autoPortName, bool *noPort);
+// Tells the user "No Available COM Port", once a transfer without a port has started.
+void warnNoPort(QWidget *window);
 
 } // namespace PortChoice

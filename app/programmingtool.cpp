@@ -11,7 +11,6 @@
 #include "config/callboxrecord.h"
 #include "config/page/configurecallbox.h"
 #include "engine/callboxsession.h"
-#include "jobs/transferjobs.h"
 #include "ui/filedialogs.h"
 #include "ui/home.h"
 #include "ui/provisionpage.h"
@@ -28,28 +27,33 @@
 #include <cstring>
 
 namespace {
-using Kind = TransferRunner::Kind;
+using Kind = Action::Kind;
 using Status = TransferOutcome::Status;
 } // namespace
 
 ProgrammingTool::ProgrammingTool(QWidget *parent) : ProgrammingTool(ToolSeams(), parent) {}
 
 ProgrammingTool::ProgrammingTool(const ToolSeams &seams, QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::ProgrammingTool)
+    : QMainWindow(parent), ui(new Ui::ProgrammingTool), m_engine(new EngineController(seams, this)),
+      m_rxBuffer(m_engine->session()->rxBuffer())
 {
     ui->setupUi(this);
     Style::applyRoles(this);
 
-    WindowSize::fitToPrimaryScreen(this);
+    initWindowSize();
 
     const QString windowIcon = Style::findIcon(QStringLiteral("/icons/icon_Zavrium.24.png"));
     if (!windowIcon.isEmpty())
         setWindowIcon(QIcon(windowIcon));
 
-    initTransfers(seams);
-    m_softUpdatedTimer = m_engine->softUpdatedTimer();
-    m_cfgDeployedTimer = m_engine->cfgDeployedTimer();
-    m_deviceCheckTimer = m_engine->deviceCheckTimer();
+    m_softUpdatedTimer = new QTimer(this);
+    m_cfgDeployedTimer = new QTimer(this);
+    m_deviceCheckTimer = new QTimer(this);
+    // Named, so that whoever looks into the window finds each one.
+    m_softUpdatedTimer->setObjectName(QStringLiteral("softUpdatedTimer"));
+    m_cfgDeployedTimer->setObjectName(QStringLiteral("cfgDeployedTimer"));
+    m_deviceCheckTimer->setObjectName(QStringLiteral("deviceCheckTimer"));
+    initTransfers();
 
     FileDialogs *dialogs = seams.dialogs;
     if (!dialogs) {
@@ -70,7 +74,7 @@ ProgrammingTool::ProgrammingTool(const ToolSeams &seams, QWidget *parent)
     m_outcomeView = std::make_unique<TransferOutcomeView>(this, &m_menu, m_progressView.get(), m_snackBar,
                                                           m_updatedSoft, m_updatedCfg, m_configureCallbox);
 
-    m_presence = m_engine->watchPresence({nullptr, nullptr, m_home, m_configureCallbox, m_outcomeView.get(), &m_menu});
+    m_presence = m_engine->watchPresence({nullptr, m_deviceCheckTimer, m_home, m_configureCallbox, m_outcomeView.get(), &m_menu});
     connect(m_presence, &PresenceReaction::gone, this, &ProgrammingTool::onTargetDeviceRemoved);
     connect(m_presence, &PresenceReaction::wentHome, this, [this] { switchPage(0); });
 
@@ -79,7 +83,7 @@ ProgrammingTool::ProgrammingTool(const ToolSeams &seams, QWidget *parent)
     m_provisionPage->setTransferCheck([this] { return m_engine->transferRunning(); });
 
     switchPage(0);
-    m_menu.initButtons();
+    initMenuIcons();
 
     std::memset(&m_cfg, 0, sizeof m_cfg);
     m_langID = 0;
@@ -105,17 +109,28 @@ ProgrammingTool::ProgrammingTool(const ToolSeams &seams, QWidget *parent)
 ProgrammingTool::~ProgrammingTool()
 {
     // A transfer still running, and the station, stop before anything they
-    // report to is gone; the timers go with their owner.
+    // report to is gone.
     delete m_engine;
     m_engine = nullptr;
-    m_softUpdatedTimer = m_cfgDeployedTimer = m_deviceCheckTimer = nullptr;
     delete ui;
+    delete m_softUpdatedTimer;
+    delete m_cfgDeployedTimer;
+    delete m_deviceCheckTimer;
 }
-
 
 QSize ProgrammingTool::windowSizeForScreen(const QSize &screen)
 {
     return WindowSize::forScreen(screen);
+}
+
+void ProgrammingTool::initWindowSize()
+{
+    WindowSize::fitToPrimaryScreen(this);
+}
+
+void ProgrammingTool::initMenuIcons()
+{
+    m_menu.initButtons();
 }
 
 void ProgrammingTool::switchPage(int index)
@@ -170,11 +185,10 @@ void ProgrammingTool::pageWidgetReize()
 // what the user sees. The transfer runner does the work; the window prepares
 // the inputs and shows the results.
 
-void ProgrammingTool::initTransfers(const ToolSeams &seams)
+void ProgrammingTool::initTransfers()
 {
-    m_engine = new EngineController(seams, this);
     connect(m_engine, &EngineController::progress, this,
-            [this](TransferRunner::Kind kind, int value) { m_progressView->showProgress(kind, value); });
+            [this](Action::Kind kind, int value) { m_progressView->showProgress(kind, value); });
     connect(m_engine, &EngineController::finished, this,
             [this](Kind kind, const TransferOutcome &outcome, const CfgPayload &reading) {
                 switch (kind) {
@@ -208,49 +222,41 @@ void ProgrammingTool::stopTransfer(const QString &why)
     m_engine->stop(why);
 }
 
-void ProgrammingTool::beginTransfer()
+void ProgrammingTool::transferStarted(bool started)
 {
-    m_noPortWarned = false;
+    if (!started)
+        return; // refused: its one result tells why
     m_presence->newTransfer();
-    setSerialPort(m_home->currentPortName());
+    m_noPortWarned = m_noPortChosen;
+    if (m_noPortWarned)
+        PortChoice::warnNoPort(this);
 }
 
 void ProgrammingTool::startReadCfg()
 {
-    if (m_engine->refuseIfBusy(Kind::ReadCfg))
-        return;
     m_snackBar->hide();
     m_home->setReading(true);
-    beginTransfer();
-    m_engine->read(m_portName);
+    setSerialPort(m_home->currentPortName());
+    transferStarted(m_engine->read(m_portName));
 }
 
 void ProgrammingTool::startUpdateCfg()
 {
-    if (m_engine->refuseIfBusy(Kind::DeployCfg))
-        return;
     updateCfgFromPage();
-    beginTransfer();
-    m_engine->deploy(m_portName, m_cfg);
+    setSerialPort(m_home->currentPortName());
+    transferStarted(m_engine->deploy(m_portName, m_cfg));
 }
 
 void ProgrammingTool::startUpdateSoft()
 {
-    if (m_engine->refuseIfBusy(Kind::UpdateSoftware))
-        return;
-    // An image that can't be sent is refused before the port is chosen.
-    if (checkSoftwareImage(m_softwarePath).ok())
-        beginTransfer();
-    m_engine->updateSoftware(m_portName, m_softwarePath);
+    setSerialPort(m_home->currentPortName());
+    transferStarted(m_engine->updateSoftware(m_portName, m_softwarePath));
 }
 
 void ProgrammingTool::startUploadAudio()
 {
-    if (m_engine->refuseIfBusy(Kind::UploadAudio))
-        return;
-    m_cfg.ucLangId = m_langID;
-    beginTransfer();
-    m_engine->uploadMessage(m_portName, m_audioPath, m_cfg.ucLangId, m_audioType);
+    setSerialPort(m_home->currentPortName());
+    transferStarted(m_engine->uploadMessage(m_portName, m_audioPath, m_langID, m_audioType));
 }
 
 void ProgrammingTool::UploadAudio(QString filePath, E_VR520_MSG_TYPE type)
@@ -315,7 +321,7 @@ void ProgrammingTool::onUploadAudioFinished(const TransferOutcome &outcome)
         finishJob(Kind::UploadAudio, outcome);
 }
 
-void ProgrammingTool::returnAfterFailure(TransferRunner::Kind kind)
+void ProgrammingTool::returnAfterFailure(Action::Kind kind)
 {
     // Back to the configure page with its settings.
     if (m_outcomeView->wayBack(kind))
@@ -326,7 +332,7 @@ void ProgrammingTool::returnAfterFailure(TransferRunner::Kind kind)
 
 QString ProgrammingTool::serialNumberText() const
 {
-    return QString::fromLatin1(m_ucSNID, kSerialNumberSize);
+    return DeviceText::of(m_ucSNID, kSerialNumberSize);
 }
 
 void ProgrammingTool::onPageSwitchRequested(int index)
@@ -382,7 +388,6 @@ void ProgrammingTool::updateCfgFromPage()
 
 void ProgrammingTool::onLanguageChanged(uchar id)
 {
-    m_cfg.ucLangId = id;
     m_langID = id;
     m_configureCallbox->setDeployLanguage(id);
     loadLanguage(LanguageSwitch::codeFor(id));
@@ -418,7 +423,7 @@ void ProgrammingTool::refreshPort()
 
 void ProgrammingTool::setSerialPort(QString portName)
 {
-    m_portName = PortChoice::resolve(this, m_home, portName, m_autoPortName, &m_noPortWarned);
+    m_portName = PortChoice::resolve(m_home, portName, m_autoPortName, &m_noPortChosen);
     // A call box just plugged in may be refused or probed for a while.
     if (m_home->isAutoPortSelected() && !m_portName.isEmpty()) {
         const qint64 ago = PortDiscovery::msSinceAppeared(m_portName);

@@ -8,8 +8,10 @@
 #include "config/msgtype.h"
 #include "engine/callboxsession.h"
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QString>
+#include <QTranslator>
 
 #include <memory>
 
@@ -32,9 +34,11 @@ class TransferOutcomeView;
 class TransferProgressView;
 
 // The one main window: the left menu, the title strip and the page stack. It
-// owns every page and the configuration records, and wires the pages to the
-// transfer jobs; the engine, the station, the timers and the presence
-// reaction belong to its EngineController.
+// owns every page, the configuration records and the three timers, and wires
+// the pages to the transfer jobs. It coordinates; the work is done by the
+// parts it holds: the engine, the station and the presence reaction by its
+// EngineController, the menu by MenuNavigation, the language by
+// LanguageSwitch, the window's size by WindowSize.
 class ProgrammingTool : public QMainWindow
 {
     Q_OBJECT
@@ -48,6 +52,8 @@ public:
     static QSize windowSizeForScreen(const QSize &screen);
 
     void switchPage(int index);
+    void initWindowSize();
+    void initMenuIcons();
     // Stops a running transfer as "Stop and Close" does, without asking:
     // the process is about to end for `why` (a signal's name).
     void stopTransfer(const QString &why);
@@ -87,8 +93,9 @@ private:
     void updateCfgFromPage();
 
     // Transfer jobs
-    void initTransfers(const ToolSeams &seams);
-    void beginTransfer();
+    void initTransfers();
+    // After a request's port was chosen: whether the engine took it.
+    void transferStarted(bool started);
     void startUpdateSoft();
     void startReadCfg();
     void startUpdateCfg();
@@ -98,9 +105,9 @@ private:
     void onUpdateSoftFinished(const TransferOutcome &outcome);
     void onUploadAudioFinished(const TransferOutcome &outcome);
     // Shows a failure as the one box it deserves; true on success.
-    bool finishJob(TransferRunner::Kind kind, const TransferOutcome &outcome);
+    bool finishJob(Action::Kind kind, const TransferOutcome &outcome);
     // A failed deploy or update: back to the configure page.
-    void returnAfterFailure(TransferRunner::Kind kind);
+    void returnAfterFailure(Action::Kind kind);
     QString serialNumberText() const;
     // While the station provisions call boxes, the rest of the window is locked.
     void lockForStation(bool running);
@@ -108,7 +115,9 @@ private:
     Ui::ProgrammingTool *ui = nullptr;
     MenuNavigation m_menu{ui};
     LanguageSwitch m_language;
-    WindowPages m_pages;
+    QTranslator &m_translator = m_language.translator();
+    // Every transfer with the call box, and the station, belong to it.
+    EngineController *m_engine = nullptr;
     Home *m_home = nullptr;
     ConfigureCallbox *m_configureCallbox = nullptr;
     ToolsSettings *m_toolsSettings = nullptr;
@@ -118,17 +127,21 @@ private:
     Updated *m_updatedCfg = nullptr;
     SnackBar *m_snackBar = nullptr;
     ProvisionPage *m_provisionPage = nullptr;
+    WindowPages m_pages;
     std::unique_ptr<FileDialogs> m_ownDialogs; // when none were handed in
     std::unique_ptr<TransferProgressView> m_progressView;
     std::unique_ptr<TransferOutcomeView> m_outcomeView;
     QString m_autoPortName;
     QString m_portName;
+    // The bytes of a read as they come in; the session collects them.
+    const QByteArray &m_rxBuffer;
     CallboxCfg m_cfg{};
     CallboxCfg m_defaultCfg{};
+    // The interface language, held here alone: it goes into a deployed
+    // record and chooses the slots of an uploaded message.
     quint8 m_langID = 0;
     char m_ucVer[kVersionSize] = {};
     char m_ucSNID[kSerialNumberSize] = {};
-    // The engine's owner has these; the window starts and stops them.
     QTimer *m_softUpdatedTimer = nullptr;
     QTimer *m_cfgDeployedTimer = nullptr;
     QTimer *m_deviceCheckTimer = nullptr;
@@ -136,8 +149,7 @@ private:
     QString m_audioPath;
     E_VR520_MSG_TYPE m_audioType = ASSURANCE_MSG;
 
-    // Every transfer with the call box, and the station, belong to it.
-    EngineController *m_engine = nullptr;
-    bool m_noPortWarned = false;     // this transfer's port choice was already reported
+    bool m_noPortChosen = false; // the last request's port choice found no call box
+    bool m_noPortWarned = false; // the running transfer's missing port was already told
     PresenceReaction *m_presence = nullptr; // the check and the unplug reaction
 };

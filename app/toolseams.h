@@ -5,6 +5,7 @@
 
 class FileDialogs;
 class PortEvents;
+class LabelPrinter;
 
 // What the window is handed from outside: how ports are listed (the
 // system's list when empty; demo mode and tests hand in their own), the
@@ -17,4 +18,5 @@ struct ToolSeams {
     FileDialogs *dialogs = nullptr;
     // Tells when ports come and go (none: the station polls); it must outlive the window.
     PortEvents *portEvents = nullptr;
+    LabelPrinter *labelPrinter = nullptr; // makes the station's labels: the label program when null; outlives the window
 };

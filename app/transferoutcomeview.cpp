@@ -11,7 +11,7 @@
 #include <QMessageBox>
 
 namespace {
-using Kind = TransferRunner::Kind;
+using Kind = Action::Kind;
 using Status = TransferOutcome::Status;
 }
 

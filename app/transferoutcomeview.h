@@ -28,20 +28,20 @@ public:
     // is the port that the automatic choice already reported missing
     // (`noPortWarned`); a cancel was asked for, and an unplug has a box of
     // its own (tellUnplug).
-    bool tell(TransferRunner::Kind kind, const TransferOutcome &outcome, bool noPortWarned);
+    bool tell(Action::Kind kind, const TransferOutcome &outcome, bool noPortWarned);
 
     // The unplug box's text: the unplug itself and, when it cut a transfer
     // short, what did not finish and what to do.
-    static QString unplugText(bool transferCut, TransferRunner::Kind kind);
-    void tellUnplug(bool transferCut, TransferRunner::Kind kind);
+    static QString unplugText(bool transferCut, Action::Kind kind);
+    void tellUnplug(bool transferCut, Action::Kind kind);
     // A failed job's box, in the sentence its cause has.
-    void tellFailure(TransferRunner::Kind kind, const TransferOutcome &outcome);
+    void tellFailure(Action::Kind kind, const TransferOutcome &outcome);
     // After a failed deploy or software update the progress page goes back
     // to 0 and the user back to the configure page with its settings: true
     // then. A read or an upload runs from a page that stays.
-    bool wayBack(TransferRunner::Kind kind);
+    bool wayBack(Action::Kind kind);
     // A software update's or a deploy's outcome page with the snack bar.
-    void showSucceeded(TransferRunner::Kind kind, const QString &serialNumber);
+    void showSucceeded(Action::Kind kind, const QString &serialNumber);
     // An upload's end in its dialog, true on success: closed with the snack
     // bar after a success or an unplug, back at its question otherwise.
     bool showUploadOutcome(const TransferOutcome &outcome);

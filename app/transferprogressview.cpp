@@ -5,7 +5,7 @@
 #include "ui/updating.h"
 
 namespace {
-using Kind = TransferRunner::Kind;
+using Kind = Action::Kind;
 }
 
 TransferProgressView::TransferProgressView(MenuNavigation *menu, Updating *updatingSoft, Updating *updatingCfg,

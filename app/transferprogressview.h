@@ -21,12 +21,12 @@ public:
 
     // The headline of a software update's or a deploy's progress page; the
     // software update also takes over the title strip.
-    void showStarting(TransferRunner::Kind kind, const QString &serialNumber);
+    void showStarting(Action::Kind kind, const QString &serialNumber);
     // A software update and a deploy on their progress pages, an upload in
     // its dialog; a read shows none.
-    void showProgress(TransferRunner::Kind kind, int value);
+    void showProgress(Action::Kind kind, int value);
     // The progress page at 0 for the next time.
-    void reset(TransferRunner::Kind kind);
+    void reset(Action::Kind kind);
 
 private:
     MenuNavigation *m_menu;

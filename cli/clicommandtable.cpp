@@ -2,6 +2,9 @@
 
 #include "cli/deploycommand.h"
 #include "cli/diffcommand.h"
+#include "cli/exportcommand.h"
+#include "cli/historycommand.h"
+#include "cli/labelcommand.h"
 #include "cli/portscommand.h"
 #include "cli/provisioncommand.h"
 #include "cli/readcommand.h"
@@ -76,14 +79,35 @@ const QList<Command> &commands()
            {QStringLiteral("convert AUDIO and upload it as the KIND message in language"),
             QStringLiteral("L's slot; KIND is %1").arg(MessageKind::names(kOr))}}},
          makeCliJob<UploadCommand>},
-        {QStringLiteral("provision"), 1, 0, {QStringLiteral("count"), QStringLiteral("lanes"), QStringLiteral("dry-run")},
-         {{QStringLiteral("provision PROFILE [--count N] [--lanes N] [--dry-run]"),
+        {QStringLiteral("provision"), 1, 0,
+         {QStringLiteral("count"), QStringLiteral("lanes"), QStringLiteral("record"), QStringLiteral("dry-run")},
+         {{QStringLiteral("provision PROFILE [--count N] [--lanes N] [--record R] [--dry-run]"),
            {QStringLiteral("provision call boxes as the profile says, one lane per call"),
             QStringLiteral("box port (up to N at once with --lanes, else the profile's"),
             QStringLiteral("lanes, else every port found, at most 16), until N are done"),
             QStringLiteral("or until interrupted; with --dry-run check the profile, list"),
-            QStringLiteral("what it writes and wait for no call box")}}},
+            QStringLiteral("what it writes and wait for no call box; --record R keeps the"),
+            QStringLiteral("record in the file R or the PostgreSQL database postgresql://...")}}},
          makeCliJob<ProvisionCommand>},
+        {QStringLiteral("label"), 1, 0, {QStringLiteral("record"), QStringLiteral("printer"), QStringLiteral("out"), QStringLiteral("size")},
+         {{QStringLiteral("label SERIAL [--record R] [--printer P | --out FILE.pdf] [--size WxH]"),
+           {QStringLiteral("make the label of the call box SERIAL again, with the name the"),
+            QStringLiteral("record binds to it and its software: on the printer P, or as"),
+            QStringLiteral("the PDF file FILE.pdf (without either, SERIAL.pdf here); WxH"),
+            QStringLiteral("in millimetres, 62x29 without it")}}},
+         makeCliJob<LabelCommand>},
+        {QStringLiteral("history"), 1, 0, {QStringLiteral("record")},
+         {{QStringLiteral("history SERIAL [--record R]"),
+           {QStringLiteral("the name the record binds to the call box SERIAL and every"),
+            QStringLiteral("attempt at it, newest first (time, station, lane, result,"),
+            QStringLiteral("cause, steps, software), then its backups")}}},
+         makeCliJob<HistoryCommand>},
+        {QStringLiteral("export"), 0, 0, {QStringLiteral("record"), QStringLiteral("since"), QStringLiteral("out")},
+         {{QStringLiteral("export [--record R] [--since TIME] [--out FILE]"),
+           {QStringLiteral("every attempt the record holds, from TIME on (an ISO 8601"),
+            QStringLiteral("date or date-time), as the CSV report, to FILE or to standard"),
+            QStringLiteral("output (no --out, or --out -)")}}},
+         makeCliJob<ExportCommand>},
     };
     return rows;
 }
@@ -117,6 +141,14 @@ const QList<Option> &options()
         {{QStringLiteral("dry-run")}, QString(),
          {QStringLiteral("deploy, provision: say what would be done and send nothing")}},
         {{QStringLiteral("lanes")}, QStringLiteral("N"), {}},
+        {{QStringLiteral("record")}, QStringLiteral("R"),
+         {QStringLiteral("the record: a SQLite file or postgresql://USER@HOST/DATABASE (its password"),
+          QStringLiteral("from ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file, never here);"),
+          QStringLiteral("history, export, label: without it provision.db in the current folder;"),
+          QStringLiteral("provision: without it the profile's record (provision.db beside it)")}},
+        {{QStringLiteral("since")}, QStringLiteral("TIME"), {}},
+        {{QStringLiteral("printer")}, QStringLiteral("P"), {}},
+        {{QStringLiteral("size")}, QStringLiteral("WxH"), {}},
     };
     return rows;
 }
@@ -127,10 +159,12 @@ const QList<ExitStatus> &exitCodes()
         {ExitCode::Success, {QStringLiteral("success")}},
         {ExitCode::LinkFailure, {QStringLiteral("link failure: no reply, refused, bad frame, wrong size")}},
         {ExitCode::UsageError, {QStringLiteral("usage error: unknown command or option, missing argument")}},
-        {ExitCode::NoCallBox, {QStringLiteral("no call box found, or the port can't be opened")}},
+        {ExitCode::NoCallBox,
+         {QStringLiteral("no call box found, or the port can't be opened; history: the record knows no"),
+          QStringLiteral("call box of that serial")}},
         {ExitCode::FileRefused,
          {QStringLiteral("file refused: invalid settings file, unusable image, audio that can't be converted"),
-          QStringLiteral("or is too long")}},
+          QStringLiteral("or is too long; a record that can't be opened or read")}},
         {ExitCode::PortInUse, {QStringLiteral("port in use by another program")}},
         {ExitCode::CallBoxRemoved, {QStringLiteral("call box removed during the transfer")}},
         {ExitCode::NoPermission, {QStringLiteral("no permission to use the port")}},

@@ -2,9 +2,14 @@
 
 #include "config/filekind.h"
 #include "config/settingsfile.h"
+#include "config/atomicwrite.h"
 #include "engine/failuresentence.h"
+#include "engine/recordreading.h"
+#include "engine/stationprofile.h"
 #include "jobs/actionkind.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QTimer>
 
@@ -76,6 +81,35 @@ bool CliJob::inputReadable(const QString &action, const QString &path)
         return true;
     fail(action, OutcomeCause::Kind::File, problem);
     return false;
+}
+
+QString CliJob::outProblem() const
+{
+    if (m_options.out.isEmpty() || outToStandardOutput())
+        return QString();
+    QString problem;
+    if (!AtomicWrite::mayReplace(m_options.out, &problem))
+        return problem;
+    const QFileInfo folder(QFileInfo(FileKind::writtenPath(m_options.out)).absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("The folder %1 does not exist.").arg(folder.filePath());
+    if (!folder.isWritable())
+        return QStringLiteral("The folder %1 can't be written to.").arg(folder.filePath());
+    return QString();
+}
+
+std::unique_ptr<ProvisionRecord> CliJob::openRecord(const QString &action)
+{
+    const bool named = !m_options.record.isEmpty();
+    const QString address = named ? m_options.record : QFileInfo(StationProfile::kDefaultRecord).absoluteFilePath();
+    QString error;
+    std::unique_ptr<ProvisionRecord> record = RecordReading::open(address, &error);
+    if (!record)
+        fail(action, OutcomeCause::Kind::File,
+             named ? error
+                   : QStringLiteral("%1 Name the record with --record FILE or --record postgresql://USER@HOST/DATABASE.")
+                         .arg(error));
+    return record;
 }
 
 void CliJob::startRead()

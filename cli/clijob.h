@@ -10,6 +10,10 @@
 #include <QJsonObject>
 #include <QObject>
 
+#include <memory>
+
+class ProvisionRecord;
+
 // What every command runs with: its command line, what it tells, the ports
 // and the engine's session. Owned by the CliCommand that runs the command.
 struct CliJobContext {
@@ -29,7 +33,7 @@ class CliJob : public QObject
     Q_OBJECT
 
 public:
-    using Kind = CallboxSession::Kind;
+    using Kind = Action::Kind;
 
     CliJob(const CliJobContext &context, QObject *parent);
 
@@ -58,6 +62,13 @@ protected:
     // The command's input file, refused as missing or not a regular file
     // before anything opens it; true when it may be read.
     bool inputReadable(const QString &action, const QString &path);
+    // Why nothing can be written to --out FILE; empty when it can, and when
+    // there is no --out or it is standard output (--out -).
+    QString outProblem() const;
+    bool outToStandardOutput() const { return m_options.out == QLatin1String("-"); }
+    // The record to read: --record, else the default file in the current
+    // folder; a file that is not there is not made. Null after a failure was told.
+    std::unique_ptr<ProvisionRecord> openRecord(const QString &action);
     // Reads the call box; onRead() follows.
     void startRead();
     // The done event of a read: serial, version and the settings file.

@@ -2,9 +2,42 @@
 
 #include "cli/clicommandtable.h"
 #include "config/languageandkind.h"
+#include "engine/labelsetup.h"
 #include "engine/nearestword.h"
+#include "engine/recordreading.h"
 
 #include <QCommandLineParser>
+
+namespace {
+// The label command's options; false with the problem set.
+// Which commands take them is the command table's to say, checked before.
+bool labelOptions(const QCommandLineParser &parser, CliOptions *options)
+{
+    for (const QString &name : {QStringLiteral("printer"), QStringLiteral("size")}) {
+        if (parser.isSet(name) && parser.value(name).isEmpty()) {
+            options->problem = QStringLiteral("--%1 needs a value").arg(name);
+            return false;
+        }
+    }
+    options->printer = parser.value(QStringLiteral("printer"));
+    options->size = parser.value(QStringLiteral("size"));
+    QSizeF size;
+    const QString sizeProblem = options->size.isEmpty() ? QString() : LabelSetup::parseSize(options->size, &size);
+    if (!sizeProblem.isEmpty()) {
+        options->problem = QStringLiteral("--size: %1").arg(sizeProblem);
+        return false;
+    }
+    if (!options->printer.isEmpty() && !options->out.isEmpty()) {
+        options->problem = QStringLiteral("label: --printer and --out can't go together");
+        return false;
+    }
+    if (options->command == QLatin1String("label") && options->out == QLatin1String("-")) {
+        options->problem = QStringLiteral("label: --out needs a file name");
+        return false;
+    }
+    return true;
+}
+} // namespace
 
 CliOptions CliOptions::parse(const QStringList &arguments)
 {
@@ -26,6 +59,8 @@ CliOptions CliOptions::parse(const QStringList &arguments)
     const QString count = QStringLiteral("count");
     const QString dryRun = QStringLiteral("dry-run");
     const QString lanes = QStringLiteral("lanes");
+    const QString record = QStringLiteral("record");
+    const QString since = QStringLiteral("since");
     if (!parser.parse(arguments)) {
         // Still said as JSON when it was asked for.
         options.json = arguments.contains(QStringLiteral("--json"));
@@ -109,6 +144,26 @@ CliOptions CliOptions::parse(const QStringList &arguments)
         options.problem = QStringLiteral("--out - can't go with --json: standard output carries the events");
         return options;
     }
+    if (notTaken(record) || notTaken(since))
+        return options;
+    options.record = parser.value(record);
+    if (parser.isSet(record) && options.record.isEmpty()) {
+        options.problem = QStringLiteral("--record needs a file or a postgresql:// address");
+        return options;
+    }
+    if (parser.isSet(since)) {
+        options.since = RecordReading::since(parser.value(since));
+        if (!options.since.isValid()) {
+            options.problem = QStringLiteral("--since needs an ISO 8601 date or date-time (2026-12-15, 2026-12-15T09:00, "
+                                             "2026-12-15T09:00:00+01:00), not \"%1\"")
+                                  .arg(parser.value(since));
+            return options;
+        }
+    }
+    if (options.command == QLatin1String("export") && options.json && options.out.isEmpty()) {
+        options.problem = QStringLiteral("export --json needs --out FILE: standard output carries the events");
+        return options;
+    }
     if (parser.isSet(language)) {
         const std::optional<quint8> id = Language::parse(parser.value(language));
         if (!id) {
@@ -136,6 +191,8 @@ CliOptions CliOptions::parse(const QStringList &arguments)
             return options;
         }
     }
+    if (notTaken(QStringLiteral("printer")) || notTaken(QStringLiteral("size")) || !labelOptions(parser, &options))
+        return options;
     if (options.command == QLatin1String("upload") && !MessageKind::parse(options.args.at(0))) {
         options.problem = QStringLiteral("unknown message \"%1\": use %2")
                               .arg(options.args.at(0), MessageKind::names(QLatin1String(" or ")));

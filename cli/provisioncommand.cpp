@@ -1,11 +1,17 @@
 #include "cli/provisioncommand.h"
 
 #include "config/languageandkind.h"
+#include "config/callboxrecord.h"
 #include "config/messageaudio.h"
+#include "engine/labelprinter.h"
 #include "engine/portevents.h"
 #include "engine/profilesummary.h"
+#include "engine/provisionrecord.h"
 #include "engine/stationheadline.h"
 
+#include <QFileInfo>
+
+#include <QDir>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -16,7 +22,14 @@ void ProvisionCommand::start()
     const QString action = QStringLiteral("provision");
     if (!inputReadable(action, m_options.args.at(0)))
         return;
-    const StationProfile::Result profile = StationProfile::load(m_options.args.at(0));
+    StationProfile::Result profile = StationProfile::load(m_options.args.at(0));
+    if (profile.ok() && !m_options.record.isEmpty()) {
+        // A record named on the command line: a path from the working folder.
+        profile.profile.recordAddress = ProvisionRecord::isServerAddress(m_options.record)
+                                            ? m_options.record
+                                            : QFileInfo(m_options.record).absoluteFilePath();
+        profile.problem = profile.profile.outputOverInput();
+    }
     if (!profile.ok()) {
         fail(action, OutcomeCause::Kind::File, QStringLiteral("The profile can't be used: %1").arg(profile.problem));
         return;
@@ -31,6 +44,8 @@ void ProvisionCommand::start()
     m_events = PortEvents::system();
     m_station->setEvents(m_events.get());
     m_reportPath = profile.profile.reportPath;
+    connectLabels();
+    m_labelsOn = profile.profile.label.enabled();
     connect(m_station, &ProvisioningStation::stateChanged, this, [this](ProvisioningStation::State state) {
         switch (state) {
         case ProvisioningStation::State::Waiting:
@@ -82,6 +97,7 @@ void ProvisionCommand::start()
         m_reporter.error(text);
     });
     connect(m_station, &ProvisioningStation::finished, this, [this] {
+        tellHeldBoxes();
         m_reporter.endLanes();
         if (done())
             return;
@@ -143,6 +159,10 @@ QString ProvisionCommand::laneText(const StationLane &lane)
         text += words;
         break;
     case StationLane::State::Done:
+        text += words.arg(box);
+        if (lane.label == StationLane::Label::Failed)
+            text += QStringLiteral("; the label could not be printed: %1").arg(lane.labelReason);
+        break;
     case StationLane::State::Ignored:
     case StationLane::State::Cancelled:
         text += words.arg(box);
@@ -158,16 +178,7 @@ void ProvisionCommand::onBoxFinished(int lane, const ProvisionReport::Line &line
         if (!line.ok)
             ++m_failedBoxes;
     }
-    m_reporter.event({{QStringLiteral("event"), QStringLiteral("box")},
-                      {QStringLiteral("lane"), lane},
-                      {QStringLiteral("serial"), line.serial},
-                      {QStringLiteral("name"), line.name},
-                      {QStringLiteral("result"), line.result()},
-                      {QStringLiteral("cause"), line.cause},
-                      {QStringLiteral("message"), message},
-                      {QStringLiteral("seconds"), line.seconds},
-                      {QStringLiteral("steps"), QJsonArray::fromStringList(line.steps)},
-                      {QStringLiteral("software"), line.software}});
+    tellBox(lane, line, message, {{QStringLiteral("label"), StationLane::labelName(StationLane::Label::None)}});
     if (m_reporter.redraws())
         return; // the lane's line says it
     if (line.ok)
@@ -224,11 +235,117 @@ void ProvisionCommand::describeProfile(const StationProfile &profile)
     const QList<ProfileSummary::Line> lines = ProfileSummary::lines(profile);
     for (const ProfileSummary::Line &line : lines)
         settings.append(QJsonObject{{QStringLiteral("label"), line.label}, {QStringLiteral("value"), line.value}});
-    m_reporter.done(action, {{QStringLiteral("dryRun"), true},
-                             {QStringLiteral("settings"), settings},
-                             {QStringLiteral("names"), QJsonArray::fromStringList(ProfileSummary::firstNames(profile))}});
+    QJsonObject done{{QStringLiteral("dryRun"), true},
+                     {QStringLiteral("settings"), settings},
+                     {QStringLiteral("names"), QJsonArray::fromStringList(ProfileSummary::firstNames(profile))}};
+    if (!writeSampleLabel(profile, &done))
+        return;
+    m_reporter.done(action, done);
     for (const ProfileSummary::Line &line : lines)
         m_reporter.say(line.label + QStringLiteral(": ") + line.value);
+    if (done.contains(QLatin1String("sampleLabel")))
+        m_reporter.say(QStringLiteral("Sample label: %1").arg(done.value(QLatin1String("sampleLabel")).toString()));
     m_reporter.say(QStringLiteral("Dry run: the profile was checked; no call box was waited for."));
     finish(ExitCode::Success);
+}
+
+void ProvisionCommand::connectLabels()
+{
+    m_labelPrinter = new ProcessLabelPrinter(ProcessLabelPrinter::defaultProgram(), FileWriter(), this);
+    m_station->setLabelPrinter(m_labelPrinter);
+    connect(m_station, &ProvisioningStation::labelFinished, this, &ProvisionCommand::onLabelFinished);
+}
+
+void ProvisionCommand::tellBox(int lane, const ProvisionReport::Line &line, const QString &message, QJsonObject label)
+{
+    QJsonObject event{{QStringLiteral("event"), QStringLiteral("box")},
+                      {QStringLiteral("lane"), lane},
+                      {QStringLiteral("serial"), line.serial},
+                      {QStringLiteral("name"), line.name},
+                      {QStringLiteral("result"), line.result()},
+                      {QStringLiteral("cause"), line.cause},
+                      {QStringLiteral("message"), message},
+                      {QStringLiteral("seconds"), line.seconds},
+                      {QStringLiteral("steps"), QJsonArray::fromStringList(line.steps)},
+                      {QStringLiteral("software"), line.software}};
+    if (line.ok && m_labelsOn) {
+        m_heldBoxes.insert(line.serial, event);
+        return;
+    }
+    for (auto field = label.constBegin(); field != label.constEnd(); ++field)
+        event.insert(field.key(), field.value());
+    m_reporter.event(event);
+}
+
+void ProvisionCommand::onLabelFinished(int lane, const QString &serial, const LabelOutcome &outcome)
+{
+    const auto held = m_heldBoxes.find(serial);
+    if (held == m_heldBoxes.end())
+        return;
+    QJsonObject event = *held;
+    m_heldBoxes.erase(held);
+    event.insert(QStringLiteral("label"),
+                 StationLane::labelName(outcome.ok() ? StationLane::Label::Ok : StationLane::Label::Failed));
+    if (!outcome.ok()) {
+        event.insert(QStringLiteral("labelReason"), outcome.reason);
+        if (!m_reporter.redraws()) // the lane's line says it on a terminal
+            m_reporter.say(QStringLiteral("lane %1: the label of %2 (%3) could not be printed: %4")
+                               .arg(lane)
+                               .arg(event.value(QLatin1String("name")).toString(), serial, outcome.reason),
+                           true);
+    }
+    m_reporter.event(event);
+}
+
+void ProvisionCommand::tellHeldBoxes()
+{
+    for (QJsonObject event : std::as_const(m_heldBoxes)) {
+        event.insert(QStringLiteral("label"), StationLane::labelName(StationLane::Label::Failed));
+        event.insert(QStringLiteral("labelReason"), QStringLiteral("the station stopped before the label was made"));
+        m_reporter.event(event);
+    }
+    m_heldBoxes.clear();
+}
+
+bool ProvisionCommand::writeSampleLabel(const StationProfile &profile, QJsonObject *done)
+{
+    if (!profile.label.enabled())
+        return true;
+    const QString action = QStringLiteral("provision");
+    ProcessLabelPrinter printer;
+    if (!profile.label.printer.isEmpty()) {
+        const LabelOutcome checked = printer.check(profile.label);
+        if (!checked.ok()) {
+            fail(action, OutcomeCause::Kind::File,
+                 QStringLiteral("The profile can't be used: label.printer: %1").arg(checked.reason));
+            return false;
+        }
+    }
+    // The first box's name, on a serial no box has, always as a file.
+    QString name;
+    switch (profile.naming) {
+    case StationProfile::Naming::Pattern:
+        name = profile.patternName(0);
+        break;
+    case StationProfile::Naming::FromSettings:
+        name = CallboxRecord::name(profile.settings);
+        break;
+    case StationProfile::Naming::List: {
+        QStringList serials = profile.namesBySerial.keys();
+        std::sort(serials.begin(), serials.end());
+        name = serials.isEmpty() ? QString() : profile.namesBySerial.value(serials.first());
+        break;
+    }
+    }
+    LabelSetup setup = profile.label;
+    setup.printer.clear();
+    setup.file = QDir(setup.folder).filePath(QStringLiteral("sample.pdf"));
+    const LabelContent content{LabelSetup::kSampleSerial, name, profile.softwareVersion, QDate::currentDate()};
+    const LabelOutcome outcome = printer.printAndWait(setup, content);
+    if (!outcome.ok()) {
+        fail(action, OutcomeCause::Kind::File, QStringLiteral("The sample label could not be made: %1").arg(outcome.reason));
+        return false;
+    }
+    done->insert(QStringLiteral("sampleLabel"), outcome.where);
+    return true;
 }

@@ -1,10 +1,7 @@
 #include "cli/readcommand.h"
 
 #include "config/atomicwrite.h"
-#include "config/filekind.h"
 #include "config/settingsfile.h"
-
-#include <QFileInfo>
 
 #include <cstdio>
 
@@ -18,21 +15,6 @@ void ReadCommand::start()
         return;
     }
     startRead();
-}
-
-QString ReadCommand::outProblem() const
-{
-    if (m_options.out.isEmpty() || outToStandardOutput())
-        return QString();
-    QString problem;
-    if (!AtomicWrite::mayReplace(m_options.out, &problem))
-        return problem;
-    const QFileInfo folder(QFileInfo(FileKind::writtenPath(m_options.out)).absolutePath());
-    if (!folder.isDir())
-        return QStringLiteral("The folder %1 does not exist.").arg(folder.filePath());
-    if (!folder.isWritable())
-        return QStringLiteral("The folder %1 can't be written to.").arg(folder.filePath());
-    return QString();
 }
 
 void ReadCommand::onRead(const CfgPayload &reading)

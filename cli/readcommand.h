@@ -12,7 +12,4 @@ public:
 
 private:
     void onRead(const CfgPayload &reading) override;
-    // Why the settings file can't be written to --out; empty when it can.
-    QString outProblem() const;
-    bool outToStandardOutput() const { return m_options.out == QLatin1String("-"); }
 };

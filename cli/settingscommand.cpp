@@ -48,9 +48,14 @@ void SettingsCommand::tellChanges(const QString &action, const QList<RecordDiff:
     QJsonObject fields = extra;
     fields.insert(QStringLiteral("changes"), changesJson(changes));
     m_reporter.done(action, fields);
-    if (changes.isEmpty())
+    // The flag is no setting: it is said in words, where it changes.
+    const QList<RecordDiff::Change> settings = RecordDiff::settings(changes);
+    if (settings.isEmpty())
         m_reporter.say(sameText);
-    for (const RecordDiff::Change &change : changes)
+    for (const RecordDiff::Change &change : settings)
         m_reporter.say(RecordDiff::lines({change}));
+    const QString flag = RecordDiff::flagLine(changes);
+    if (!flag.isEmpty())
+        m_reporter.say(flag);
     finish(changes.isEmpty() ? ExitCode::Success : ExitCode::SettingsDiffer);
 }

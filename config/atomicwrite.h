@@ -56,6 +56,10 @@ public:
                       const FileWriter &writer = FileWriter());
     static bool write(QFileDevice &file, const char *data, qint64 size, QString *error,
                       const FileWriter &writer = FileWriter());
+    // The system's reason why no new file can be made and written in
+    // `folder` (which is made first when missing), for a caller whose own
+    // attempt left none; empty when one can be after all.
+    static QString newFileProblem(const QString &folder);
     // Hands everything buffered to the system.
     static bool flush(QFileDevice &file, QString *error);
     // Flushes and commits a save file. On failure nothing replaces the target

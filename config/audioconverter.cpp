@@ -48,11 +48,32 @@ public:
                 ModuleLoader::resolve(QStringLiteral(VR520X_FFMPEG_MODULE), VR520X_DECODE_SYMBOL, &why));
             if (!m_decode)
                 qWarning() << "audio converter not loaded:" << why;
+            else
+                sendLogToOurs();
         }
         return m_decode;
     }
 
 private:
+    // FFmpeg's messages go to the tool's log, never straight to the
+    // terminal, whose standard error belongs to the user.
+    static void sendLogToOurs()
+    {
+        QString why;
+        const auto setLog = reinterpret_cast<Vr520xSetLogFunction>(
+            ModuleLoader::resolve(QStringLiteral(VR520X_FFMPEG_MODULE), VR520X_SET_LOG_SYMBOL, &why));
+        if (!setLog) {
+            qWarning() << "audio converter log not taken:" << why;
+            return;
+        }
+        setLog([](int warning, const char *line) {
+            if (warning)
+                qWarning().noquote() << "ffmpeg:" << line;
+            else
+                qDebug().noquote() << "ffmpeg:" << line;
+        });
+    }
+
     QMutex m_mutex;
     Vr520xDecodeFunction m_decode = nullptr;
 };

@@ -7,6 +7,17 @@
 // The call box configuration record: 14 bytes of settings and a 32-byte name,
 // packed, little-endian. The same bytes are used in memory, on the wire and on
 // the configure page.
+//
+// Three names meet around it; each is one thing:
+// - CallboxCfg (here) is the record itself, the 46 bytes as the call box
+//   stores them. Every front end edits, compares and deploys this.
+// - CfgPayload (config/cfgpayload.h) is what one configuration read brings:
+//   a CallboxCfg (from the short form only its settings, the name zero), the
+//   software version and the serial number that follow it, and which form
+//   came. It is read, never sent.
+// - CallboxRecord (config/callboxrecord.h) holds no data: it is the functions
+//   over a CallboxCfg, the factory record, the record as it is deployed
+//   (language and default flag set), its name as text and its bytes.
 #pragma pack(push, 1)
 struct CallboxCfg {
     quint8 ucLangId;      // 0 English, 1 French, 2 Spanish, 3 Portuguese

@@ -26,24 +26,19 @@ std::optional<CfgPayload> splitCfgPayload(const QByteArray &bytes)
     return payload;
 }
 
-namespace {
-// Bytes of a fixed-size text field: up to the first NUL, Latin-1, without
-// surrounding blanks and without control characters (it goes into file
-// names, reports and JSON).
-QString fieldText(const char *bytes, int size)
+QString DeviceText::of(const char *bytes, int size)
 {
     QString text = QString::fromLatin1(bytes, int(qstrnlen(bytes, uint(size))));
     text.remove(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")));
     return text.trimmed();
 }
-} // namespace
 
 QString CfgPayload::serialText() const
 {
-    return fieldText(serialNumber, kSerialNumberSize);
+    return DeviceText::of(serialNumber, kSerialNumberSize);
 }
 
 QString CfgPayload::versionText() const
 {
-    return QLatin1String("vr") + fieldText(version, kVersionSize);
+    return QLatin1String("vr") + DeviceText::of(version, kVersionSize);
 }

@@ -18,10 +18,19 @@ struct CfgPayload {
     bool withName = false;
 
     // The serial number and the software version as the call box shows
-    // them: Latin-1, trimmed; the version with its "vr" in front.
+    // them (DeviceText); the version with its "vr" in front.
     QString serialText() const;
     QString versionText() const;
 };
+
+// The call box's serial number and software version as text, wherever they
+// are shown, logged or written: Latin-1 up to the first NUL, without control
+// characters (they go into file names, reports and JSON) and without
+// surrounding blanks.
+namespace DeviceText {
+// `size` bytes of a serial number or version field.
+QString of(const char *bytes, int size);
+} // namespace DeviceText
 
 // Splits the bytes of a configuration read. Only the full form (record,
 // version, serial number: 70 bytes) and the short form (settings block,

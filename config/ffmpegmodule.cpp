@@ -4,12 +4,16 @@
 #include "ffmpegmodule.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdarg>
+#include <string>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/frame.h>
+#include <libavutil/log.h>
 #include <libavutil/samplefmt.h>
 #include <libswresample/swresample.h>
 }
@@ -162,6 +166,41 @@ struct Decoding {
 };
 
 } // namespace
+
+namespace {
+
+std::atomic<Vr520xLogFunction> s_log{nullptr};
+
+// FFmpeg's log callback: its messages, which may come in pieces, as whole
+// lines to the engine's log.
+void forwardLog(void *object, int level, const char *format, va_list arguments)
+{
+    if (level > av_log_get_level())
+        return;
+    const Vr520xLogFunction log = s_log.load();
+    if (!log)
+        return;
+    // Each thread builds its own line: decodings may run side by side.
+    thread_local std::string pending;
+    thread_local int printPrefix = 1;
+    char piece[1024];
+    av_log_format_line2(object, level, format, arguments, piece, sizeof piece, &printPrefix);
+    pending += piece;
+    if (pending.empty() || pending.back() != '\n')
+        return;
+    pending.pop_back();
+    if (!pending.empty())
+        log(level <= AV_LOG_WARNING ? 1 : 0, pending.c_str());
+    pending.clear();
+}
+
+} // namespace
+
+extern "C" VR520X_MODULE_EXPORT void vr520x_set_log_v1(Vr520xLogFunction log)
+{
+    s_log.store(log);
+    av_log_set_callback(log ? forwardLog : av_log_default_callback);
+}
 
 extern "C" VR520X_MODULE_EXPORT int vr520x_decode_pcm_v1(const char *utf8Path, int rate, const Vr520xPcmSink *sink)
 {

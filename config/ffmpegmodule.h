@@ -46,4 +46,14 @@ typedef int (*Vr520xDecodeFunction)(const char *utf8Path, int rate, const Vr520x
 // not found, rather than called wrongly.
 #define VR520X_DECODE_SYMBOL "vr520x_decode_pcm_v1"
 
+// Where FFmpeg's own messages go instead of standard error: one whole line
+// at a time, without its line break; `warning` is nonzero for a warning or
+// worse, zero for the rest.
+typedef void (*Vr520xLogFunction)(int warning, const char *line);
+// Sends FFmpeg's messages to `log` from now on; null sends them nowhere.
+typedef void (*Vr520xSetLogFunction)(Vr520xLogFunction log);
+
+// The name under which the module exports its Vr520xSetLogFunction.
+#define VR520X_SET_LOG_SYMBOL "vr520x_set_log_v1"
+
 } // extern "C"

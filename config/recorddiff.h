@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/callboxcfg.h"
+#include "config/recordfields.h"
 
 #include <QCoreApplication>
 #include <QLatin1String>
@@ -18,31 +19,14 @@ class RecordDiff
     Q_DECLARE_TR_FUNCTIONS(RecordDiff)
 
 public:
-    // Every field of the record, in the order in which the configure page
-    // shows them; the two the page does not show (the language follows the
-    // interface, the flag is computed before a deploy) come last.
-    enum class Field {
-        ProfileId,
-        Name,
-        Mode,
-        TopButton,
-        Volume,
-        Brightness,
-        Contrast,
-        Channel,
-        CallCycle,
-        CycleDelay,
-        ChannelReadyDelay,
-        HoldOff,
-        Language,
-        DefaultFlag,
-    };
+    using Field = CallboxField;
 
     struct Change {
         Field field;
         QString label;  // as label() says it
         QString before; // the value in the first record, as valueText() says it
         QString after;  // the value in the second record
+        int afterNumber = 0; // the second record's number, for a field that is one
     };
 
     static const QList<Field> &fields();
@@ -63,6 +47,15 @@ public:
     // The fields whose bytes differ from `before` to `after`, in the order of
     // fields(); empty exactly when all 46 bytes are equal.
     static QList<Change> compare(const CallboxCfg &before, const CallboxCfg &after);
+    // The same over the rows of any table and two records of its bytes.
+    static QList<Change> compare(const RecordFields::Table &table, const uchar *before, const uchar *after);
     // One line per change: "label: before → after".
     static QString lines(const QList<Change> &changes);
+
+    // The changes a technician can act on: every one but the factory
+    // settings flag, which no page shows and the deploy computes.
+    static QList<Change> settings(const QList<Change> &changes);
+    // What a change of the flag means for the call box, in one sentence;
+    // empty when the flag does not change.
+    static QString flagLine(const QList<Change> &changes);
 };

@@ -20,51 +20,16 @@ namespace {
 
 const QLatin1String kFormatKey("format");
 const QLatin1String kVersionKey("version");
-const QLatin1String kNameKey("name");
 
-// One numeric settings field: its key, its label as the configure page
-// shows it, the range the page lets through and where it lives in the record.
-struct NumberField {
-    QLatin1String key;
-    const char *label;
-    int low;
-    int high;
-    int (*get)(const CallboxCfg &);
-    void (*set)(CallboxCfg &, int);
-};
-
-template <quint8 CallboxCfg::*Member>
-NumberField byteField(const char *key, const char *label, int low, int high)
+const FieldRow &rowOf(CallboxField field)
 {
-    return {QLatin1String(key), label, low, high, [](const CallboxCfg &c) { return int(c.*Member); },
-            [](CallboxCfg &c, int v) { c.*Member = quint8(v); }};
+    return RecordFields::row(field);
 }
 
-// The labels of the configure page, without the range and the mark of a
-// required field.
-const char *const kNameLabel = QT_TRANSLATE_NOOP("SettingsFile", "Call Box Name");
-const char *const kTopButtonLabel = QT_TRANSLATE_NOOP("SettingsFile", "Top Programmable Button");
-const char *const kCycleDelayLabel = QT_TRANSLATE_NOOP("SettingsFile", "Cycle Delay");
-const char *const kHoldOffLabel = QT_TRANSLATE_NOOP("SettingsFile", "Hold Off Period");
-
-// In the order in which a file is checked; the name comes after the profile ID.
-const NumberField kProfileId{QLatin1String("profileId"), QT_TRANSLATE_NOOP("SettingsFile", "Profile ID"), 0, 9999,
-                             [](const CallboxCfg &c) { return int(c.usProfileId); },
-                             [](CallboxCfg &c, int v) { c.usProfileId = quint16(v); }};
-const QLatin1String kTopButtonKey("topButton");
-const NumberField kSettings[] = {
-    byteField<&CallboxCfg::ucMode>("mode", QT_TRANSLATE_NOOP("SettingsFile", "Call Box Mode"), 0, 2),
-    byteField<&CallboxCfg::ucTopBtn>("topButton", kTopButtonLabel, 0, 4),
-    byteField<&CallboxCfg::ucVolume>("volume", QT_TRANSLATE_NOOP("SettingsFile", "Volume"), 1, 10),
-    byteField<&CallboxCfg::ucBrightness>("brightness", QT_TRANSLATE_NOOP("SettingsFile", "Brightness"), 0, 10),
-    byteField<&CallboxCfg::ucContrast>("contrast", QT_TRANSLATE_NOOP("SettingsFile", "Contrast"), 0, 10),
-    byteField<&CallboxCfg::ucChannel>("channel", QT_TRANSLATE_NOOP("SettingsFile", "Select Channel"), 0, 9),
-    byteField<&CallboxCfg::ucCallCycle>("callCycle", QT_TRANSLATE_NOOP("SettingsFile", "Call Cycle"), 1, 30),
-    byteField<&CallboxCfg::ucCycleDelay>("cycleDelay", kCycleDelayLabel, 30, 180),
-    byteField<&CallboxCfg::ucChnRdyDelay>("channelReadyDelay",
-                                          QT_TRANSLATE_NOOP("SettingsFile", "Channel Ready Delay"), 8, 120),
-    byteField<&CallboxCfg::ucHoldOff>("holdOff", kHoldOffLabel, 30, 180),
-};
+QString labelOf(CallboxField field)
+{
+    return RecordFields::label(rowOf(field));
+}
 
 // Characters of a text value shown at most.
 constexpr int kShownCharacters = 40;
@@ -130,7 +95,7 @@ bool isWholeNumber(const QJsonValue &value)
 
 QString nameProblem(const QString &name)
 {
-    const QString label = SettingsFile::tr(kNameLabel);
+    const QString label = labelOf(CallboxField::Name);
     for (int i = 0; i < name.size();) {
         // A character, not half of one: a surrogate pair is checked and shown whole.
         const bool pair = name.at(i).isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate();
@@ -148,32 +113,65 @@ QString nameProblem(const QString &name)
     return QString();
 }
 
-// Checks a number of the file against its field; on success stores it.
-QString takeNumber(const QJsonObject &object, const NumberField &field, CallboxCfg &cfg)
+// Checks a number of the file against its row; on success stores it.
+QString takeNumber(const QJsonObject &object, const FieldRow &row, uchar *record)
 {
-    const QString label = SettingsFile::tr(field.label);
-    const QJsonValue value = object.value(field.key);
+    const QString label = RecordFields::label(row);
+    const QJsonValue value = object.value(QLatin1String(row.key));
     if (value.isUndefined())
         return SettingsFile::tr("%1: missing").arg(label);
     if (!isWholeNumber(value))
         return SettingsFile::tr("%1: %2 is not a whole number").arg(label, shown(value));
     const double d = value.toDouble();
-    if (d < field.low || d > field.high)
+    if (d < row.low || d > row.high)
         return SettingsFile::tr("%1: %2 is outside %3–%4")
-            .arg(label, shown(value), QString::number(field.low), QString::number(field.high));
-    field.set(cfg, int(d));
+            .arg(label, shown(value), QString::number(row.low), QString::number(row.high));
+    RecordFields::setNumber(row, record, int(d));
+    return QString();
+}
+
+// Checks the name of the file; on success stores it.
+QString takeName(const QJsonObject &object, const FieldRow &row, uchar *record)
+{
+    const QString label = RecordFields::label(row);
+    const QJsonValue name = object.value(QLatin1String(row.key));
+    if (name.isUndefined())
+        return SettingsFile::tr("%1: missing").arg(label);
+    if (!name.isString())
+        return SettingsFile::tr("%1: %2 is not text").arg(label, shown(name));
+    const QString problem = nameProblem(name.toString());
+    if (!problem.isEmpty())
+        return problem;
+    // At most 15 characters of at most two UTF-8 bytes each: a NUL follows.
+    const QByteArray utf8 = name.toString().toUtf8();
+    std::memcpy(record + row.offset, utf8.constData(), size_t(utf8.size()));
+    return QString();
+}
+
+// What the page's rules say of the fields read so far, once `row` is read.
+QString afterField(const FieldRow &row, const uchar *record)
+{
+    const auto number = [record](CallboxField field) { return RecordFields::number(rowOf(field), record); };
+    // The buttons on offer follow the mode, as on the page.
+    if (row.field == CallboxField::TopButton) {
+        const int mode = number(CallboxField::Mode);
+        const int button = number(CallboxField::TopButton);
+        if (!RecordFields::topButtonsFor(mode).contains(button))
+            return SettingsFile::tr("%1: %2 is not offered in mode %3")
+                .arg(labelOf(CallboxField::TopButton), QString::number(button), QString::number(mode));
+    }
+    if (row.field == CallboxField::HoldOff && number(CallboxField::HoldOff) > number(CallboxField::CycleDelay))
+        return SettingsFile::tr("%1: %2 is above %3 (%4)")
+            .arg(labelOf(CallboxField::HoldOff), QString::number(number(CallboxField::HoldOff)),
+                 labelOf(CallboxField::CycleDelay), QString::number(number(CallboxField::CycleDelay)));
     return QString();
 }
 
 QJsonObject objectOf(const CallboxCfg &cfg)
 {
-    QJsonObject object;
+    QJsonObject object = SettingsFile::fieldsOf(RecordFields::rows(), RecordFields::bytes(cfg));
     object.insert(kFormatKey, SettingsFile::kFormat);
     object.insert(kVersionKey, SettingsFile::kVersion);
-    object.insert(kProfileId.key, kProfileId.get(cfg));
-    object.insert(kNameKey, QString::fromUtf8(cfg.ucName, int(qstrnlen(cfg.ucName, sizeof cfg.ucName))));
-    for (const NumberField &field : kSettings)
-        object.insert(field.key, field.get(cfg));
     return object;
 }
 
@@ -212,49 +210,41 @@ SettingsFile::Result fromObject(const QJsonObject &object)
         return result;
     }
 
-    result.problem = takeNumber(object, kProfileId, cfg);
-    if (!result.ok())
-        return result;
-
-    const QJsonValue name = object.value(kNameKey);
-    if (name.isUndefined()) {
-        result.problem = SettingsFile::tr("%1: missing").arg(SettingsFile::tr(kNameLabel));
-        return result;
-    }
-    if (!name.isString()) {
-        result.problem = SettingsFile::tr("%1: %2 is not text").arg(SettingsFile::tr(kNameLabel), shown(name));
-        return result;
-    }
-    result.problem = nameProblem(name.toString());
-    if (!result.ok())
-        return result;
-    // At most 15 characters of at most two UTF-8 bytes each: a NUL follows.
-    const QByteArray utf8 = name.toString().toUtf8();
-    std::memcpy(cfg.ucName, utf8.constData(), size_t(utf8.size()));
-
-    for (const NumberField &field : kSettings) {
-        result.problem = takeNumber(object, field, cfg);
-        if (!result.ok())
-            return result;
-        // The buttons on offer follow the mode, as on the page.
-        if (field.key == kTopButtonKey) {
-            const bool offered = cfg.ucMode == 2 ? cfg.ucTopBtn <= 3 : (cfg.ucTopBtn == 0 || cfg.ucTopBtn == 4);
-            if (!offered) {
-                result.problem = SettingsFile::tr("%1: %2 is not offered in mode %3")
-                                     .arg(SettingsFile::tr(kTopButtonLabel), QString::number(cfg.ucTopBtn),
-                                          QString::number(cfg.ucMode));
-                return result;
-            }
-        }
-    }
-    if (cfg.ucHoldOff > cfg.ucCycleDelay)
-        result.problem = SettingsFile::tr("%1: %2 is above %3 (%4)")
-                             .arg(SettingsFile::tr(kHoldOffLabel), QString::number(cfg.ucHoldOff),
-                                  SettingsFile::tr(kCycleDelayLabel), QString::number(cfg.ucCycleDelay));
+    result.problem = SettingsFile::readFields(RecordFields::rows(), object, RecordFields::bytes(cfg), afterField);
     return result;
 }
 
 } // namespace
+
+QJsonObject SettingsFile::fieldsOf(const RecordFields::Table &table, const uchar *record)
+{
+    QJsonObject object;
+    for (const FieldRow &row : table) {
+        if (!row.inFile)
+            continue;
+        const QString key = QLatin1String(row.key);
+        if (row.isText())
+            object.insert(key, RecordFields::text(row, record));
+        else
+            object.insert(key, RecordFields::number(row, record));
+    }
+    return object;
+}
+
+QString SettingsFile::readFields(const RecordFields::Table &table, const QJsonObject &object, uchar *record,
+                                 const FieldCheck &check)
+{
+    for (const FieldRow &row : table) {
+        if (!row.inFile)
+            continue;
+        QString problem = row.isText() ? takeName(object, row, record) : takeNumber(object, row, record);
+        if (problem.isEmpty() && check)
+            problem = check(row, record);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return QString();
+}
 
 QByteArray SettingsFile::write(const CallboxCfg &cfg)
 {
@@ -292,7 +282,7 @@ QString SettingsFile::problemOf(const CallboxCfg &cfg)
 QString SettingsFile::deployProblem(const CallboxCfg &cfg)
 {
     if (qstrnlen(cfg.ucName, sizeof cfg.ucName) == 0)
-        return tr("%1: missing; no call box is deployed without a name").arg(tr(kNameLabel));
+        return tr("%1: missing; no call box is deployed without a name").arg(labelOf(CallboxField::Name));
     return problemOf(cfg);
 }
 

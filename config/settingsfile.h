@@ -2,10 +2,14 @@
 
 #include "config/atomicwrite.h"
 #include "config/callboxcfg.h"
+#include "config/recordfields.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QJsonObject>
 #include <QString>
+
+#include <functional>
 
 // A settings file: one call box's settings as readable UTF-8 JSON, so that a
 // technician can save a configuration once and load it for the next call box.
@@ -59,4 +63,12 @@ public:
                      const FileWriter &writer = FileWriter());
     // Reads and checks the file at `path`, as read() does its bytes.
     static Result load(const QString &path);
+
+    // The fields of a table's rows that a file holds, as keys of an object.
+    static QJsonObject fieldsOf(const RecordFields::Table &table, const uchar *record);
+    // Takes them back into a record, each checked against its row's range in
+    // the table's order and then by `check`: the first problem, or empty.
+    using FieldCheck = std::function<QString(const FieldRow &row, const uchar *record)>;
+    static QString readFields(const RecordFields::Table &table, const QJsonObject &object, uchar *record,
+                              const FieldCheck &check = FieldCheck());
 };

@@ -30,7 +30,7 @@ bool CallboxSession::isRunning() const
     return m_runner->isRunning();
 }
 
-CallboxSession::Kind CallboxSession::runningKind() const
+Action::Kind CallboxSession::runningKind() const
 {
     return m_runner->kind();
 }
@@ -40,48 +40,45 @@ const TimeLimits &CallboxSession::timeLimits() const
     return m_runner->timeLimits();
 }
 
-bool CallboxSession::refuseIfBusy(Kind kind)
+bool CallboxSession::read(const QString &portName)
 {
-    return m_runner->refuseIfBusy(kind);
-}
-
-void CallboxSession::read(const QString &portName)
-{
-    if (m_runner->refuseIfBusy(Kind::ReadCfg))
-        return;
+    if (!m_runner->start(Action::Kind::ReadCfg, portName,
+                         [](const JobIo &io, const JobSink &sink) { readCfgJob(io, sink); }))
+        return false;
     m_boxRead = false;
+    // The job's first bytes are posted and can't arrive before this returns.
     m_rxBuffer.clear();
     m_reading = CfgPayload();
     m_parsed = false;
-    m_runner->start(Kind::ReadCfg, portName, [](const JobIo &io, const JobSink &sink) { readCfgJob(io, sink); });
+    return true;
 }
 
-void CallboxSession::deploy(const QString &portName, const CallboxCfg &record)
+bool CallboxSession::deploy(const QString &portName, const CallboxCfg &record)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(&record), int(sizeof record));
-    m_runner->start(Kind::DeployCfg, portName,
+    return m_runner->start(Action::Kind::DeployCfg, portName,
                     [bytes](const JobIo &io, const JobSink &sink) { updateCfgJob(io, bytes, sink); });
 }
 
-void CallboxSession::updateSoftware(const QString &portName, const QString &imagePath)
+bool CallboxSession::updateSoftware(const QString &portName, const QString &imagePath)
 {
-    if (m_runner->refuseIfBusy(Kind::UpdateSoftware))
-        return;
     const TransferOutcome image = checkSoftwareImage(imagePath);
     if (!image.ok()) {
-        m_runner->refuse(Kind::UpdateSoftware, image);
-        return;
+        m_runner->refuse(Action::Kind::UpdateSoftware, image);
+        return false;
     }
+    if (!m_runner->start(Action::Kind::UpdateSoftware, portName,
+                         [imagePath](const JobIo &io, const JobSink &sink) { updateSoftJob(io, imagePath, sink); }))
+        return false;
     m_updateElapsed.start();
-    m_runner->start(Kind::UpdateSoftware, portName,
-                    [imagePath](const JobIo &io, const JobSink &sink) { updateSoftJob(io, imagePath, sink); });
+    return true;
 }
 
-void CallboxSession::uploadMessage(const QString &portName, const QString &wavPath, quint8 language,
+bool CallboxSession::uploadMessage(const QString &portName, const QString &wavPath, quint8 language,
                                    E_VR520_MSG_TYPE kind)
 {
     const quint8 slot = messageSlot(language, kind);
-    m_runner->start(Kind::UploadAudio, portName,
+    return m_runner->start(Action::Kind::UploadAudio, portName,
                     [wavPath, slot](const JobIo &io, const JobSink &sink) { uploadAudioJob(io, wavPath, slot, sink); });
 }
 
@@ -128,7 +125,7 @@ void CallboxSession::logOutcome(const TransferOutcome &outcome)
         qCritical().noquote() << outcome.text;
 }
 
-void CallboxSession::onFinished(Kind kind, const TransferOutcome &result)
+void CallboxSession::onFinished(Action::Kind kind, const TransferOutcome &result)
 {
     TransferOutcome outcome = result;
     // The port a box was read on can't be opened for a later action, and no
@@ -138,7 +135,7 @@ void CallboxSession::onFinished(Kind kind, const TransferOutcome &result)
         && outcome.cause == TransferOutcome::Cause::PortOpen && !m_discovery.callBoxPresent())
         outcome.status = TransferOutcome::Status::DeviceRemoved;
     switch (kind) {
-    case Kind::ReadCfg:
+    case Action::Kind::ReadCfg:
         // All announced bytes came, but not in a form the record can be read from.
         if (outcome.ok() && !m_parsed)
             outcome = TransferOutcome::failure(JobText::kCfgSizeWrong, TransferOutcome::Cause::Link);
@@ -146,18 +143,18 @@ void CallboxSession::onFinished(Kind kind, const TransferOutcome &result)
         m_boxRead = outcome.ok();
         if (outcome.ok()) {
             qInfo() << "end read cfg success";
-            qDebug() << "m_ucVer:" << QString::fromLatin1(m_reading.version, kVersionSize).trimmed();
+            qDebug() << "m_ucVer:" << DeviceText::of(m_reading.version, kVersionSize);
             qDebug() << "m_ucSNID:" << m_reading.serialText();
         }
         Q_EMIT finished(kind, outcome, outcome.ok() ? m_reading : CfgPayload());
         return;
-    case Kind::DeployCfg:
+    case Action::Kind::DeployCfg:
         logOutcome(outcome);
         if (outcome.ok())
             qInfo() << "end update cfg success";
         Q_EMIT finished(kind, outcome, CfgPayload());
         return;
-    case Kind::UpdateSoftware:
+    case Action::Kind::UpdateSoftware:
         logOutcome(outcome);
         if (outcome.ok()) {
             qInfo() << "end update software success";
@@ -165,7 +162,7 @@ void CallboxSession::onFinished(Kind kind, const TransferOutcome &result)
         }
         Q_EMIT finished(kind, outcome, CfgPayload());
         return;
-    case Kind::UploadAudio:
+    case Action::Kind::UploadAudio:
         logOutcome(outcome);
         if (outcome.ok())
             qInfo() << "end upload audio success";

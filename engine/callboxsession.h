@@ -23,30 +23,27 @@ class CallboxSession : public QObject
     Q_OBJECT
 
 public:
-    using Kind = TransferRunner::Kind;
 
     explicit CallboxSession(PortDiscovery discovery, TimeLimits limits = TimeLimits(), QObject *parent = nullptr);
     ~CallboxSession() override; // a transfer still running is stopped, unreported
 
     bool isRunning() const;
-    Kind runningKind() const;
+    Action::Kind runningKind() const;
     const PortDiscovery &discovery() const { return m_discovery; }
     const TimeLimits &timeLimits() const;
+    // The bytes a read has received so far; each read starts it empty.
+    const QByteArray &rxBuffer() const { return m_rxBuffer; }
 
-    // While an action runs, a request of `kind` is refused: it gets a failed
-    // result of cause Busy of its own and this returns true. A front end asks
-    // before it prepares the request's inputs.
-    bool refuseIfBusy(Kind kind);
-
-    // Each of these is refused with a failed result of cause Busy while
-    // another action runs; that one goes on.
-    void read(const QString &portName);
-    void deploy(const QString &portName, const CallboxCfg &record);
+    // Each of these returns true when the action started. It is refused by
+    // the runner with a failed result of cause Busy while another action
+    // runs; that one goes on.
+    bool read(const QString &portName);
+    bool deploy(const QString &portName, const CallboxCfg &record);
     // The image is checked first: one that can't be sent is refused unsent.
-    void updateSoftware(const QString &portName, const QString &imagePath);
+    bool updateSoftware(const QString &portName, const QString &imagePath);
     // `wavPath` is a message already converted to the call box's form; it
     // goes into the slot of `kind` for `language`.
-    void uploadMessage(const QString &portName, const QString &wavPath, quint8 language, E_VR520_MSG_TYPE kind);
+    bool uploadMessage(const QString &portName, const QString &wavPath, quint8 language, E_VR520_MSG_TYPE kind);
 
     // `portName` appeared `agoMs` ago (a call box was plugged in): an action
     // on it within TimeLimits::portSettleMs of that tries a busy or refused
@@ -67,7 +64,7 @@ Q_SIGNALS:
     void finished(Action::Kind kind, const TransferOutcome &outcome, const CfgPayload &reading);
 
 private:
-    void onFinished(Kind kind, const TransferOutcome &outcome);
+    void onFinished(Action::Kind kind, const TransferOutcome &outcome);
     void onCfgComplete();
     static void logOutcome(const TransferOutcome &outcome);
 

@@ -1,8 +1,17 @@
 #include "engine/failuresentence.h"
 
+#include "engine/installplaces.h"
 #include "engine/outcomecause.h"
 
 #include <QCoreApplication>
+
+PortAccess PortAccess::ofThisProgram()
+{
+    PortAccess access;
+    access.ruleInstalled =
+        InstallPlaces::accessRuleInstalled(InstallPlaces::accessRulePaths(QCoreApplication::applicationDirPath()));
+    return access;
+}
 
 namespace FailureSentence {
 
@@ -16,9 +25,25 @@ const char *const kConnectAgain = "Connect the call box and start again.";
 const char *const kNoCallBox =
     QT_TRANSLATE_NOOP("FailureSentence", "No call box found. Connect it with the USB-C cable and try again.");
 
+const char *const kStationLost = QT_TRANSLATE_NOOP(
+    "FailureSentence", "The station stopped without finishing this call box: power loss or a crash.");
+const char *const kNameTaken = QT_TRANSLATE_NOOP(
+    "FailureSentence", "The names list gives this call box a name that another call box holds in the record.");
+
 namespace {
 using Kind = Action::Kind;
 using Cause = TransferOutcome::Cause;
+
+// A port the user may not use, on a machine with the tool's rule: only the
+// user at the seat and the group dialout may.
+const char *const kPermissionAtSeat =
+    QT_TRANSLATE_NOOP("FailureSentence", "You may not use %1. Only the user at the computer's own screen and "
+                                         "keyboard, and members of the group dialout, may: log in there, or add "
+                                         "your user to the group dialout and log in again.");
+// A port named that is not there.
+const char *const kNoSuchPort =
+    QT_TRANSLATE_NOOP("FailureSentence", "There is no port %1. Check the port name, or connect the call box and "
+                                         "try again.");
 
 const char *linkSentence(Kind kind)
 {
@@ -85,6 +110,15 @@ const char *of(Kind kind, Cause cause)
     return linkSentence(kind);
 }
 
+const char *sentenceOf(Kind kind, const TransferOutcome &outcome, const PortAccess &access)
+{
+    if (outcome.cause == Cause::PortPermission && access.ruleInstalled)
+        return kPermissionAtSeat;
+    if (outcome.cause == Cause::PortOpen && outcome.portMissing)
+        return kNoSuchPort;
+    return of(kind, outcome.cause);
+}
+
 QString translated(const char *sentence)
 {
     return QCoreApplication::translate(kContext, sentence);
@@ -94,20 +128,30 @@ namespace {
 // A sentence that names the port gets it.
 QString withPort(QString sentence, const TransferOutcome &outcome)
 {
-    return outcome.cause == Cause::PortPermission ? sentence.arg(outcome.port) : sentence;
+    return sentence.contains(QLatin1String("%1")) ? sentence.arg(outcome.port) : sentence;
 }
 } // namespace
 
+QString of(Kind kind, const TransferOutcome &outcome, const PortAccess &access)
+{
+    const char *sentence = OutcomeCause::told(kind, outcome, access).sentence;
+    return sentence ? withPort(QString::fromLatin1(sentence), outcome) : QString();
+}
+
+QString translated(Kind kind, const TransferOutcome &outcome, const PortAccess &access)
+{
+    const char *sentence = OutcomeCause::told(kind, outcome, access).sentence;
+    return sentence ? withPort(translated(sentence), outcome) : QString();
+}
+
 QString of(Kind kind, const TransferOutcome &outcome)
 {
-    const char *sentence = OutcomeCause::told(kind, outcome).sentence;
-    return sentence ? withPort(QString::fromLatin1(sentence), outcome) : QString();
+    return of(kind, outcome, PortAccess::ofThisProgram());
 }
 
 QString translated(Kind kind, const TransferOutcome &outcome)
 {
-    const char *sentence = OutcomeCause::told(kind, outcome).sentence;
-    return sentence ? withPort(translated(sentence), outcome) : QString();
+    return translated(kind, outcome, PortAccess::ofThisProgram());
 }
 
 } // namespace FailureSentence

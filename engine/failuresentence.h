@@ -9,6 +9,17 @@
 // about it, in one place for the window, the command line and the station.
 // Written in English; a front end shows them translated in the context
 // kContext (translated()).
+// What the machine does about access to the call box port: a port the
+// user may not use is told with what to do on this machine.
+struct PortAccess {
+    // The tool's rule is installed: the user at the seat and the group
+    // dialout may use the port.
+    bool ruleInstalled = false;
+
+    // As the running program finds its install (InstallPlaces).
+    static PortAccess ofThisProgram();
+};
+
 namespace FailureSentence {
 
 extern const char *const kContext;
@@ -23,9 +34,16 @@ extern const char *const kConnectAgain;
 extern const char *const kAlreadyHeld;
 // No call box was found to act on.
 extern const char *const kNoCallBox;
+// A call box left in the middle by a station that is gone.
+extern const char *const kStationLost;
+// A names list's name that the record binds to another call box.
+extern const char *const kNameTaken;
 
 // What to do about a failed action, by the action and the cause.
 const char *of(Action::Kind kind, TransferOutcome::Cause cause);
+// The same for a whole outcome: a port that does not exist, or that the
+// user may not use (told as fits `access`), has a sentence of its own.
+const char *sentenceOf(Action::Kind kind, const TransferOutcome &outcome, const PortAccess &access);
 // One of these sentences in the interface language.
 QString translated(const char *sentence);
 // The sentence told for an action's end (as OutcomeCause::told() gives
@@ -33,5 +51,7 @@ QString translated(const char *sentence);
 // interface language. Empty when there is nothing to tell.
 QString of(Action::Kind kind, const TransferOutcome &outcome);
 QString translated(Action::Kind kind, const TransferOutcome &outcome);
+QString of(Action::Kind kind, const TransferOutcome &outcome, const PortAccess &access);
+QString translated(Action::Kind kind, const TransferOutcome &outcome, const PortAccess &access);
 
 } // namespace FailureSentence

@@ -29,6 +29,13 @@ QString find(const QString &appDir, const QString &relative);
 // catalogues of its own.
 bool installed(const QString &appDir);
 
+// Where the rule that lets the user at the seat and the group dialout use
+// the call box port may be installed: beside the install, then the
+// system's rule folders. Empty where ports need no such rule (Windows).
+QStringList accessRulePaths(const QString &appDir);
+// Whether one of `paths` holds the rule.
+bool accessRuleInstalled(const QStringList &paths);
+
 // The log folder: "log" beside the executable where the program runs
 // uninstalled and may write there; otherwise "log" in the user's data folder.
 QString logFolder(const QString &appDir);

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -110,6 +111,8 @@ void LaneRunner::start(const QString &port)
     m_estimate.reset();
     m_step = Step::Read;
     m_settingsWritten = false;
+    m_settingsSent = false;
+    m_attempt = -1;
     setChanged();
     // The port has just appeared: it may still be refused or probed for a
     // while, and a probe's leftover bytes are no reply of the box.
@@ -153,6 +156,8 @@ void LaneRunner::onProgress(Action::Kind kind, int percent)
         lanePercent = (m_messagesDone * 100 + percent) / qMax(1, m_messagesAll);
         break;
     case Action::Kind::DeployCfg:
+        // Told as the settings frame goes: from here the name is the box's.
+        m_settingsSent = true;
         step = Step::Settings;
         break;
     case Action::Kind::UpdateSoftware:
@@ -237,6 +242,12 @@ void LaneRunner::onRead(const CfgPayload &reading)
         setChanged();
         return;
     }
+    // The box has its attempt before anything is written to it.
+    if (!recorded([this](StationRecord &record, QString *error) {
+            m_attempt = record.beginBox(m_view.line, m_view.position, error);
+            return m_attempt >= 0;
+        }))
+        return;
     beginStep(Step::Backup);
     if (!backUp(reading))
         return;
@@ -284,27 +295,60 @@ bool LaneRunner::backUp(const CfgPayload &reading)
                           .arg(FileSafeName::of(line.serial, QStringLiteral("unknown")),
                                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
     QString error;
-    if (!QDir().mkpath(profile.backupsPath)
-        || !AtomicWrite::save(backup, SettingsFile::write(reading.cfg), &error, m_run.fileWriter())) {
+    const QByteArray settings = SettingsFile::write(reading.cfg);
+    if (!QDir().mkpath(profile.backupsPath) || !AtomicWrite::save(backup, settings, &error, m_run.fileWriter())) {
         finish(false, OutcomeCause::Kind::File,
                QCoreApplication::translate("ProvisioningStation", "The backup %1 could not be written: %2")
                    .arg(backup, error));
         return false;
     }
     line.steps.append(stepName(Step::Backup));
-    return true;
+    return recorded([&](StationRecord &record, QString *error) {
+        return record.backupKept(m_attempt, QFileInfo(backup).fileName(), settings, error)
+               && record.stepDone(m_attempt, stepName(Step::Backup), error);
+    });
 }
 
+bool LaneRunner::recorded(const std::function<bool(StationRecord &, QString *)> &write)
+{
+    QString error;
+    if (m_run.record(write, &error))
+        return true;
+    qCritical().noquote() << "station: lane" << m_view.lane << "stopped, the record did not take its step:" << error;
+    if (!error.isEmpty())
+        Q_EMIT recordFailed(error);
+    return false;
+}
+
+// A step ended: the record has it before the next one begins.
+bool LaneRunner::recordStep(Step step)
+{
+    m_view.line.steps.append(stepName(step));
+    return recorded(
+        [this, step](StationRecord &record, QString *error) { return record.stepDone(m_attempt, stepName(step), error); });
+}
+
+// The box's name is bound to it in the record before its settings go.
 bool LaneRunner::takeName()
 {
-    if (m_view.name.isEmpty()) {
-        m_view.name = m_run.names().free(m_view.serial, m_run.namesHeldBesides(this));
-        const QString nameIssue = StationProfile::nameProblem(m_view.name);
-        if (!nameIssue.isEmpty()) {
-            m_view.name.clear();
-            finish(false, OutcomeCause::Kind::File, nameIssue);
-            return false;
-        }
+    StationRecord::TakenName taken;
+    if (!recorded([&](StationRecord &record, QString *error) {
+            taken = record.takeName(m_attempt, m_view.name);
+            *error = taken.error;
+            return taken.error.isEmpty();
+        }))
+        return false;
+    if (taken.takenByOther) {
+        finish(false, OutcomeCause::Kind::NameTaken, FailureSentence::translated(FailureSentence::kNameTaken));
+        return false;
+    }
+    const QString nameIssue = StationProfile::nameProblem(taken.name);
+    if (!nameIssue.isEmpty()) {
+        finish(false, OutcomeCause::Kind::File, nameIssue);
+        return false;
+    }
+    if (taken.name != m_view.name) {
+        m_view.name = taken.name;
         setChanged();
     }
     return true;
@@ -329,8 +373,8 @@ void LaneRunner::nextStep()
             m_session->uploadMessage(m_view.port, converted[kind], m_language, MessageKind::kAll[kind]);
             return;
         }
-        if (!line.steps.contains(stepName(Step::Messages)) && profile.hasMessages())
-            line.steps.append(stepName(Step::Messages));
+        if (!line.steps.contains(stepName(Step::Messages)) && profile.hasMessages() && !recordStep(Step::Messages))
+            return;
         m_step = Step::Settings;
         if (!takeName())
             return;
@@ -342,7 +386,8 @@ void LaneRunner::nextStep()
         }
         return;
     case Step::Settings:
-        line.steps.append(stepName(Step::Settings));
+        if (!recordStep(Step::Settings))
+            return;
         m_step = Step::Software;
         if (profile.imagePath.isEmpty()) {
             m_step = Step::End;
@@ -350,7 +395,8 @@ void LaneRunner::nextStep()
             return;
         }
         if (!profile.softwareVersion.isEmpty() && line.software == profile.softwareVersion) {
-            line.steps.append(stepName(Step::SoftwareSkipped));
+            if (!recordStep(Step::SoftwareSkipped))
+                return;
             m_step = Step::End;
             nextStep();
             return;
@@ -360,7 +406,8 @@ void LaneRunner::nextStep()
         m_session->updateSoftware(m_view.port, profile.imagePath);
         return;
     case Step::Software:
-        line.steps.append(stepName(Step::Software));
+        if (!recordStep(Step::Software))
+            return;
         m_step = Step::End;
         nextStep();
         return;
@@ -379,8 +426,8 @@ void LaneRunner::settle(bool ok, bool cancelled, OutcomeCause::Kind cause, const
     line.cause = ok ? QString() : QString(OutcomeCause::name(cause));
     line.seconds = double(m_clock.elapsed()) / 1000.0;
     line.lane = m_view.lane;
-    // A name never written to the box is not its name.
-    line.name = m_settingsWritten ? m_view.name : QString();
+    // A name whose settings frame never went is not the box's.
+    line.name = m_settingsWritten || m_settingsSent ? m_view.name : QString();
     m_view.name = line.name.isEmpty() ? m_run.names().boundName(line.serial) : line.name;
     m_view.boxMs = m_clock.elapsed();
     m_view.step.clear();

@@ -8,11 +8,14 @@
 #include "engine/stationlane.h"
 #include "engine/stationnames.h"
 #include "engine/stationprofile.h"
+#include "engine/stationrecord.h"
 #include "engine/timeleftestimate.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
+
+#include <functional>
 
 // What the lanes of one station share while it runs, and what a lane asks
 // of the others.
@@ -32,6 +35,10 @@ public:
     virtual QStringList namesHeldBesides(const QObject *asking) const = 0;
     // Whether a box read is provisioned (while retrying, only a failed one is).
     virtual bool takesBox(const QString &serial) const = 0;
+    // Writes to the record what a lane is about to do or has done. False
+    // when the record did not take it (`error` says why; empty when the
+    // station has stopped for its record already): nothing more is sent.
+    virtual bool record(const std::function<bool(StationRecord &, QString *)> &write, QString *error) const = 0;
 };
 
 // One lane of the station: its own session on its own port, and the call
@@ -56,6 +63,8 @@ public:
     StationLane view() const;
     const StationLane &lane() const { return m_view; }
     bool inHand() const { return m_view.state == StationLane::State::Provisioning; }
+    // The box's attempt in the record; -1 before it is read.
+    StationRecord::Attempt attempt() const { return m_attempt; }
 
     // A call box at `port`, just appeared: read it and go on.
     void start(const QString &port);
@@ -78,6 +87,9 @@ Q_SIGNALS:
     // The box ended: its line is settled in the view (ok, or failed with its
     // cause); message is what to tell people (empty on success).
     void ended(const QString &message);
+    // The record did not take what the lane was about to do: the box waits
+    // where it is, nothing more is sent to it.
+    void recordFailed(const QString &error);
 
 private:
     void beginStep(Step step);
@@ -91,6 +103,9 @@ private:
     void finish(bool ok, OutcomeCause::Kind cause, const QString &message);
     void setChanged();
     void empty();
+    // Writes through the station's record; false: the lane goes no further.
+    bool recorded(const std::function<bool(StationRecord &, QString *)> &write);
+    bool recordStep(Step step);
 
     const LaneRun &m_run;
     StationLane m_view;
@@ -104,5 +119,7 @@ private:
     int m_messagesAll = 0;
     quint8 m_language = 0;
     bool m_settingsWritten = false;
+    bool m_settingsSent = false; // the settings frame went: the name is the box's
+    StationRecord::Attempt m_attempt = -1;
     QString m_lastOkSerial;     // the box provisioned last here, while no other came
 };

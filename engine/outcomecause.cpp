@@ -9,10 +9,11 @@ struct Row {
     Kind kind;
     const char *name;
     ExitCode exitCode;
+    const char *sentence = nullptr;
 };
 
 // One line per cause.
-constexpr Row kRows[] = {
+const Row kRows[] = {
     {Kind::None, "", ExitCode::Success},
     {Kind::Link, "link", ExitCode::LinkFailure},
     {Kind::File, "file", ExitCode::FileRefused},
@@ -24,6 +25,8 @@ constexpr Row kRows[] = {
     {Kind::Interrupted, "interrupted", ExitCode::Interrupted},
     {Kind::SameSerial, "same-serial", ExitCode::LinkFailure},
     {Kind::Refused, "refused", ExitCode::Refused},
+    {Kind::StationLost, "station-lost", ExitCode::Interrupted, FailureSentence::kStationLost},
+    {Kind::NameTaken, "name-taken", ExitCode::FileRefused, FailureSentence::kNameTaken},
 };
 
 const Row &rowOf(Kind kind)
@@ -89,6 +92,11 @@ ExitCode exitCode(Kind kind)
     return rowOf(kind).exitCode;
 }
 
+const char *sentence(Kind kind)
+{
+    return rowOf(kind).sentence;
+}
+
 Told told(Action::Kind action, TransferOutcome::Status status, TransferOutcome::Cause cause)
 {
     using Status = TransferOutcome::Status;
@@ -115,9 +123,20 @@ Told told(Action::Kind action, TransferOutcome::Status status, TransferOutcome::
     return result;
 }
 
+Told told(Action::Kind action, const TransferOutcome &outcome, const PortAccess &access)
+{
+    Told result = told(action, outcome.status, outcome.cause);
+    if (outcome.status == TransferOutcome::Status::Failed)
+        result.sentence = FailureSentence::sentenceOf(action, outcome, access);
+    return result;
+}
+
 Told told(Action::Kind action, const TransferOutcome &outcome)
 {
-    return told(action, outcome.status, outcome.cause);
+    // Only a refused port looks at the machine.
+    const bool refused = outcome.status == TransferOutcome::Status::Failed
+                         && outcome.cause == TransferOutcome::Cause::PortPermission;
+    return told(action, outcome, refused ? PortAccess::ofThisProgram() : PortAccess());
 }
 
 } // namespace OutcomeCause

@@ -6,6 +6,8 @@
 #include <QLatin1String>
 #include <QStringView>
 
+struct PortAccess;
+
 // The command line's exit codes: part of its interface, never renumbered,
 // only added to.
 enum class ExitCode {
@@ -40,6 +42,8 @@ enum class Kind {
     Interrupted,   // "interrupted": stopped in the middle (Stop, close, Ctrl-C, a stop signal)
     SameSerial,    // "same-serial": a call box whose serial number another lane holds now
     Refused,       // "refused": the call box answered with a NACK (settings, message or software)
+    StationLost,   // "station-lost": the station that had the call box in hand stopped without finishing it
+    NameTaken,     // "name-taken": the names list gives a name the record binds to another call box
 };
 
 // What an outcome comes down to.
@@ -51,6 +55,9 @@ QLatin1String name(Kind kind);
 Kind fromName(QStringView name);
 // The command line's exit code for a failure of this kind; Success for None.
 ExitCode exitCode(Kind kind);
+// The fixed English sentence of a kind that has one whatever the action
+// (FailureSentence); nullptr for the others.
+const char *sentence(Kind kind);
 
 // All a front end tells of one action's end.
 struct Told {
@@ -64,5 +71,7 @@ struct Told {
 // interrupted run), an unplug and a failure their cause and sentence.
 Told told(Action::Kind action, TransferOutcome::Status status, TransferOutcome::Cause cause);
 Told told(Action::Kind action, const TransferOutcome &outcome);
+// The same, a refused port told as fits the machine's `access`.
+Told told(Action::Kind action, const TransferOutcome &outcome, const PortAccess &access);
 
 } // namespace OutcomeCause

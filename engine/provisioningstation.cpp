@@ -2,11 +2,12 @@
 
 #include "config/messageaudio.h"
 #include "engine/failuresentence.h"
+#include "engine/databaserecord.h"
 #include "engine/portevents.h"
-#include "engine/reportrecord.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -17,6 +18,7 @@ ProvisioningStation::ProvisioningStation(PortDiscovery discovery, TimeLimits lim
 {
     qRegisterMetaType<ProvisionReport::Line>();
     qRegisterMetaType<StationLane>();
+    qRegisterMetaType<LabelOutcome>();
     m_poll->setInterval(500);
     connect(m_poll, &QTimer::timeout, this, &ProvisioningStation::scan);
     m_lookAgain->setSingleShot(true);
@@ -68,7 +70,8 @@ bool ProvisioningStation::polls() const
 
 void ProvisioningStation::portEvent()
 {
-    if (!isRunning())
+    // A station ending once its labels are made takes no new box.
+    if (!isRunning() || m_endAfterLabels)
         return;
     scan();
     m_lookAgain->start();
@@ -83,7 +86,7 @@ QList<StationLane> ProvisioningStation::lanes() const
 {
     QList<StationLane> all;
     for (const std::unique_ptr<LaneRunner> &lane : m_lanes)
-        all.append(lane->view());
+        all.append(withLabel(lane->view()));
     return all;
 }
 
@@ -226,7 +229,7 @@ void ProvisioningStation::updateState()
 
 void ProvisioningStation::changed(const LaneRunner &lane)
 {
-    Q_EMIT laneChanged(lane.lane());
+    Q_EMIT laneChanged(withLabel(lane.lane()));
     updateState();
 }
 
@@ -255,10 +258,21 @@ bool ProvisioningStation::start(const StationProfile &profile, QString *problem,
         }
         m_converted[kind] = output;
     }
-    m_names.setRecord(nullptr);
-    m_record = std::make_unique<ReportRecord>(profile.reportPath, m_fileWriter);
-    if (!m_record->open(problem))
+    const QString labels = checkLabels(profile);
+    if (!labels.isEmpty()) {
+        *problem = labels;
         return false;
+    }
+    *problem = profile.outputOverInput();
+    if (!problem->isEmpty())
+        return false;
+    m_names.setRecord(nullptr);
+    m_record = m_recordFactory ? m_recordFactory(profile, m_fileWriter)
+                               : std::make_unique<DatabaseRecord>(profile, m_fileWriter);
+    if (!m_record->open(problem)) {
+        m_record.reset();
+        return false;
+    }
     m_names.setRecord(m_record.get());
     m_lanes.clear();
     m_laneLimit = m_lanesWanted > 0 ? m_lanesWanted
@@ -300,6 +314,8 @@ void ProvisioningStation::end()
 {
     m_poll->stop();
     m_lookAgain->stop();
+    if (endAfterLabels())
+        return;
     setState(State::Idle);
     m_record->release();
     setRetrying(false);
@@ -314,7 +330,7 @@ void ProvisioningStation::cancelBoxes(bool tell)
             continue;
         const QString message = QString::fromLatin1(FailureSentence::kInterrupted);
         lane->cancel(message);
-        keep(lane->lane().line);
+        keep(*lane);
         if (tell) {
             Q_EMIT laneChanged(lane->lane());
             Q_EMIT boxFinished(lane->lane().lane, lane->lane().line, message);
@@ -376,6 +392,7 @@ LaneRunner *ProvisioningStation::addLane(const QString &position)
         Q_EMIT boxStarted(lane->lane().lane, serial, name);
     });
     connect(lane, &LaneRunner::ended, this, [this, lane](const QString &message) { boxEnded(*lane, message); });
+    connect(lane, &LaneRunner::recordFailed, this, &ProvisioningStation::recordBroken);
     qInfo().noquote() << "station: lane" << lane->lane().lane << "at" << position;
     changed(*lane);
     return lane;
@@ -426,8 +443,28 @@ void ProvisioningStation::startBox(LaneRunner &lane, const QString &port)
     lane.start(port);
 }
 
-bool ProvisioningStation::keep(const ProvisionReport::Line &line)
+bool ProvisioningStation::record(const std::function<bool(StationRecord &, QString *)> &write, QString *error) const
 {
+    if (m_recordBroken || !m_record)
+        return false;
+    return write(*m_record, error);
+}
+
+void ProvisioningStation::recordBroken(const QString &error)
+{
+    if (m_recordBroken)
+        return;
+    m_recordBroken = true;
+    qCritical().noquote() << "station: record not written:" << error;
+    m_problem = tr("%1. The station stopped.").arg(error);
+    Q_EMIT problem(m_problem);
+    // Out of the lane that found it; no box hears from the station again.
+    QTimer::singleShot(0, this, &ProvisioningStation::stop);
+}
+
+bool ProvisioningStation::keep(const LaneRunner &lane)
+{
+    const ProvisionReport::Line &line = lane.lane().line;
     ++m_boxes;
     // A box counts once, by how its last attempt ended.
     if (!line.serial.isEmpty())
@@ -444,22 +481,26 @@ bool ProvisioningStation::keep(const ProvisionReport::Line &line)
             m_failed.insert(line.serial, line.name);
     }
     QString error;
-    const bool written = !m_recordBroken && m_record->append(line, &error);
+    const bool written = !m_recordBroken && m_record->append(lane.attempt(), line, lane.lane().position, &error);
     qInfo().noquote() << "station: lane" << line.lane << line.result() << line.serial << line.name << line.cause;
     if (!written && !m_recordBroken) {
-        qCritical().noquote() << "station: report not written:" << error;
         m_recordBroken = true;
-        m_problem = tr("The report %1 could not be written: %2. The station stopped.").arg(m_record->where(), error);
+        qCritical().noquote() << "station: record not written:" << error;
+        // The reason may be a sentence of its own, with its full stop.
+        const QString reason = error.endsWith(QLatin1Char('.')) ? error.chopped(1) : error;
+        m_problem = tr("%1. The station stopped.").arg(reason);
         Q_EMIT problem(m_problem);
     } else if (!written) {
-        qCritical().noquote() << "station: report not written, line lost:" << ProvisionReport::format(line);
+        qCritical().noquote() << "station: record not written, the box stays in progress:" << ProvisionReport::format(line);
     }
     return written;
 }
 
 void ProvisioningStation::boxEnded(LaneRunner &lane, const QString &message)
 {
-    const bool written = keep(lane.lane().line);
+    const bool written = keep(lane);
+    if (lane.lane().line.ok)
+        startLabel(lane.lane());
     changed(lane);
     Q_EMIT boxFinished(lane.lane().lane, lane.lane().line, message);
     Q_EMIT countsChanged();
@@ -475,4 +516,123 @@ void ProvisioningStation::boxEnded(LaneRunner &lane, const QString &message)
     if (m_count > 0 && m_boxes >= m_count && !boxInHand())
         end();
     // The lane waits for its box to go (an unplugged one is gone at the next look).
+}
+
+QString ProvisioningStation::checkLabels(const StationProfile &profile)
+{
+    m_labels.clear();
+    m_labelsMaking = 0;
+    m_endAfterLabels = false;
+    ++m_labelRun;
+    if (!profile.label.enabled())
+        return QString();
+    if (!m_labelPrinter)
+        return tr("label: labels can't be made here");
+    const LabelOutcome outcome = m_labelPrinter->check(profile.label);
+    if (outcome.ok())
+        return QString();
+    qWarning().noquote() << "station: labels can't be made:" << outcome.reason;
+    switch (outcome.failure) {
+    case LabelOutcome::Failure::UnknownPrinter:
+    case LabelOutcome::Failure::PrinterRefused:
+        return QStringLiteral("label.printer: %1").arg(outcome.reason);
+    case LabelOutcome::Failure::DiskFull:
+    case LabelOutcome::Failure::NotWritten:
+        return QStringLiteral("label.labels: %1").arg(outcome.reason);
+    case LabelOutcome::Failure::None:
+    case LabelOutcome::Failure::ProgramMissing:
+    case LabelOutcome::Failure::ProgramFailed:
+        break;
+    }
+    return QStringLiteral("label: %1").arg(outcome.reason);
+}
+
+void ProvisioningStation::startLabel(const StationLane &view)
+{
+    if (!m_profile.label.enabled() || !m_labelPrinter)
+        return;
+    // The software the box runs now: the profile's once it was updated.
+    const ProvisionReport::Line &line = view.line;
+    const bool updated = line.steps.contains(LaneRunner::stepName(LaneRunner::Step::Software));
+    const QString software = updated && !m_profile.softwareVersion.isEmpty() ? m_profile.softwareVersion : line.software;
+    const LabelContent content{view.serial, view.name, software, QDate::currentDate()};
+    m_labels.insert(view.lane, {view.serial, StationLane::Label::Printing, QString(), QString()});
+    const bool ofTheRun = isRunning();
+    if (ofTheRun)
+        ++m_labelsMaking;
+    qInfo().noquote() << "station: lane" << view.lane << "label of" << view.serial << view.name;
+    const QPointer<ProvisioningStation> station(this);
+    const int lane = view.lane;
+    const int run = m_labelRun;
+    m_labelPrinter->print(m_profile.label, content,
+                          [station, lane, serial = view.serial, run, ofTheRun](const LabelOutcome &outcome) {
+                              if (station)
+                                  station->labelEnded(lane, serial, outcome, run, ofTheRun);
+                          });
+}
+
+void ProvisioningStation::labelEnded(int lane, const QString &serial, const LabelOutcome &outcome, int run,
+                                     bool ofTheRun)
+{
+    if (run != m_labelRun) {
+        qInfo().noquote() << "station: label of" << serial << "from an earlier run:" << LabelOutcome::causeName(outcome.failure);
+        return;
+    }
+    auto label = m_labels.find(lane);
+    if (label != m_labels.end() && label->serial == serial) {
+        label->state = outcome.ok() ? StationLane::Label::Ok : StationLane::Label::Failed;
+        label->reason = outcome.ok() ? QString() : outcome.reason;
+        label->cause = outcome.ok() ? QString() : LabelOutcome::causeName(outcome.failure);
+    }
+    if (ofTheRun && m_record)
+        m_record->noteLabel(serial, outcome);
+    else if (outcome.ok())
+        qInfo().noquote() << "station: label of" << serial << "made:" << outcome.where;
+    else
+        qWarning().noquote() << "station: label of" << serial << "not made:" << outcome.reason;
+    if (lane >= 1 && lane <= int(m_lanes.size()))
+        Q_EMIT laneChanged(withLabel(m_lanes[std::size_t(lane - 1)]->lane()));
+    Q_EMIT labelFinished(lane, serial, outcome);
+    if (!ofTheRun)
+        return;
+    --m_labelsMaking;
+    if (m_labelsMaking == 0 && m_endAfterLabels) {
+        m_endAfterLabels = false;
+        end();
+    }
+}
+
+StationLane ProvisioningStation::withLabel(StationLane view) const
+{
+    const auto label = m_labels.constFind(view.lane);
+    if (label != m_labels.constEnd() && view.shown() == State::Done && view.serial == label->serial) {
+        view.label = label->state;
+        view.labelReason = label->reason;
+        view.labelCause = label->cause;
+    }
+    return view;
+}
+
+bool ProvisioningStation::endAfterLabels()
+{
+    if (m_labelsMaking == 0)
+        return false;
+    if (!m_endAfterLabels)
+        qInfo() << "station: ending once its" << m_labelsMaking << "labels are made";
+    m_endAfterLabels = true;
+    return true;
+}
+
+bool ProvisioningStation::printLabel(int lane)
+{
+    if (lane < 1 || lane > int(m_lanes.size()) || !m_profile.label.enabled() || !m_labelPrinter)
+        return false;
+    const LaneRunner &runner = *m_lanes[std::size_t(lane - 1)];
+    const StationLane view = withLabel(runner.lane());
+    if (view.shown() != State::Done || view.serial.isEmpty() || view.name.isEmpty()
+        || view.label == StationLane::Label::Printing)
+        return false;
+    startLabel(view);
+    Q_EMIT laneChanged(withLabel(runner.lane()));
+    return true;
 }

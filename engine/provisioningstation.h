@@ -2,6 +2,7 @@
 
 #include "config/atomicwrite.h"
 #include "config/languageandkind.h"
+#include "engine/labelprinter.h"
 #include "engine/lanerunner.h"
 #include "engine/outcomecause.h"
 #include "engine/portdiscovery.h"
@@ -13,12 +14,14 @@
 
 #include <QElapsedTimer>
 #include <QMap>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -77,9 +80,9 @@ public:
     // A box in hand gets its "cancelled" line, without a word to anyone.
     ~ProvisioningStation() override;
 
-    // Converts the profile's messages (once, here) and takes the record (the
-    // report, locked for this station while it runs). False, with the problem, when the station
-    // can't start: nothing is sent.
+    // Converts the profile's messages (once, here) and opens the record
+    // (other stations may share it). False, with the problem, when the
+    // station can't start: nothing is sent.
     // With count > 0 the station ends (finished()) after that many boxes.
     bool start(const StationProfile &profile, QString *problem, int count = -1);
     // Stops at once: every box in hand is cancelled and gets its
@@ -142,6 +145,18 @@ public:
     // The backups and the report are written through `writer` (the device
     // itself unless set); set before start().
     void setFileWriter(const FileWriter &writer) { m_fileWriter = writer; }
+    // What makes the station's record at start(); unset: the profile's
+    // record (DatabaseRecord). Set before start().
+    using RecordFactory = std::function<std::unique_ptr<StationRecord>(const StationProfile &, const FileWriter &)>;
+    void setRecordFactory(RecordFactory factory) { m_recordFactory = std::move(factory); }
+
+    // What makes the labels when the profile asks for them (its "label"
+    // key): checked at start(), then one label as each box ends ok, in the
+    // order the boxes end. The station does not own it; set before start().
+    void setLabelPrinter(LabelPrinter *printer) { m_labelPrinter = printer; }
+    // Makes the label of the box that ended ok in `lane` again; false when
+    // that lane holds none, its label is being made, or labels are off.
+    bool printLabel(int lane);
 
 Q_SIGNALS:
     void stateChanged(ProvisioningStation::State state);
@@ -161,9 +176,13 @@ Q_SIGNALS:
     // A box's outcome, as its report line says it; message is what to tell
     // people (empty on success).
     void boxFinished(int lane, const ProvisionReport::Line &line, const QString &message);
-    // A problem with the station itself: the report could not be written.
-    // The station stops.
+    // A problem with the station itself: the record or the report could not
+    // be written (the reason in full). The station stops before it writes
+    // to any box again; the boxes in hand stay in progress in the record.
     void problem(const QString &text);
+    // A box's label was made, or not (why in outcome.reason): the box's
+    // outcome stays as it was.
+    void labelFinished(int lane, const QString &serial, const LabelOutcome &outcome);
     void finished();
 
 private:
@@ -174,6 +193,7 @@ private:
     int laneHolding(const QString &serial, const QObject *asking) const override;
     QStringList namesHeldBesides(const QObject *asking) const override;
     bool takesBox(const QString &serial) const override;
+    bool record(const std::function<bool(StationRecord &, QString *)> &write, QString *error) const override;
 
     void scan();
     // A port came or went: looked at at once, and once more shortly after
@@ -187,11 +207,24 @@ private:
     void startBox(LaneRunner &lane, const QString &port);
     void boxEnded(LaneRunner &lane, const QString &message);
     // Counts the box's line and writes it; false when the record did not take it.
-    bool keep(const ProvisionReport::Line &line);
+    bool keep(const LaneRunner &lane);
+    // The record did not take a write: said once, and the station stops.
+    void recordBroken(const QString &error);
     // Every box in hand cancelled, with its line; `tell`: with signals.
     void cancelBoxes(bool tell);
     void end();
     void setRetrying(bool retrying);
+
+    // Labels: the problem that refuses the start, or empty.
+    QString checkLabels(const StationProfile &profile);
+    // The label of the box in this view starts.
+    void startLabel(const StationLane &view);
+    // `run`: the run it was started in; `ofTheRun`: started while the station ran.
+    void labelEnded(int lane, const QString &serial, const LabelOutcome &outcome, int run, bool ofTheRun);
+    // The view with its box's label.
+    StationLane withLabel(StationLane view) const;
+    // Whether the station's end waits for labels still being made.
+    bool endAfterLabels();
 
     PortDiscovery m_discovery;
     TimeLimits m_limits;
@@ -201,6 +234,7 @@ private:
     StationProfile m_profile;
     StationNames m_names{m_profile};
     FileWriter m_fileWriter;
+    RecordFactory m_recordFactory;
     std::unique_ptr<StationRecord> m_record;
     std::unique_ptr<QTemporaryDir> m_work;
     QString m_converted[MessageKind::kCount];
@@ -222,4 +256,16 @@ private:
     bool m_recordBroken = false;
     QString m_problem;
     QElapsedTimer m_runClock;
+
+    struct LaneLabel {
+        QString serial;
+        StationLane::Label state = StationLane::Label::None;
+        QString reason;
+        QString cause;
+    };
+    LabelPrinter *m_labelPrinter = nullptr;
+    QHash<int, LaneLabel> m_labels; // by lane: the label of the box that ended ok there
+    int m_labelsMaking = 0;          // of this run
+    int m_labelRun = 0;              // labels of an earlier run are not this run's
+    bool m_endAfterLabels = false;
 };

@@ -46,6 +46,9 @@ public:
     // Reads the lines already there (for boxes seen before) and makes sure
     // the file can be appended to; the header goes into a new or empty file.
     bool open(QString *error);
+    // Reads the lines there without making or changing the file: for a
+    // look at what it holds; no line is appended after it.
+    bool read(QString *error);
     // Appends and flushes one line. False, with the reason, when the system
     // did not take all of it.
     bool append(const Line &line, QString *error);
@@ -56,8 +59,17 @@ public:
     QString boundName(const QString &serial) const { return m_nameOf.value(serial); }
     // Whether a line gives `name` to a serial other than `serial`.
     bool nameTakenByOther(const QString &name, const QString &serial) const;
+    // The last line of `serial`; false when it has none.
+    bool lastLine(const QString &serial, Line *line) const;
 
     static QString format(const Line &line);
+    // Whether a line with this result and these steps (";"-separated) wrote
+    // the box's settings, which binds its name to it.
+    static bool settingsWritten(const QString &result, const QString &steps);
+    // A line's fields, in the header's order.
+    static QStringList fields(const Line &line);
+    // A time as a line gives it: ISO 8601 with its offset from UTC.
+    static QString timeText(const QDateTime &time);
     // One CSV field, quoted when it needs to be.
     static QString field(const QString &text);
 
@@ -65,9 +77,12 @@ private:
     QString m_path;
     FileWriter m_writer;
     void bind(const QString &serial, const QString &name);
+    // Takes in the lines read from the file.
+    void take(const QByteArray &bytes);
 
     QHash<QString, QString> m_nameOf;          // serial -> its name
     QHash<QString, QStringList> m_holders;     // name -> the serials given it
+    QHash<QString, Line> m_lastOf;             // serial -> its last line
 };
 
 Q_DECLARE_METATYPE(ProvisionReport::Line)

@@ -1,5 +1,6 @@
 #include "engine/stationlane.h"
 
+#include <QString>
 #include <QtGlobal>
 
 namespace {
@@ -56,4 +57,19 @@ const char *StationLane::words(State state, Telling telling)
         return words.line;
     }
     return "";
+}
+
+QString StationLane::labelName(Label label)
+{
+    switch (label) {
+    case Label::None:
+        break;
+    case Label::Printing:
+        return QStringLiteral("printing");
+    case Label::Ok:
+        return QStringLiteral("ok");
+    case Label::Failed:
+        return QStringLiteral("failed");
+    }
+    return QStringLiteral("none");
 }

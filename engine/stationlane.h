@@ -40,6 +40,14 @@ public:
     // (a box in hand is told by its step).
     static const char *words(State state, Telling telling);
 
+    // The label of a box that ended ok, where the profile asks for labels:
+    // none (no labels, or the box did not end ok), being made, made, or not
+    // made (the box stays ok all the same).
+    enum class Label { None, Printing, Ok, Failed };
+    Q_ENUM(Label)
+    // "none", "printing", "ok", "failed": as the command line tells it.
+    static QString labelName(Label label);
+
     int lane = 0;           // 1, 2, …: the tile's number, kept for the run
     QString position;       // what the user reads: USB path ("1-1.3") or port name
     QString port;           // the port now in the lane, empty when none
@@ -48,6 +56,9 @@ public:
     // with its serial, name, line and message after it is unplugged until
     // the next box arrives; Waiting while there was none.
     State result = State::Waiting;
+    // What the lane shows: its state, or its last box's result while that
+    // box is kept in view after it was unplugged.
+    State shown() const { return state == State::Waiting && result != State::Waiting ? result : state; }
     QString serial;         // the box in the lane, once read
     QString name;           // the name it gets or got; empty before its settings step
     QString step;           // "read", "backup", "messages", "settings", "software"; empty when idle
@@ -56,6 +67,9 @@ public:
     qint64 boxMs = 0;       // time on this box so far (or in all, once ended)
     ProvisionReport::Line line; // the box's report line, once written
     QString message;        // failure sentence in English (translate in context "FailureSentence"), empty on success
+    Label label = Label::None;
+    QString labelReason;    // why the label was not made, in a sentence; empty otherwise
+    QString labelCause;     // its cause, as LabelOutcome::causeName() gives it; empty otherwise
 };
 
 Q_DECLARE_METATYPE(StationLane)

@@ -15,7 +15,7 @@ QString StationNames::forBox(const QString &serial, QString *problem) const
     if (name.isEmpty()) {
         switch (m_profile.naming) {
         case StationProfile::Naming::List:
-            name = m_profile.namesBySerial.value(serial);
+            name = m_profile.listedName(serial);
             if (name.isEmpty()) {
                 *problem = QCoreApplication::translate("ProvisioningStation", "The serial number %1 is not listed in %2.")
                                .arg(serial, m_profile.namesPath);

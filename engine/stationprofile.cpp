@@ -1,11 +1,13 @@
 #include "engine/stationprofile.h"
 
+#include "config/callboxname.h"
 #include "config/callboxrecord.h"
 #include "config/languageandkind.h"
 #include "config/filekind.h"
 #include "config/settingsfile.h"
 #include "engine/csv.h"
 #include "engine/nearestword.h"
+#include "engine/provisionrecord.h"
 #include "jobs/transferjobs.h"
 
 #include <QDir>
@@ -19,8 +21,23 @@
 #include <cmath>
 
 const QLatin1String StationProfile::kFormat("vr520x-profile");
+const QLatin1String StationProfile::kDefaultRecord("provision.db");
 
 namespace {
+
+// A text as a message shows it: a character that prints nothing (NUL, a
+// control character) as \uXXXX.
+QString shown(const QString &text)
+{
+    QString result;
+    for (const QChar c : text) {
+        if (c.isPrint())
+            result += c;
+        else
+            result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return result;
+}
 
 // A path of the profile as the station opens it.
 QString resolved(const QString &folder, const QString &path)
@@ -89,18 +106,56 @@ QString versionProblem(const QJsonValue &version, int known)
         return StationProfile::tr("version: expected %1").arg(known);
     return QString();
 }
+// The "label" key: its problem, or empty with the setup in *label.
+QString labelProblem(const QJsonValue &value, const QString &folder, LabelSetup *label)
+{
+    if (!value.isObject())
+        return StationProfile::tr("label: expected an object with a size");
+    const QJsonObject l = value.toObject();
+    QString problem = unknownKey(l, {QStringLiteral("size"), QStringLiteral("printer"), QStringLiteral("copies"),
+                                     QStringLiteral("labels")},
+                                 QStringLiteral("label."));
+    if (!problem.isEmpty())
+        return problem;
+    QString size;
+    QString labels = QStringLiteral("labels");
+    if (!stringAt(l, QStringLiteral("size"), QStringLiteral("label.size"), &size, &problem)
+        || !stringAt(l, QStringLiteral("printer"), QStringLiteral("label.printer"), &label->printer, &problem)
+        || !stringAt(l, QStringLiteral("labels"), QStringLiteral("label.labels"), &labels, &problem))
+        return problem;
+    if (size.isEmpty())
+        return StationProfile::tr("label.size: a size is required, as \"62x29\"");
+    problem = LabelSetup::parseSize(size, &label->size);
+    if (!problem.isEmpty())
+        return QStringLiteral("label.size: %1").arg(problem);
+    const QJsonValue copies = l.value(QStringLiteral("copies"));
+    if (!copies.isUndefined()) {
+        if (!copies.isDouble() || copies.toDouble() != double(copies.toInt(-1)) || copies.toInt(-1) < 1
+            || copies.toInt() > LabelSetup::kMaxCopies)
+            return StationProfile::tr("label.copies: expected a whole number from 1 to %1").arg(LabelSetup::kMaxCopies);
+        label->copies = copies.toInt();
+    }
+    label->folder = resolved(folder, labels);
+    if (QFileInfo::exists(label->folder) && !QFileInfo(label->folder).isDir())
+        return StationProfile::tr("label.labels: %1 is not a folder").arg(label->folder);
+    return QString();
+}
 } // namespace
 
 QString StationProfile::readNames(const QByteArray &bytes, const QString &path, QHash<QString, QString> *names)
 {
     names->clear();
-    QString text = QString::fromUtf8(bytes);
+    // Every byte counts: a NUL inside the file is a character to refuse, not
+    // its end.
+    QString text = QString::fromUtf8(bytes.constData(), bytes.size());
     if (text.startsWith(QChar(0xFEFF))) // a byte order mark, as some editors write
         text.remove(0, 1);
     const Csv::Result csv = Csv::read(text);
     if (!csv.ok())
         return tr("names: line %1 of %2: %3").arg(csv.problemLine).arg(path, csv.problem);
-    QHash<QString, int> serialLines;
+    // Serials are told apart as a technician reads them off the label: SN-a1
+    // and SN-A1 are one call box.
+    QHash<QString, int> serialLines; // by the serial in upper case
     QHash<QString, int> nameLines;
     bool first = true;
     for (const Csv::Record &record : csv.records) {
@@ -122,17 +177,18 @@ QString StationProfile::readNames(const QByteArray &bytes, const QString &path, 
         const QString problem = nameProblem(name);
         if (!problem.isEmpty())
             return tr("names: line %1 of %2: %3").arg(number).arg(path, problem);
-        if (serialLines.contains(serial))
+        const QString serialKey = serial.toUpper();
+        if (serialLines.contains(serialKey))
             return tr("names: %1 is listed twice in %2, on lines %3 and %4")
                 .arg(serial, path)
-                .arg(serialLines.value(serial))
+                .arg(serialLines.value(serialKey))
                 .arg(number);
         if (nameLines.contains(name))
             return tr("names: the name \"%1\" is given twice in %2, on lines %3 and %4")
                 .arg(name, path)
                 .arg(nameLines.value(name))
                 .arg(number);
-        serialLines.insert(serial, number);
+        serialLines.insert(serialKey, number);
         nameLines.insert(name, number);
         names->insert(serial, name);
     }
@@ -153,6 +209,13 @@ QByteArray StationProfile::writeNames(const QHash<QString, QString> &names)
 
 QString StationProfile::nameProblem(const QString &name)
 {
+    // What the name field would refuse: a NUL would cut the name short in
+    // the record, a control character shows as nothing on the display.
+    for (const QChar c : name) {
+        if (!CallboxName::canShow(QString(c)))
+            return tr("the name \"%1\" holds %2, which the call box cannot show")
+                .arg(shown(name), shown(QString(c)));
+    }
     CallboxCfg cfg = CallboxRecord::factoryDefault();
     CallboxRecord::setName(cfg, name);
     if (CallboxRecord::name(cfg) != name)
@@ -187,7 +250,49 @@ StationProfile::Result StationProfile::load(const QString &path)
     }
     result = read(file.read(kMaxFileSize + 1), QFileInfo(path).absolutePath());
     result.profile.path = QFileInfo(path).absoluteFilePath();
+    if (result.ok())
+        result.problem = result.profile.outputOverInput();
     return result;
+}
+
+namespace {
+// A path as the system reaches it: symbolic links resolved, also for a file
+// not made yet (its folder's links resolved).
+QString reached(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : QDir(folder).filePath(info.fileName());
+}
+} // namespace
+
+QString StationProfile::outputOverInput() const
+{
+    QList<QPair<QString, QString>> inputs = {{tr("the profile"), path},
+                                             {tr("the settings file"), settingsPath},
+                                             {tr("the names list"), namesPath},
+                                             {tr("the software image"), imagePath}};
+    for (int kind = 0; kind < MessageKind::kCount; ++kind)
+        inputs.append({tr("the message %1").arg(MessageKind::name(MessageKind::kAll[kind])), messages[kind]});
+    QList<QPair<QString, QString>> outputs = {{QStringLiteral("report"), reportPath}, {QStringLiteral("backups"), backupsPath}};
+    if (!ProvisionRecord::isServerAddress(recordAddress))
+        outputs.prepend({QStringLiteral("record"), recordAddress});
+    if (label.enabled())
+        outputs.append({QStringLiteral("label.labels"), label.folder});
+    for (const auto &output : qAsConst(outputs)) {
+        if (output.second.isEmpty())
+            continue;
+        const QString written = reached(output.second);
+        for (const auto &input : qAsConst(inputs)) {
+            if (!input.second.isEmpty() && reached(input.second) == written)
+                return tr("%1: %2 is %3 as well; the station would write over what it reads")
+                    .arg(output.first, output.second, input.first);
+        }
+    }
+    return QString();
 }
 
 StationProfile::Result StationProfile::read(const QByteArray &bytes, const QString &folder)
@@ -221,8 +326,8 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
     problem = unknownKey(root,
                          {QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("settings"),
                           QStringLiteral("language"), QStringLiteral("names"), QStringLiteral("messages"),
-                          QStringLiteral("software"), QStringLiteral("report"), QStringLiteral("backups"),
-                          QStringLiteral("lanes")},
+                          QStringLiteral("software"), QStringLiteral("report"), QStringLiteral("record"),
+                          QStringLiteral("backups"), QStringLiteral("lanes"), QStringLiteral("label")},
                          QString());
     if (!problem.isEmpty())
         return result;
@@ -403,13 +508,33 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
 
     QString report = QStringLiteral("provision-report.csv");
     QString backups = QStringLiteral("backups");
-    if (!stringAt(root, QStringLiteral("report"), QStringLiteral("report"), &report, &problem)
+    QString record = kDefaultRecord;
+    if (!stringAt(root, QStringLiteral("record"), QStringLiteral("record"), &record, &problem)
+        || !stringAt(root, QStringLiteral("report"), QStringLiteral("report"), &report, &problem)
         || !stringAt(root, QStringLiteral("backups"), QStringLiteral("backups"), &backups, &problem))
         return result;
+    const QJsonValue label = root.value(QStringLiteral("label"));
+    if (!label.isUndefined()) {
+        problem = labelProblem(label, folder, &p.label);
+        if (!problem.isEmpty()) {
+            p.label = LabelSetup();
+            return result;
+        }
+    }
+
+    if (record.isEmpty()) {
+        problem = tr("record: give a file or a postgresql:// address, or leave the key out");
+        return result;
+    }
+    p.recordAddress = ProvisionRecord::isServerAddress(record) ? record : resolved(folder, record);
     p.reportPath = resolved(folder, report);
     p.backupsPath = resolved(folder, backups);
     if (QFileInfo(p.reportPath).isDir()) {
         problem = tr("report: %1 is a folder").arg(p.reportPath);
+        return result;
+    }
+    if (QFileInfo(p.recordAddress).isDir()) {
+        problem = tr("record: %1 is a folder; give a file or a postgresql:// address").arg(p.recordAddress);
         return result;
     }
     if (QFileInfo::exists(p.backupsPath) && !QFileInfo(p.backupsPath).isDir()) {
@@ -417,4 +542,16 @@ StationProfile::Result StationProfile::read(const QByteArray &bytes, const QStri
         return result;
     }
     return result;
+}
+
+QString StationProfile::listedName(const QString &serial) const
+{
+    const auto exact = namesBySerial.constFind(serial);
+    if (exact != namesBySerial.constEnd())
+        return exact.value();
+    for (auto it = namesBySerial.constBegin(); it != namesBySerial.constEnd(); ++it) {
+        if (it.key().compare(serial, Qt::CaseInsensitive) == 0)
+            return it.value();
+    }
+    return QString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/callboxcfg.h"
+#include "engine/labelsetup.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -17,9 +18,13 @@
 //              or {"csv": "names.csv"}          (serial,name records, RFC 4180)
 //     "messages": {"assurance": "help.mp3", "radio": "radio.mp3", "battery": "battery.mp3"},
 //     "software": {"image": "vr2.1.08.bin", "version": "vr2.1.08"},
+//     "record": "provision.db",                 (default provision.db; or postgresql://user@host/db)
 //     "report": "report.csv",                   (default provision-report.csv)
+//     "record": "provision.db",                 (default provision.db; or postgresql://user@host/db)
 //     "backups": "backups",                     (default backups/)
-//     "lanes": 4                                (call boxes at once; default 0: every port found)
+//     "lanes": 4,                               (call boxes at once; default 0: every port found)
+//     "label": {"size": "62x29", "printer": "QL-800", "copies": 1, "labels": "labels"}
+//                                               (a label per box; without printer a PDF in labels/)
 //   }
 //
 // Every key but "settings" is optional. A key or a message kind the tool
@@ -35,6 +40,8 @@ public:
     static constexpr int kVersion = 1;
     static constexpr qint64 kMaxFileSize = 256 * 1024;
     static constexpr int kMaxLanes = 16; // call boxes at once, at most
+    // The record's file when the profile names none, beside the profile.
+    static const QLatin1String kDefaultRecord;
 
     enum class Naming { FromSettings, Pattern, List };
 
@@ -48,17 +55,27 @@ public:
     int digits = 0;
     QString namesPath;        // the CSV of serial,name
     QHash<QString, QString> namesBySerial;
+    // The name the list gives `serial`, its letter case aside (a list holds
+    // no two serials that differ in case alone); empty when not listed.
+    QString listedName(const QString &serial) const;
     QString messages[3];      // assurance, radio, battery: source files; empty: not uploaded
     QString imagePath;        // empty: no software update
     QString softwareVersion;  // a box that reports it skips the update
+    QString recordAddress;    // the record: a SQLite file's path, or a postgresql:// URI
     QString reportPath;
     QString backupsPath;
     int lanes = 0;            // call boxes at once; 0: every call box port found (at most kMaxLanes)
+    LabelSetup label;         // not enabled(): no labels
 
     struct Result;
     // Reads and checks the profile and the files it names, all of them, before
     // anything is sent: the first problem found, or the profile.
     static Result load(const QString &path);
+    // The problem when something the station writes (the record, the report,
+    // the backups or the labels folder) is one of the profile's inputs (the
+    // profile, the settings file, the names list, a message, the image),
+    // compared with symbolic links resolved; empty when none is.
+    QString outputOverInput() const;
     // Reads the profile from its bytes; `folder` is where its paths start.
     static Result read(const QByteArray &bytes, const QString &folder);
 

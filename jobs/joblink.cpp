@@ -101,8 +101,10 @@ QByteArray JobLink::receive()
     limits.idleTimeoutMs = m_io.readTimeoutMs;
     limits.frameDeadlineMs = m_io.frameDeadlineMs;
     limits.cancelled = m_io.cancelled.get();
+    bool lost = false;
+    limits.portLost = &lost;
     const QByteArray frame = readFrame(*m_port, limits);
-    if (frame.isEmpty() && portFailed(*m_port))
+    if (frame.isEmpty() && (lost || portFailed(*m_port)))
         m_portLost = true;
     return frame;
 }
@@ -115,6 +117,7 @@ TransferOutcome JobLink::failure(const QString &text) const
         outcome.cause = portAccessDenied(m_io.portName) ? Cause::PortPermission : Cause::PortBusy;
     else if (!m_port)
         outcome.cause = Cause::PortOpen;
+    outcome.portMissing = !m_port && m_openError == QSerialPort::DeviceNotFoundError;
     outcome.port = m_io.portName;
     return outcome;
 }

@@ -78,7 +78,7 @@ private:
     JobIo m_io;
     std::unique_ptr<QSerialPort> m_port;
     QSerialPort::SerialPortError m_openError = QSerialPort::NoError;
-    bool m_portLost = false; // a read ended on a port error
+    bool m_portLost = false; // a read ended on a port error or a hang-up
     int m_askedAgain = 0;
 };
 

@@ -173,6 +173,8 @@ void updateCfgJob(const JobIo &io, const QByteArray &record, const JobSink &sink
         return;
     }
     qDebug() << "recv ack";
+    // Told before the settings go: from here on the call box may hold them.
+    sink.progress(0);
 
     qDebug() << "[Thread] Read " << size << " bytes from cfg.";
     qDebug() << "total msg size is " << AppCfgUpdateDataMsg::frameSize(size) << " bytes.";

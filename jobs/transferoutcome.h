@@ -28,6 +28,8 @@ struct TransferOutcome {
     Cause cause = Cause::None;
     QString text;
     QString port; // the port of a transfer that failed on it
+    // PortOpen: there is no port of that name at all.
+    bool portMissing = false;
     // The link failed because the port reported an error (for example the
     // device went away), not because of what the call box sent.
     bool portLost = false;

@@ -60,30 +60,24 @@ TransferRunner::~TransferRunner()
     stop();
 }
 
-void TransferRunner::postOutcome(Kind kind, const TransferOutcome &outcome)
+void TransferRunner::postOutcome(Action::Kind kind, const TransferOutcome &outcome)
 {
     QMetaObject::invokeMethod(
         this, [this, kind, outcome] { Q_EMIT finished(kind, outcome); }, Qt::QueuedConnection);
 }
 
-void TransferRunner::refuse(Kind kind, const TransferOutcome &outcome)
+void TransferRunner::refuse(Action::Kind kind, const TransferOutcome &outcome)
 {
     postOutcome(kind, outcome);
 }
 
-bool TransferRunner::refuseIfBusy(Kind kind)
+bool TransferRunner::start(Action::Kind kind, const QString &portName, Body body)
 {
-    if (!m_running)
+    if (m_running) {
+        qWarning() << "a transfer is already running, ignored:" << kind;
+        postOutcome(kind, TransferOutcome::failure(JobText::kBusy, TransferOutcome::Cause::Busy));
         return false;
-    qWarning() << "a transfer is already running, ignored:" << kind;
-    postOutcome(kind, TransferOutcome::failure(JobText::kBusy, TransferOutcome::Cause::Busy));
-    return true;
-}
-
-void TransferRunner::start(Kind kind, const QString &portName, Body body)
-{
-    if (refuseIfBusy(kind))
-        return;
+    }
     m_running = true;
     m_kind = kind;
     m_removed = false;
@@ -140,6 +134,7 @@ void TransferRunner::start(Kind kind, const QString &portName, Body body)
     });
     connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
     m_thread->start();
+    return true;
 }
 
 void TransferRunner::onJobFinished(quint64 id, TransferOutcome outcome)
@@ -152,12 +147,14 @@ void TransferRunner::onJobFinished(quint64 id, TransferOutcome outcome)
     m_thread = nullptr;
     m_channel.reset();
 
-    // A link that fails is most often a cable pulled out; the port list
-    // follows a moment later. One unplug is one outcome: the list is asked
-    // at once and, while it still shows the call box, again for up to one
-    // presence interval; gone by then, the box was unplugged. Not listed at
-    // once, only a lost port counts as a removal (a port given by name may
-    // never be listed).
+    // A port that hung up or failed under the transfer is a removal, told
+    // at once, whatever the port list still shows. Any other link that fails
+    // is most often a cable pulled out too; the port list follows a moment
+    // later. One unplug is one outcome: the list is asked at once and, while
+    // it still shows the call box, again for up to one presence interval;
+    // gone by then, the box was unplugged.
+    if (outcome.status == TransferOutcome::Status::Failed && outcome.portLost)
+        m_removed = true;
     if (failedOnLink(outcome) && !m_removed && m_presence) {
         if (m_presence()) {
             m_pending = outcome;
@@ -165,8 +162,6 @@ void TransferRunner::onJobFinished(quint64 id, TransferOutcome outcome)
             m_lookAgain->start();
             return; // still running until the list has been looked at
         }
-        if (outcome.portLost)
-            m_removed = true;
     }
     report(outcome);
 }

@@ -28,7 +28,6 @@ class TransferRunner : public QObject
     Q_OBJECT
 
 public:
-    using Kind = Action::Kind;
 
     using Body = std::function<void(const JobIo &, const JobSink &)>;
     // Asked, on the GUI thread, when a transfer failed on a port error: is
@@ -39,17 +38,16 @@ public:
     ~TransferRunner() override; // cancels a running transfer
 
     bool isRunning() const { return m_running; }
-    Kind kind() const { return m_kind; }
+    Action::Kind kind() const { return m_kind; }
 
-    // While a transfer runs, a new request is refused: it gets a failed
-    // outcome (cause Busy) of its own, the running one goes on, and this
-    // returns true. Ask before preparing the request's inputs.
-    bool refuseIfBusy(Kind kind);
-    // Starts `body` on a new worker thread (refused as above while busy).
-    void start(Kind kind, const QString &portName, Body body);
+    // Starts `body` on a new worker thread and returns true. This is the one
+    // place a request meets a running transfer: while one runs, the new
+    // request is refused with a failed outcome (cause Busy) of its own, the
+    // running one goes on, and this returns false.
+    bool start(Action::Kind kind, const QString &portName, Body body);
     // Reports a request refused before anything started (a file that can't
     // be sent), as its one failed outcome.
-    void refuse(Kind kind, const TransferOutcome &outcome);
+    void refuse(Action::Kind kind, const TransferOutcome &outcome);
     // Stops the running transfer and waits the moment the worker takes to
     // notice. Logs "transfer cancelled" (and what asked for it, when given);
     // nothing more is reported for it.
@@ -82,13 +80,13 @@ private:
     friend class JobChannel;
     void onJobFinished(quint64 id, TransferOutcome outcome);
     void stop(); // ends the running transfer without reporting it
-    void postOutcome(Kind kind, const TransferOutcome &outcome);
+    void postOutcome(Action::Kind kind, const TransferOutcome &outcome);
     void lookAgain();
     void report(TransferOutcome outcome);
     bool isCurrent(quint64 id) const { return m_running && id == m_id; }
 
     bool m_running = false;
-    Kind m_kind = Kind::ReadCfg;
+    Action::Kind m_kind = Action::Kind::ReadCfg;
     quint64 m_id = 0;
     bool m_removed = false;
     QPointer<QThread> m_thread;

@@ -86,8 +86,15 @@ QByteArray readFrame(QSerialPort &port, const ReadLimits &limits)
     QElapsedTimer sinceLastByte;
     sinceLastByte.start();
     QElapsedTimer sinceFirstByte;
+    const auto lost = [&limits] {
+        if (limits.portLost)
+            *limits.portLost = true;
+        return QByteArray();
+    };
     while (frame.state() == FrameAssembler::State::NeedMore) {
-        if (portFailed(port) || cancelled())
+        if (portFailed(port))
+            return lost();
+        if (cancelled())
             return QByteArray();
         if (port.bytesAvailable() == 0) {
             const qint64 idleLeft = limits.idleTimeoutMs - sinceLastByte.elapsed();
@@ -103,8 +110,19 @@ QByteArray readFrame(QSerialPort &port, const ReadLimits &limits)
                     qDebug() << "timeout";
                 return QByteArray();
             }
-            if (!port.waitForReadyRead(int(qMin<qint64>(qMin(idleLeft, frameLeft), kWaitSliceMs))))
+            // A wait ends with a byte, with its time up (TimeoutError) or
+            // with an error. One that ends with none of them found the end
+            // of the file: the other end has hung up. Not while bytes wait
+            // to leave: then the wait also ends when they have gone.
+            const bool judged = port.bytesToWrite() == 0;
+            port.clearError();
+            if (!port.waitForReadyRead(int(qMin<qint64>(qMin(idleLeft, frameLeft), kWaitSliceMs)))) {
+                if (judged && port.error() == QSerialPort::NoError) {
+                    qWarning() << "the port hung up";
+                    return lost();
+                }
                 continue;
+            }
         }
         const QByteArray chunk = port.readAll();
         if (!chunk.isEmpty()) {

@@ -23,6 +23,7 @@ struct ReadLimits {
     int idleTimeoutMs = kDefaultReadTimeoutMs;   // no new byte for this long: give up
     int frameDeadlineMs = kDefaultFrameDeadlineMs; // from the first byte of the frame
     const std::atomic_bool *cancelled = nullptr;  // set from another thread: give up at once
+    bool *portLost = nullptr; // set when the read ended because the port hung up or reported an error
 };
 
 // Creates a port without a parent, sets the name, 115200 baud in both
@@ -61,6 +62,7 @@ bool portFailed(const QSerialPort &port);
 // first byte is not the start byte or L is outside 3..1035 (each with its
 // warning), when no new byte has arrived for the idle limit, when the frame
 // is not complete within the frame deadline of its first byte, when the
-// cancel flag is set, or at once when the port reports an error.
+// cancel flag is set, or at once when the port reports an error or its
+// other end hangs up (a read that finds the end of the file).
 QByteArray readFrame(QSerialPort &port, const ReadLimits &limits);
 QByteArray readFrame(QSerialPort &port, int idleTimeoutMs = kDefaultReadTimeoutMs);

@@ -149,6 +149,7 @@ const QList<QPair<QString, CallboxSim::Fault::Action>> &faultActions()
         {QStringLiteral("wrong-index"), Fault::WrongIndex},
         {QStringLiteral("raw"), Fault::Raw},
         {QStringLiteral("silence"), Fault::Silence},
+        {QStringLiteral("lost"), Fault::Lost},
         {QStringLiteral("drop"), Fault::DropLink},
         {QStringLiteral("dribble"), Fault::Dribble},
         {QStringLiteral("split"), Fault::Split},
@@ -610,7 +611,8 @@ CallboxSim::Reply CallboxSim::replyFor(const QByteArray &frame)
         case Fault::WrongIndex: wrongIndex = true; break;
         case Fault::Dribble:
         case Fault::Split:
-        case Fault::Trickle: break;
+        case Fault::Trickle:
+        case Fault::Lost: break;
         default: refused = true; break;
         }
     }
@@ -628,7 +630,8 @@ CallboxSim::Reply CallboxSim::replyFor(const QByteArray &frame)
             reply.bytes[0] = char(kBadStart);
             break;
         case Fault::Raw: reply.bytes = fault.raw; break;
-        case Fault::Silence: silent = true; break;
+        case Fault::Silence:
+        case Fault::Lost: silent = true; break;
         case Fault::DropLink:
             reply.dropAfter = true;
             reply.dropKeep = fault.value;

@@ -64,7 +64,7 @@ public:
     // A fault: what the simulator does to its reply when it receives the nth
     // frame of type onType. Every matching fault applies, in the order added.
     // A reply that a fault replaces, breaks or withholds counts as refused:
-    // the data of that frame are not stored.
+    // the data of that frame are not stored (but for Lost).
     struct Fault {
         enum Action {
             Nack,       // reply NackMsg (code 1) instead
@@ -74,6 +74,7 @@ public:
             WrongIndex, // the configuration data packet's index is one too high
             Raw,        // send `raw` as it stands instead
             Silence,    // send nothing
+            Lost,       // store the frame's data as accepted, then send nothing: the reply lost on the way
             DropLink,   // send the first `value` bytes of the reply, then close the link
             Dribble,    // send the reply one byte at a time, `value` ms apart (0: 2 ms)
             Split,      // send the reply in pieces of `value` bytes (0: 1), 20 ms apart
@@ -167,7 +168,7 @@ public:
     // Reads a fault from its text form TYPE:NTH:ACTION[:VALUE]: TYPE the type
     // of the frame received in hex, or "any"; NTH as Fault::nth; ACTION one of
     // nack, other-type (VALUE: type in hex), wrong-start, bad-crc,
-    // wrong-index, raw (VALUE: the bytes in hex, needed), silence, drop,
+    // wrong-index, raw (VALUE: the bytes in hex, needed), silence, lost, drop,
     // dribble, split, trickle (VALUE: decimal, as Fault::value). False, with
     // *fault in an unspecified state, when the text is none.
     static bool parseFault(const QString &text, Fault *fault);

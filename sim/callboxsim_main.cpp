@@ -63,9 +63,9 @@ int main(int argc, char *argv[])
         "Fault: TYPE:NTH:ACTION[:VALUE]. TYPE is the type of the frame received, in hex, or 'any';\n"
         "NTH counts those frames from 1 (0: every one). ACTION is nack, other-type (VALUE: type in hex),\n"
         "wrong-start, bad-crc, wrong-index (on the data packet answering an ACK), raw (VALUE: hex bytes),\n"
-        "silence, drop (VALUE: reply bytes sent before the link drops), dribble (VALUE: ms between bytes),\n"
-        "split (VALUE: bytes per write), trickle (the first four bytes at once, then VALUE ms between\n"
-        "bytes). Example: --fault C6:2:nack --fault any:0:dribble\n\n"
+        "silence, lost (stored, then no reply), drop (VALUE: reply bytes sent before the link drops),\n"
+        "dribble (VALUE: ms between bytes), split (VALUE: bytes per write), trickle (the first four\n"
+        "bytes at once, then VALUE ms between bytes). Example: --fault C6:2:nack --fault any:0:dribble\n\n"
         "Frames that are not well formed (end byte, size of fixed-size messages, packet sizes, CRC-16)\n"
         "are refused with a NACK and store nothing."));
     parser.addHelpOption();

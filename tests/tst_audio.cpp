@@ -4,6 +4,7 @@
 #include "findchild.h"
 #include "config/audioconverter.h"
 #include "config/page/configurecallbox.h"
+#include "environmentsetting.h"
 #include "logcapture.h"
 #include "modalcloser.h"
 #include "ui/style.h"
@@ -14,12 +15,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMediaPlayer>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 #include <QtEndian>
 #include <QtTest>
@@ -29,7 +32,9 @@
 #include <functional>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -408,7 +413,7 @@ QStringList convertedFiles()
 
 } // namespace
 
-class TestAudio : public QObject
+class AudioTest : public QObject
 {
     Q_OBJECT
 
@@ -431,6 +436,7 @@ private Q_SLOTS:
     void conversionCases();
     void writeFails_data();
     void writeFails();
+    void ffmpegWarningGoesToTheLog();
 
     // The configure page
     void clearConvertedAudio();
@@ -447,7 +453,13 @@ private Q_SLOTS:
     void preview_data();
     void preview();
     void previewFails();
+    void previewEndsOnItsOwn_data();
+    void previewEndsOnItsOwn();
+    void previewWithoutPlugins_data();
+    void previewWithoutPlugins();
     void languageChange();
+    void previewProblemInNewLanguage_data();
+    void previewProblemInNewLanguage();
 
 private:
     QString input(const QString &name) const { return m_dir.filePath(QStringLiteral("in/") + name); }
@@ -457,7 +469,7 @@ private:
     std::unique_ptr<OwnUserCache> m_cache;
 };
 
-void TestAudio::initTestCase()
+void AudioTest::initTestCase()
 {
     qRegisterMetaType<E_VR520_MSG_TYPE>();
     QVERIFY(m_dir.isValid());
@@ -468,12 +480,12 @@ void TestAudio::initTestCase()
     QVERIFY(QDir::setCurrent(m_dir.path()));
 }
 
-void TestAudio::cleanupTestCase()
+void AudioTest::cleanupTestCase()
 {
     QDir::setCurrent(m_previousDir);
 }
 
-void TestAudio::init()
+void AudioTest::init()
 {
     QDir(OwnUserCache::convertedFolder()).removeRecursively();
     QDir(QStringLiteral("out")).removeRecursively();
@@ -482,7 +494,38 @@ void TestAudio::init()
 
 // --- conversion -------------------------------------------------------------
 
-void TestAudio::wavHeader_data()
+namespace {
+// Standard error of this process, while it lives, goes into a file.
+class StderrCapture
+{
+public:
+    explicit StderrCapture(const QString &path)
+    {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (m_saved >= 0 && file >= 0)
+            m_capturing = ::dup2(file, STDERR_FILENO) >= 0;
+        if (file >= 0)
+            ::close(file);
+    }
+    ~StderrCapture()
+    {
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+        }
+    }
+    bool capturing() const { return m_capturing; }
+
+private:
+    int m_saved = -1;
+    bool m_capturing = false;
+};
+} // namespace
+
+void AudioTest::wavHeader_data()
 {
     QTest::addColumn<int>("rate");
     QTest::addColumn<int>("channels");
@@ -496,7 +539,7 @@ void TestAudio::wavHeader_data()
     QTest::newRow("12-bit, odd division") << 11025 << 1 << 12 << 100 << (le32(16537) + le16(1));
 }
 
-void TestAudio::wavHeader()
+void AudioTest::wavHeader()
 {
     QFETCH(int, rate);
     QFETCH(int, channels);
@@ -516,7 +559,7 @@ void TestAudio::wavHeader()
     QCOMPARE(buffer.pos(), qint64(3 + 44));
 }
 
-void TestAudio::convert_data()
+void AudioTest::convert_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("encoder"); // "" for a PCM WAV written here
@@ -533,7 +576,7 @@ void TestAudio::convert_data()
     QTest::newRow("mono MP3 at 22050 Hz") << "mono.mp3" << "mp3" << 22050 << 1 << 9.0 << 4000;
 }
 
-void TestAudio::convert()
+void AudioTest::convert()
 {
     QFETCH(QString, file);
     QFETCH(QString, encoder);
@@ -566,7 +609,7 @@ void TestAudio::convert()
              QStringList(QStringLiteral("Done. Wrote %1 bytes").arg(dataSize)));
 }
 
-void TestAudio::stereoMixedDown_data()
+void AudioTest::stereoMixedDown_data()
 {
     QTest::addColumn<bool>("left");
     QTest::addColumn<bool>("right");
@@ -576,7 +619,7 @@ void TestAudio::stereoMixedDown_data()
 }
 
 // Both channels end up in the one channel of the converted file.
-void TestAudio::stereoMixedDown()
+void AudioTest::stereoMixedDown()
 {
     QFETCH(bool, left);
     QFETCH(bool, right);
@@ -591,7 +634,7 @@ void TestAudio::stereoMixedDown()
     QVERIFY(loudest(wav) > 2000);
 }
 
-void TestAudio::convertFails_data()
+void AudioTest::convertFails_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("cause"); // the last debug line, as a pattern
@@ -604,7 +647,7 @@ void TestAudio::convertFails_data()
 }
 
 // A failed conversion logs its cause, writes no file and leaves the size alone.
-void TestAudio::convertFails()
+void AudioTest::convertFails()
 {
     QFETCH(QString, file);
     QFETCH(QString, cause);
@@ -638,7 +681,7 @@ void TestAudio::convertFails()
     QVERIFY2(expected.match(lines.last()).hasMatch(), qPrintable(lines.last()));
 }
 
-void TestAudio::overwritesOutput()
+void AudioTest::overwritesOutput()
 {
     QFile old(QStringLiteral("out/result.wav"));
     QVERIFY(old.open(QIODevice::WriteOnly));
@@ -661,7 +704,7 @@ void TestAudio::overwritesOutput()
 // What becomes of a file handed to the conversion with the page's limit.
 enum Outcome { Converted, NoSound, Unreadable, TooLong };
 
-void TestAudio::conversionCases_data()
+void AudioTest::conversionCases_data()
 {
     QTest::addColumn<QList<QStringList>>("steps");
     QTest::addColumn<QString>("file");
@@ -731,7 +774,7 @@ void TestAudio::conversionCases_data()
 // Every sample the file holds reaches the message, in the right number and
 // at the right speed, however its rate and channels change; what cannot be
 // converted leaves no file, and an over-long file is refused at once.
-void TestAudio::conversionCases()
+void AudioTest::conversionCases()
 {
     QFETCH(QList<QStringList>, steps);
     QFETCH(QString, file);
@@ -789,7 +832,7 @@ void TestAudio::conversionCases()
     }
 }
 
-void TestAudio::writeFails_data()
+void AudioTest::writeFails_data()
 {
     QTest::addColumn<double>("seconds");
     QTest::addColumn<int>("room"); // bytes the output may take
@@ -800,7 +843,7 @@ void TestAudio::writeFails_data()
 }
 
 // A write that fails fails the conversion: no file, no size.
-void TestAudio::writeFails()
+void AudioTest::writeFails()
 {
     QFETCH(double, seconds);
     QFETCH(int, room);
@@ -822,7 +865,37 @@ void TestAudio::writeFails()
 
 // --- the configure page ----------------------------------------------------------
 
-void TestAudio::clearConvertedAudio()
+// What FFmpeg has to say about a file reaches the tool's log, at warning
+// level for a warning, and never the terminal: the command line's standard
+// error is the user's.
+void AudioTest::ffmpegWarningGoesToTheLog()
+{
+    // An MP3 cut short after its length header: FFmpeg warns that the file
+    // is shorter than the header says, and decodes what is there.
+    const QString whole = input(QStringLiteral("whole.mp3"));
+    const QString failure = encodeTone(whole, AV_CODEC_ID_MP3, "mp3", 44100, 1, 4.0);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const QString cut = input(QStringLiteral("cut.mp3"));
+    QVERIFY(QFile::copy(whole, cut));
+    QVERIFY(QFile::resize(cut, 6000));
+
+    LogCapture log;
+    int dataSize = 0;
+    {
+        const StderrCapture stderrCapture(QStringLiteral("out/stderr.txt"));
+        QVERIFY(stderrCapture.capturing());
+        convertToWav(cut, QStringLiteral("out/cut.wav"), &dataSize);
+    }
+    QVERIFY(dataSize > kTail);
+    QCOMPARE(readAll(QStringLiteral("out/stderr.txt")), QByteArray());
+    const QStringList warnings = log.texts(QtWarningMsg).filter(QStringLiteral("ffmpeg:"));
+    QVERIFY2(!warnings.filter(QStringLiteral("filesize and duration do not match")).isEmpty(),
+             qPrintable(warnings.join(QLatin1Char('|'))));
+    for (const QString &warning : warnings)
+        QVERIFY2(!warning.contains(QLatin1Char('\n')), "one line, without its line break");
+}
+
+void AudioTest::clearConvertedAudio()
 {
     QVERIFY(ConfigureCallbox::clearConvertedAudio(QStringLiteral("no_such_folder")));
 
@@ -843,7 +916,7 @@ void TestAudio::clearConvertedAudio()
     QCOMPARE(convertedFiles(), QStringList());
 }
 
-void TestAudio::namingRule_data()
+void AudioTest::namingRule_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("converted");
@@ -855,7 +928,7 @@ void TestAudio::namingRule_data()
 }
 
 // The converted file's name, and the file that the upload is then given.
-void TestAudio::namingRule()
+void AudioTest::namingRule()
 {
     QFETCH(QString, file);
     QFETCH(QString, converted);
@@ -870,7 +943,7 @@ void TestAudio::namingRule()
     QCOMPARE(child<QLineEdit>(page, kKinds[1].name)->text(), file);
 }
 
-void TestAudio::accepted_data()
+void AudioTest::accepted_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("file");
@@ -881,7 +954,7 @@ void TestAudio::accepted_data()
     QTest::newRow("battery, M4A") << 2 << "battery.m4a" << "001";
 }
 
-void TestAudio::accepted()
+void AudioTest::accepted()
 {
     QFETCH(int, kind);
     QFETCH(QString, file);
@@ -919,7 +992,7 @@ void TestAudio::accepted()
     QCOMPARE(uploadPath(page, kind), OwnUserCache::converted(converted));
 }
 
-void TestAudio::sizeLimit_data()
+void AudioTest::sizeLimit_data()
 {
     QTest::addColumn<double>("seconds");
     QTest::addColumn<bool>("hadFile");
@@ -934,7 +1007,7 @@ void TestAudio::sizeLimit_data()
 
 // Up to 228864 data bytes (a little over 10 seconds) are accepted; a longer
 // file is refused with a warning and the kind keeps what it had.
-void TestAudio::sizeLimit()
+void AudioTest::sizeLimit()
 {
     QFETCH(double, seconds);
     QFETCH(bool, hadFile);
@@ -979,7 +1052,7 @@ void TestAudio::sizeLimit()
     }
 }
 
-void TestAudio::sameName_data()
+void AudioTest::sameName_data()
 {
     QTest::addColumn<int>("secondKind");
     QTest::addColumn<double>("secondSeconds");
@@ -994,7 +1067,7 @@ void TestAudio::sameName_data()
 // Two files named hello.mp3 from two folders, the first one of 4 seconds
 // for the assurance message: each kind keeps the message it accepted, and
 // its upload sends that message, never one past the size limit.
-void TestAudio::sameName()
+void AudioTest::sameName()
 {
     QFETCH(int, secondKind);
     QFETCH(double, secondSeconds);
@@ -1036,7 +1109,7 @@ void TestAudio::sameName()
     QCOMPARE(convertedFiles(), expectedFiles);
 }
 
-void TestAudio::refused_data()
+void AudioTest::refused_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("criticals");
@@ -1055,7 +1128,7 @@ void TestAudio::refused_data()
 
 // A selection that is cancelled or fails changes nothing; the user is told
 // why a file is not taken.
-void TestAudio::refused()
+void AudioTest::refused()
 {
     QFETCH(QString, file);
     QFETCH(int, criticals);
@@ -1102,20 +1175,24 @@ void TestAudio::refused()
     }
 }
 
-void TestAudio::preview_data()
+void AudioTest::preview_data()
 {
     QTest::addColumn<int>("endStatus"); // -1: the player reports an error instead
+    QTest::addColumn<qint64>("position"); // where the player has got to before its end report; 0: not begun
+    QTest::addColumn<bool>("told"); // the card says the message could not be played
 
-    QTest::newRow("end of media") << int(QMediaPlayer::EndOfMedia);
-    QTest::newRow("loaded media") << int(QMediaPlayer::LoadedMedia);
-    QTest::newRow("invalid media") << int(QMediaPlayer::InvalidMedia);
-    QTest::newRow("player error") << -1;
+    QTest::newRow("end of media") << int(QMediaPlayer::EndOfMedia) << qint64(0) << false;
+    QTest::newRow("loaded media once played") << int(QMediaPlayer::LoadedMedia) << qint64(900) << false;
+    QTest::newRow("invalid media") << int(QMediaPlayer::InvalidMedia) << qint64(0) << true;
+    QTest::newRow("player error") << -1 << qint64(0) << true;
 }
 
 // A preview disables every Play and Upload button until the player reports its end.
-void TestAudio::preview()
+void AudioTest::preview()
 {
     QFETCH(int, endStatus);
+    QFETCH(qint64, position);
+    QFETCH(bool, told);
 
     writeSeconds(input(QStringLiteral("a.wav")), 1.0);
     writeSeconds(input(QStringLiteral("b.wav")), 1.0);
@@ -1143,10 +1220,11 @@ void TestAudio::preview()
              QUrl::fromLocalFile(QFileInfo(OwnUserCache::converted(QStringLiteral("bfromwav.wav"))).absoluteFilePath()));
 #endif
 
-    // Other reports of the player leave the preview running.
+    // Other reports of the player leave the preview running; so does the
+    // file's being set up (LoadedMedia) before the first sound.
     for (const QMediaPlayer::MediaStatus status :
-         {QMediaPlayer::LoadingMedia, QMediaPlayer::BufferingMedia, QMediaPlayer::BufferedMedia,
-          QMediaPlayer::NoMedia})
+         {QMediaPlayer::LoadingMedia, QMediaPlayer::LoadedMedia, QMediaPlayer::BufferingMedia,
+          QMediaPlayer::BufferedMedia, QMediaPlayer::NoMedia})
         Q_EMIT player->mediaStatusChanged(status);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     // Qt 6's player signals errorOccurred(error, text) where Qt 5's signalled error(error).
@@ -1156,6 +1234,8 @@ void TestAudio::preview()
 #endif
     QCOMPARE(readyKinds(page), QStringLiteral("000"));
 
+    if (position > 0)
+        Q_EMIT player->positionChanged(position);
     if (endStatus < 0) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
         // As above: errorOccurred in Qt 6, error in Qt 5.
@@ -1167,6 +1247,12 @@ void TestAudio::preview()
         Q_EMIT player->mediaStatusChanged(QMediaPlayer::MediaStatus(endStatus));
     }
     QCOMPARE(readyKinds(page), QStringLiteral("101"));
+    auto *problem = page.findChild<QLabel *>(QStringLiteral("PreviewProblem_battery"));
+    QVERIFY(problem);
+    QCOMPARE(!problem->isHidden(), told);
+    if (told)
+        QVERIFY2(problem->text().startsWith(QLatin1String("This message could not be played: ")),
+                 qPrintable(problem->text()));
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     // Qt 6 clears the player with an empty source; Qt 5 with a null QMediaContent.
     QVERIFY(player->source().isEmpty());
@@ -1184,7 +1270,7 @@ void TestAudio::preview()
 
 // A preview that the player cannot play gives Play and Upload back, also
 // on a computer without working sound.
-void TestAudio::previewFails()
+void AudioTest::previewFails()
 {
     writeSeconds(input(QStringLiteral("a.wav")), 1.0);
     ConfigureCallbox page(nullptr, &s_dialogs);
@@ -1196,9 +1282,206 @@ void TestAudio::previewFails()
     QTRY_COMPARE_WITH_TIMEOUT(readyKinds(page), QStringLiteral("100"), 10000);
 }
 
+namespace {
+// A player that does what the row says: begins or never begins, ends or
+// never ends, or fails at once; and knows or does not know what is missing.
+class FakePreview : public MessagePreview
+{
+public:
+    enum class Plays { Never, WithoutEnd, Fails };
+    FakePreview(const Events &events, Plays plays, const QString &missing)
+        : m_events(events), m_plays(plays), m_missing(missing)
+    {
+    }
+    void play(const QString &) override
+    {
+        ++played;
+        // Reported from the event loop, as a player reports; not once the
+        // player is gone.
+        QTimer::singleShot(10, &m_alive, [this] {
+            if (m_plays == Plays::WithoutEnd)
+                m_events.started();
+            else if (m_plays == Plays::Fails)
+                m_events.ended(true, QStringLiteral("Could not open audio device."));
+        });
+    }
+    void stop() override { ++stopped; }
+    QString missingPackage() const override { return m_missing; }
+
+    int played = 0;
+    int stopped = 0;
+
+private:
+    Events m_events;
+    Plays m_plays;
+    QString m_missing;
+    QObject m_alive;
+};
+} // namespace
+
+void AudioTest::previewEndsOnItsOwn_data()
+{
+    QTest::addColumn<int>("plays"); // -1: no player to be had
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<int>("atLeastMs"); // the preview is not cut short before this
+
+    QTest::newRow("no player module") << -1 << QString()
+                                      << "This message could not be played: the message player could not be loaded."
+                                      << 0;
+    // Told at once, without asking the player to play.
+    QTest::newRow("back end lacks its plugins")
+        << int(FakePreview::Plays::Never) << "gstreamer1.0-plugins-good"
+        << "This message could not be played: no audio player plugins are installed: install "
+           "gstreamer1.0-plugins-good."
+        << 0;
+    QTest::newRow("player never starts") << int(FakePreview::Plays::Never) << QString()
+                                         << "This message could not be played: the player did not start." << 300;
+    QTest::newRow("player never ends") << int(FakePreview::Plays::WithoutEnd) << QString()
+                                       << "This message could not be played: the player did not stop at its end."
+                                       << 1300; // the message's second and the margin
+    QTest::newRow("player fails") << int(FakePreview::Plays::Fails) << QString()
+                                  << "This message could not be played: Could not open audio device." << 0;
+}
+
+// A preview always ends: when the player does not begin in time, plays on
+// past the message's end, fails, or can't be had at all. The card says it
+// could not be played and why, and Play and Upload come back.
+void AudioTest::previewEndsOnItsOwn()
+{
+    QFETCH(int, plays);
+    QFETCH(QString, missing);
+    QFETCH(QString, told);
+    QFETCH(int, atLeastMs);
+
+    writeSeconds(input(QStringLiteral("a.wav")), 1.0);
+    ConfigureCallbox page(nullptr, &s_dialogs);
+    FakePreview *player = nullptr;
+    page.setPreviewMaker([&](QObject *, const MessagePreview::Events &events) -> MessagePreview * {
+        if (plays < 0)
+            return nullptr;
+        player = new FakePreview(events, FakePreview::Plays(plays), missing);
+        return player;
+    });
+    ConfigureCallbox::PreviewLimits limits;
+    limits.startMs = 300;
+    limits.marginMs = 300;
+    page.setPreviewLimits(limits);
+    choose(page, kKinds[0], input(QStringLiteral("a.wav")));
+    auto *problem = page.findChild<QLabel *>(QStringLiteral("PreviewProblem_assurance"));
+    QVERIFY(problem);
+    QVERIFY(problem->isHidden());
+
+    QElapsedTimer clock;
+    clock.start();
+    child<QPushButton>(page, kKinds[0].play)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(readyKinds(page), QStringLiteral("100"), 5000);
+    const qint64 took = clock.elapsed();
+    QVERIFY2(took >= atLeastMs, qPrintable(QString::number(took)));
+    QCOMPARE(problem->text(), told);
+    QVERIFY(!problem->isHidden());
+    if (player && !missing.isEmpty()) {
+        // Asked again at the next Play, which can't play either.
+        QCOMPARE(player->played, 0);
+        child<QPushButton>(page, kKinds[0].play)->click();
+        QCOMPARE(player->played, 0);
+        QCOMPARE(problem->text(), told);
+        QCOMPARE(readyKinds(page), QStringLiteral("100"));
+    } else if (player) {
+        QCOMPARE(player->stopped, 1);
+        // The next Play takes the words away while it plays.
+        child<QPushButton>(page, kKinds[0].play)->click();
+        QCOMPARE(player->played, 2);
+        QVERIFY(problem->isHidden());
+    }
+}
+
+void AudioTest::previewWithoutPlugins_data()
+{
+    // Each GStreamer variable's value: "empty" for a folder without
+    // plugins, "playback" for one with the playback plugin alone, "" for set
+    // empty; a null string leaves it unset.
+    QTest::addColumn<QString>("systemPath");
+    QTest::addColumn<QString>("systemPath10");
+    QTest::addColumn<QString>("extraPath");
+    QTest::addColumn<QString>("package");
+
+    const QString unset;
+    QTest::newRow("system path names a folder without plugins")
+        << "empty" << unset << unset << "gstreamer1.0-plugins-base";
+    QTest::newRow("system path set empty") << "" << unset << unset << "gstreamer1.0-plugins-base";
+    QTest::newRow("its 1.0 name") << unset << "empty" << unset << "gstreamer1.0-plugins-base";
+    QTest::newRow("its 1.0 name stands in for it") << "playback" << "empty" << unset << "gstreamer1.0-plugins-base";
+    QTest::newRow("extra folder read too") << "empty" << unset << "playback" << "gstreamer1.0-plugins-good";
+    QTest::newRow("playback plugin alone") << "playback" << unset << "empty" << "gstreamer1.0-plugins-good";
+}
+
+// Where GStreamer finds no plugins to play a WAV with, Play says which
+// package to install, at once, and makes no player: the media back end can't
+// make one without them, and the tool would not survive its trying.
+void AudioTest::previewWithoutPlugins()
+{
+    QFETCH(QString, systemPath);
+    QFETCH(QString, systemPath10);
+    QFETCH(QString, extraPath);
+    QFETCH(QString, package);
+#if !defined(Q_OS_LINUX)
+    QSKIP("the media back end's plugins are looked for where GStreamer keeps them");
+#endif
+
+    QTemporaryDir folders;
+    QVERIFY(QDir(folders.path()).mkpath(QStringLiteral("empty")));
+    QVERIFY(QDir(folders.path()).mkpath(QStringLiteral("playback")));
+    {
+        QFile plugin(folders.filePath(QStringLiteral("playback/libgstplayback.so")));
+        QVERIFY(plugin.open(QIODevice::WriteOnly));
+    }
+    const auto value = [&folders](const QString &name) -> QByteArray {
+        if (name.isNull())
+            return QByteArray();
+        if (name.isEmpty())
+            return QByteArray("");
+        return QFile::encodeName(folders.filePath(name));
+    };
+    EnvironmentSetting system("GST_PLUGIN_SYSTEM_PATH", value(systemPath));
+    EnvironmentSetting system10("GST_PLUGIN_SYSTEM_PATH_1_0", value(systemPath10));
+    EnvironmentSetting extra("GST_PLUGIN_PATH", value(extraPath));
+    EnvironmentSetting extra10("GST_PLUGIN_PATH_1_0", QByteArray());
+
+    writeSeconds(input(QStringLiteral("a.wav")), 1.0);
+    ConfigureCallbox page(nullptr, &s_dialogs);
+    choose(page, kKinds[0], input(QStringLiteral("a.wav")));
+    auto *problem = page.findChild<QLabel *>(QStringLiteral("PreviewProblem_assurance"));
+    QVERIFY(problem);
+
+    LogCapture log;
+    child<QPushButton>(page, kKinds[0].play)->click();
+    QVERIFY(!page.findChild<QMediaPlayer *>());
+    QCOMPARE(readyKinds(page), QStringLiteral("100"));
+    QVERIFY(!problem->isHidden());
+    QCOMPARE(problem->text(), QStringLiteral("This message could not be played: no audio player plugins are "
+                                             "installed: install %1.")
+                                  .arg(package));
+    QVERIFY(log.contains(QtWarningMsg, QStringLiteral("preview failed")));
+}
+
+namespace {
+// Puts the page's texts into French, from the catalogue built beside the
+// test, which `french` keeps for the test to look into; false without it.
+bool retranslateInFrench(ConfigureCallbox &page, QTranslator &french)
+{
+    if (!french.load(QCoreApplication::applicationDirPath() + QStringLiteral("/translations/i18n_fr.qm")))
+        return false;
+    QCoreApplication::installTranslator(&french);
+    page.retranslate();
+    QCoreApplication::removeTranslator(&french);
+    return true;
+}
+} // namespace
+
 // A language change puts the form texts back into the name fields; the
 // chosen files stay chosen.
-void TestAudio::languageChange()
+void AudioTest::languageChange()
 {
     // The chosen file's name stays in its field in the new language; the
     // fields without a file take the new language's text.
@@ -1208,11 +1491,7 @@ void TestAudio::languageChange()
     QCOMPARE(child<QLineEdit>(page, kKinds[0].name)->text(), QStringLiteral("a.wav"));
 
     QTranslator french;
-    QVERIFY2(french.load(QCoreApplication::applicationDirPath() + QStringLiteral("/translations/i18n_fr.qm")),
-             "the catalogues are built beside the test");
-    QCoreApplication::installTranslator(&french);
-    page.retranslate();
-    QCoreApplication::removeTranslator(&french);
+    QVERIFY2(retranslateInFrench(page, french), "the catalogues are built beside the test");
 
     QCOMPARE(child<QLineEdit>(page, kKinds[0].name)->text(), QStringLiteral("a.wav"));
     QCOMPARE(child<QLineEdit>(page, kKinds[0].name)->styleSheet(), Style::fileNameChosen());
@@ -1225,5 +1504,48 @@ void TestAudio::languageChange()
     QCOMPARE(uploadPath(page, 0), OwnUserCache::converted(QStringLiteral("afromwav.wav")));
 }
 
-QTEST_MAIN(TestAudio)
+void AudioTest::previewProblemInNewLanguage_data()
+{
+    QTest::addColumn<int>("plays");
+    QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("reasonSource"); // the page's own words; empty: the player's, kept as said
+
+    QTest::newRow("the page's reason") << int(FakePreview::Plays::Never) << "gstreamer1.0-plugins-good"
+                                       << "no audio player plugins are installed: install %1";
+    QTest::newRow("the player's own words") << int(FakePreview::Plays::Fails) << QString() << QString();
+}
+
+// The words under a card that could not play its message change language
+// with the rest of the page, the reason with them.
+void AudioTest::previewProblemInNewLanguage()
+{
+    QFETCH(int, plays);
+    QFETCH(QString, missing);
+    QFETCH(QString, reasonSource);
+
+    writeSeconds(input(QStringLiteral("a.wav")), 1.0);
+    ConfigureCallbox page(nullptr, &s_dialogs);
+    page.setPreviewMaker([&](QObject *, const MessagePreview::Events &events) -> MessagePreview * {
+        return new FakePreview(events, FakePreview::Plays(plays), missing);
+    });
+    choose(page, kKinds[0], input(QStringLiteral("a.wav")));
+    auto *problem = page.findChild<QLabel *>(QStringLiteral("PreviewProblem_assurance"));
+    QVERIFY(problem);
+    child<QPushButton>(page, kKinds[0].play)->click();
+    QTRY_VERIFY(!problem->isHidden());
+    const QString english = problem->text();
+
+    QTranslator french;
+    QVERIFY2(retranslateInFrench(page, french), "the catalogues are built beside the test");
+
+    QString reason = QStringLiteral("Could not open audio device");
+    if (!reasonSource.isEmpty())
+        reason = french.translate("ConfigureCallbox", qPrintable(reasonSource)).arg(missing);
+    QVERIFY2(!reason.isEmpty(), "the catalogue has the reason");
+    const QString told = french.translate("MessageSlot", "This message could not be played: %1.").arg(reason);
+    QVERIFY2(told != english, "the catalogue has the sentence");
+    QCOMPARE(problem->text(), told);
+}
+
+QTEST_MAIN(AudioTest)
 #include "tst_audio.moc"

@@ -12,7 +12,7 @@
 
 #include <cstring>
 
-class TestCallboxName : public QObject
+class CallboxNameTest : public QObject
 {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ private Q_SLOTS:
     void check();
 };
 
-void TestCallboxName::widthTable()
+void CallboxNameTest::widthTable()
 {
     const QHash<QChar, int> &table = CallboxName::charWidthTable();
     QCOMPARE(table.size(), 159);
@@ -44,7 +44,7 @@ void TestCallboxName::widthTable()
 //   "type"  key by key, through the validator and the maximum length;
 //   "paste" in one insertion, through the validator and the maximum length;
 //   "set"   from the call box by setCfg, which the validator does not filter.
-void TestCallboxName::check_data()
+void CallboxNameTest::check_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("input");
@@ -79,7 +79,7 @@ void TestCallboxName::check_data()
                                           << false;
 }
 
-void TestCallboxName::check()
+void CallboxNameTest::check()
 {
     QFETCH(QString, how);
     QFETCH(QString, input);
@@ -131,5 +131,5 @@ void TestCallboxName::check()
     }
 }
 
-QTEST_MAIN(TestCallboxName)
+QTEST_MAIN(CallboxNameTest)
 #include "tst_callboxname.moc"

@@ -1,5 +1,6 @@
-// The configuration record: the default record, the read payloads, "Set
-// Defaults", the page's conversions both ways and the deploy preparation.
+// The configuration record on the window's side: the read payloads as the
+// page shows them, "Set Defaults", the page's conversions both ways and the
+// deploy preparation. The record's bytes alone are tst_cfgpayload.
 #include "app/programmingtool.h"
 #include "config/callboxcfg.h"
 #include "config/callboxrecord.h"
@@ -59,7 +60,6 @@ class CfgRecordTest : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void defaultRecord();
     void parsePayload_data();
     void parsePayload();
     void setDefaults();
@@ -75,12 +75,6 @@ private Q_SLOTS:
 void CfgRecordTest::initTestCase()
 {
     qRegisterMetaType<TransferOutcome>();
-}
-
-void CfgRecordTest::defaultRecord()
-{
-    // The window's own copy shows in what "Set Defaults" puts on the page (setDefaults).
-    QCOMPARE(bytesOf(CallboxRecord::factoryDefault()).toHex(' '), kDefault.toHex(' '));
 }
 
 void CfgRecordTest::parsePayload_data()
@@ -127,17 +121,9 @@ void CfgRecordTest::parsePayload()
     QFETCH(QString, name);
     QFETCH(bool, deploy);
 
-    // The split itself, on the bytes alone.
-    const std::optional<CfgPayload> split = splitCfgPayload(payload);
-    QCOMPARE(split.has_value(), left == 0);
-    if (split) {
-        QCOMPARE(bytesOf(split->cfg).toHex(' '), cfg.toHex(' '));
-        QCOMPARE(QByteArray(split->version, kVersionSize), ver);
-        QCOMPARE(QByteArray(split->serialNumber, kSerialNumberSize), sn);
-    }
-
-    // The same bytes read from a call box: the window shows what a good
-    // read brought and keeps the defaults it showed after any other.
+    // These bytes read from a call box (their split alone is tst_cfgpayload):
+    // the window shows what a good read brought and keeps the defaults it
+    // showed after any other.
     QFETCH(bool, shortForm);
     WindowFixture f;
     const int settings = shortForm ? 14 : 46; // where the version starts

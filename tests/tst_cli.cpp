@@ -4,9 +4,12 @@
 #include "config/callboxrecord.h"
 #include "config/messageaudio.h"
 #include "config/settingsfile.h"
+#include "engine/installplaces.h"
+#include "engine/provisionrecord.h"
 #include "protocol/frame.h"
 #include "protocol/seriallink.h"
 #include "imagebytes.h"
+#include "labelcheck.h"
 #include "sim/callboxsim.h"
 #include "tonewav.h"
 
@@ -78,6 +81,7 @@ class CliTest : public QObject
 
     std::unique_ptr<CallboxSim> m_sim;
     QTemporaryDir m_files;
+    CupsServer m_cups; // started by the first test that prints on a queue
 
     static QString program() { return QCoreApplication::applicationDirPath() + QStringLiteral("/vr520x-cli"); }
 
@@ -88,6 +92,14 @@ class CliTest : public QObject
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
             return QString();
         return path;
+    }
+
+    // The fleet's settings and a profile over them, with these keys besides.
+    QString stationProfile(const QString &name, const QByteArray &keys)
+    {
+        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
+        return writeFile(name, QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\",")
+                                   + keys + '}');
     }
 
     static Run finish(QProcess &process, const QElapsedTimer &clock)
@@ -292,6 +304,28 @@ private Q_SLOTS:
                               QStringLiteral("Top Programmable Button: End alert or call \u2192 Call All Available"),
                               QStringLiteral("Volume: Level 6 \u2192 Level 10"),
                               QStringLiteral("Call Cycle: 1 time \u2192 3 times")}));
+    }
+
+    // The factory settings flag is no setting: where a deploy changes it,
+    // one line in words says so, and the JSON changes still name it.
+    void diffSaysTheFlagInWords()
+    {
+        m_sim->setRecord(CallboxRecord::bytes(CallboxRecord::factoryDefault()));
+        CallboxCfg file = CallboxRecord::factoryDefault();
+        file.ucVolume = 5;
+        const QString path = writeFile(QStringLiteral("louder.json"), SettingsFile::write(file));
+        const Run human = run({QStringLiteral("--port"), m_sim->portName(), QStringLiteral("diff"), path});
+        QCOMPARE(human.exitCode, 10);
+        QCOMPARE(QString::fromUtf8(human.out).trimmed().split(QLatin1Char('\n')),
+                 (QStringList{QStringLiteral("Volume: Level 8 \u2192 Level 5"),
+                              QStringLiteral("The call box will no longer be marked as holding its factory settings "
+                                             "under a name of its own.")}));
+
+        const Run json = run(onSim({QStringLiteral("diff"), path}));
+        QStringList named;
+        for (const QJsonValue &change : json.last(QStringLiteral("done")).value(QStringLiteral("changes")).toArray())
+            named << change.toObject().value(QStringLiteral("field")).toString();
+        QCOMPARE(named, (QStringList{QStringLiteral("volume"), QStringLiteral("defaultFlag")}));
     }
 
     // Two settings files need no call box: nothing is opened or sent.
@@ -738,8 +772,8 @@ private Q_SLOTS:
                               << QStringLiteral("The call box port is in use by another program. Close that program "
                                                 "and try again.");
         QTest::newRow("missing") << QStringLiteral("missing") << 3 << QStringLiteral("no-device")
-                                 << QStringLiteral("Reading the call box configuration failed. Check the USB-C "
-                                                   "connection and try again.");
+                                 << QStringLiteral("There is no port %1. Check the port name, or connect the call "
+                                                   "box and try again.");
     }
     void openErrors()
     {
@@ -754,6 +788,11 @@ private Q_SLOTS:
         QStringList arguments;
         QTemporaryDir home; // an unprivileged user's log goes there
         QVERIFY(home.isValid());
+        if (how == QLatin1String("permission")
+            && InstallPlaces::accessRuleInstalled(InstallPlaces::accessRulePaths(QFileInfo(program).absolutePath())))
+            message = QStringLiteral("You may not use %1. Only the user at the computer's own screen and keyboard, and "
+                                     "members of the group dialout, may: log in there, or add your user to the group "
+                                     "dialout and log in again.");
         if (how == QLatin1String("permission")) {
             // A port whose device file nobody may open; root may open anything,
             // so then the command line runs as the user nobody.
@@ -915,6 +954,98 @@ private Q_SLOTS:
         QVERIFY2(lines.last().endsWith("provision-report.csv"), plain.out.constData());
     }
 
+    // --record names the record instead of the profile's: the box is
+    // written there, and the profile's own record is not made.
+    void provisionIntoTheRecordGiven()
+    {
+        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
+        const QString profile = writeFile(
+            QStringLiteral("given.json"),
+            QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                              "\"names\":{\"pattern\":\"Given {n}\"},\"report\":\"given.csv\",\"record\":\"unused.db\"}"));
+        const QString given = m_files.filePath(QStringLiteral("given/elsewhere.db"));
+        const Run r = run({QStringLiteral("--demo"), QStringLiteral("provision"), profile, QStringLiteral("--count"),
+                           QStringLiteral("1"), QStringLiteral("--record"), given});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(!QFileInfo::exists(m_files.filePath(QStringLiteral("unused.db"))));
+        QString error;
+        auto record = ProvisionRecord::open(given, &error);
+        QVERIFY2(record, qPrintable(error));
+        QString name;
+        QVERIFY(record->boundName(QStringLiteral("VR520X2406000123"), &name, &error));
+        QCOMPARE(name, QStringLiteral("Given 1"));
+    }
+
+    // The command line's station killed in its software step: the next
+    // station on the record shows the box lost, with the name it was given.
+    void killedStationLeavesItsBoxLost()
+    {
+        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
+        writeFile(QStringLiteral("station.bin"), imageOf(60000));
+        const QString profile = writeFile(
+            QStringLiteral("killed.json"),
+            QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                              "\"names\":{\"pattern\":\"Killed {n}\"},\"software\":{\"image\":\"station.bin\"},"
+                              "\"report\":\"killed.csv\",\"record\":\"killed.db\"}"));
+        QProcess process;
+        process.start(program(), {QStringLiteral("--demo-fault"), QStringLiteral("C6:0:dribble:5"), QStringLiteral("--json"),
+                                  QStringLiteral("provision"), profile});
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                process.waitForReadyRead(10);
+                return process.canReadLine() && process.peek(1 << 20).contains("\"step\":\"software\"");
+            },
+            kRunMs));
+        process.kill();
+        QVERIFY(process.waitForFinished(kRunMs));
+
+        QString error;
+        auto record = ProvisionRecord::open(m_files.filePath(QStringLiteral("killed.db")), &error);
+        QVERIFY2(record, qPrintable(error));
+        QVERIFY2(record->startStation(&error), qPrintable(error));
+        ProvisionRecord::History history;
+        QVERIFY2(record->history(QStringLiteral("VR520X2406000123"), &history, &error), qPrintable(error));
+        QCOMPARE(history.name, QStringLiteral("Killed 1"));
+        QCOMPARE(history.attempts.size(), 1);
+        QCOMPARE(history.attempts.first().result, QStringLiteral("cancelled"));
+        QCOMPARE(history.attempts.first().cause, OutcomeCause::Kind::StationLost);
+        QCOMPARE(history.attempts.first().steps, (QStringList{QStringLiteral("backup"), QStringLiteral("settings")}));
+    }
+
+    // --record is refused where the station would write over an input, and
+    // by the commands that keep no record.
+    void recordOptionRefused_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // after the program; PROFILE stands for the profile
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("over the settings file") << QStringList{QStringLiteral("provision"), QStringLiteral("PROFILE"),
+                                                               QStringLiteral("--record"), QStringLiteral("SETTINGS")}
+                                                << 4 << "record: ";
+        QTest::newRow("a command without a record")
+            << QStringList{QStringLiteral("read"), QStringLiteral("--record"), QStringLiteral("x.db")} << 2
+            << "read takes no --record";
+    }
+    void recordOptionRefused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, says);
+        writeFile(QStringLiteral("fleet.json"), SettingsFile::write(fleetSettings()));
+        const QString profile = writeFile(
+            QStringLiteral("refused.json"),
+            QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\"}"));
+        const QByteArray before = SettingsFile::write(fleetSettings());
+        arguments.replaceInStrings(QStringLiteral("PROFILE"), profile);
+        arguments.replaceInStrings(QStringLiteral("SETTINGS"), m_files.filePath(QStringLiteral("fleet.json")));
+        const Run r = run(QStringList{QStringLiteral("--demo")} + arguments);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(r.err.contains(says.toUtf8()), r.err.constData());
+        QFile settings(m_files.filePath(QStringLiteral("fleet.json")));
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QCOMPARE(settings.readAll(), before);
+    }
+
     // In the station every event reaches standard output as it happens: an
     // unplugged box's outcome and the next "waiting" come while the station
     // waits, not when the next box is plugged in.
@@ -924,7 +1055,7 @@ private Q_SLOTS:
         const QString profile = writeFile(
             QStringLiteral("pulled.json"),
             QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
-                              "\"names\":{\"pattern\":\"Pulled {n}\"},\"report\":\"pulled.csv\"}"));
+                              "\"names\":{\"pattern\":\"Pulled {n}\"},\"report\":\"pulled.csv\",\"record\":\"pulled.db\"}"));
         QProcess process;
         // The cable is pulled as the settings go; the simulated box stays unplugged.
         process.start(program(), {QStringLiteral("--demo-fault"), QStringLiteral("CA:1:drop"), QStringLiteral("--json"),
@@ -982,8 +1113,11 @@ private Q_SLOTS:
             QStringLiteral("cut.json"),
             QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
                               "\"names\":{\"pattern\":\"Cut {n}\"},\"software\":{\"image\":\"station.bin\"},"
-                              "\"report\":\"cut.csv\"}"));
-        QFile::remove(m_files.filePath(QStringLiteral("cut.csv")));
+                              "\"report\":\"cut.csv\",\"record\":\"cut.db\"}"));
+        // Each run on a record of its own: the same box would keep its name.
+        for (const QString &file : {QStringLiteral("cut.csv"), QStringLiteral("cut.db"), QStringLiteral("cut.db-wal"),
+                                    QStringLiteral("cut.db-shm")})
+            QFile::remove(m_files.filePath(file));
         QStringList arguments{QStringLiteral("--demo-fault"), QStringLiteral("C6:0:dribble:5"), QStringLiteral("provision"),
                               profile, QStringLiteral("--lanes"), QStringLiteral("2")};
         if (json)
@@ -1031,7 +1165,8 @@ private Q_SLOTS:
         const QList<QByteArray> lines = report.readAll().split('\n');
         QCOMPARE(lines.size(), 3); // the header, the box, the end of the last line
         QVERIFY(lines.at(1).contains(",Cut 1,cancelled,interrupted,"));
-        QVERIFY2(lines.at(1).endsWith(",backup;settings,1"), lines.at(1).constData());
+        // Then the station that wrote it.
+        QVERIFY2(lines.at(1).contains(",backup;settings,1,"), lines.at(1).constData());
         QVERIFY(lines.at(2).isEmpty());
     }
 
@@ -1043,7 +1178,7 @@ private Q_SLOTS:
         const QString profile = writeFile(
             QStringLiteral("tty.json"),
             QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
-                              "\"names\":{\"pattern\":\"Tty {n}\"},\"report\":\"tty.csv\"}"));
+                              "\"names\":{\"pattern\":\"Tty {n}\"},\"report\":\"tty.csv\",\"record\":\"tty.db\"}"));
         const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
         QVERIFY(master >= 0);
         QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
@@ -1064,6 +1199,183 @@ private Q_SLOTS:
         QVERIFY2(err.contains("\x1b[1A\rlane  1 "), err.constData()); // the lane's line, redrawn
         QVERIFY2(err.contains("Tty 1 ("), err.constData());
         QVERIFY2(err.endsWith("done: Tty 1 (VR520X2406000123), unplug it\x1b[K\r\n"), err.constData());
+    }
+
+    // The station's labels on the command line: the box event of each box
+    // tells its label; one that fails leaves the box ok, and the run's exit
+    // code too, with its reason; a printer the system does not know refuses
+    // the start, naming those it has.
+    void provisionTellsTheLabel_data()
+    {
+        QTest::addColumn<QByteArray>("label");
+        QTest::addColumn<QString>("queue");  // made for the row; empty: none
+        QTest::addColumn<bool>("accepting"); // whether it takes jobs
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("labelField");
+        QTest::addColumn<QString>("reason"); // in the label's reason, or the failure's message
+        QTest::newRow("as a PDF file") << QByteArray("{\"size\":\"62x29\",\"labels\":\"cli-labels\"}") << QString() << true
+                                       << 0 << "ok" << QString();
+        QTest::newRow("a queue refusing jobs") << QByteArray("{\"size\":\"62x29\",\"printer\":\"cli-refusing\"}")
+                                               << "cli-refusing" << false << 0 << "failed" << "not accepting jobs";
+        QTest::newRow("an unknown printer") << QByteArray("{\"size\":\"62x29\",\"printer\":\"cli-nowhere\"}") << "cli-known"
+                                            << true << 4 << QString() << "there is no printer \"cli-nowhere\"";
+    }
+    void provisionTellsTheLabel()
+    {
+        QFETCH(QByteArray, label);
+        QFETCH(QString, queue);
+        QFETCH(bool, accepting);
+        QFETCH(int, exitCode);
+        QFETCH(QString, labelField);
+        QFETCH(QString, reason);
+        if (!queue.isEmpty()) {
+            const QString problem = m_cups.withQueue(queue, accepting);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
+        QFile::remove(m_files.filePath(QStringLiteral("labelled.csv")));
+        const QString profile = stationProfile(QStringLiteral("labelled.json"),
+                                               "\"names\":{\"pattern\":\"Lobby {n}\",\"start\":7,\"digits\":2},"
+                                               "\"report\":\"labelled.csv\",\"label\":"
+                                                   + label);
+        const Run r = run({QStringLiteral("--demo"), QStringLiteral("--json"), QStringLiteral("provision"), profile,
+                           QStringLiteral("--count"), QStringLiteral("1")});
+        QVERIFY2(r.exitCode == exitCode, r.out.constData());
+        QVERIFY(r.jsonLines);
+        if (exitCode != 0) {
+            const QString message = r.last(QStringLiteral("done")).value(QStringLiteral("message")).toString();
+            QVERIFY2(message.contains(reason) && message.contains(queue), qPrintable(message));
+            QVERIFY(r.last(QStringLiteral("box")).isEmpty());
+            return;
+        }
+        const QJsonObject box = r.last(QStringLiteral("box"));
+        QCOMPARE(box.value(QStringLiteral("result")).toString(), QStringLiteral("ok"));
+        QCOMPARE(box.value(QStringLiteral("label")).toString(), labelField);
+        QVERIFY2(box.value(QStringLiteral("labelReason")).toString().contains(reason), qPrintable(box.value(QStringLiteral("labelReason")).toString()));
+        QCOMPARE(box.contains(QStringLiteral("labelReason")), !reason.isEmpty());
+        if (queue.isEmpty()) {
+            const LabelReadBack back = readLabel(m_files.filePath(QStringLiteral("cli-labels/VR520X2406000123.pdf")), m_files.path());
+            QVERIFY2(back.problem.isEmpty(), qPrintable(back.problem));
+            QCOMPARE(back.qr, QStringLiteral("VR520X;SN:VR520X2406000123;NAME:Lobby 07"));
+            return;
+        }
+        // In plain lines, the label's failure has one of its own.
+        const Run plain = run({QStringLiteral("--demo"), QStringLiteral("provision"), profile, QStringLiteral("--count"),
+                               QStringLiteral("1")});
+        QCOMPARE(plain.exitCode, 0);
+        QVERIFY2(plain.err.contains("lane 1: the label of Lobby 07 (VR520X2406000123) could not be printed: "),
+                 plain.err.constData());
+    }
+
+    // A box event without a label says so: no "label" key in the profile,
+    // or a box that failed.
+    void boxEventWithoutALabel()
+    {
+        const QString profile = stationProfile(QStringLiteral("nolabel.json"),
+                                               "\"names\":{\"pattern\":\"Lobby {n}\"},\"report\":\"nolabel.csv\","
+                                               "\"label\":{\"size\":\"62x29\",\"labels\":\"nolabel\"}");
+        const Run failed = run({QStringLiteral("--demo-fault"), QStringLiteral("C8:1:nack"), QStringLiteral("--json"),
+                                QStringLiteral("provision"), profile, QStringLiteral("--count"), QStringLiteral("1")});
+        const QJsonObject box = failed.last(QStringLiteral("box"));
+        QCOMPARE(box.value(QStringLiteral("result")).toString(), QStringLiteral("failed"));
+        QCOMPARE(box.value(QStringLiteral("label")).toString(), QStringLiteral("none"));
+        QVERIFY(!QFileInfo::exists(m_files.filePath(QStringLiteral("nolabel"))));
+    }
+
+    // The dry run writes one sample label, with the first name and a serial
+    // no box has, where the labels go, and tells its path.
+    void provisionDryRunWritesASampleLabel()
+    {
+        const QString profile = stationProfile(
+            QStringLiteral("sample.json"), "\"names\":{\"pattern\":\"Lobby {n}\",\"start\":7,\"digits\":2},"
+                                           "\"report\":\"sample.csv\",\"label\":{\"size\":\"29x90\",\"labels\":\"sample-labels\"}");
+        const Run r = run({QStringLiteral("--json"), QStringLiteral("provision"), profile, QStringLiteral("--dry-run")});
+        QCOMPARE(r.exitCode, 0);
+        const QString sample = m_files.filePath(QStringLiteral("sample-labels/sample.pdf"));
+        QCOMPARE(r.last(QStringLiteral("done")).value(QStringLiteral("sampleLabel")).toString(), sample);
+        const LabelReadBack back = readLabel(sample, m_files.path());
+        QVERIFY2(back.problem.isEmpty(), qPrintable(back.problem));
+        QCOMPARE(back.qr, QStringLiteral("VR520X;SN:VR520X0000000000;NAME:Lobby 07"));
+        QVERIFY(qAbs(back.pageMm.width() - 29) <= 0.5 && qAbs(back.pageMm.height() - 90) <= 0.5);
+        QVERIFY(!QFileInfo::exists(m_files.filePath(QStringLiteral("sample.csv"))));
+        const Run plain = run({QStringLiteral("provision"), profile, QStringLiteral("--dry-run")});
+        QVERIFY2(plain.out.contains("Sample label: " + sample.toUtf8() + '\n'), plain.out.constData());
+    }
+
+    // label SERIAL makes a box's label again from its record: the name its
+    // settings were written with and its software; a serial the record
+    // does not hold, or holds without a name, is an error.
+    void labelFromTheRecord_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said"); // the qr text read back, or the failure's message
+        const QStringList record{QStringLiteral("--record"), QStringLiteral("label-record.db")};
+        QTest::newRow("known serial") << QStringList{QStringLiteral("SN-KNOWN"), QStringLiteral("--out"),
+                                                     QStringLiteral("known.pdf")} + record
+                                      << 0 << "VR520X;SN:SN-KNOWN;NAME:Gate 12";
+        QTest::newRow("its last line") << QStringList{QStringLiteral("SN-AGAIN"), QStringLiteral("--size"),
+                                                      QStringLiteral("29x90")} + record
+                                       << 0 << "VR520X;SN:SN-AGAIN;NAME:Dock 4";
+        QTest::newRow("unknown serial") << QStringList{QStringLiteral("SN-NEVER")} + record << 3
+                                        << "knows no call box SN-NEVER";
+        QTest::newRow("no name yet") << QStringList{QStringLiteral("SN-UNNAMED")} + record << 4
+                                     << "the call box SN-UNNAMED got no name in the record";
+        QTest::newRow("no record") << QStringList{QStringLiteral("SN-KNOWN"), QStringLiteral("--record"),
+                                                  QStringLiteral("missing.db")}
+                                   << 4 << "missing.db";
+        QTest::newRow("both printer and file") << QStringList{QStringLiteral("SN-KNOWN"), QStringLiteral("--printer"),
+                                                              QStringLiteral("P"), QStringLiteral("--out"),
+                                                              QStringLiteral("x.pdf")} + record
+                                               << 2 << "--printer and --out can't go together";
+    }
+    void labelFromTheRecord()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        writeFile(QStringLiteral("label-record.csv"),
+                  "time,serial,software,name,result,cause,seconds,steps,lane\n"
+                  "2027-01-02T10:00:00+01:00,SN-KNOWN,vr2.1.08,Gate 12,ok,,12.0,backup;settings,1\n"
+                  "2027-01-02T10:01:00+01:00,SN-UNNAMED,vr2.1.08,,failed,link,3.0,backup,2\n"
+                  "2027-01-02T10:02:00+01:00,SN-AGAIN,vr2.1.07,Dock 4,failed,link,9.0,backup;settings,3\n"
+                  "2027-01-02T10:03:00+01:00,SN-AGAIN,vr2.1.08,,ok,,1.0,backup;software-skipped,3\n");
+        // The station's record, as a station that wrote that report makes it.
+        QFile::remove(m_files.filePath(QStringLiteral("label-record.db")));
+        {
+            QString error;
+            const std::unique_ptr<ProvisionRecord> made =
+                ProvisionRecord::open(m_files.filePath(QStringLiteral("label-record.db")), &error);
+            QVERIFY2(made, qPrintable(error));
+            int imported = 0;
+            QVERIFY2(made->importReport(m_files.filePath(QStringLiteral("label-record.csv")), &imported, &error),
+                     qPrintable(error));
+            QCOMPARE(imported, 4);
+        }
+        QProcess process;
+        process.setWorkingDirectory(m_files.path());
+        QElapsedTimer clock;
+        clock.start();
+        process.start(program(), QStringList{QStringLiteral("--json"), QStringLiteral("label")} + arguments);
+        const Run r = finish(process, clock);
+        QCOMPARE(r.exitCode, exitCode);
+        if (exitCode == 2) {
+            QVERIFY2(r.err.contains(said.toUtf8()), r.err.constData());
+            return;
+        }
+        const QJsonObject done = r.last(QStringLiteral("done"));
+        if (exitCode != 0) {
+            QVERIFY2(done.value(QStringLiteral("message")).toString().contains(said), r.out.constData());
+            return;
+        }
+        const QString pdf = done.value(QStringLiteral("label")).toString();
+        const QString serial = arguments.first();
+        QCOMPARE(pdf, m_files.filePath(arguments.contains(QStringLiteral("--out")) ? QStringLiteral("known.pdf")
+                                                                                   : serial + QStringLiteral(".pdf")));
+        const LabelReadBack back = readLabel(pdf, m_files.path());
+        QVERIFY2(back.problem.isEmpty(), qPrintable(back.problem));
+        QCOMPARE(back.qr, said);
+        QVERIFY2(back.text.contains(QStringLiteral("vr2.1.08")), qPrintable(back.text)); // the last line's software
+        QCOMPARE(done.value(QStringLiteral("software")).toString(), QStringLiteral("vr2.1.08"));
     }
 
     void helpAndVersionNeedNothing()

@@ -149,7 +149,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_files.isValid());
-        for (const char *name : {"fleet.json", "image.bin", "help.mp3", "notes.txt"}) {
+        for (const char *name : {"fleet.json", "image.bin", "help.mp3", "notes.txt", "box.pdf", "provision.db", "week.csv"}) {
             QFile file(m_files.filePath(QString::fromLatin1(name)));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
@@ -235,6 +235,26 @@ private Q_SLOTS:
                 << with << QStringList{program, QStringLiteral("diff"), QStringLiteral("fleet.json"), QString()} << json;
             QTest::addRow("%s: read --out", mode)
                 << with << QStringList{program, QStringLiteral("read"), QStringLiteral("--out"), QString()} << json;
+            QTest::addRow("%s: label --out takes a PDF", mode)
+                << with << QStringList{program, QStringLiteral("label"), QStringLiteral("SN1"), QStringLiteral("--out"), QString()}
+                << QStringList{QStringLiteral("box.pdf"), QStringLiteral("sub")};
+            QTest::addRow("%s: label --record takes a record", mode)
+                << with << QStringList{program, QStringLiteral("label"), QStringLiteral("--record"), QString()}
+                << QStringList{QStringLiteral("provision.db"), QStringLiteral("sub")};
+            QTest::addRow("%s: a size is no argument", mode)
+                << with << QStringList{program, QStringLiteral("label"), QStringLiteral("--size"), QStringLiteral("62x29"), QStringLiteral("--")}
+                << everyCommandsOptions() + QStringList{QStringLiteral("--record"), QStringLiteral("--printer"), QStringLiteral("--out"), QStringLiteral("--size")};
+            // The report an export writes, and the record it reads.
+            QTest::addRow("%s: export --out", mode)
+                << with << QStringList{program, QStringLiteral("export"), QStringLiteral("--out"), QString()}
+                << QStringList{QStringLiteral("week.csv"), QStringLiteral("sub")};
+            QTest::addRow("%s: history --record", mode)
+                << with
+                << QStringList{program, QStringLiteral("history"), QStringLiteral("SN1"), QStringLiteral("--record"), QString()}
+                << QStringList{QStringLiteral("provision.db"), QStringLiteral("sub")};
+            QTest::addRow("%s: a time is no argument", mode)
+                << with << QStringList{program, QStringLiteral("export"), QStringLiteral("--since"), QString()}
+                << QStringList();
             QTest::addRow("%s: update IMAGE", mode)
                 << with << QStringList{program, QStringLiteral("update"), QString()}
                 << QStringList{QStringLiteral("image.bin"), QStringLiteral("sub")};

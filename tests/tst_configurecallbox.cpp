@@ -74,7 +74,7 @@ ModalCloser::Action clickOnce(const QString &buttonName, const std::function<voi
 
 } // namespace
 
-class TestConfigureCallbox : public QObject
+class ConfigureCallboxTest : public QObject
 {
     Q_OBJECT
 
@@ -109,12 +109,12 @@ private Q_SLOTS:
     void narrowPageStacks();
 };
 
-void TestConfigureCallbox::initTestCase()
+void ConfigureCallboxTest::initTestCase()
 {
     qRegisterMetaType<E_VR520_MSG_TYPE>();
 }
 
-void TestConfigureCallbox::initialState()
+void ConfigureCallboxTest::initialState()
 {
     ConfigureCallbox page;
     QVERIFY(!child<QPushButton>(page, "DeploySettingButton")->isEnabled()); // the name is empty
@@ -154,7 +154,7 @@ void TestConfigureCallbox::initialState()
     QCOMPARE(page.getCfg().ucTopBtn, quint8(0));
 }
 
-void TestConfigureCallbox::form_data()
+void ConfigureCallboxTest::form_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("sheet");
@@ -182,7 +182,7 @@ void TestConfigureCallbox::form_data()
     QTest::newRow("error") << "label_CallboxNameOverSize" << Style::errorText() << 9 << false;
 }
 
-void TestConfigureCallbox::form()
+void ConfigureCallboxTest::form()
 {
     QFETCH(QString, name);
     QFETCH(QString, sheet);
@@ -198,7 +198,7 @@ void TestConfigureCallbox::form()
     QCOMPARE(widget->font().bold(), bold);
 }
 
-void TestConfigureCallbox::comboItems_data()
+void ConfigureCallboxTest::comboItems_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("count");
@@ -214,7 +214,7 @@ void TestConfigureCallbox::comboItems_data()
     QTest::newRow("call cycle") << "CallCycleBox" << 30 << "1 time" << "2 times" << "30 times";
 }
 
-void TestConfigureCallbox::comboItems()
+void ConfigureCallboxTest::comboItems()
 {
     QFETCH(QString, name);
     QFETCH(int, count);
@@ -232,7 +232,7 @@ void TestConfigureCallbox::comboItems()
     QCOMPARE(box->itemText(count - 1), last);
 }
 
-void TestConfigureCallbox::clamp_data()
+void ConfigureCallboxTest::clamp_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
@@ -267,7 +267,7 @@ void TestConfigureCallbox::clamp_data()
     QTest::newRow("cycle delay high") << "CycleDelayLineEdit" << "181" << "HoldOffLineEdit" << "30" << "180" << "30";
 }
 
-void TestConfigureCallbox::clamp()
+void ConfigureCallboxTest::clamp()
 {
     QFETCH(QString, field);
     QFETCH(QString, text);
@@ -290,7 +290,7 @@ void TestConfigureCallbox::clamp()
         QCOMPARE(partner->text(), otherExpected);
 }
 
-void TestConfigureCallbox::emptyFieldBlocksDeploy_data()
+void ConfigureCallboxTest::emptyFieldBlocksDeploy_data()
 {
     QTest::addColumn<QString>("field");
     for (const char *name :
@@ -298,7 +298,7 @@ void TestConfigureCallbox::emptyFieldBlocksDeploy_data()
         QTest::newRow(name) << name;
 }
 
-void TestConfigureCallbox::emptyFieldBlocksDeploy()
+void ConfigureCallboxTest::emptyFieldBlocksDeploy()
 {
     QFETCH(QString, field);
 
@@ -322,7 +322,7 @@ void TestConfigureCallbox::emptyFieldBlocksDeploy()
     QVERIFY(deploy->isEnabled());
 }
 
-void TestConfigureCallbox::modeRules()
+void ConfigureCallboxTest::modeRules()
 {
     ConfigureCallbox page;
     page.setCfg(defaultRecord());
@@ -376,7 +376,7 @@ void TestConfigureCallbox::modeRules()
     QCOMPARE(changed.count(), 2);
 }
 
-void TestConfigureCallbox::firstModeBuildsButtonData()
+void ConfigureCallboxTest::firstModeBuildsButtonData()
 {
     // The first mode applied rebuilds the list, even one of the call box modes.
     ConfigureCallbox page;
@@ -387,7 +387,7 @@ void TestConfigureCallbox::firstModeBuildsButtonData()
     QCOMPARE(top->currentIndex(), 0);
 }
 
-void TestConfigureCallbox::retranslate_data()
+void ConfigureCallboxTest::retranslate_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("topButton");
@@ -401,7 +401,7 @@ void TestConfigureCallbox::retranslate_data()
     QTest::newRow("one-way") << 0 << 0 << QStringList({"Disable", "End alert or call"}) << 0;
 }
 
-void TestConfigureCallbox::retranslate()
+void ConfigureCallboxTest::retranslate()
 {
     QFETCH(int, mode);
     QFETCH(int, topButton);
@@ -431,7 +431,7 @@ void TestConfigureCallbox::retranslate()
     QCOMPARE(child<QLineEdit>(page, "CbNameLineEdit")->text(), QStringLiteral("CB Unnamed"));
 }
 
-void TestConfigureCallbox::deviceInfo()
+void ConfigureCallboxTest::deviceInfo()
 {
     ConfigureCallbox page;
     const char sn[16] = {' ', 'S', 'N', '0', '8', '7', '2', '2', 'A', 'A', '1', '2', '3', '4', ' ', ' '};
@@ -446,7 +446,7 @@ void TestConfigureCallbox::deviceInfo()
     QCOMPARE(child<QLabel>(page, "CbSnidLabel")->text(), QString::fromUtf8("VR520X - SNÉ123456789ABCD"));
 }
 
-void TestConfigureCallbox::setDefaults()
+void ConfigureCallboxTest::setDefaults()
 {
     ConfigureCallbox page;
     QSignalSpy spy(&page, &ConfigureCallbox::requestSetDefault);
@@ -454,7 +454,7 @@ void TestConfigureCallbox::setDefaults()
     QCOMPARE(spy.count(), 1);
 }
 
-void TestConfigureCallbox::deploy_data()
+void ConfigureCallboxTest::deploy_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("switches");
@@ -463,7 +463,7 @@ void TestConfigureCallbox::deploy_data()
     QTest::newRow("gone back") << "BackButton" << 0;
 }
 
-void TestConfigureCallbox::deploy()
+void ConfigureCallboxTest::deploy()
 {
     QFETCH(QString, button);
     QFETCH(int, switches);
@@ -485,7 +485,7 @@ void TestConfigureCallbox::deploy()
         QCOMPARE(spy.first().first().toInt(), 4);
 }
 
-void TestConfigureCallbox::updateSoftware_data()
+void ConfigureCallboxTest::updateSoftware_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("button");
@@ -497,7 +497,7 @@ void TestConfigureCallbox::updateSoftware_data()
     QTest::newRow("gone back") << "/images/vr5.02.bin" << "BackButton" << true << 0;
 }
 
-void TestConfigureCallbox::updateSoftware()
+void ConfigureCallboxTest::updateSoftware()
 {
     QFETCH(QString, answer);
     QFETCH(QString, button);
@@ -541,7 +541,7 @@ void TestConfigureCallbox::updateSoftware()
         QCOMPARE(switched.first().first().toInt(), 3);
 }
 
-void TestConfigureCallbox::upload_data()
+void ConfigureCallboxTest::upload_data()
 {
     QTest::addColumn<QByteArray>("slot");
     QTest::addColumn<int>("type");
@@ -551,7 +551,7 @@ void TestConfigureCallbox::upload_data()
     QTest::newRow("battery") << QByteArray("onUploadBatteryButtonClicked") << int(BATTERY_MSG);
 }
 
-void TestConfigureCallbox::upload()
+void ConfigureCallboxTest::upload()
 {
     QFETCH(QByteArray, slot);
     QFETCH(int, type);
@@ -594,7 +594,7 @@ void TestConfigureCallbox::upload()
 // The wheel over a combo box that does not have the focus changes nothing,
 // and is left unaccepted: the window system's wheel event then goes on to
 // the page around it, which scrolls. With the focus the wheel works.
-void TestConfigureCallbox::wheelLeavesUnfocusedCombos_data()
+void ConfigureCallboxTest::wheelLeavesUnfocusedCombos_data()
 {
     QTest::addColumn<QByteArray>("combo");
     QTest::addColumn<int>("start");
@@ -603,7 +603,7 @@ void TestConfigureCallbox::wheelLeavesUnfocusedCombos_data()
     QTest::newRow("TpPrBtnBox") << QByteArray("TpPrBtnBox") << 0; // two entries in this mode
 }
 
-void TestConfigureCallbox::wheelLeavesUnfocusedCombos()
+void ConfigureCallboxTest::wheelLeavesUnfocusedCombos()
 {
     QFETCH(QByteArray, combo);
     QFETCH(int, start);
@@ -645,7 +645,7 @@ void TestConfigureCallbox::wheelLeavesUnfocusedCombos()
 
 // Each kind of file dialog starts where the user last took a file of that
 // kind, and no other kind follows it there.
-void TestConfigureCallbox::dialogsReopenInTheirKindsFolder_data()
+void ConfigureCallboxTest::dialogsReopenInTheirKindsFolder_data()
 {
     QTest::addColumn<QByteArray>("button");
     QTest::addColumn<QString>("fileName");
@@ -654,7 +654,7 @@ void TestConfigureCallbox::dialogsReopenInTheirKindsFolder_data()
     QTest::newRow("settings file") << QByteArray("LoadSettingsFileButton") << "box.json";
 }
 
-void TestConfigureCallbox::dialogsReopenInTheirKindsFolder()
+void ConfigureCallboxTest::dialogsReopenInTheirKindsFolder()
 {
     QFETCH(QByteArray, button);
     QFETCH(QString, fileName);
@@ -705,7 +705,7 @@ void TestConfigureCallbox::dialogsReopenInTheirKindsFolder()
 
 // The confirmations name the image with its size, the mode, and the message,
 // its file and the language of the slot it goes to.
-void TestConfigureCallbox::noticesNameWhatTheyAreAbout()
+void ConfigureCallboxTest::noticesNameWhatTheyAreAbout()
 {
     QTemporaryDir folder;
     const QString image = folder.filePath(QStringLiteral("vr5.02.bin"));
@@ -737,7 +737,7 @@ void TestConfigureCallbox::noticesNameWhatTheyAreAbout()
 // Narrow, the action buttons go under the name and the cards into one
 // column; wide, they are side by side. Either way nothing needs more room
 // than the page has.
-void TestConfigureCallbox::narrowPageStacks()
+void ConfigureCallboxTest::narrowPageStacks()
 {
     // In a scroll area, as in the window: the page gets the width there is.
     QScrollArea area;
@@ -770,5 +770,5 @@ void TestConfigureCallbox::narrowPageStacks()
     QTRY_COMPARE(left->y(), right->y());
 }
 
-QTEST_MAIN(TestConfigureCallbox)
+QTEST_MAIN(ConfigureCallboxTest)
 #include "tst_configurecallbox.moc"

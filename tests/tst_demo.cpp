@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -407,6 +408,48 @@ private Q_SLOTS:
         QVERIFY(!output.contains(QStringLiteral("end update software success")));
     }
 
+    // Play on a message card of the running tool: the driver chooses its
+    // tone through the card's file dialog and presses Play. The media back
+    // end the package depends on must move the player's position, and the
+    // preview must end on its own with the card ready again; a player that
+    // cannot play shows its reason on the card, which the driver passes on.
+    void previewPlaysInTheRunningTool()
+    {
+        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/vr520x-tool");
+        const QString driver = QCoreApplication::applicationDirPath() + QStringLiteral("/libvr520x-demodriver.so");
+        QVERIFY2(QFileInfo(program).isExecutable(), "build the vr520x-tool target");
+        QVERIFY2(QFileInfo::exists(driver), "build the vr520x-demodriver target");
+        // A tool starting elsewhere for this user clears the converted
+        // messages of the cache; this one converts into a cache of its own.
+        OwnUserCache cache;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), driver);
+        environment.insert(QStringLiteral("VR520X_DRIVE"), QStringLiteral("play"));
+        environment.remove(QStringLiteral("VR520X_DRIVE_IMAGE"));
+        QProcess tool;
+        tool.setProcessEnvironment(environment);
+        tool.setProcessChannelMode(QProcess::MergedChannels);
+        tool.start(program, {QStringLiteral("--demo")});
+        QVERIFY(tool.waitForStarted());
+        // The page's own limits end a preview within seconds of a one-second tone.
+        const bool finished = tool.waitForFinished(60000);
+        if (!finished) {
+            tool.kill();
+            tool.waitForFinished(5000);
+        }
+        const QString output = QString::fromLocal8Bit(tool.readAll());
+        // What the driver and the player said, without the serial traffic.
+        const QString said = output.split(QLatin1Char('\n'))
+                                 .filter(QRegularExpression(QStringLiteral("^driver: |WARNING|CRITICAL|preview")))
+                                 .join(QLatin1Char('\n'));
+        QVERIFY2(finished, qPrintable(said));
+        QVERIFY2(output.contains(QStringLiteral("driver: playing")), qPrintable(said));
+        QVERIFY2(output.contains(QStringLiteral("driver: played")), qPrintable(said));
+        QVERIFY2(!output.contains(QStringLiteral("driver: play-failed")), qPrintable(said));
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tool.exitCode(), 0);
+    }
+
     // The tool's own command line; none of these rows but the last opens a
     // window, and --help and --version need no display at all.
     void commandLine_data()
@@ -427,7 +470,7 @@ private Q_SLOTS:
                                                          "TYPE:NTH:ACTION[:VALUE], for example C6:2:nack.");
         QTest::newRow("unknown fault lists the actions")
             << QStringList{"--demo-fault", "C6:2:explode"} << true << 1
-            << QStringLiteral("ACTION is one of: nack, other-type, wrong-start, bad-crc, wrong-index, raw, silence, "
+            << QStringLiteral("ACTION is one of: nack, other-type, wrong-start, bad-crc, wrong-index, raw, silence, lost, "
                               "drop, dribble, split, trickle.");
         QTest::newRow("quit after a time that is no number")
             << QStringList{"--quit-after", "soon"} << true << 1

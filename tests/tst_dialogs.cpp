@@ -56,7 +56,7 @@ public:
 };
 }
 
-class NoticeDialogTest : public QObject
+class DialogsTest : public QObject
 {
     Q_OBJECT
 
@@ -172,5 +172,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(NoticeDialogTest)
+QTEST_MAIN(DialogsTest)
 #include "tst_dialogs.moc"

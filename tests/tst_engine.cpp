@@ -5,13 +5,23 @@
 #include "config/callboxrecord.h"
 #include "config/languageandkind.h"
 #include "engine/callboxsession.h"
+#include "engine/failuresentence.h"
+#include "engine/installplaces.h"
+#include "engine/outcomecause.h"
 #include "engine/presencewatcher.h"
+#include "jobs/transferjobs.h"
 #include "fakeports.h"
 #include "logcapture.h"
+#include "readforms.h"
+#include "signalvalues.h"
 #include "imagebytes.h"
+#include "protocol/crc16.h"
+#include "protocol/frame.h"
 #include "sim/callboxsim.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,8 +30,10 @@
 #include <cstring>
 #include <memory>
 
+#include <unistd.h>
+
 using Fault = CallboxSim::Fault;
-using Kind = CallboxSession::Kind;
+using Kind = Action::Kind;
 using Status = TransferOutcome::Status;
 using Cause = TransferOutcome::Cause;
 Q_DECLARE_METATYPE(Fault)
@@ -71,10 +83,9 @@ class EngineTest : public QObject
         return path;
     }
 
-    // Starts `kind` on the simulator's port and waits for its one result.
-    TransferOutcome run(Kind kind, const QString &file = QString())
+    // Asks for `kind` on the simulator's port.
+    void request(Kind kind, const QString &file = QString())
     {
-        QSignalSpy finished(m_session.get(), &CallboxSession::finished);
         const QString port = m_sim->portName();
         switch (kind) {
         case Kind::ReadCfg:
@@ -90,6 +101,13 @@ class EngineTest : public QObject
             m_session->uploadMessage(port, file, Language::Spanish, RADIO_MSG);
             break;
         }
+    }
+
+    // Starts `kind` on the simulator's port and waits for its one result.
+    TransferOutcome run(Kind kind, const QString &file = QString())
+    {
+        QSignalSpy finished(m_session.get(), &CallboxSession::finished);
+        request(kind, file);
         if (!QTest::qWaitFor([&] { return !finished.isEmpty(); }, kWaitMs))
             return TransferOutcome::failure(QStringLiteral("test: no result"), Cause::None);
         QTest::qWait(50); // a second result would come from the same event loop turn
@@ -157,6 +175,103 @@ private Q_SLOTS:
         const QByteArray wav = wavOf(samples);
         QVERIFY(run(Kind::UploadAudio, writeFile(QStringLiteral("msg.wav"), wav)).ok());
         QCOMPARE(m_sim->audio(7), wav.left(44) + QByteArray(212, '\0') + samples);
+    }
+
+    // A read asks once and acknowledges every packet of the reply, and the
+    // reply that ends it.
+    void readFrames_data() { addReadForms(); }
+    void readFrames()
+    {
+        QFETCH(bool, shortForm);
+        QFETCH(QList<int>, packets);
+        m_sim->setCfgForm(shortForm ? CallboxSim::CfgForm::Short : CallboxSim::CfgForm::Full);
+        m_sim->setCfgPackets(packets);
+        LogCapture log;
+        QVERIFY(run(Kind::ReadCfg).ok());
+        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end read cfg success")));
+        const int dataPackets = packets.isEmpty() ? 1 : packets.size();
+        QList<QByteArray> expectedSent{QByteArray::fromHex("680300C086")};
+        for (int i = 0; i < dataPackets + 1; ++i)
+            expectedSent.append(QByteArray::fromHex("680300F086"));
+        QCOMPARE(m_sim->received(), expectedSent);
+    }
+
+    // A message goes out as one announcement (slot, size, packet count) and
+    // packets of 1024 bytes, the first starting with the file's header padded
+    // out to 256 bytes.
+    void messageUploadFrames()
+    {
+        const QByteArray samples = imageOf(30000);
+        const QByteArray wav = wavOf(samples);
+        QSignalSpy uploaded(m_session.get(), &CallboxSession::finished);
+        QVERIFY(m_session->uploadMessage(m_sim->portName(), writeFile(QStringLiteral("msg.wav"), wav),
+                                         Language::Spanish, BATTERY_MSG));
+        QVERIFY(uploaded.wait(kWaitMs));
+        QVERIFY(uploaded.first().at(1).value<TransferOutcome>().ok());
+        QCOMPARE(m_sim->received(Frame::kAudioInfo),
+                 QList<QByteArray>{QByteArray::fromHex("680C00CC08307600001F000000" "86")});
+        const QList<QByteArray> packets = m_sim->received(Frame::kAudioData);
+        QCOMPARE(packets.size(), 31);
+        QCOMPARE(packets.first().mid(8, 256), wav.left(44) + QByteArray(212, '\0'));
+        QCOMPARE(packets.last().size(), 304 + 11);
+        QCOMPARE(m_sim->audio(8), wav.left(44) + QByteArray(212, '\0') + samples);
+    }
+
+    // A deploy goes out as one announcement of the 46 bytes and one data frame
+    // that carries them with their checksum: settings and name as the factory
+    // ones send the flag byte as 0.
+    void deployFrames()
+    {
+        QByteArray record = CallboxRecord::bytes(CallboxRecord::factoryDefault());
+        record[8] = 0;
+        const quint16 crc = calcCrc16(reinterpret_cast<const quint8 *>(record.constData()), 46);
+        const QByteArray dataFrame = QByteArray::fromHex("683600CA002E00") + record + char(crc & 0xFF) + char(crc >> 8)
+                                     + char(0x86);
+        QSignalSpy percents(m_session.get(), &CallboxSession::progress);
+        QSignalSpy deployed(m_session.get(), &CallboxSession::finished);
+        LogCapture log;
+        m_session->deploy(m_sim->portName(), CallboxRecord::forDeploy(CallboxRecord::factoryDefault(), 0));
+        QVERIFY(deployed.wait(kWaitMs));
+        QVERIFY(deployed.first().at(1).value<TransferOutcome>().ok());
+        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end update cfg success")));
+        QCOMPARE(m_sim->received(), (QList<QByteArray>{QByteArray::fromHex("680800C82E0001000086"), dataFrame}));
+        QCOMPARE(m_sim->record(), record);
+        // (kind, percent): 0 just before the settings frame goes, which a
+        // station takes as "the box may hold them from now on".
+        QCOMPARE(progressValues(percents, 1), (QList<int>{0, 100}));
+    }
+
+    // A deploy that fails sends no data frame after a refused or unanswered
+    // announcement, and the one data frame once; its failure is logged once.
+    void deployFailureFrames_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("dataFrames");
+        QTest::newRow("NACK on the announcement")
+            << Fault(Frame::kAppCfgUpdateInfo, 1, Fault::Nack) << "recv nack" << 0;
+        QTest::newRow("0xC1 on the data frame")
+            << Fault(Frame::kAppCfgUpdateData, 1, Fault::OtherType, Frame::kAppCfgInfo) << "recv unknown msg" << 1;
+        QTest::newRow("silence on the announcement")
+            << Fault(Frame::kAppCfgUpdateInfo, 1, Fault::Silence) << "no reply from call box" << 0;
+        QTest::newRow("silence on the data frame")
+            << Fault(Frame::kAppCfgUpdateData, 1, Fault::Silence) << "第 0 包未收到ACK" << 1;
+    }
+    void deployFailureFrames()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QString, failure);
+        QFETCH(int, dataFrames);
+        m_sim->addFault(fault);
+        QSignalSpy percents(m_session.get(), &CallboxSession::progress);
+        LogCapture log;
+        const TransferOutcome outcome = run(Kind::DeployCfg);
+        QCOMPARE(int(outcome.status), int(Status::Failed));
+        QCOMPARE(outcome.text, failure);
+        QCOMPARE(log.count(QtCriticalMsg, failure), 1);
+        QCOMPARE(m_sim->received(Frame::kAppCfgUpdateData).size(), dataFrames);
+        // The settings frame's 0 comes only where it went out.
+        QCOMPARE(progressValues(percents, 1), dataFrames ? QList<int>{0} : QList<int>());
     }
 
     void failuresAreTyped_data()
@@ -258,19 +373,219 @@ private Q_SLOTS:
         QCOMPARE(int(outcome.cause), int(Cause::PortOpen));
     }
 
-    // A second request while one runs gets its own Busy result; the first goes on.
+    // A port that fails is told by what went wrong with it, in the words
+    // that fit this machine: a port named that is not there, one the user
+    // may not use (the tool's access rule installed or not), and a port
+    // whose other end hangs up in the middle, which is a removal told at
+    // once rather than at the reply's deadline.
+    void openErrors_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("ruleInstalled");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("sentence"); // %1: the port
+        QTest::newRow("named port missing")
+            << "missing" << false << int(Status::Failed) << "no-device"
+            << "There is no port %1. Check the port name, or connect the call box and try again.";
+        QTest::newRow("permission, no access rule")
+            << "permission" << false << int(Status::Failed) << "permission"
+            << "You may not use %1. Install the tool's package (it grants access), or add your user to the group "
+               "dialout and log in again.";
+        QTest::newRow("permission, access rule installed")
+            << "permission" << true << int(Status::Failed) << "permission"
+            << "You may not use %1. Only the user at the computer's own screen and keyboard, and members of the "
+               "group dialout, may: log in there, or add your user to the group dialout and log in again.";
+        QTest::newRow("hang-up mid-transfer")
+            << "hang-up" << false << int(Status::DeviceRemoved) << "device-removed" << "USB-C has been unplugged.";
+    }
+    void openErrors()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, ruleInstalled);
+        QFETCH(int, status);
+        QFETCH(QString, cause);
+        QFETCH(QString, sentence);
+        // The rule where an install beside a program in bin/ keeps it.
+        QTemporaryDir install;
+        QVERIFY(install.isValid());
+        const QString bin = install.filePath(QStringLiteral("bin"));
+        const QString rule = InstallPlaces::accessRulePaths(bin).value(0);
+        QVERIFY2(rule.startsWith(install.path()), qPrintable(rule));
+        if (ruleInstalled) {
+            QVERIFY(QDir().mkpath(QFileInfo(rule).absolutePath()));
+            QFile file(rule);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        PortAccess access;
+        access.ruleInstalled = InstallPlaces::accessRuleInstalled({rule});
+        QCOMPARE(access.ruleInstalled, ruleInstalled);
+
+        QString port = m_sim->portName();
+        QSignalSpy finished(m_session.get(), &CallboxSession::finished);
+        QElapsedTimer sinceHangUp;
+        if (how == QLatin1String("missing")) {
+            port = QStringLiteral("/dev/no-call-box-here");
+            m_session->read(port);
+        } else if (how == QLatin1String("permission")) {
+            // Nobody may open the device file; root opens anything, so the
+            // port is opened as the user nobody then (real and effective, as
+            // the check of the file's mode goes by the real one).
+            QVERIFY(QFile::setPermissions(port, QFileDevice::Permissions()));
+            const bool root = ::geteuid() == 0;
+            if (root)
+                QVERIFY(::setresuid(65534, 65534, 0) == 0);
+            m_session->read(port);
+            const bool ended = QTest::qWaitFor([&] { return !finished.isEmpty(); }, kWaitMs);
+            if (root)
+                QVERIFY(::setresuid(0, 0, 0) == 0);
+            QVERIFY(ended);
+        } else {
+            // The call box answers slowly; its end goes while the tool
+            // waits for a reply, and the port list has not caught up yet.
+            m_sim->addFault(Fault(CallboxSim::kAnyType, 2, Fault::Dribble, 100));
+            m_session->updateSoftware(port, writeFile(QStringLiteral("sw.bin"), imageOf(20000)));
+            QVERIFY(QTest::qWaitFor([&] { return m_sim->received().size() >= 2; }, kWaitMs));
+            m_sim->unplug();
+            sinceHangUp.start();
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !finished.isEmpty(); }, kWaitMs));
+        const qint64 hangUpMs = sinceHangUp.isValid() ? sinceHangUp.elapsed() : 0;
+        QTest::qWait(50); // a second result would come from the same event loop turn
+        QCOMPARE(finished.size(), 1);
+        const Kind kind = finished.first().at(0).value<Kind>();
+        const TransferOutcome outcome = finished.first().at(1).value<TransferOutcome>();
+        QCOMPARE(int(outcome.status), status);
+        QCOMPARE(OutcomeCause::told(kind, outcome, access).causeName, QLatin1String(cause.toLatin1()));
+        QCOMPARE(FailureSentence::of(kind, outcome, access),
+                 sentence.contains(QLatin1String("%1")) ? sentence.arg(port) : sentence);
+        // Told well before a reply's time (400 ms here) or a look at the
+        // port list (500 ms) could run out.
+        QVERIFY2(hangUpMs < 250, qPrintable(QString::number(hangUpMs)));
+    }
+
+    // A second request while one runs gets its own Busy result; the first
+    // goes on undisturbed: a read refused under a read leaves the bytes the
+    // running one has collected.
+    void busyRefusal_data()
+    {
+        QTest::addColumn<Kind>("running");
+        QTest::addColumn<Kind>("refused");
+        QTest::newRow("read under an update") << Kind::UpdateSoftware << Kind::ReadCfg;
+        QTest::newRow("read under a read") << Kind::ReadCfg << Kind::ReadCfg;
+        QTest::newRow("update under a read") << Kind::ReadCfg << Kind::UpdateSoftware;
+    }
     void busyRefusal()
     {
+        QFETCH(Kind, running);
+        QFETCH(Kind, refused);
+        const QString image = writeFile(QStringLiteral("sw.bin"), imageOf(20000));
+        m_sim->setCfgPackets({40, 30});
+        m_sim->addFault(Fault(CallboxSim::kAnyType, 0, Fault::Dribble, 5)); // keep the first one running
         QSignalSpy finished(m_session.get(), &CallboxSession::finished);
-        m_session->updateSoftware(m_sim->portName(), writeFile(QStringLiteral("sw.bin"), imageOf(20000)));
+        request(running, image);
         QVERIFY(m_session->isRunning());
-        QVERIFY(m_session->refuseIfBusy(Kind::ReadCfg));
+        // A read is refused between its two packets.
+        QVERIFY(QTest::qWaitFor([&] { return running == Kind::ReadCfg ? !m_session->rxBuffer().isEmpty()
+                                                                        : m_sim->received().size() >= 2; },
+                                kWaitMs));
+        request(refused, image);
         QVERIFY(finished.wait(kWaitMs));
-        QCOMPARE(finished.first().at(0).value<Kind>(), Kind::ReadCfg);
+        QCOMPARE(finished.first().at(0).value<Kind>(), refused);
         QCOMPARE(int(finished.first().at(1).value<TransferOutcome>().cause), int(Cause::Busy));
         QVERIFY(QTest::qWaitFor([&] { return finished.size() == 2; }, kWaitMs));
-        QCOMPARE(finished.at(1).at(0).value<Kind>(), Kind::UpdateSoftware);
+        QCOMPARE(finished.at(1).at(0).value<Kind>(), running);
         QVERIFY(finished.at(1).at(1).value<TransferOutcome>().ok());
+        if (running == Kind::ReadCfg)
+            QCOMPARE(CallboxRecord::bytes(finished.at(1).at(2).value<CfgPayload>().cfg), CallboxSim::defaultRecord());
+    }
+
+    void tricklingDeviceEndsAtTheFrameDeadline()
+    {
+        // The reply's header at once, then a byte every 300 ms: never idle
+        // long enough for the no-byte limit, so only the frame deadline ends it.
+        // The no-byte limit is raised here so that a loaded machine can't
+        // end the read early by it.
+        TimeLimits limits = m_session->timeLimits();
+        limits.idleTimeoutMs = 1000;
+        m_session = std::make_unique<CallboxSession>(PortDiscovery([this] { return m_ports; }), limits);
+        m_sim->addFault(Fault(Frame::kAppCfg, 1, Fault::Trickle, 300));
+        LogCapture log;
+        QElapsedTimer timer;
+        timer.start();
+        const TransferOutcome outcome = run(Kind::ReadCfg);
+        // The whole reply would take 1.8 s; the deadline ends it at 1.2 s.
+        QVERIFY2(timer.elapsed() < limits.frameDeadlineMs + 1500, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(int(outcome.status), int(Status::Failed));
+        QVERIFY(log.contains(QtWarningMsg, QStringLiteral("frame incomplete after")));
+        QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("no reply from call box")), 1);
+    }
+
+    void readAfterNoise()
+    {
+        // Line noise waiting in the port is not taken for the reply.
+        QByteArray noise;
+        for (int i = 0; i < 700; ++i)
+            noise.append(char((i * 37 + 0x68) & 0xFF));
+        QVERIFY(m_sim->injectNoise(noise));
+        LogCapture log;
+        QVERIFY(run(Kind::ReadCfg).ok());
+        QVERIFY(log.contains(QtDebugMsg, QStringLiteral("discarded 700 bytes")));
+        QCOMPARE(m_sim->received().first(), QByteArray::fromHex("680300C086"));
+    }
+
+    void elapsedTimeText_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("125 s") << qint64(125000) << "耗时 2 分 5 秒";
+        QTest::newRow("999 ms") << qint64(999) << "耗时 0 分 0 秒";
+        QTest::newRow("an hour") << qint64(3600500) << "耗时 60 分 0 秒";
+    }
+    void elapsedTimeText()
+    {
+        QFETCH(qint64, ms);
+        QFETCH(QString, text);
+        QCOMPARE(updateElapsedText(ms), text);
+    }
+
+    // A software image goes out as one announcement and packets of 1024
+    // bytes, each with its index; the progress follows the packets.
+    void softwareUpdateFrames_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QByteArray>("announcement");
+        QTest::addColumn<QList<int>>("packetSizes");
+        QTest::addColumn<QList<int>>("progress");
+        QTest::newRow("2049 bytes") << 2049 << QByteArray::fromHex("680B00C40108000003000000" "86")
+                                    << QList<int>{1024, 1024, 1} << QList<int>{49, 99, 100};
+        QTest::newRow("1024 bytes") << 1024 << QByteArray::fromHex("680B00C40004000001000000" "86")
+                                    << QList<int>{1024} << QList<int>{100};
+    }
+    void softwareUpdateFrames()
+    {
+        QFETCH(int, size);
+        QFETCH(QByteArray, announcement);
+        QFETCH(QList<int>, packetSizes);
+        QFETCH(QList<int>, progress);
+        const QByteArray image = imageOf(size);
+        QSignalSpy percents(m_session.get(), &CallboxSession::progress);
+        LogCapture log;
+        QVERIFY(run(Kind::UpdateSoftware, writeFile(QStringLiteral("image.bin"), image)).ok());
+        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end update software success")));
+        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("耗时 0 分 0 秒")));
+
+        QCOMPARE(m_sim->received(Frame::kAppInfo), QList<QByteArray>{announcement});
+        const QList<QByteArray> packets = m_sim->received(Frame::kAppData);
+        QCOMPARE(packets.size(), packetSizes.size());
+        for (int i = 0; i < packets.size(); ++i) {
+            const QByteArray &p = packets[i];
+            QCOMPARE(p.size(), packetSizes[i] + 11);
+            QCOMPARE(int(Frame::lengthField(p)), packetSizes[i] + 9);
+            QCOMPARE(int(quint8(p[4]) | quint8(p[5]) << 8), i); // index
+        }
+        QCOMPARE(m_sim->image(), image);
+        QCOMPARE(progressValues(percents, 1), progress); // (kind, percent)
     }
 
     void cancelEndsAsCancelled()

@@ -1,6 +1,7 @@
 // The files the tool writes and reads: only a regular file is ever replaced
 // or read; a device, a pipe, a socket or a folder in its place is refused and
 // left as it was, and nothing waits on it.
+#include "fullfolder.h"
 #include "config/callboxrecord.h"
 #include "config/filekind.h"
 #include "config/messageaudio.h"
@@ -152,6 +153,85 @@ private Q_SLOTS:
         // Nothing beside it either.
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden),
                  (QStringList{QStringLiteral("target"), QStringLiteral("tone.wav")}));
+    }
+
+    // A report that goes away or is emptied while the station runs is
+    // written anew as a new one is: header first, then the next line.
+    void reportWrittenAnewStartsWithItsHeader_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("deleted") << QStringLiteral("deleted");
+        QTest::newRow("emptied") << QStringLiteral("emptied");
+        QTest::newRow("replaced by an empty file") << QStringLiteral("replaced");
+    }
+    void reportWrittenAnewStartsWithItsHeader()
+    {
+        QFETCH(QString, what);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("report.csv"));
+        ProvisionReport report(path);
+        QString error;
+        QVERIFY2(report.open(&error), qPrintable(error));
+        ProvisionReport::Line line;
+        line.time = QDateTime::currentDateTime();
+        line.serial = QStringLiteral("SN-1");
+        QVERIFY2(report.append(line, &error), qPrintable(error));
+        if (what == QLatin1String("deleted")) {
+            QVERIFY(QFile::remove(path));
+        } else if (what == QLatin1String("emptied")) {
+            QVERIFY(QFile::resize(path, 0));
+        } else {
+            const QString fresh = dir.filePath(QStringLiteral("fresh.csv"));
+            QVERIFY(writeFile(fresh, QByteArray()));
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::rename(fresh, path));
+        }
+        line.serial = QStringLiteral("SN-2");
+        QVERIFY2(report.append(line, &error), qPrintable(error));
+        const QList<QByteArray> lines = bytesOf(path).split('\n');
+        QCOMPARE(lines.size(), 3); // header, SN-2, and the end of the last line
+        QCOMPARE(QString::fromUtf8(lines.at(0)), QString(ProvisionReport::kHeader));
+        QVERIFY2(lines.at(1).contains(",SN-2,"), lines.at(1).constData());
+    }
+
+    // A disk that fills up is told by the system's own words, also when it
+    // took part of the bytes before it was full.
+    void fullDiskGivesTheSystemsReason_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<int>("room"); // bytes left on the disk
+        QTest::newRow("settings file, no room") << QStringLiteral("save") << 0;
+        QTest::newRow("settings file, room for part of it") << QStringLiteral("save") << 8192;
+        QTest::newRow("report line, no room") << QStringLiteral("report") << 0;
+    }
+    void fullDiskGivesTheSystemsReason()
+    {
+        QFETCH(QString, writer);
+        QFETCH(int, room);
+        FullFolder disk;
+        if (!disk.valid())
+            QSKIP("no file system of its own can be mounted here (root only)");
+        const QString path = disk.filePath(writer == QLatin1String("save") ? QStringLiteral("fleet.bin")
+                                                                           : QStringLiteral("report.csv"));
+        QString error;
+        bool written = false;
+        if (writer == QLatin1String("save")) {
+            QVERIFY(disk.leaveRoom(room));
+            written = AtomicWrite::save(path, QByteArray(40000, 's'), &error);
+        } else {
+            ProvisionReport report(path);
+            QVERIFY2(report.open(&error), qPrintable(error));
+            QVERIFY(disk.leaveRoom(room));
+            ProvisionReport::Line line;
+            line.time = QDateTime::currentDateTime();
+            line.serial = QStringLiteral("SN-1");
+            for (int i = 0; i < 2000; ++i) // more than the header's page holds
+                line.steps.append(QStringLiteral("read"));
+            written = report.append(line, &error);
+        }
+        QVERIFY(!written);
+        QCOMPARE(error, QStringLiteral("No space left on device"));
     }
 
     // Every input file, over every kind: only a regular file or a link to one

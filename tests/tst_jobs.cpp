@@ -11,12 +11,12 @@
 #include "jobs/transferjobs.h"
 #include "imagebytes.h"
 #include "logcapture.h"
+#include "readforms.h"
 #include "tonewav.h"
 #include "modalcloser.h"
 #include "otherworkingfolder.h"
 #include "usercache.h"
 #include "signalvalues.h"
-#include "protocol/crc16.h"
 #include "protocol/frame.h"
 #include "protocol/seriallink.h"
 #include "ui/home.h"
@@ -57,11 +57,6 @@ constexpr int kTimeoutMs = 400;   // shortened serial time limit: no byte for th
 constexpr int kFrameDeadlineMs = 1200; // shortened: a frame's bytes all there by then
 constexpr int kWaitMs = 10000;    // upper bound for a whole job in a test
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(text);
-}
-
 Fault fault(quint8 onType, int nth, Fault::Action action, int value = 0)
 {
     Fault f;
@@ -72,7 +67,7 @@ Fault fault(quint8 onType, int nth, Fault::Action action, int value = 0)
     return f;
 }
 
-using Kind = TransferRunner::Kind;
+using Kind = Action::Kind;
 
 QByteArray recordBytes(const CallboxCfg &cfg)
 {
@@ -94,7 +89,7 @@ QByteArray sampleRecord()
 } // namespace
 
 // Reads, deploys, software updates and message uploads through the window.
-class TransferJobsTest : public QObject
+class JobsTest : public QObject
 {
     Q_OBJECT
 
@@ -176,14 +171,7 @@ private Q_SLOTS:
 
     // --- read -------------------------------------------------------------
 
-    void readConfiguration_data()
-    {
-        QTest::addColumn<bool>("shortForm");
-        QTest::addColumn<QList<int>>("packets");
-        QTest::newRow("70 bytes in one packet") << false << QList<int>{};
-        QTest::newRow("70 bytes in two packets of 35") << false << QList<int>{35, 35};
-        QTest::newRow("38-byte form") << true << QList<int>{};
-    }
+    void readConfiguration_data() { addReadForms(); }
     void readConfiguration()
     {
         QFETCH(bool, shortForm);
@@ -199,11 +187,7 @@ private Q_SLOTS:
 
         QCOMPARE(f().modals().count(), 0);
         QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end read cfg success")));
-        const int dataPackets = packets.isEmpty() ? 1 : packets.size();
-        QList<QByteArray> expectedSent{hex("680300C086")};
-        for (int i = 0; i < dataPackets + 1; ++i)
-            expectedSent.append(hex("680300F086"));
-        QCOMPARE(m_sim->received(), expectedSent);
+        // The frames of a read are the engine's test; here, what the window took and shows.
 
         QByteArray expectedRecord = sampleRecord();
         if (shortForm)
@@ -421,46 +405,20 @@ private Q_SLOTS:
         QCOMPARE(f().modals().count(), 0);
     }
 
+    // A read that ends at the frame deadline (timed by the engine's test) is
+    // told once, on the Home page, and leaves nothing to ask at closing.
     void tricklingDeviceEndsAtTheFrameDeadline()
     {
-        // The reply's header at once, then a byte every 300 ms: never idle
-        // long enough for the no-byte limit, so only the frame deadline ends it.
-        // The no-byte limit is raised here so that a loaded machine can't
-        // end the read early by it.
         f().limits.idleTimeoutMs = 1000;
         m_sim->addFault(fault(Frame::kAppCfg, 1, Fault::Trickle, 300));
         startWindow();
-        LogCapture log;
-        QElapsedTimer timer;
-        timer.start();
         Q_EMIT f().home()->requestReadCfg();
         QVERIFY(waitForJobEnd());
-        // The whole reply would take 1.8 s; the deadline ends it at 1.2 s.
-        QVERIFY2(timer.elapsed() < kFrameDeadlineMs + 1500, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY(log.contains(QtWarningMsg, QStringLiteral("frame incomplete after")));
-        QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("no reply from call box")), 1);
         QTRY_COMPARE(f().modals().count(), 1);
         QCOMPARE(currentPage(), 0);
         w().show();
         QVERIFY(w().close());
         QCOMPARE(f().modals().count(), 1);
-    }
-
-    void readAfterNoise()
-    {
-        // Line noise waiting in the port is not taken for the reply.
-        startWindow();
-        QByteArray noise;
-        for (int i = 0; i < 700; ++i)
-            noise.append(char((i * 37 + 0x68) & 0xFF));
-        QVERIFY(m_sim->injectNoise(noise));
-        LogCapture log;
-        Q_EMIT f().home()->requestReadCfg();
-        QVERIFY(waitForJobEnd());
-        QCOMPARE(currentPage(), 1);
-        QCOMPARE(f().modals().count(), 0);
-        QVERIFY(log.contains(QtDebugMsg, QStringLiteral("discarded 700 bytes")));
-        QCOMPARE(m_sim->received().first(), hex("680300C086"));
     }
 
     // A port that won't open is told by why: held by another program, or
@@ -595,7 +553,9 @@ private Q_SLOTS:
         QFETCH(bool, linkFirst);
         QFETCH(QString, secondLine);
         m_sim->addFault(fault(Frame::kAppData, 0, Fault::Dribble, 40));
-        m_sim->addFault(fault(Frame::kAppCfgUpdateData, 1, Fault::Dribble, 150));
+        // A deploy is one reply: slow enough to outlast a presence check
+        // that a loaded machine runs late, well within the frame deadline.
+        m_sim->addFault(fault(Frame::kAppCfgUpdateData, 1, Fault::Dribble, 300));
         m_sim->addFault(fault(Frame::kAudioData, 0, Fault::Dribble, 40));
         startWindow();
         startTransfer(Kind(kind));
@@ -622,6 +582,28 @@ private Q_SLOTS:
         QCOMPARE(currentPage(), 0);
         QVERIFY(!check->isActive());
         QCOMPARE(log.texts(QtCriticalMsg).size(), 1); // the failure, logged once
+    }
+
+    // The call box's end of the link hangs up mid-transfer while the port
+    // list still shows it: a removal, told at once with what did not
+    // finish, and nothing follows when the list catches up.
+    void droppedLinkIsARemoval()
+    {
+        m_sim->addFault(fault(Frame::kAppData, 2, Fault::DropLink, 0));
+        startWindow();
+        QTimer *check = f().timer("deviceCheckTimer");
+        check->start(500); // as after a read
+        LogCapture log;
+        startTransfer(Kind::UpdateSoftware);
+        QVERIFY(waitForJobEnd());
+        QTRY_COMPARE(f().modals().count(), 1);
+        f().unplug();
+        QTest::qWait(1500); // three presence intervals: nothing follows
+        QCOMPARE(f().modals().seen(),
+                 QStringList{QStringLiteral("Warning|USB-C has been unplugged.\nThe software update did not finish. "
+                                            "Connect the call box and start the update again.")});
+        QCOMPARE(currentPage(), 0);
+        QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("第 1 包未收到ACK")), 1);
     }
 
     // A link failure told while the call box was still listed: the unplug
@@ -809,12 +791,10 @@ private Q_SLOTS:
         QVERIFY(waitForJobEnd());
         QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end update cfg success")));
 
-        // Settings and name as the defaults: the flag byte goes out as 0.
+        // Settings and name as the defaults: the flag byte goes out as 0. The
+        // frames it goes out in are the engine's test; here, what the box holds.
         QByteArray record = recordBytes(CallboxRecord::factoryDefault());
         record[8] = 0;
-        const quint16 crc = calcCrc16(reinterpret_cast<const quint8 *>(record.constData()), 46);
-        const QByteArray dataFrame = hex("683600CA002E00") + record + char(crc & 0xFF) + char(crc >> 8) + char(0x86);
-        QCOMPARE(m_sim->received(), (QList<QByteArray>{hex("680800C82E0001000086"), dataFrame}));
         QCOMPARE(m_sim->record(), record);
         QCOMPARE(progressValues(progress), QList<int>{100});
 
@@ -832,34 +812,65 @@ private Q_SLOTS:
         QCOMPARE(f().label("PathLabel")->text(), QStringLiteral("Home / Configure Call Box / Deployment"));
         QCOMPARE(bar(f().updating("updatingCfg"))->value(), 0);
         QCOMPARE(f().updated("updatedCfg")->findChild<QLabel *>(QStringLiteral("UpdatedLabel"))->text(),
-                 QStringLiteral("VR520X - ") + QString(16, QChar(0))
-                     + QStringLiteral(" deployment successful"));
+                 QStringLiteral("VR520X -  deployment successful")); // no call box read: no serial number
         QCOMPARE(f().modals().count(), 0);
+    }
+
+    // The serial number read, as the progress and outcome pages name the call
+    // box: without the zero bytes that fill it out to 16.
+    void pagesNameTheCallBoxRead_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("updating");
+        QTest::addColumn<QString>("updated");
+        QTest::newRow("deploy") << Kind::DeployCfg << "updatingCfg|Deploying VR520X - SN-0042 configuration and settings"
+                                << "updatedCfg|VR520X - SN-0042 deployment successful";
+        QTest::newRow("software update") << Kind::UpdateSoftware
+                                         << "updatingSoft|Updating VR520X - SN-0042 with latest software"
+                                         << "updatedSoft|VR520X - SN-0042 is updated with latest software";
+    }
+    void pagesNameTheCallBoxRead()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, updating);
+        QFETCH(QString, updated);
+        m_sim->setSerial(QByteArray("SN-0042") + QByteArray(9, '\0'));
+        startWindow();
+        startTransfer(Kind::ReadCfg);
+        QVERIFY(waitForJobEnd());
+        QCOMPARE(currentPage(), 1);
+
+        startTransfer(kind);
+        const QStringList updatingPage = updating.split(QLatin1Char('|'));
+        QCOMPARE(f().updating(qPrintable(updatingPage.at(0)))->findChild<QLabel *>(QStringLiteral("UpdatingLabel"))->text(),
+                 updatingPage.at(1));
+        QVERIFY(waitForJobEnd());
+        const QStringList updatedPage = updated.split(QLatin1Char('|'));
+        QTRY_COMPARE_WITH_TIMEOUT(f().updated(qPrintable(updatedPage.at(0)))->findChild<QLabel *>(QStringLiteral("UpdatedLabel"))->text(),
+                                  updatedPage.at(1), 5000);
     }
 
     void deployFailures_data()
     {
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<QString>("failure");
-        QTest::addColumn<int>("dataFrames");
         QTest::addColumn<QString>("sentence");
         // A NACK is the box refusing; a silence or a stranger frame is the link.
         const QString link = QStringLiteral("Deploying the settings failed. Check the USB-C connection and try again.");
-        QTest::newRow("NACK on the announcement") << fault(Frame::kAppCfgUpdateInfo, 1, Fault::Nack) << "recv nack" << 0
+        QTest::newRow("NACK on the announcement") << fault(Frame::kAppCfgUpdateInfo, 1, Fault::Nack) << "recv nack"
                                                   << QStringLiteral("The call box refused the settings.");
         QTest::newRow("0xC1 on the data frame")
-            << fault(Frame::kAppCfgUpdateData, 1, Fault::OtherType, Frame::kAppCfgInfo) << "recv unknown msg" << 1
-            << link;
+            << fault(Frame::kAppCfgUpdateData, 1, Fault::OtherType, Frame::kAppCfgInfo) << "recv unknown msg" << link;
         QTest::newRow("silence on the announcement")
-            << fault(Frame::kAppCfgUpdateInfo, 1, Fault::Silence) << "no reply from call box" << 0 << link;
+            << fault(Frame::kAppCfgUpdateInfo, 1, Fault::Silence) << "no reply from call box" << link;
         QTest::newRow("silence on the data frame")
-            << fault(Frame::kAppCfgUpdateData, 1, Fault::Silence) << "第 0 包未收到ACK" << 1 << link;
+            << fault(Frame::kAppCfgUpdateData, 1, Fault::Silence) << "第 0 包未收到ACK" << link;
     }
+    // What the window shows of a failed deploy; its frames are the engine's test.
     void deployFailures()
     {
         QFETCH(Fault, fault);
         QFETCH(QString, failure);
-        QFETCH(int, dataFrames);
         QFETCH(QString, sentence);
         m_sim->addFault(fault);
         startWindow();
@@ -869,7 +880,6 @@ private Q_SLOTS:
         Q_EMIT f().configure()->requestPageSwitch(4);
         QVERIFY(waitForJobEnd());
         QCOMPARE(log.count(QtCriticalMsg, failure), 1);
-        QCOMPARE(m_sim->received(Frame::kAppCfgUpdateData).size(), dataFrames);
         QTRY_COMPARE(f().modals().count(), 1);
         QCOMPARE(f().modals().seen().first(), QStringLiteral("Warning|") + sentence);
         QVERIFY(progress.isEmpty());
@@ -899,19 +909,13 @@ private Q_SLOTS:
     void softwareUpdate_data()
     {
         QTest::addColumn<int>("size");
-        QTest::addColumn<QByteArray>("announcement");
-        QTest::addColumn<QList<int>>("packetSizes");
         QTest::addColumn<QList<int>>("progress");
-        QTest::newRow("2049 bytes") << 2049 << hex("680B00C40108000003000000" "86") << QList<int>{1024, 1024, 1}
-                                    << QList<int>{49, 99, 100};
-        QTest::newRow("1024 bytes") << 1024 << hex("680B00C40004000001000000" "86") << QList<int>{1024}
-                                    << QList<int>{100};
+        QTest::newRow("2049 bytes") << 2049 << QList<int>{49, 99, 100};
+        QTest::newRow("1024 bytes") << 1024 << QList<int>{100};
     }
     void softwareUpdate()
     {
         QFETCH(int, size);
-        QFETCH(QByteArray, announcement);
-        QFETCH(QList<int>, packetSizes);
         QFETCH(QList<int>, progress);
         const QByteArray image = imageOf(size);
         startWindow();
@@ -922,18 +926,7 @@ private Q_SLOTS:
         QCOMPARE(currentPage(), 3);
         QCOMPARE(f().label("TitleLabel")->text(), QStringLiteral("Updating Software"));
         QVERIFY(waitForJobEnd());
-        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end update software success")));
-        QVERIFY(log.contains(QtInfoMsg, QStringLiteral("耗时 0 分 0 秒")));
-
-        QCOMPARE(m_sim->received(Frame::kAppInfo), QList<QByteArray>{announcement});
-        const QList<QByteArray> packets = m_sim->received(Frame::kAppData);
-        QCOMPARE(packets.size(), packetSizes.size());
-        for (int i = 0; i < packets.size(); ++i) {
-            const QByteArray &p = packets[i];
-            QCOMPARE(p.size(), packetSizes[i] + 11);
-            QCOMPARE(int(Frame::lengthField(p)), packetSizes[i] + 9);
-            QCOMPARE(int(quint8(p[4]) | quint8(p[5]) << 8), i); // index
-        }
+        // What goes over the wire is the engine's test; here, what the window shows of it.
         QCOMPARE(m_sim->image(), image);
         QCOMPARE(progressValues(bars), progress);
 
@@ -965,9 +958,6 @@ private Q_SLOTS:
         QTest::newRow("another type on the announcement")
             << QList<Fault>{fault(Frame::kAppInfo, 1, Fault::OtherType, Frame::kAppCfgInfo)} << "recv unknown msg"
             << QList<int>{} << "recv unknown msg" << link;
-        QTest::newRow("link dropped mid-transfer")
-            << QList<Fault>{fault(Frame::kAppData, 2, Fault::DropLink, 0)} << "第 1 包未收到ACK" << QList<int>{49, 0}
-            << "第 1 包未收到ACK" << link;
     }
     void softwareUpdateFailures()
     {
@@ -1185,21 +1175,6 @@ private Q_SLOTS:
         QCOMPARE(f().modals().count(), 0);
     }
 
-    void elapsedTimeText_data()
-    {
-        QTest::addColumn<qint64>("ms");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("125 s") << qint64(125000) << "耗时 2 分 5 秒";
-        QTest::newRow("999 ms") << qint64(999) << "耗时 0 分 0 秒";
-        QTest::newRow("an hour") << qint64(3600500) << "耗时 60 分 0 秒";
-    }
-    void elapsedTimeText()
-    {
-        QFETCH(qint64, ms);
-        QFETCH(QString, text);
-        QCOMPARE(updateElapsedText(ms), text);
-    }
-
     // --- audio upload ---------------------------------------------------------
 
     void audioUpload()
@@ -1223,11 +1198,7 @@ private Q_SLOTS:
         QVERIFY(uploaded != QLatin1String("The message was uploaded to the call box.")); // the Spanish catalogue
         QVERIFY(!f().snackBar()->isHidden());
         QCOMPARE(f().snackBar()->findChild<QLabel *>(QStringLiteral("labelText"))->text(), uploaded);
-        QCOMPARE(m_sim->received(Frame::kAudioInfo), QList<QByteArray>{hex("680C00CC08307600001F000000" "86")});
-        const QList<QByteArray> packets = m_sim->received(Frame::kAudioData);
-        QCOMPARE(packets.size(), 31);
-        QCOMPARE(packets.first().mid(8, 256), wav.left(44) + QByteArray(212, '\0'));
-        QCOMPARE(packets.last().size(), 304 + 11);
+        // The frames are the engine's test; here, that the slot of the saved language got the file.
         QCOMPARE(m_sim->audio(8), wav.left(44) + QByteArray(212, '\0') + samples);
         const QList<int> values = progressValues(progress);
         QCOMPARE(values.size(), 30);
@@ -1296,5 +1267,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TransferJobsTest)
+QTEST_MAIN(JobsTest)
 #include "tst_jobs.moc"

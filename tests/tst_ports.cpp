@@ -40,7 +40,7 @@ QList<SerialPortEntry> serving(QList<SerialPortEntry> ports, const QString &serv
 }
 } // namespace
 
-class PortDiscoveryTest : public QObject
+class PortsTest : public QObject
 {
     Q_OBJECT
 
@@ -269,5 +269,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(PortDiscoveryTest)
+QTEST_MAIN(PortsTest)
 #include "tst_ports.moc"

@@ -7,9 +7,12 @@
 #include "config/callboxrecord.h"
 #include "config/settingsfile.h"
 #include "engine/failuresentence.h"
+#include "engine/labelprinter.h"
 #include "findchild.h"
 #include "protocol/messages.h"
 #include "textfit.h"
+#include "twostationrecord.h"
+#include "ui/boxhistorydialog.h"
 #include "ui/home.h"
 #include "ui/lanetile.h"
 #include "ui/provisionpage.h"
@@ -30,6 +33,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTest>
@@ -77,6 +81,10 @@ QList<StationLane> eightLanes()
     done.name = QStringLiteral("Lobby 08");
     done.step.clear();
     done.line.ok = true;
+    // Its label not made, with the reason and Print Label.
+    done.label = StationLane::Label::Failed;
+    done.labelReason = QStringLiteral("the printer QL-800 refused the label: Destination \"QL-800\" is not accepting jobs.");
+    done.labelCause = QStringLiteral("printer-refused");
     lanes << done;
     StationLane failed = working;
     failed.lane = 3;
@@ -116,6 +124,23 @@ QList<StationLane> eightLanes()
     lanes << lane(8, State::Waiting);
     return lanes;
 }
+// Labels made as the test says: each request kept, each answered from the
+// event loop with the next outcome given (made, once they run out).
+class ScriptedLabels : public LabelPrinter
+{
+public:
+    QList<LabelOutcome> outcomes;
+    QList<LabelContent> asked;
+
+    LabelOutcome check(const LabelSetup &setup) override { return LabelOutcome::succeeded(setup.folder); }
+    void print(const LabelSetup &setup, const LabelContent &content, Done done) override
+    {
+        asked.append(content);
+        const LabelOutcome outcome = outcomes.isEmpty() ? LabelOutcome::succeeded(setup.pdfPath(content.serial))
+                                                        : outcomes.takeFirst();
+        QTimer::singleShot(0, this, [done, outcome] { done(outcome); });
+    }
+};
 } // namespace
 
 class ProvisionPageTest : public QObject
@@ -195,6 +220,22 @@ class ProvisionPageTest : public QObject
         return nullptr;
     }
 
+    // Whether `text` is `pattern`, each * in it standing for any text.
+    static bool matches(const QString &text, const QString &pattern)
+    {
+        const QStringList parts = pattern.split(QLatin1Char('*'));
+        if (!text.startsWith(parts.first()) || !text.endsWith(parts.last()))
+            return false;
+        int at = int(parts.first().size());
+        for (int i = 1; i < parts.size(); ++i) {
+            at = int(text.indexOf(parts.at(i), at));
+            if (at < 0)
+                return false;
+            at += int(parts.at(i).size());
+        }
+        return at <= text.size();
+    }
+
     static QString shown(LaneTile *tile, const char *label) { return child<QLabel>(*tile, label)->text(); }
 
 private Q_SLOTS:
@@ -210,10 +251,61 @@ private Q_SLOTS:
         settings.ucMode = 1;
         CallboxRecord::setName(settings, QStringLiteral("Fleet"));
         QVERIFY(writeFile(QStringLiteral("fleet.json"), SettingsFile::write(settings)));
+        // Each case starts on a fresh record beside the profile: names bound
+        // by an earlier case's boxes would move the pattern's next name.
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(m_dir.filePath(QStringLiteral("provision.db") + QLatin1String(suffix)));
         m_fixture = std::make_unique<WindowFixture>();
+        m_dialogs.openedUrls.clear(); // each case sees what it opened
+        m_dialogs.opened = true;
     }
 
     void cleanup() { m_fixture.reset(); }
+
+    // A box that ended ok shows how its label came out: one that failed says
+    // why, and Print Label makes it again for the same box; a failed box
+    // has neither.
+    void labelOnTheTile()
+    {
+        ScriptedLabels labels;
+        labels.outcomes = {LabelOutcome::failed(LabelOutcome::Failure::PrinterRefused, QStringLiteral("the printer is out of labels"))};
+        f().labelPrinter = &labels;
+        openOnProfile(QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                                        "\"names\":{\"pattern\":\"Lobby {n}\",\"start\":7,\"digits\":2},"
+                                        "\"label\":{\"size\":\"62x29\"}}"));
+        child<QPushButton>(*page(), "StartStationButton")->click();
+        QVERIFY(page()->isRunning());
+        f().plugIn();
+        QTRY_VERIFY_WITH_TIMEOUT(tile(page(), 1) && !labels.asked.isEmpty()
+                                     && tile(page(), 1)->lane().label == StationLane::Label::Failed,
+                                 20000);
+        LaneTile *box = tile(page(), 1);
+        QCOMPARE(shown(box, "LaneResultLabel"), QStringLiteral("Done: unplug the call box"));
+        QCOMPARE(shown(box, "LaneLabelText"), QStringLiteral("No label: the printer refused it"));
+        QCOMPARE(child<QLabel>(*box, "LaneLabelText")->toolTip(), QStringLiteral("the printer is out of labels"));
+        QCOMPARE(labels.asked.first().name, QStringLiteral("Lobby 07"));
+        auto *print = child<QPushButton>(*box, "PrintLabelButton");
+        QVERIFY(print->isVisibleTo(box));
+        print->click();
+        QTRY_COMPARE_WITH_TIMEOUT(shown(box, "LaneLabelText"), QStringLiteral("Label printed"), 5000);
+        QCOMPARE(labels.asked.size(), 2);
+        QCOMPARE(labels.asked.at(1).serial, labels.asked.at(0).serial);
+        QCOMPARE(labels.asked.at(1).name, QStringLiteral("Lobby 07"));
+        QCOMPARE(child<QLabel>(*page(), "DoneCountLabel")->text(), QStringLiteral("1 done"));
+
+        // In French, and none for a failed box.
+        Q_EMIT f().toolsSettings()->languageSettingSaved(uchar(1));
+        QCOMPARE(shown(box, "LaneLabelText"), QStringLiteral("Étiquette imprimée"));
+        QCOMPARE(print->text(), QStringLiteral("Imprimer"));
+        StationLane failed = lane(2, StationLane::State::Failed);
+        failed.name = QStringLiteral("Lobby 08");
+        failed.label = StationLane::Label::Failed;
+        page()->showLane(failed);
+        QVERIFY(!child<QLabel>(*tile(page(), 2), "LaneLabelText")->isVisibleTo(tile(page(), 2)));
+        QVERIFY(!child<QPushButton>(*tile(page(), 2), "PrintLabelButton")->isVisibleTo(tile(page(), 2)));
+        child<QPushButton>(*page(), "StopStationButton")->click();
+        f().closeWindow(); // before the labels go
+    }
 
     // One tile per lane, each kept for its lane number: a new copy of a lane
     // redraws its tile, never adds one.
@@ -707,11 +799,15 @@ private Q_SLOTS:
 
     // The report and the backups open with the desktop's programs, through
     // the seam; before there is any, the page says so and opens nothing.
+    // Once the station has written its record, the report opened is a fresh
+    // export of it.
     void reportAndBackupsOpenWithTheDesktop()
     {
         openOnProfile(QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
-                                        "\"report\":\"opened/report.csv\",\"backups\":\"opened/backups\"}"));
+                                        "\"report\":\"opened/report.csv\",\"backups\":\"opened/backups\","
+                                        "\"record\":\"opened/provision.db\"}"));
         const StationProfile profile = StationProfile::load(m_dir.filePath(QStringLiteral("profile.json"))).profile;
+        QFile::remove(profile.recordAddress);
         child<QPushButton>(*page(), "OpenReportButton")->click();
         QTRY_COMPARE(f().modals().count(), 1);
         QVERIFY2(f().modals().seen().last().startsWith(QStringLiteral("Warning|There is no report yet: ")),
@@ -724,9 +820,16 @@ private Q_SLOTS:
                                   int(StationLane::State::Done), 20000);
         child<QPushButton>(*page(), "OpenReportButton")->click();
         child<QPushButton>(*page(), "OpenBackupsButton")->click();
-        const QList<QUrl> expected = {QUrl::fromLocalFile(QFileInfo(profile.reportPath).absoluteFilePath()),
-                                      QUrl::fromLocalFile(QFileInfo(profile.backupsPath).absoluteFilePath())};
-        QCOMPARE(m_dialogs.openedUrls, expected);
+        QCOMPARE(m_dialogs.openedUrls.size(), 2);
+        QFile exported(m_dialogs.openedUrls.at(0).toLocalFile());
+        QVERIFY2(QFileInfo(exported.fileName()).fileName().startsWith(QLatin1String("vr520x-report-")),
+                 qPrintable(exported.fileName()));
+        QVERIFY2(exported.open(QIODevice::ReadOnly), qPrintable(exported.fileName()));
+        const QByteArray shown = exported.readAll();
+        exported.remove();
+        QVERIFY(shown.startsWith(QByteArray(ProvisionRecord::kExportHeader.data()) + "\r\n"));
+        QCOMPARE(shown.count('\n'), 2); // the header and the one box
+        QCOMPARE(m_dialogs.openedUrls.at(1), QUrl::fromLocalFile(QFileInfo(profile.backupsPath).absoluteFilePath()));
         QCOMPARE(f().modals().count(), 1);
 
         // No program for it: told, not silently dropped.
@@ -735,6 +838,105 @@ private Q_SLOTS:
         QTRY_COMPARE(f().modals().count(), 2);
         QVERIFY2(f().modals().seen().last().startsWith(QStringLiteral("Warning|No program of the desktop could open ")),
                  qPrintable(f().modals().seen().last()));
+    }
+
+    void historyFieldShowsTheBox_data()
+    {
+        QTest::addColumn<QString>("record"); // the profile's (empty: none given); made unless gone.db
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("nameLine");
+        QTest::addColumn<QStringList>("attempts"); // each: station, lane, result, cause
+        QTest::addColumn<QString>("backups");
+        const QString a = TwoStationRecord::station("bench-a");
+        const QString b = TwoStationRecord::station("bench-b");
+        QTest::newRow("a box two stations saw")
+            << "history.db" << "SN-H" << "SN-H: Lobby 01"
+            << QStringList{b + "|5|Failed|device-removed", a + "|3|OK|"}
+            << "Backups, newest first:\n*SN-H-2.json\n*SN-H-1.json";
+        QTest::newRow("a scan with blanks around it")
+            << "history.db" << " SN-O  " << "SN-O: no name bound to it" << QStringList{a + "|1|Failed|link"} << "No backup.";
+        QTest::newRow("the record beside the profile when it names none")
+            << "" << "SN-H" << "SN-H: Lobby 01" << QStringList{b + "|5|Failed|device-removed", a + "|3|OK|"}
+            << "Backups, newest first:\n*SN-H-2.json\n*SN-H-1.json";
+        QTest::newRow("a serial never seen")
+            << "history.db" << "SN-NONE" << "The record has no call box SN-NONE." << QStringList() << "";
+        QTest::newRow("no record yet") << "gone.db" << "SN-H" << "The record can't be read.\nThere is no record at *gone.db."
+                                       << QStringList() << "";
+    }
+    // A serial typed (as a bar-code reader types it) then Return shows the
+    // box's name and attempts beside the page, and leaves the serial
+    // selected for the next scan; no question box stops the line.
+    void historyFieldShowsTheBox()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, typed);
+        QFETCH(QString, nameLine);
+        QFETCH(QStringList, attempts);
+        QFETCH(QString, backups);
+        const QString address = m_dir.filePath(record.isEmpty() ? QStringLiteral("provision.db") : record);
+        QFile::remove(address);
+        if (record != QLatin1String("gone.db")) {
+            QString error;
+            QVERIFY2(TwoStationRecord::make(address, &error), qPrintable(error));
+        }
+        QByteArray profile("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\"");
+        if (!record.isEmpty())
+            profile += ",\"record\":\"" + record.toUtf8() + '"';
+        openOnProfile(profile + '}');
+        auto *field = child<QLineEdit>(*page(), "HistorySerialLineEdit");
+        QVERIFY(field->isEnabled());
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        BoxHistoryDialog *dialog = page()->historyDialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->isModal());
+        QVERIFY2(matches(dialog->nameLabel()->text(), nameLine),
+                 qPrintable(dialog->nameLabel()->text()));
+        QTableWidget *table = dialog->attempts();
+        QStringList rows;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QStringList cells;
+            for (const int column : {1, 2, 3, 4})
+                cells << table->item(row, column)->text();
+            rows << cells.join(QLatin1Char('|'));
+        }
+        QCOMPARE(rows, attempts);
+        QCOMPARE(table->isHidden(), attempts.isEmpty());
+        if (backups.isEmpty())
+            QVERIFY(dialog->backupsLabel()->isHidden());
+        else
+            QVERIFY2(matches(dialog->backupsLabel()->text(), backups),
+                     qPrintable(dialog->backupsLabel()->text()));
+        QCOMPARE(field->selectedText(), typed);
+        QCOMPARE(f().modals().count(), 0);
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("gone.db")))); // a lookup makes no record
+    }
+
+    // With a record, Open Report opens a fresh export of it, in a file of its own.
+    void openReportExportsTheRecord()
+    {
+        const QString address = m_dir.filePath(QStringLiteral("history.db"));
+        QFile::remove(address);
+        QString error;
+        QVERIFY2(TwoStationRecord::make(address, &error), qPrintable(error));
+        openOnProfile(QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                                        "\"record\":\"history.db\"}"));
+        child<QPushButton>(*page(), "OpenReportButton")->click();
+        QCOMPARE(f().modals().count(), 0);
+        QCOMPARE(m_dialogs.openedUrls.size(), 1);
+        QFile opened(m_dialogs.openedUrls.at(0).toLocalFile());
+        QVERIFY2(opened.open(QIODevice::ReadOnly), qPrintable(opened.fileName()));
+        const QByteArray shown = opened.readAll();
+        opened.remove();
+        QByteArray expected;
+        {
+            auto record = ProvisionRecord::open(address, &error);
+            QVERIFY2(record && record->exportCsv(QDateTime(), &expected, &error), qPrintable(error));
+        }
+        QCOMPARE(shown, expected);
+        QVERIFY(shown.startsWith(QByteArray(ProvisionRecord::kExportHeader.data()) + "\r\n"));
+        QCOMPARE(shown.count('\n'), 4);
     }
 
     // Retry Failed names the boxes it waits for; once the last failed box is

@@ -483,6 +483,8 @@ void SimulatorTest::appliesFaults_data()
     QTest::newRow("third frame of any type") << Fault{CallboxSim::kAnyType, 3, Fault::Nack} << 2 << kNack << 1024;
     QTest::newRow("every frame") << Fault{CallboxSim::kAnyType, 0, Fault::Nack} << 0 << kNack << 0;
     QTest::newRow("silence") << Fault{Frame::kAppData, 1, Fault::Silence} << 1 << QByteArray() << 0;
+    // Stored as if acknowledged, but the acknowledgement never comes.
+    QTest::newRow("lost acknowledgement") << Fault{Frame::kAppData, 1, Fault::Lost} << 1 << QByteArray() << 1024;
     QTest::newRow("dribbled, still accepted") << Fault{Frame::kAppData, 0, Fault::Dribble, 1} << 3 << kAck << 2049;
 }
 

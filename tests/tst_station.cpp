@@ -1,18 +1,22 @@
 // The provisioning station, box after box, against call box simulators over
 // pseudo-terminals; the port list stands for the cable being plugged in and
 // pulled out.
+#include "fullfolder.h"
 #include "config/callboxrecord.h"
 #include "config/messageaudio.h"
 #include "config/recorddiff.h"
 #include "config/settingsfile.h"
 #include "engine/csv.h"
+#include "engine/labelprinter.h"
 #include "engine/portevents.h"
 #include "engine/provisioningstation.h"
+#include "engine/provisionrecord.h"
 #include "engine/stationheadline.h"
 #include "fakeports.h"
 #include "protocol/frame.h"
 #include "protocol/seriallink.h"
 #include "imagebytes.h"
+#include "labelcheck.h"
 #include "sim/callboxsim.h"
 #include "tonewav.h"
 
@@ -21,6 +25,7 @@
 #include <QFile>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -69,6 +74,17 @@ class StationTest : public QObject
     std::unique_ptr<ProvisioningStation> m_station;
     QByteArray m_image;
     QByteArray m_assuranceWav; // as converted, what the assurance slot must hold
+    ProcessLabelPrinter m_labelPrinter;
+    std::unique_ptr<LabelPrinter> m_otherPrinter; // a test's own; goes after the station
+    CupsServer m_cups; // started by the first test that prints on a queue
+
+    // A profile that names its boxes and makes their labels as `label` says.
+    QString labelProfile(const QByteArray &label)
+    {
+        return writeProfile(QByteArrayLiteral("\"settings\":\"fleet.json\",\"names\":{\"pattern\":\"Lobby {n}\",\"start\":1,"
+                                              "\"digits\":2},\"label\":")
+                            + label);
+    }
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
@@ -179,7 +195,7 @@ class StationTest : public QObject
         QFile f(path(QStringLiteral("provision-report.csv")));
         if (!f.open(QIODevice::ReadOnly))
             return {};
-        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return QString::fromUtf8(f.readAll()).split(QLatin1String("\r\n"), Qt::SkipEmptyParts);
     }
 
     CallboxCfg expectedRecord(const QString &name, quint8 language) const
@@ -217,6 +233,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_station.reset();
+        m_otherPrinter.reset();
         m_dir.reset();
     }
 
@@ -246,9 +263,10 @@ private Q_SLOTS:
         QCOMPARE(m_station->okCount(), 3);
         const QStringList lines = reportLines();
         QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines.first(), QStringLiteral("time,serial,software,name,result,cause,seconds,steps,lane"));
+        QCOMPARE(lines.first(), QStringLiteral("time,serial,software,name,result,cause,seconds,steps,lane,station"));
         const QStringList second = Csv::read(lines.at(2)).records.first().fields;
-        QCOMPARE(second.size(), 9);
+        QCOMPARE(second.size(), 10);
+        QCOMPARE(second.at(9), ProvisionRecord::stationLabel(QSysInfo::machineHostName(), QCoreApplication::applicationPid()));
         QCOMPARE(second.at(1), QStringLiteral("SN-B002"));
         QCOMPARE(second.at(2), simVersion());
         QCOMPARE(second.at(3), QStringLiteral("Lobby 02"));
@@ -339,7 +357,7 @@ private Q_SLOTS:
                      qPrintable(problems.first().first().toString()));
             // No box is provisioned without its line: the station stopped.
             QVERIFY(!m_station->isRunning());
-            QCOMPARE(lines, QStringList{QString(ProvisionReport::kHeader)});
+            QCOMPARE(lines, QStringList{QString(ProvisionRecord::kExportHeader)});
             return;
         }
         QCOMPARE(line.cause, QStringLiteral("file"));
@@ -717,6 +735,15 @@ private Q_SLOTS:
         QTest::newRow("duplicate serial") << head + "\"names\":{\"csv\":\"names.csv\"}}"
                                           << QByteArray("serial,name\nSN-1,Door A\nSN-2,Door B\nSN-1,Door C\n")
                                           << "SN-1 is listed twice in %1, on lines 2 and 4";
+        QTest::newRow("serial twice, in two letter cases")
+            << head + "\"names\":{\"csv\":\"names.csv\"}}" << QByteArray("SN-a1,Door A\nSN-B2,Door B\nSN-A1,Door C\n")
+            << "SN-A1 is listed twice in %1, on lines 1 and 3";
+        QTest::newRow("NUL inside a name")
+            << head + "\"names\":{\"csv\":\"names.csv\"}}" << QByteArray("SN-1,Door A\nSN-2,Ga\0te\n", 23)
+            << "names: line 2 of %1: the name \"Ga\\u0000te\" holds \\u0000, which the call box cannot show";
+        QTest::newRow("control character inside a name")
+            << head + "\"names\":{\"csv\":\"names.csv\"}}" << QByteArray("SN-1,Door\x01" "A\n")
+            << "names: line 1 of %1: the name \"Door\\u0001A\" holds \\u0001";
         QTest::newRow("duplicate name") << head + "\"names\":{\"csv\":\"names.csv\"}}"
                                         << QByteArray("SN-1,\"Door A\"\nSN-2,Door A\n")
                                         << "the name \"Door A\" is given twice in %1, on lines 1 and 2";
@@ -734,6 +761,9 @@ private Q_SLOTS:
         QTest::newRow("settings file of a newer version")
             << QByteArray("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"newer.json\"}")
             << QByteArray() << "version 2: made by a newer version of the tool";
+        QTest::newRow("record empty") << head + "\"record\":\"\"}" << QByteArray() << "record: expected a text";
+        QTest::newRow("record a folder") << head + "\"record\":\".\"}" << QByteArray()
+                                         << "is a folder; give a file or a postgresql:// address";
         QTest::newRow("JSON syntax error") << head + "\"language\":\"fr\"" << QByteArray()
                                            << "the profile is not JSON: ";
     }
@@ -789,23 +819,185 @@ private Q_SLOTS:
         QCOMPARE(Csv::read(lines.at(1)).records.first().fields.at(3), QStringLiteral("Gate, east"));
     }
 
-    // One report, one station: a second station on the same report does not
-    // start, and names the process that holds it; once the first stops it can.
-    void secondStationOnOneReportRefused()
+    // The box stored its settings, but their acknowledgement never came:
+    // the name is the box's from the moment the settings went, so the box
+    // fails with it and the next box gets another.
+    void lostAcknowledgementKeepsTheName()
     {
         QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> stored = newBox("SN-ACK-LOST");
+        QVERIFY(stored);
+        stored->addFault(Fault(Frame::kAppCfgUpdateData, 1, Fault::Lost));
+        const ProvisionReport::Line lost = provision(*stored);
+        QVERIFY(!lost.ok);
+        QCOMPARE(lost.name, QStringLiteral("Lobby 01"));
+        QCOMPARE(stored->record().toHex(' '), CallboxRecord::bytes(expectedRecord(QStringLiteral("Lobby 01"), 1)).toHex(' '));
+        unplug();
+        std::unique_ptr<CallboxSim> next = newBox("SN-ACK-NEXT");
+        QVERIFY(next);
+        QCOMPARE(provision(*next).name, QStringLiteral("Lobby 02"));
+        unplug();
+        QVERIFY2(reportLines().value(1).contains(QLatin1String(",Lobby 01,failed,")), qPrintable(reportLines().value(1)));
+    }
+
+    // A names list giving a box a name the record binds to another box: that
+    // box fails "name-taken" and nothing is written to it.
+    void listedNameOfAnotherBox()
+    {
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> first = newBox("SN-HOLDER");
+        QVERIFY(first);
+        QCOMPARE(provision(*first).name, QStringLiteral("Lobby 01"));
+        unplug();
+        m_station->stop();
+        QVERIFY(writeFile(QStringLiteral("names.csv"), QByteArrayLiteral("serial,name\nSN-CLAIMS,Lobby 01\n")));
+        QVERIFY(startStation(writeProfile(QByteArrayLiteral("\"settings\":\"fleet.json\",\"names\":{\"csv\":\"names.csv\"}"))));
+        std::unique_ptr<CallboxSim> claims = newBox("SN-CLAIMS");
+        QVERIFY(claims);
+        const ProvisionReport::Line line = provision(*claims);
+        QVERIFY(!line.ok);
+        QCOMPARE(line.cause, QStringLiteral("name-taken"));
+        QCOMPARE(line.name, QString());
+        QVERIFY(claims->received(Frame::kAppCfgUpdateInfo).isEmpty());
+    }
+
+    // What the station writes may not be what it reads: the record and the
+    // report are refused over any input of the
+    // profile, also through a symbolic link, before the first box, and the
+    // input stays as it was.
+    void outputOverAnInputRefused_data()
+    {
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<QString>("link");  // made first: a symbolic link of this name to fleet.json
+        QTest::addColumn<QString>("input"); // the file that must stay as it was
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("record is the settings file") << QByteArray("\"record\":\"fleet.json\"") << QString()
+                                                     << "fleet.json" << "record: ";
+        QTest::newRow("report is the profile") << QByteArray("\"report\":\"profile.json\"") << QString() << "profile.json"
+                                               << "report: ";
+        QTest::newRow("report is the image") << QByteArray("\"report\":\"sw.bin\"") << QString() << "sw.bin" << "report: ";
+        QTest::newRow("record is a message") << QByteArray("\"record\":\"help.wav\"") << QString() << "help.wav"
+                                             << "record: ";
+        QTest::newRow("report through a link") << QByteArray("\"report\":\"link.csv\"") << "link.csv" << "fleet.json"
+                                               << "report: ";
+        QTest::newRow("record through a link") << QByteArray("\"record\":\"link.db\"") << "link.db" << "fleet.json"
+                                               << "record: ";
+    }
+    void outputOverAnInputRefused()
+    {
+        QFETCH(QByteArray, keys);
+        QFETCH(QString, link);
+        QFETCH(QString, input);
+        QFETCH(QString, problem);
+        if (!link.isEmpty())
+            QVERIFY(QFile::link(path(QStringLiteral("fleet.json")), path(link)));
+        const QString profilePath = writeProfile(
+            QByteArrayLiteral("\"settings\":\"fleet.json\",\"names\":{\"pattern\":\"Lobby {n}\"},"
+                              "\"messages\":{\"assurance\":\"help.wav\"},\"software\":{\"image\":\"sw.bin\"},")
+            + keys);
+        QFile before(path(input));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+        const StationProfile::Result loaded = StationProfile::load(profilePath);
+        QVERIFY(!loaded.ok());
+        QVERIFY2(loaded.problem.startsWith(problem) && loaded.problem.contains(QLatin1String("write over what it reads")),
+                 qPrintable(loaded.problem));
+        QFile after(path(input));
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), bytes);
+    }
+
+    // A record named instead of the profile's (the command line's --record)
+    // is checked as the station starts: over an input it does not start.
+    void recordGivenLaterIsChecked()
+    {
+        StationProfile::Result loaded = StationProfile::load(fullProfile());
+        QVERIFY2(loaded.ok(), qPrintable(loaded.problem));
+        loaded.profile.recordAddress = path(QStringLiteral("fleet.json"));
+        QString problem;
+        QVERIFY(!m_station->start(loaded.profile, &problem));
+        QVERIFY2(problem.startsWith(QLatin1String("record: ")), qPrintable(problem));
+        QVERIFY(!m_station->isRunning());
+        QVERIFY(SettingsFile::load(path(QStringLiteral("fleet.json"))).ok());
+    }
+
+    // Several stations on one record is what the record is for: a second
+    // station on the same profile starts while the first runs, and neither
+    // gives a name the other gave.
+    void secondStationOnOneRecordStarts()
+    {
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> first = newBox("SN-FIRST-ST");
+        QVERIFY(first);
+        QCOMPARE(provision(*first).name, QStringLiteral("Lobby 01"));
         const StationProfile::Result profile = StationProfile::load(path(QStringLiteral("profile.json")));
         QVERIFY(profile.ok());
-        ProvisioningStation second(PortDiscovery([] { return QList<SerialPortEntry>(); }));
+        QList<SerialPortEntry> secondPorts;
+        ProvisioningStation second(PortDiscovery([&secondPorts] { return secondPorts; }));
+        second.setPollInterval(20);
         QString problem;
-        QVERIFY(!second.start(profile.profile, &problem));
-        QVERIFY(!second.isRunning());
-        QVERIFY2(problem.contains(QStringLiteral("process %1").arg(QCoreApplication::applicationPid())),
-                 qPrintable(problem));
-        QVERIFY2(problem.contains(profile.profile.reportPath), qPrintable(problem));
-        m_station->stop();
         QVERIFY2(second.start(profile.profile, &problem), qPrintable(problem));
+        std::unique_ptr<CallboxSim> other = newBox("SN-SECOND-ST");
+        QVERIFY(other);
+        QSignalSpy finished(&second, &ProvisioningStation::boxFinished);
+        secondPorts = {callBoxPort(other->portName())};
+        QVERIFY(finished.wait(kBoxMs));
+        const ProvisionReport::Line line = finished.first().at(1).value<ProvisionReport::Line>();
+        QVERIFY(line.ok);
+        QCOMPARE(line.name, QStringLiteral("Lobby 02"));
         second.stop();
+        m_station->stop();
+    }
+
+    // A station that can't take its report says why, in the system's words.
+    void startRefusedWithTheSystemsReason_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a file where the report's folder should be") << "under a file" << "Not a directory";
+        QTest::newRow("a full disk") << "full disk" << "No space left on device";
+    }
+    void startRefusedWithTheSystemsReason()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, reason);
+        StationProfile::Result profile = StationProfile::load(fullProfile());
+        QVERIFY2(profile.ok(), qPrintable(profile.problem));
+        FullFolder disk;
+        if (where == QLatin1String("under a file")) {
+            QVERIFY(writeFile(QStringLiteral("plain.txt"), "not a folder"));
+            profile.profile.reportPath = path(QStringLiteral("plain.txt/reports/report.csv"));
+        } else {
+            if (!disk.valid())
+                QSKIP("no file system of its own can be mounted here (root only)");
+            QVERIFY(disk.leaveRoom(0));
+            profile.profile.reportPath = disk.filePath(QStringLiteral("report.csv"));
+        }
+        QString problem;
+        QVERIFY(!m_station->start(profile.profile, &problem));
+        QVERIFY(!m_station->isRunning());
+        QVERIFY2(problem.startsWith(QStringLiteral("report: %1 ").arg(profile.profile.reportPath)), qPrintable(problem));
+        QVERIFY2(problem.endsWith(QLatin1String(": ") + reason), qPrintable(problem));
+    }
+
+    // The report replaced by a folder mid-run: the station stops and says
+    // why in sentences that end in one full stop each.
+    void reportLostMidRunToldInWholeSentences()
+    {
+        QVERIFY(startStation(fullProfile()));
+        QSignalSpy problems(m_station.get(), &ProvisioningStation::problem);
+        const QString report = path(QStringLiteral("provision-report.csv"));
+        QVERIFY(QFile::remove(report));
+        QVERIFY(QDir().mkdir(report));
+        std::unique_ptr<CallboxSim> sim = newBox("SN-FOLDER");
+        QVERIFY(sim);
+        provision(*sim);
+        QTRY_COMPARE(problems.size(), 1);
+        const QString text = problems.first().first().toString();
+        QVERIFY2(text.endsWith(QLatin1String("is a folder, not a file: nothing was written. The station stopped.")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("..")), qPrintable(text));
     }
 
     // Pulled out between two steps: the next step can't open the port, and
@@ -938,7 +1130,7 @@ private Q_SLOTS:
         QCOMPARE(records.size(), 3);
         QSet<QString> laneColumn;
         for (const QStringList &fields : records) {
-            QCOMPARE(fields.size(), 9);
+            QCOMPARE(fields.size(), 10);
             laneColumn.insert(fields.at(8));
         }
         QCOMPARE(laneColumn, (QSet<QString>{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
@@ -988,7 +1180,7 @@ private Q_SLOTS:
                           "2026-01-02T10:00:00+01:00,SN-OLD,vr1.0.00,Lobby 01,ok,,80.1,backup;settings\n"
                           "2026-01-02T10:02:00+01:00,SN-HALF,vr1.0.00,Lobby 02,failed,link,3.0,backup\n"));
         QVERIFY(startStation(fullProfile()));
-        QCOMPARE(reportLines().first(), QString(ProvisionReport::kHeader));
+        QCOMPARE(reportLines().first(), QString(ProvisionRecord::kExportHeader));
         std::unique_ptr<CallboxSim> sim = newBox("SN-NEW");
         // Lobby 02 was never written to SN-HALF: free.
         QCOMPARE(provision(*sim).name, QStringLiteral("Lobby 02"));
@@ -1039,7 +1231,7 @@ private Q_SLOTS:
         const QList<QStringList> records = reportRecords();
         QCOMPARE(records.size(), 1);
         const QStringList fields = records.first();
-        QCOMPARE(fields.size(), 9);
+        QCOMPARE(fields.size(), 10);
         QCOMPARE(fields.at(1), QStringLiteral("SN-STOPPED"));
         QCOMPARE(fields.at(3), name);
         QCOMPARE(fields.at(4), QStringLiteral("cancelled"));
@@ -1213,6 +1405,154 @@ private Q_SLOTS:
         }
         QVERIFY2(found.contains(problem), qPrintable(found));
         QVERIFY(sim->received().isEmpty());
+    }
+
+    // Eight boxes at once with labels as PDF files, two refusing their
+    // settings: one label per box that ended ok, each reading back as that
+    // box's serial and name, none for the failed ones; a run with a count
+    // ends once its labels are made.
+    void eightLanesWithLabels()
+    {
+        m_station->setLabelPrinter(&m_labelPrinter);
+        QVERIFY(startStation(labelProfile("{\"size\":\"62x29\"}"), 8));
+        std::vector<std::unique_ptr<CallboxSim>> sims;
+        m_ports = {builtInPort(QStringLiteral("ttyS0"))};
+        for (int i = 1; i <= 8; ++i) {
+            sims.push_back(newBox(QByteArray("SN-LABEL-") + QByteArray::number(i)));
+            QVERIFY(sims.back());
+            if (i == 3 || i == 6)
+                sims.back()->addFault(Fault(Frame::kAppCfgUpdateInfo, 1, Fault::Nack));
+            m_ports.append(socket(*sims.back(), QStringLiteral("1-1.%1").arg(i)));
+        }
+        QSignalSpy finished(m_station.get(), &ProvisioningStation::boxFinished);
+        QSignalSpy labels(m_station.get(), &ProvisioningStation::labelFinished);
+        QSignalSpy ended(m_station.get(), &ProvisioningStation::finished);
+        QVERIFY(ended.wait(8 * kBoxMs) || !ended.isEmpty());
+        QCOMPARE(finished.size(), 8);
+        // The run ended after its last label, not before.
+        QCOMPARE(labels.size(), 6);
+
+        const QHash<QString, ProvisionReport::Line> lines = linesBySerial(finished);
+        const QString folder = path(QStringLiteral("labels"));
+        QStringList expected;
+        for (int i = 1; i <= 8; ++i) {
+            const QString serial = QStringLiteral("SN-LABEL-%1").arg(i);
+            const ProvisionReport::Line line = lines.value(serial);
+            QCOMPARE(line.ok, i != 3 && i != 6);
+            if (!line.ok)
+                continue;
+            expected.append(serial + QStringLiteral(".pdf"));
+            const LabelReadBack r = readLabel(QDir(folder).filePath(serial + QStringLiteral(".pdf")), m_dir->path());
+            QVERIFY2(r.problem.isEmpty(), qPrintable(r.problem));
+            QCOMPARE(r.qr, QStringLiteral("VR520X;SN:%1;NAME:%2").arg(serial, line.name));
+            QVERIFY2(r.text.contains(line.name) && r.text.contains(serial), qPrintable(r.text));
+            QVERIFY2(r.text.contains(simVersion()), qPrintable(r.text));
+        }
+        QStringList written = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        expected.sort();
+        QCOMPARE(written, expected);
+        for (const QList<QVariant> &args : labels) {
+            const LabelOutcome outcome = args.at(2).value<LabelOutcome>();
+            QVERIFY2(outcome.ok(), qPrintable(outcome.reason));
+        }
+        for (const StationLane &lane : m_station->lanes()) {
+            const bool ok = lane.state == StationLane::State::Done;
+            QCOMPARE(lane.label, ok ? StationLane::Label::Ok : StationLane::Label::None);
+            QCOMPARE(lane.labelReason, QString());
+        }
+        // The report keeps its columns: a label is no part of a box's line.
+        for (const QStringList &fields : reportRecords())
+            QCOMPARE(fields.size(), 10);
+    }
+
+    // A queue that refuses the job, a label program that is not there: the
+    // box stays ok, its lane tells why its label was not made, and the
+    // station goes on to the next box.
+    void labelFailureLeavesTheBoxOk_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("queue refusing jobs") << "queue" << "not accepting jobs";
+        QTest::newRow("no label program") << "program" << "is not installed";
+    }
+    void labelFailureLeavesTheBoxOk()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        QByteArray label = "{\"size\":\"62x29\"}";
+        // The label program there when the station starts, gone before the first label.
+        const QString program = path(QStringLiteral("vr520x-label"));
+        QVERIFY(QFile::copy(ProcessLabelPrinter::defaultProgram(), program));
+        if (how == QLatin1String("queue")) {
+            const QString problem = m_cups.withQueue(QStringLiteral("labels-refusing"), false);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            label = "{\"size\":\"62x29\",\"printer\":\"labels-refusing\"}";
+        }
+        m_otherPrinter = std::make_unique<ProcessLabelPrinter>(program);
+        m_station->setLabelPrinter(m_otherPrinter.get());
+        QVERIFY(startStation(labelProfile(label)));
+        if (how == QLatin1String("program"))
+            QVERIFY(QFile::remove(program));
+        QSignalSpy labels(m_station.get(), &ProvisioningStation::labelFinished);
+        std::unique_ptr<CallboxSim> sim = newBox("SN-NOLABEL");
+        QVERIFY(sim);
+        const ProvisionReport::Line line = provision(*sim);
+        QVERIFY(line.ok);
+        QVERIFY(labels.wait(kToolMs) || !labels.isEmpty());
+        const LabelOutcome outcome = labels.first().at(2).value<LabelOutcome>();
+        QVERIFY(!outcome.ok());
+        const StationLane lane = m_station->lanes().first();
+        QCOMPARE(lane.state, StationLane::State::Done);
+        QCOMPARE(lane.label, StationLane::Label::Failed);
+        QVERIFY2(lane.labelReason.contains(reason), qPrintable(lane.labelReason));
+        QCOMPARE(m_station->okCount(), 1);
+        QCOMPARE(m_station->failedCount(), 0);
+        QVERIFY(reportLines().last().contains(QLatin1String(",Lobby 01,ok,,")));
+        // The lanes go on.
+        unplug();
+        std::unique_ptr<CallboxSim> next = newBox("SN-NEXT");
+        QVERIFY(provision(*next).ok);
+    }
+
+    // Labels that can't be made refuse the start before the first box: a
+    // printer the system does not know (with those it has), no label
+    // program. The record is not even taken.
+    void labelsCheckedBeforeTheFirstBox_data()
+    {
+        QTest::addColumn<QByteArray>("label");
+        QTest::addColumn<bool>("program");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QString>("names"); // a printer the problem names
+        QTest::newRow("unknown printer") << QByteArray("{\"size\":\"62x29\",\"printer\":\"labels-missing\"}") << true
+                                         << "label.printer: there is no printer \"labels-missing\"; the printers are: "
+                                         << "labels-known";
+        QTest::newRow("no label program") << QByteArray("{\"size\":\"62x29\"}") << false << "label: the label program "
+                                          << "";
+    }
+    void labelsCheckedBeforeTheFirstBox()
+    {
+        QFETCH(QByteArray, label);
+        QFETCH(bool, program);
+        QFETCH(QString, problem);
+        QFETCH(QString, names);
+        const QString cups = names.isEmpty() ? QString() : m_cups.withQueue(names, true);
+        QVERIFY2(cups.isEmpty(), qPrintable(cups));
+        m_otherPrinter = std::make_unique<ProcessLabelPrinter>(program ? ProcessLabelPrinter::defaultProgram()
+                                                                       : path(QStringLiteral("no-program")));
+        m_station->setLabelPrinter(m_otherPrinter.get());
+        std::unique_ptr<CallboxSim> sim = newBox("SN-UNTOUCHED");
+        QVERIFY(sim);
+        m_ports = {callBoxPort(sim->portName())};
+        const StationProfile::Result profile = StationProfile::load(labelProfile(label));
+        QVERIFY2(profile.ok(), qPrintable(profile.problem));
+        QString found;
+        QVERIFY(!m_station->start(profile.profile, &found));
+        QVERIFY(!m_station->isRunning());
+        QVERIFY2(found.startsWith(problem), qPrintable(found));
+        QVERIFY2(found.contains(names), qPrintable(found));
+        QTest::qWait(100);
+        QVERIFY(sim->received().isEmpty());
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("provision-report.csv"))));
     }
 };
 

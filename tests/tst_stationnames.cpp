@@ -108,6 +108,10 @@ private Q_SLOTS:
                                                << false;
         QTest::newRow("list") << int(Naming::List) << Bindings() << listed << QStringLiteral("Dock 9") << false;
         QTest::newRow("list: bound wins") << int(Naming::List) << bound << listed << QStringLiteral("Gate 3") << false;
+        // A serial written in other letters in the list is still the box's.
+        QTest::newRow("list: other letter case") << int(Naming::List) << Bindings()
+                                                 << Bindings{{QStringLiteral("sn-this"), QStringLiteral("Dock 9")}}
+                                                 << QStringLiteral("Dock 9") << false;
         QTest::newRow("list: not listed") << int(Naming::List) << Bindings()
                                           << Bindings{{QStringLiteral("SN-OTHER"), QStringLiteral("Dock 9")}}
                                           << QString() << true;

@@ -1,8 +1,12 @@
 // Every label and button of every page and dialog shows its whole text, in
 // each of the four languages, at the window sizes of a small and a large screen.
+#include "answeringdialogs.h"
 #include "app/programmingtool.h"
 #include "app/toolssettings.h"
+#include "config/callboxrecord.h"
 #include "config/page/configurecallbox.h"
+#include "config/page/messagepreview.h"
+#include "config/recorddiff.h"
 #include "fakeports.h"
 #include "findchild.h"
 #include "logcapture.h"
@@ -13,9 +17,11 @@
 #include "ui/updated.h"
 #include "ui/updating.h"
 #include "textfit.h"
+#include "tonewav.h"
 #include "windowfixture.h"
 
 #include <QComboBox>
+#include <cstring>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -29,7 +35,17 @@
 namespace {
 const char *const kLanguages[] = {"English", "French", "Spanish", "Portuguese"};
 using Fault = CallboxSim::Fault;
-}
+
+// A player on a computer that lacks the media back end's base plugins: the
+// card says the longest of its reasons.
+class PluginlessPreview : public MessagePreview
+{
+public:
+    void play(const QString &) override {}
+    void stop() override {}
+    QString missingPackage() const override { return QStringLiteral("gstreamer1.0-plugins-base"); }
+};
+} // namespace
 
 class TextFitTest : public QObject
 {
@@ -37,6 +53,7 @@ class TextFitTest : public QObject
 
 private:
     QTemporaryDir m_files;
+    AnsweringDialogs m_dialogs;
 
     static void collect(QWidget *root, const QString &where, QStringList &faults)
     {
@@ -76,6 +93,26 @@ private:
                      "the catalogue did not load: the menu is still in English");
         }
         QCOMPARE(f.modals().count(), 0);
+    }
+
+    // The first message card with a chosen file that could not be played,
+    // so that the card shows why under its file's row.
+    void showPlayProblem(WindowFixture &f)
+    {
+        const QString wav = m_files.filePath(QStringLiteral("tone.wav"));
+        {
+            QFile file(wav);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(toneWav(11025, 500));
+        }
+        m_dialogs.open = [wav](QWidget *, const QString &, const QString &, const QString &) { return wav; };
+        f.configure()->setPreviewMaker(
+            [](QObject *, const MessagePreview::Events &) -> MessagePreview * { return new PluginlessPreview; });
+        child<QPushButton>(*f.configure(), "SelectAssurButton")->click();
+        auto *play = child<QPushButton>(*f.configure(), "PlayAssurButton");
+        QTRY_VERIFY(play->isEnabled());
+        play->click();
+        QVERIFY(!f.configure()->findChild<QLabel *>(QStringLiteral("PreviewProblem_assurance"))->isHidden());
     }
 
     // Visits the progress and result pages the way a software update and a
@@ -141,6 +178,7 @@ private Q_SLOTS:
         QFETCH(int, language);
         QFETCH(QSize, screen);
         WindowFixture f;
+        f.dialogs = &m_dialogs;
         openInLanguage(f, screen, language);
         if (QTest::currentTestFailed())
             return;
@@ -159,6 +197,11 @@ private Q_SLOTS:
         mode->setCurrentIndex(2); // base station: no message cards
         collect(&w, QStringLiteral("configure page, base station"), faults);
         mode->setCurrentIndex(0);
+        w.switchPage(1);
+        showPlayProblem(f);
+        if (QTest::currentTestFailed())
+            return;
+        collect(&w, QStringLiteral("configure page, a message that could not be played"), faults);
 
         throughTheJobPages(f, [&](const QString &where) { collect(&w, where, faults); });
         if (QTest::currentTestFailed())
@@ -174,6 +217,19 @@ private Q_SLOTS:
             ConfigureNotice dialog(&w);
             dialog.show();
             collect(&dialog, QStringLiteral("deployment notice"), faults);
+        }
+        {
+            // A change with the line that says what the flag byte's change means.
+            CallboxCfg before = CallboxRecord::factoryDefault();
+            CallboxCfg after = before;
+            before.ucDefaultFlag = 0;
+            const QByteArray name("Lobby North Entrance 12");
+            std::memcpy(after.ucName, name.constData(), size_t(name.size()));
+            ConfigureNotice dialog(&w);
+            dialog.setChanges(RecordDiff::compare(before, after));
+            dialog.show();
+            QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("labelFlag"))->isVisible());
+            collect(&dialog, QStringLiteral("deployment notice, factory settings flag"), faults);
         }
         {
             MessageNotice dialog(&w);
@@ -206,6 +262,7 @@ private Q_SLOTS:
         QFETCH(int, language);
         QFETCH(QSize, screen);
         WindowFixture f;
+        f.dialogs = &m_dialogs;
         openInLanguage(f, screen, language);
         if (QTest::currentTestFailed())
             return;
@@ -257,6 +314,11 @@ private Q_SLOTS:
         mode->setCurrentIndex(2);
         check(QStringLiteral("configure page, base station"));
         mode->setCurrentIndex(0);
+        w.switchPage(1);
+        showPlayProblem(f);
+        if (QTest::currentTestFailed())
+            return;
+        check(QStringLiteral("configure page, a message that could not be played"));
         // The Home page as a read shows it: the busy line beside the button.
         f.home()->setReading(true);
         w.switchPage(0);

@@ -230,6 +230,8 @@ private Q_SLOTS:
         QTest::newRow("interrupted") << int(OutcomeCause::Kind::Interrupted) << "interrupted" << 130;
         QTest::newRow("same-serial") << int(OutcomeCause::Kind::SameSerial) << "same-serial" << 1;
         QTest::newRow("permission") << int(OutcomeCause::Kind::Permission) << "permission" << 7;
+        QTest::newRow("station-lost") << int(OutcomeCause::Kind::StationLost) << "station-lost" << 130;
+        QTest::newRow("name-taken") << int(OutcomeCause::Kind::NameTaken) << "name-taken" << 4;
     }
     void causeNamesAndCodes()
     {

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BoxHistoryDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Lane</source>
+        <translation>Lane</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>Cause</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>In progress</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>History of %1</translation>
+    </message>
+    <message>
+        <source>The record has no call box %1.</source>
+        <translation>The record has no call box %1.</translation>
+    </message>
+    <message>
+        <source>%1: no name bound to it</source>
+        <translation>%1: no name bound to it</translation>
+    </message>
+    <message>
+        <source>No backup.</source>
+        <translation>No backup.</translation>
+    </message>
+    <message>
+        <source>Backups, newest first:</source>
+        <translation>Backups, newest first:</translation>
+    </message>
+    <message>
+        <source>The record can&apos;t be read.</source>
+        <translation>The record can't be read.</translation>
+    </message>
+</context>
+<context>
     <name>CloseQuestion</name>
     <message>
         <source>Warning</source>
@@ -463,12 +538,28 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>This file is not a valid call box settings file.</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
         <source>Mode: %1</source>
         <translation>Mode: %1</translation>
+    </message>
+    <message>
+        <source>the message player could not be loaded</source>
+        <translation>the message player could not be loaded</translation>
+    </message>
+    <message>
+        <source>the player did not stop at its end</source>
+        <translation>the player did not stop at its end</translation>
+    </message>
+    <message>
+        <source>the player did not start</source>
+        <translation>the player did not start</translation>
+    </message>
+    <message>
+        <source>no audio player plugins are installed: install %1</source>
+        <translation>no audio player plugins are installed: install %1</translation>
+    </message>
+    <message>
+        <source>the player gave no reason</source>
+        <translation>the player gave no reason</translation>
     </message>
 </context>
 <context>
@@ -519,6 +610,25 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>a quoted field that never ends</source>
         <translation>a quoted field that never ends</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseRecord</name>
+    <message>
+        <source>The record %1 could not be written</source>
+        <translation>The record %1 could not be written</translation>
+    </message>
+    <message>
+        <source>record: %1</source>
+        <translation>record: %1</translation>
+    </message>
+    <message>
+        <source>The record %1 is not open</source>
+        <translation>The record %1 is not open</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be written: %2</source>
+        <translation>report: %1 could not be written: %2</translation>
     </message>
 </context>
 <context>
@@ -605,6 +715,22 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>Stopped before the end: provision this call box again.</source>
         <translation>Stopped before the end: provision this call box again.</translation>
+    </message>
+    <message>
+        <source>The station stopped without finishing this call box: power loss or a crash.</source>
+        <translation>The station stopped without finishing this call box: power loss or a crash.</translation>
+    </message>
+    <message>
+        <source>The names list gives this call box a name that another call box holds in the record.</source>
+        <translation>The names list gives this call box a name that another call box holds in the record.</translation>
+    </message>
+    <message>
+        <source>You may not use %1. Only the user at the computer&apos;s own screen and keyboard, and members of the group dialout, may: log in there, or add your user to the group dialout and log in again.</source>
+        <translation>You may not use %1. Only the user at the computer's own screen and keyboard, and members of the group dialout, may: log in there, or add your user to the group dialout and log in again.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. Check the port name, or connect the call box and try again.</source>
+        <translation>There is no port %1. Check the port name, or connect the call box and try again.</translation>
     </message>
     <message>
         <source>The call box refused the settings.</source>
@@ -729,6 +855,63 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     </message>
 </context>
 <context>
+    <name>LabelPage</name>
+    <message>
+        <source>the font %1 is missing</source>
+        <translation>the font %1 is missing</translation>
+    </message>
+    <message>
+        <source>the font %1 could not be loaded</source>
+        <translation>the font %1 could not be loaded</translation>
+    </message>
+    <message>
+        <source>the QR code could not be made</source>
+        <translation>the QR code could not be made</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn on</source>
+        <translation>the page could not be drawn on</translation>
+    </message>
+    <message>
+        <source>the label could not be finished</source>
+        <translation>the label could not be finished</translation>
+    </message>
+</context>
+<context>
+    <name>LabelProgram</name>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>there is no printer "%1"; the printers are: %2</translation>
+    </message>
+    <message>
+        <source>the label could not be staged: %1</source>
+        <translation>the label could not be staged: %1</translation>
+    </message>
+    <message>
+        <source>the printer %1 refused the label: %2</source>
+        <translation>the printer %1 refused the label: %2</translation>
+    </message>
+    <message>
+        <source>the label request is not one</source>
+        <translation>the label request is not one</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetup</name>
+    <message>
+        <source>expected width x height in millimetres, as 62x29</source>
+        <translation>expected width x height in millimetres, as 62x29</translation>
+    </message>
+    <message>
+        <source>each side from %1 to %2 millimetres</source>
+        <translation>each side from %1 to %2 millimetres</translation>
+    </message>
+    <message>
+        <source>the label program gave no reason</source>
+        <translation>the label program gave no reason</translation>
+    </message>
+</context>
+<context>
     <name>LaneTile</name>
     <message>
         <source>Serial number</source>
@@ -815,28 +998,60 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>call box already in another lane</translation>
     </message>
     <message>
+        <source>station stopped: power loss or a crash</source>
+        <translation>station stopped: power loss or a crash</translation>
+    </message>
+    <message>
+        <source>name held by another call box</source>
+        <translation>name held by another call box</translation>
+    </message>
+    <message>
+        <source>no such printer</source>
+        <translation>no such printer</translation>
+    </message>
+    <message>
+        <source>the printer refused it</source>
+        <translation>the printer refused it</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>its file could not be written</source>
+        <translation>its file could not be written</translation>
+    </message>
+    <message>
+        <source>the label program is missing</source>
+        <translation>the label program is missing</translation>
+    </message>
+    <message>
+        <source>the label program failed</source>
+        <translation>the label program failed</translation>
+    </message>
+    <message>
+        <source>Printing the label…</source>
+        <translation>Printing the label…</translation>
+    </message>
+    <message>
+        <source>Label printed</source>
+        <translation>Label printed</translation>
+    </message>
+    <message>
+        <source>No label: %1</source>
+        <translation>No label: %1</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Print Label</translation>
+    </message>
+    <message>
         <source>refused by the call box</source>
         <translation>refused by the call box</translation>
     </message>
 </context>
 <context>
     <name>LanguageSwitch</name>
-    <message>
-        <source>French</source>
-        <translation>French</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spanish</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portuguese</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
     <message>
         <source>Warning</source>
         <translation>Warning</translation>
@@ -945,6 +1160,84 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <source>Battery message</source>
         <translation>Battery message</translation>
     </message>
+    <message>
+        <source>This message could not be played: %1.</source>
+        <translation>This message could not be played: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PostgresRecord</name>
+    <message>
+        <source>this PC&apos;s socket</source>
+        <translation>this PC's socket</translation>
+    </message>
+    <message>
+        <source>the login name</source>
+        <translation>the login name</translation>
+    </message>
+    <message>
+        <source>The record %1 (server %2, user %3): %4</source>
+        <translation>The record %1 (server %2, user %3): %4</translation>
+    </message>
+    <message>
+        <source>the lock of station %1 is held by another session</source>
+        <translation>the lock of station %1 is held by another session</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessLabelPrinter</name>
+    <message>
+        <source>the label program %1 is not installed</source>
+        <translation>the label program %1 is not installed</translation>
+    </message>
+    <message>
+        <source>the label program %1 could not be started: %2</source>
+        <translation>the label program %1 could not be started: %2</translation>
+    </message>
+    <message>
+        <source>the label program did not finish within %1 s</source>
+        <translation>the label program did not finish within %1 s</translation>
+    </message>
+    <message>
+        <source>the label program stopped: %1</source>
+        <translation>the label program stopped: %1</translation>
+    </message>
+    <message>
+        <source>the label program gave no PDF</source>
+        <translation>the label program gave no PDF</translation>
+    </message>
+    <message>
+        <source>the label program answered nonsense (exit code %1): %2</source>
+        <translation>the label program answered nonsense (exit code %1): %2</translation>
+    </message>
+    <message>
+        <source>the label program&apos;s answer and exit code %1 disagree</source>
+        <translation>the label program's answer and exit code %1 disagree</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>the folder %1 could not be made</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;: this computer has no printer</source>
+        <translation>there is no printer "%1": this computer has no printer</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>there is no printer "%1"; the printers are: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation>the folder %1 is not writable</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSummary</name>
@@ -1004,22 +1297,6 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
 </context>
 <context>
     <name>ProvisionPage</name>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>French</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Spanish</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portuguese</translation>
-    </message>
     <message>
         <source>Assurance message</source>
         <translation>Assurance message</translation>
@@ -1149,6 +1426,22 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>%1 done</translation>
     </message>
     <message>
+        <source>History:</source>
+        <translation>History:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>Type or scan a call box&apos;s serial number and press Return to see what the record holds of it.</source>
+        <translation>Type or scan a call box's serial number and press Return to see what the record holds of it.</translation>
+    </message>
+    <message>
+        <source>The report could not be made from the record.</source>
+        <translation>The report could not be made from the record.</translation>
+    </message>
+    <message>
         <source>Show Profile</source>
         <translation>Show Profile</translation>
     </message>
@@ -1166,14 +1459,53 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     </message>
 </context>
 <context>
+    <name>ProvisionRecord</name>
+    <message>
+        <source>The record %1: %2</source>
+        <translation>The record %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a provisioning record (no schema version)</source>
+        <translation>%1: not a provisioning record (no schema version)</translation>
+    </message>
+    <message>
+        <source>%1: record version %2: made by a newer version of the tool</source>
+        <translation>%1: record version %2: made by a newer version of the tool</translation>
+    </message>
+    <message>
+        <source>The record %1: no station started</source>
+        <translation>The record %1: no station started</translation>
+    </message>
+    <message>
+        <source>The record %1: attempt %2 is no longer in progress (a station took this one for stopped)</source>
+        <translation>The record %1: attempt %2 is no longer in progress (a station took this one for stopped)</translation>
+    </message>
+    <message>
+        <source>The record %1: no name to take</source>
+        <translation>The record %1: no name to take</translation>
+    </message>
+    <message>
+        <source>The record %1 needs Qt&apos;s %2 database driver: install the package %3.</source>
+        <translation>The record %1 needs Qt's %2 database driver: install the package %3.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address holds a password. Leave it out: the password goes in ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file.</source>
+        <translation>The record's address holds a password. Leave it out: the password goes in ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address: the value of %1 may not hold a &quot;;&quot;</source>
+        <translation>The record's address: the value of %1 may not hold a ";"</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
+        <translation>The record's address: "%1" is no connection keyword</translation>
+    </message>
+</context>
+<context>
     <name>ProvisioningStation</name>
     <message>
         <source>the station is already running</source>
         <translation>the station is already running</translation>
-    </message>
-    <message>
-        <source>report: %1 could not be written: %2</source>
-        <translation>report: %1 could not be written: %2</translation>
     </message>
     <message>
         <source>The backup %1 could not be written: %2</source>
@@ -1186,14 +1518,6 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>The call box reports no known language.</source>
         <translation>The call box reports no known language.</translation>
-    </message>
-    <message>
-        <source>report: %1 is written by another station: %2 (process %3 on %4)</source>
-        <translation>report: %1 is written by another station: %2 (process %3 on %4)</translation>
-    </message>
-    <message>
-        <source>report: %1 could not be locked for this station</source>
-        <translation>report: %1 could not be locked for this station</translation>
     </message>
     <message>
         <source>the call box at %1</source>
@@ -1212,8 +1536,12 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>The call box %1 is in lane %2 already.</translation>
     </message>
     <message>
-        <source>The report %1 could not be written: %2. The station stopped.</source>
-        <translation>The report %1 could not be written: %2. The station stopped.</translation>
+        <source>label: labels can&apos;t be made here</source>
+        <translation>label: labels can't be made here</translation>
+    </message>
+    <message>
+        <source>%1. The station stopped.</source>
+        <translation>%1. The station stopped.</translation>
     </message>
 </context>
 <context>
@@ -1223,12 +1551,12 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>unknown (%1)</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Language</translation>
+        <source>The call box will be marked as holding its factory settings under a name of its own.</source>
+        <translation>The call box will be marked as holding its factory settings under a name of its own.</translation>
     </message>
     <message>
-        <source>Factory Settings Flag</source>
-        <translation>Factory Settings Flag</translation>
+        <source>The call box will no longer be marked as holding its factory settings under a name of its own.</source>
+        <translation>The call box will no longer be marked as holding its factory settings under a name of its own.</translation>
     </message>
 </context>
 <context>
@@ -1349,6 +1677,14 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <source>%1: missing; no call box is deployed without a name</source>
         <translation>%1: missing; no call box is deployed without a name</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Factory Settings Flag</source>
+        <translation>Factory Settings Flag</translation>
+    </message>
 </context>
 <context>
     <name>SnackBar</name>
@@ -1379,6 +1715,17 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>The message was uploaded to the call box.</source>
         <translation>The message was uploaded to the call box.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteRecord</name>
+    <message>
+        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
+        <translation>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC's own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</translation>
+    </message>
+    <message>
+        <source>the file system does not take a write-ahead log</source>
+        <translation>the file system does not take a write-ahead log</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1978,58 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>lanes: expected a whole number from 0 to %1</source>
         <translation>lanes: expected a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>label: expected an object with a size</source>
+        <translation>label: expected an object with a size</translation>
+    </message>
+    <message>
+        <source>label.size: a size is required, as &quot;62x29&quot;</source>
+        <translation>label.size: a size is required, as "62x29"</translation>
+    </message>
+    <message>
+        <source>label.copies: expected a whole number from 1 to %1</source>
+        <translation>label.copies: expected a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>label.labels: %1 is not a folder</source>
+        <translation>label.labels: %1 is not a folder</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds %2, which the call box cannot show</source>
+        <translation>the name "%1" holds %2, which the call box cannot show</translation>
+    </message>
+    <message>
+        <source>record: %1 is a folder; give a file or a postgresql:// address</source>
+        <translation>record: %1 is a folder; give a file or a postgresql:// address</translation>
+    </message>
+    <message>
+        <source>the profile</source>
+        <translation>the profile</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>the settings file</translation>
+    </message>
+    <message>
+        <source>the names list</source>
+        <translation>the names list</translation>
+    </message>
+    <message>
+        <source>the software image</source>
+        <translation>the software image</translation>
+    </message>
+    <message>
+        <source>the message %1</source>
+        <translation>the message %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 is %3 as well; the station would write over what it reads</source>
+        <translation>%1: %2 is %3 as well; the station would write over what it reads</translation>
+    </message>
+    <message>
+        <source>record: give a file or a postgresql:// address, or leave the key out</source>
+        <translation>record: give a file or a postgresql:// address, or leave the key out</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BoxHistoryDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Estación</translation>
+    </message>
+    <message>
+        <source>Lane</source>
+        <translation>Carril</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>Causa</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falló</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Historial de %1</translation>
+    </message>
+    <message>
+        <source>The record has no call box %1.</source>
+        <translation>El registro no tiene ninguna caja %1.</translation>
+    </message>
+    <message>
+        <source>%1: no name bound to it</source>
+        <translation>%1: ningún nombre vinculado</translation>
+    </message>
+    <message>
+        <source>No backup.</source>
+        <translation>Ninguna copia.</translation>
+    </message>
+    <message>
+        <source>Backups, newest first:</source>
+        <translation>Copias, la más reciente primero:</translation>
+    </message>
+    <message>
+        <source>The record can&apos;t be read.</source>
+        <translation>No se puede leer el registro.</translation>
+    </message>
+</context>
+<context>
     <name>CloseQuestion</name>
     <message>
         <source>Warning</source>
@@ -463,12 +538,28 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>Este archivo no es un archivo de ajustes de caja válido.</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Inglés</translation>
-    </message>
-    <message>
         <source>Mode: %1</source>
         <translation>Modo: %1</translation>
+    </message>
+    <message>
+        <source>the message player could not be loaded</source>
+        <translation>no se pudo cargar el reproductor de mensajes</translation>
+    </message>
+    <message>
+        <source>the player did not stop at its end</source>
+        <translation>el reproductor no se detuvo al final</translation>
+    </message>
+    <message>
+        <source>the player did not start</source>
+        <translation>el reproductor no empezó</translation>
+    </message>
+    <message>
+        <source>no audio player plugins are installed: install %1</source>
+        <translation>no hay instalado ningún complemento de reproducción de audio: instale %1</translation>
+    </message>
+    <message>
+        <source>the player gave no reason</source>
+        <translation>el reproductor no dio ningún motivo</translation>
     </message>
 </context>
 <context>
@@ -519,6 +610,25 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>a quoted field that never ends</source>
         <translation>un campo entre comillas que nunca termina</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseRecord</name>
+    <message>
+        <source>The record %1 could not be written</source>
+        <translation>No se pudo escribir el registro %1</translation>
+    </message>
+    <message>
+        <source>record: %1</source>
+        <translation>record: %1</translation>
+    </message>
+    <message>
+        <source>The record %1 is not open</source>
+        <translation>El registro %1 no está abierto</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be written: %2</source>
+        <translation>report: no se pudo escribir %1: %2</translation>
     </message>
 </context>
 <context>
@@ -605,6 +715,22 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>Stopped before the end: provision this call box again.</source>
         <translation>Detenido antes del final: vuelva a aprovisionar esta caja.</translation>
+    </message>
+    <message>
+        <source>The station stopped without finishing this call box: power loss or a crash.</source>
+        <translation>La estación se detuvo sin terminar esta caja: corte de corriente o fallo.</translation>
+    </message>
+    <message>
+        <source>The names list gives this call box a name that another call box holds in the record.</source>
+        <translation>La lista de nombres da a esta caja un nombre que otra caja tiene en el registro.</translation>
+    </message>
+    <message>
+        <source>You may not use %1. Only the user at the computer&apos;s own screen and keyboard, and members of the group dialout, may: log in there, or add your user to the group dialout and log in again.</source>
+        <translation>No puede usar %1. Solo pueden el usuario sentado ante la pantalla y el teclado del ordenador y los miembros del grupo dialout: inicie sesión allí, o añada su usuario al grupo dialout y vuelva a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. Check the port name, or connect the call box and try again.</source>
+        <translation>No existe el puerto %1. Compruebe el nombre del puerto, o conecte la caja e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>The call box refused the settings.</source>
@@ -729,6 +855,63 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     </message>
 </context>
 <context>
+    <name>LabelPage</name>
+    <message>
+        <source>the font %1 is missing</source>
+        <translation>falta la fuente %1</translation>
+    </message>
+    <message>
+        <source>the font %1 could not be loaded</source>
+        <translation>no se pudo cargar la fuente %1</translation>
+    </message>
+    <message>
+        <source>the QR code could not be made</source>
+        <translation>no se pudo crear el código QR</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn on</source>
+        <translation>no se pudo dibujar en la página</translation>
+    </message>
+    <message>
+        <source>the label could not be finished</source>
+        <translation>no se pudo terminar la etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>LabelProgram</name>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>no hay ninguna impresora «%1»; las impresoras son: %2</translation>
+    </message>
+    <message>
+        <source>the label could not be staged: %1</source>
+        <translation>no se pudo preparar la etiqueta: %1</translation>
+    </message>
+    <message>
+        <source>the printer %1 refused the label: %2</source>
+        <translation>la impresora %1 rechazó la etiqueta: %2</translation>
+    </message>
+    <message>
+        <source>the label request is not one</source>
+        <translation>la solicitud de etiqueta no es válida</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetup</name>
+    <message>
+        <source>expected width x height in millimetres, as 62x29</source>
+        <translation>se esperaba ancho x alto en milímetros, como 62x29</translation>
+    </message>
+    <message>
+        <source>each side from %1 to %2 millimetres</source>
+        <translation>cada lado de %1 a %2 milímetros</translation>
+    </message>
+    <message>
+        <source>the label program gave no reason</source>
+        <translation>el programa de etiquetas no dio ningún motivo</translation>
+    </message>
+</context>
+<context>
     <name>LaneTile</name>
     <message>
         <source>Serial number</source>
@@ -815,28 +998,60 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>caja ya en otro carril</translation>
     </message>
     <message>
+        <source>station stopped: power loss or a crash</source>
+        <translation>estación detenida: corte de corriente o fallo</translation>
+    </message>
+    <message>
+        <source>name held by another call box</source>
+        <translation>nombre que tiene otra caja</translation>
+    </message>
+    <message>
+        <source>no such printer</source>
+        <translation>impresora desconocida</translation>
+    </message>
+    <message>
+        <source>the printer refused it</source>
+        <translation>la impresora la rechazó</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>its file could not be written</source>
+        <translation>no se pudo escribir su archivo</translation>
+    </message>
+    <message>
+        <source>the label program is missing</source>
+        <translation>falta el programa de etiquetas</translation>
+    </message>
+    <message>
+        <source>the label program failed</source>
+        <translation>el programa de etiquetas falló</translation>
+    </message>
+    <message>
+        <source>Printing the label…</source>
+        <translation>Imprimiendo la etiqueta…</translation>
+    </message>
+    <message>
+        <source>Label printed</source>
+        <translation>Etiqueta impresa</translation>
+    </message>
+    <message>
+        <source>No label: %1</source>
+        <translation>Sin etiqueta: %1</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
         <source>refused by the call box</source>
         <translation>rechazo de la caja</translation>
     </message>
 </context>
 <context>
     <name>LanguageSwitch</name>
-    <message>
-        <source>French</source>
-        <translation>Francés</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Español</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugués</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Inglés</translation>
-    </message>
     <message>
         <source>Warning</source>
         <translation>Advertencia</translation>
@@ -945,6 +1160,84 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <source>Battery message</source>
         <translation>Mensaje de batería</translation>
     </message>
+    <message>
+        <source>This message could not be played: %1.</source>
+        <translation>No se pudo reproducir este mensaje: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PostgresRecord</name>
+    <message>
+        <source>this PC&apos;s socket</source>
+        <translation>el socket de este PC</translation>
+    </message>
+    <message>
+        <source>the login name</source>
+        <translation>el nombre de inicio de sesión</translation>
+    </message>
+    <message>
+        <source>The record %1 (server %2, user %3): %4</source>
+        <translation>El registro %1 (servidor %2, usuario %3): %4</translation>
+    </message>
+    <message>
+        <source>the lock of station %1 is held by another session</source>
+        <translation>el bloqueo de la estación %1 lo tiene otra sesión</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessLabelPrinter</name>
+    <message>
+        <source>the label program %1 is not installed</source>
+        <translation>el programa de etiquetas %1 no está instalado</translation>
+    </message>
+    <message>
+        <source>the label program %1 could not be started: %2</source>
+        <translation>no se pudo iniciar el programa de etiquetas %1: %2</translation>
+    </message>
+    <message>
+        <source>the label program did not finish within %1 s</source>
+        <translation>el programa de etiquetas no terminó en %1 s</translation>
+    </message>
+    <message>
+        <source>the label program stopped: %1</source>
+        <translation>el programa de etiquetas se detuvo: %1</translation>
+    </message>
+    <message>
+        <source>the label program gave no PDF</source>
+        <translation>el programa de etiquetas no dio ningún PDF</translation>
+    </message>
+    <message>
+        <source>the label program answered nonsense (exit code %1): %2</source>
+        <translation>el programa de etiquetas respondió algo sin sentido (código de salida %1): %2</translation>
+    </message>
+    <message>
+        <source>the label program&apos;s answer and exit code %1 disagree</source>
+        <translation>la respuesta del programa de etiquetas y su código de salida %1 no concuerdan</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>no se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;: this computer has no printer</source>
+        <translation>no hay ninguna impresora «%1»: este ordenador no tiene impresoras</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>no hay ninguna impresora «%1»; las impresoras son: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation>no se puede escribir en la carpeta %1</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSummary</name>
@@ -1006,22 +1299,6 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
 </context>
 <context>
     <name>ProvisionPage</name>
-    <message>
-        <source>English</source>
-        <translation>Inglés</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Francés</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Español</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugués</translation>
-    </message>
     <message>
         <source>Assurance message</source>
         <translation>Mensaje de confirmación</translation>
@@ -1151,6 +1428,22 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>%1 listas</translation>
     </message>
     <message>
+        <source>History:</source>
+        <translation>Historial:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Type or scan a call box&apos;s serial number and press Return to see what the record holds of it.</source>
+        <translation>Escriba o escanee el número de serie de una caja y pulse Intro para ver lo que el registro guarda de ella.</translation>
+    </message>
+    <message>
+        <source>The report could not be made from the record.</source>
+        <translation>No se pudo generar el informe a partir del registro.</translation>
+    </message>
+    <message>
         <source>Show Profile</source>
         <translation>Mostrar perfil</translation>
     </message>
@@ -1168,14 +1461,53 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     </message>
 </context>
 <context>
+    <name>ProvisionRecord</name>
+    <message>
+        <source>The record %1: %2</source>
+        <translation>El registro %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a provisioning record (no schema version)</source>
+        <translation>%1: no es un registro de aprovisionamiento (sin versión de esquema)</translation>
+    </message>
+    <message>
+        <source>%1: record version %2: made by a newer version of the tool</source>
+        <translation>%1: registro versión %2: creado por una versión más reciente de la herramienta</translation>
+    </message>
+    <message>
+        <source>The record %1: no station started</source>
+        <translation>El registro %1: ninguna estación iniciada</translation>
+    </message>
+    <message>
+        <source>The record %1: attempt %2 is no longer in progress (a station took this one for stopped)</source>
+        <translation>El registro %1: el intento %2 ya no está en curso (una estación creyó que esta se había detenido)</translation>
+    </message>
+    <message>
+        <source>The record %1: no name to take</source>
+        <translation>El registro %1: ningún nombre que tomar</translation>
+    </message>
+    <message>
+        <source>The record %1 needs Qt&apos;s %2 database driver: install the package %3.</source>
+        <translation>El registro %1 necesita el controlador de base de datos %2 de Qt: instale el paquete %3.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address holds a password. Leave it out: the password goes in ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file.</source>
+        <translation>La dirección del registro contiene una contraseña. Quítela: la contraseña va en ~/.pgpass, PGPASSFILE, PGPASSWORD o un archivo de servicio.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address: the value of %1 may not hold a &quot;;&quot;</source>
+        <translation>La dirección del registro: el valor de %1 no puede contener «;»</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
+        <translation>La dirección del registro: «%1» no es una palabra clave de conexión</translation>
+    </message>
+</context>
+<context>
     <name>ProvisioningStation</name>
     <message>
         <source>the station is already running</source>
         <translation>la estación ya está en marcha</translation>
-    </message>
-    <message>
-        <source>report: %1 could not be written: %2</source>
-        <translation>report: no se pudo escribir %1: %2</translation>
     </message>
     <message>
         <source>The backup %1 could not be written: %2</source>
@@ -1188,14 +1520,6 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>The call box reports no known language.</source>
         <translation>La caja no indica ningún idioma conocido.</translation>
-    </message>
-    <message>
-        <source>report: %1 is written by another station: %2 (process %3 on %4)</source>
-        <translation>report: otra estación escribe %1: %2 (proceso %3 en %4)</translation>
-    </message>
-    <message>
-        <source>report: %1 could not be locked for this station</source>
-        <translation>report: no se pudo bloquear %1 para esta estación</translation>
     </message>
     <message>
         <source>the call box at %1</source>
@@ -1214,8 +1538,12 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>La caja %1 ya está en el carril %2.</translation>
     </message>
     <message>
-        <source>The report %1 could not be written: %2. The station stopped.</source>
-        <translation>No se pudo escribir el informe %1: %2. La estación se detuvo.</translation>
+        <source>label: labels can&apos;t be made here</source>
+        <translation>label: aquí no se pueden hacer etiquetas</translation>
+    </message>
+    <message>
+        <source>%1. The station stopped.</source>
+        <translation>%1. La estación se detuvo.</translation>
     </message>
 </context>
 <context>
@@ -1225,12 +1553,12 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>desconocido (%1)</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
+        <source>The call box will be marked as holding its factory settings under a name of its own.</source>
+        <translation>La caja quedará marcada como con sus ajustes de fábrica bajo un nombre propio.</translation>
     </message>
     <message>
-        <source>Factory Settings Flag</source>
-        <translation>Indicador de ajustes de fábrica</translation>
+        <source>The call box will no longer be marked as holding its factory settings under a name of its own.</source>
+        <translation>La caja dejará de estar marcada como con sus ajustes de fábrica bajo un nombre propio.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1679,14 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <source>%1: missing; no call box is deployed without a name</source>
         <translation>%1: falta; ninguna caja se implementa sin nombre</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Factory Settings Flag</source>
+        <translation>Indicador de ajustes de fábrica</translation>
+    </message>
 </context>
 <context>
     <name>SnackBar</name>
@@ -1381,6 +1717,17 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>The message was uploaded to the call box.</source>
         <translation>El mensaje se cargó en la caja.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteRecord</name>
+    <message>
+        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
+        <translation>El registro %1 está en un recurso de red (%2), donde un archivo de registro no es seguro. Guárdelo en el disco de este PC; para compartir un registro entre PC, indique la dirección de un servidor PostgreSQL (postgresql://usuario@servidor/base).</translation>
+    </message>
+    <message>
+        <source>the file system does not take a write-ahead log</source>
+        <translation>el sistema de archivos no admite un registro de escritura anticipada</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1980,58 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>lanes: expected a whole number from 0 to %1</source>
         <translation>lanes: se espera un número entero de 0 a %1</translation>
+    </message>
+    <message>
+        <source>label: expected an object with a size</source>
+        <translation>label: se esperaba un objeto con un tamaño</translation>
+    </message>
+    <message>
+        <source>label.size: a size is required, as &quot;62x29&quot;</source>
+        <translation>label.size: se requiere un tamaño, como «62x29»</translation>
+    </message>
+    <message>
+        <source>label.copies: expected a whole number from 1 to %1</source>
+        <translation>label.copies: se esperaba un número entero de 1 a %1</translation>
+    </message>
+    <message>
+        <source>label.labels: %1 is not a folder</source>
+        <translation>label.labels: %1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds %2, which the call box cannot show</source>
+        <translation>el nombre «%1» contiene %2, que la caja no puede mostrar</translation>
+    </message>
+    <message>
+        <source>record: %1 is a folder; give a file or a postgresql:// address</source>
+        <translation>record: %1 es una carpeta; indique un archivo o una dirección postgresql://</translation>
+    </message>
+    <message>
+        <source>the profile</source>
+        <translation>el perfil</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>el archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>the names list</source>
+        <translation>la lista de nombres</translation>
+    </message>
+    <message>
+        <source>the software image</source>
+        <translation>la imagen del software</translation>
+    </message>
+    <message>
+        <source>the message %1</source>
+        <translation>el mensaje %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 is %3 as well; the station would write over what it reads</source>
+        <translation>%1: %2 es también %3; la estación escribiría sobre lo que lee</translation>
+    </message>
+    <message>
+        <source>record: give a file or a postgresql:// address, or leave the key out</source>
+        <translation>record: indique un archivo o una dirección postgresql://, u omite la clave</translation>
     </message>
 </context>
 <context>

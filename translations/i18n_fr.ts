@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BoxHistoryDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Lane</source>
+        <translation>Voie</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>Cause</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Étapes</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Logiciel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Historique de %1</translation>
+    </message>
+    <message>
+        <source>The record has no call box %1.</source>
+        <translation>Le registre n’a aucun boîtier %1.</translation>
+    </message>
+    <message>
+        <source>%1: no name bound to it</source>
+        <translation>%1 : aucun nom ne lui est lié</translation>
+    </message>
+    <message>
+        <source>No backup.</source>
+        <translation>Aucune sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Backups, newest first:</source>
+        <translation>Sauvegardes, la plus récente d’abord :</translation>
+    </message>
+    <message>
+        <source>The record can&apos;t be read.</source>
+        <translation>Le registre ne peut pas être lu.</translation>
+    </message>
+</context>
+<context>
     <name>CloseQuestion</name>
     <message>
         <source>Warning</source>
@@ -463,12 +538,28 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>Ce fichier n’est pas un fichier de paramètres de boîtier valide.</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Anglais</translation>
-    </message>
-    <message>
         <source>Mode: %1</source>
         <translation>Mode : %1</translation>
+    </message>
+    <message>
+        <source>the message player could not be loaded</source>
+        <translation>le lecteur de messages n’a pas pu être chargé</translation>
+    </message>
+    <message>
+        <source>the player did not stop at its end</source>
+        <translation>le lecteur ne s’est pas arrêté à la fin</translation>
+    </message>
+    <message>
+        <source>the player did not start</source>
+        <translation>le lecteur n’a pas démarré</translation>
+    </message>
+    <message>
+        <source>no audio player plugins are installed: install %1</source>
+        <translation>aucun module de lecture audio n’est installé : installez %1</translation>
+    </message>
+    <message>
+        <source>the player gave no reason</source>
+        <translation>le lecteur n’a donné aucune raison</translation>
     </message>
 </context>
 <context>
@@ -519,6 +610,25 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>a quoted field that never ends</source>
         <translation>un champ entre guillemets qui ne se termine jamais</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseRecord</name>
+    <message>
+        <source>The record %1 could not be written</source>
+        <translation>Le registre %1 n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>record: %1</source>
+        <translation>record : %1</translation>
+    </message>
+    <message>
+        <source>The record %1 is not open</source>
+        <translation>Le registre %1 n’est pas ouvert</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be written: %2</source>
+        <translation>report : %1 n’a pas pu être écrit : %2</translation>
     </message>
 </context>
 <context>
@@ -605,6 +715,22 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>Stopped before the end: provision this call box again.</source>
         <translation>Arrêté avant la fin : provisionnez de nouveau ce boîtier.</translation>
+    </message>
+    <message>
+        <source>The station stopped without finishing this call box: power loss or a crash.</source>
+        <translation>La station s’est arrêtée sans finir ce boîtier : coupure de courant ou plantage.</translation>
+    </message>
+    <message>
+        <source>The names list gives this call box a name that another call box holds in the record.</source>
+        <translation>La liste de noms donne à ce boîtier un nom qu’un autre boîtier porte dans le registre.</translation>
+    </message>
+    <message>
+        <source>You may not use %1. Only the user at the computer&apos;s own screen and keyboard, and members of the group dialout, may: log in there, or add your user to the group dialout and log in again.</source>
+        <translation>Vous n’avez pas le droit d’utiliser %1. Seuls l’utilisateur assis devant l’écran et le clavier de l’ordinateur et les membres du groupe dialout le peuvent : connectez-vous là, ou ajoutez votre utilisateur au groupe dialout et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. Check the port name, or connect the call box and try again.</source>
+        <translation>Il n’existe pas de port %1. Vérifiez le nom du port, ou branchez le boîtier et réessayez.</translation>
     </message>
     <message>
         <source>The call box refused the settings.</source>
@@ -729,6 +855,63 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     </message>
 </context>
 <context>
+    <name>LabelPage</name>
+    <message>
+        <source>the font %1 is missing</source>
+        <translation>la police %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>the font %1 could not be loaded</source>
+        <translation>la police %1 n’a pas pu être chargée</translation>
+    </message>
+    <message>
+        <source>the QR code could not be made</source>
+        <translation>le code QR n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn on</source>
+        <translation>la page n’a pas pu être dessinée</translation>
+    </message>
+    <message>
+        <source>the label could not be finished</source>
+        <translation>l’étiquette n’a pas pu être terminée</translation>
+    </message>
+</context>
+<context>
+    <name>LabelProgram</name>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>il n’y a pas d’imprimante « %1 » ; les imprimantes sont : %2</translation>
+    </message>
+    <message>
+        <source>the label could not be staged: %1</source>
+        <translation>l’étiquette n’a pas pu être préparée : %1</translation>
+    </message>
+    <message>
+        <source>the printer %1 refused the label: %2</source>
+        <translation>l’imprimante %1 a refusé l’étiquette : %2</translation>
+    </message>
+    <message>
+        <source>the label request is not one</source>
+        <translation>la demande d’étiquette n’en est pas une</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetup</name>
+    <message>
+        <source>expected width x height in millimetres, as 62x29</source>
+        <translation>largeur x hauteur en millimètres attendue, comme 62x29</translation>
+    </message>
+    <message>
+        <source>each side from %1 to %2 millimetres</source>
+        <translation>chaque côté de %1 à %2 millimètres</translation>
+    </message>
+    <message>
+        <source>the label program gave no reason</source>
+        <translation>le programme d’étiquettes n’a donné aucune raison</translation>
+    </message>
+</context>
+<context>
     <name>LaneTile</name>
     <message>
         <source>Serial number</source>
@@ -815,28 +998,60 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>boîtier déjà dans une autre voie</translation>
     </message>
     <message>
+        <source>station stopped: power loss or a crash</source>
+        <translation>station arrêtée : coupure de courant ou plantage</translation>
+    </message>
+    <message>
+        <source>name held by another call box</source>
+        <translation>nom porté par un autre boîtier</translation>
+    </message>
+    <message>
+        <source>no such printer</source>
+        <translation>imprimante inconnue</translation>
+    </message>
+    <message>
+        <source>the printer refused it</source>
+        <translation>l’imprimante l’a refusée</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>its file could not be written</source>
+        <translation>son fichier n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the label program is missing</source>
+        <translation>le programme d’étiquettes manque</translation>
+    </message>
+    <message>
+        <source>the label program failed</source>
+        <translation>le programme d’étiquettes a échoué</translation>
+    </message>
+    <message>
+        <source>Printing the label…</source>
+        <translation>Impression de l’étiquette…</translation>
+    </message>
+    <message>
+        <source>Label printed</source>
+        <translation>Étiquette imprimée</translation>
+    </message>
+    <message>
+        <source>No label: %1</source>
+        <translation>Pas d’étiquette : %1</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
         <source>refused by the call box</source>
         <translation>refus du boîtier</translation>
     </message>
 </context>
 <context>
     <name>LanguageSwitch</name>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espagnol</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugais</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Anglais</translation>
-    </message>
     <message>
         <source>Warning</source>
         <translation>Avertissement</translation>
@@ -945,6 +1160,84 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <source>Battery message</source>
         <translation>Message de batterie</translation>
     </message>
+    <message>
+        <source>This message could not be played: %1.</source>
+        <translation>Ce message n’a pas pu être lu : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PostgresRecord</name>
+    <message>
+        <source>this PC&apos;s socket</source>
+        <translation>le socket de ce PC</translation>
+    </message>
+    <message>
+        <source>the login name</source>
+        <translation>le nom de connexion</translation>
+    </message>
+    <message>
+        <source>The record %1 (server %2, user %3): %4</source>
+        <translation>Le registre %1 (serveur %2, utilisateur %3) : %4</translation>
+    </message>
+    <message>
+        <source>the lock of station %1 is held by another session</source>
+        <translation>le verrou de la station %1 est tenu par une autre session</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessLabelPrinter</name>
+    <message>
+        <source>the label program %1 is not installed</source>
+        <translation>le programme d’étiquettes %1 n’est pas installé</translation>
+    </message>
+    <message>
+        <source>the label program %1 could not be started: %2</source>
+        <translation>le programme d’étiquettes %1 n’a pas pu démarrer : %2</translation>
+    </message>
+    <message>
+        <source>the label program did not finish within %1 s</source>
+        <translation>le programme d’étiquettes n’a pas fini en %1 s</translation>
+    </message>
+    <message>
+        <source>the label program stopped: %1</source>
+        <translation>le programme d’étiquettes s’est arrêté : %1</translation>
+    </message>
+    <message>
+        <source>the label program gave no PDF</source>
+        <translation>le programme d’étiquettes n’a donné aucun PDF</translation>
+    </message>
+    <message>
+        <source>the label program answered nonsense (exit code %1): %2</source>
+        <translation>le programme d’étiquettes a répondu n’importe quoi (code de sortie %1) : %2</translation>
+    </message>
+    <message>
+        <source>the label program&apos;s answer and exit code %1 disagree</source>
+        <translation>la réponse du programme d’étiquettes et son code de sortie %1 ne concordent pas</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>le dossier %1 n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 n’a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;: this computer has no printer</source>
+        <translation>il n’y a pas d’imprimante « %1 » : cet ordinateur n’a aucune imprimante</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>il n’y a pas d’imprimante « %1 » ; les imprimantes sont : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation>le dossier %1 n’est pas accessible en écriture</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSummary</name>
@@ -1005,22 +1298,6 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
 </context>
 <context>
     <name>ProvisionPage</name>
-    <message>
-        <source>English</source>
-        <translation>Anglais</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Français</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espagnol</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Portugais</translation>
-    </message>
     <message>
         <source>Assurance message</source>
         <translation>Message de confirmation</translation>
@@ -1150,6 +1427,22 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>%1 terminés</translation>
     </message>
     <message>
+        <source>History:</source>
+        <translation>Historique :</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Type or scan a call box&apos;s serial number and press Return to see what the record holds of it.</source>
+        <translation>Saisissez ou scannez le numéro de série d’un boîtier et appuyez sur Entrée pour voir ce que le registre en contient.</translation>
+    </message>
+    <message>
+        <source>The report could not be made from the record.</source>
+        <translation>Le rapport n’a pas pu être tiré du registre.</translation>
+    </message>
+    <message>
         <source>Show Profile</source>
         <translation>Afficher le profil</translation>
     </message>
@@ -1167,14 +1460,53 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     </message>
 </context>
 <context>
+    <name>ProvisionRecord</name>
+    <message>
+        <source>The record %1: %2</source>
+        <translation>Le registre %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: not a provisioning record (no schema version)</source>
+        <translation>%1 : pas un registre de provisionnement (aucune version de schéma)</translation>
+    </message>
+    <message>
+        <source>%1: record version %2: made by a newer version of the tool</source>
+        <translation>%1 : registre version %2 : créé par une version plus récente de l’outil</translation>
+    </message>
+    <message>
+        <source>The record %1: no station started</source>
+        <translation>Le registre %1 : aucune station démarrée</translation>
+    </message>
+    <message>
+        <source>The record %1: attempt %2 is no longer in progress (a station took this one for stopped)</source>
+        <translation>Le registre %1 : la tentative %2 n’est plus en cours (une station a cru celle-ci arrêtée)</translation>
+    </message>
+    <message>
+        <source>The record %1: no name to take</source>
+        <translation>Le registre %1 : aucun nom à prendre</translation>
+    </message>
+    <message>
+        <source>The record %1 needs Qt&apos;s %2 database driver: install the package %3.</source>
+        <translation>Le registre %1 a besoin du pilote de base de données %2 de Qt : installez le paquet %3.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address holds a password. Leave it out: the password goes in ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file.</source>
+        <translation>L’adresse du registre contient un mot de passe. Retirez-le : le mot de passe va dans ~/.pgpass, PGPASSFILE, PGPASSWORD ou un fichier de service.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address: the value of %1 may not hold a &quot;;&quot;</source>
+        <translation>L’adresse du registre : la valeur de %1 ne peut pas contenir de « ; »</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
+        <translation>L’adresse du registre : « %1 » n’est pas un mot-clé de connexion</translation>
+    </message>
+</context>
+<context>
     <name>ProvisioningStation</name>
     <message>
         <source>the station is already running</source>
         <translation>la station est déjà en marche</translation>
-    </message>
-    <message>
-        <source>report: %1 could not be written: %2</source>
-        <translation>report : %1 n’a pas pu être écrit : %2</translation>
     </message>
     <message>
         <source>The backup %1 could not be written: %2</source>
@@ -1187,14 +1519,6 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>The call box reports no known language.</source>
         <translation>Le boîtier n’indique aucune langue connue.</translation>
-    </message>
-    <message>
-        <source>report: %1 is written by another station: %2 (process %3 on %4)</source>
-        <translation>report : %1 est écrit par une autre station : %2 (processus %3 sur %4)</translation>
-    </message>
-    <message>
-        <source>report: %1 could not be locked for this station</source>
-        <translation>report : %1 n’a pas pu être verrouillé pour cette station</translation>
     </message>
     <message>
         <source>the call box at %1</source>
@@ -1213,8 +1537,12 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>Le boîtier %1 est déjà dans la voie %2.</translation>
     </message>
     <message>
-        <source>The report %1 could not be written: %2. The station stopped.</source>
-        <translation>Le rapport %1 n’a pas pu être écrit : %2. La station s’est arrêtée.</translation>
+        <source>label: labels can&apos;t be made here</source>
+        <translation>label : les étiquettes ne peuvent pas être faites ici</translation>
+    </message>
+    <message>
+        <source>%1. The station stopped.</source>
+        <translation>%1. La station s’est arrêtée.</translation>
     </message>
 </context>
 <context>
@@ -1224,12 +1552,12 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>inconnu (%1)</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Langue</translation>
+        <source>The call box will be marked as holding its factory settings under a name of its own.</source>
+        <translation>Le boîtier sera marqué comme ayant ses réglages d’usine sous un nom qui lui est propre.</translation>
     </message>
     <message>
-        <source>Factory Settings Flag</source>
-        <translation>Indicateur de réglages d’usine</translation>
+        <source>The call box will no longer be marked as holding its factory settings under a name of its own.</source>
+        <translation>Le boîtier ne sera plus marqué comme ayant ses réglages d’usine sous un nom qui lui est propre.</translation>
     </message>
 </context>
 <context>
@@ -1350,6 +1678,14 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <source>%1: missing; no call box is deployed without a name</source>
         <translation>%1 : manquant ; aucun boîtier n’est déployé sans nom</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Factory Settings Flag</source>
+        <translation>Indicateur de réglages d’usine</translation>
+    </message>
 </context>
 <context>
     <name>SnackBar</name>
@@ -1380,6 +1716,17 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>The message was uploaded to the call box.</source>
         <translation>Le message a été envoyé au boîtier.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteRecord</name>
+    <message>
+        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
+        <translation>Le registre %1 est sur un partage réseau (%2), où un fichier de registre n’est pas sûr. Gardez-le sur le disque de ce PC ; pour partager un registre entre PC, donnez l’adresse d’un serveur PostgreSQL (postgresql://utilisateur@serveur/base).</translation>
+    </message>
+    <message>
+        <source>the file system does not take a write-ahead log</source>
+        <translation>le système de fichiers n’accepte pas de journal d’écriture anticipée</translation>
     </message>
 </context>
 <context>
@@ -1632,6 +1979,58 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>lanes: expected a whole number from 0 to %1</source>
         <translation>lanes : un nombre entier de 0 à %1 est attendu</translation>
+    </message>
+    <message>
+        <source>label: expected an object with a size</source>
+        <translation>label : objet avec une taille attendu</translation>
+    </message>
+    <message>
+        <source>label.size: a size is required, as &quot;62x29&quot;</source>
+        <translation>label.size : une taille est requise, comme « 62x29 »</translation>
+    </message>
+    <message>
+        <source>label.copies: expected a whole number from 1 to %1</source>
+        <translation>label.copies : nombre entier de 1 à %1 attendu</translation>
+    </message>
+    <message>
+        <source>label.labels: %1 is not a folder</source>
+        <translation>label.labels : %1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds %2, which the call box cannot show</source>
+        <translation>le nom « %1 » contient %2, que le boîtier ne peut pas afficher</translation>
+    </message>
+    <message>
+        <source>record: %1 is a folder; give a file or a postgresql:// address</source>
+        <translation>record : %1 est un dossier ; donnez un fichier ou une adresse postgresql://</translation>
+    </message>
+    <message>
+        <source>the profile</source>
+        <translation>le profil</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>le fichier de paramètres</translation>
+    </message>
+    <message>
+        <source>the names list</source>
+        <translation>la liste des noms</translation>
+    </message>
+    <message>
+        <source>the software image</source>
+        <translation>l’image du logiciel</translation>
+    </message>
+    <message>
+        <source>the message %1</source>
+        <translation>le message %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 is %3 as well; the station would write over what it reads</source>
+        <translation>%1 : %2 est aussi %3 ; la station écrirait sur ce qu’elle lit</translation>
+    </message>
+    <message>
+        <source>record: give a file or a postgresql:// address, or leave the key out</source>
+        <translation>record : donnez un fichier ou une adresse postgresql://, ou omettez la clé</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>BoxHistoryDialog</name>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Estação</translation>
+    </message>
+    <message>
+        <source>Lane</source>
+        <translation>Via</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Cause</source>
+        <translation>Causa</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Passos</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation>Em curso</translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation>Histórico de %1</translation>
+    </message>
+    <message>
+        <source>The record has no call box %1.</source>
+        <translation>O registo não tem nenhuma caixa %1.</translation>
+    </message>
+    <message>
+        <source>%1: no name bound to it</source>
+        <translation>%1: nenhum nome associado</translation>
+    </message>
+    <message>
+        <source>No backup.</source>
+        <translation>Nenhuma cópia.</translation>
+    </message>
+    <message>
+        <source>Backups, newest first:</source>
+        <translation>Cópias, a mais recente primeiro:</translation>
+    </message>
+    <message>
+        <source>The record can&apos;t be read.</source>
+        <translation>O registo não pode ser lido.</translation>
+    </message>
+</context>
+<context>
     <name>CloseQuestion</name>
     <message>
         <source>Warning</source>
@@ -463,12 +538,28 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>Este ficheiro não é um ficheiro de definições da caixa válido.</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>Inglês</translation>
-    </message>
-    <message>
         <source>Mode: %1</source>
         <translation>Modo: %1</translation>
+    </message>
+    <message>
+        <source>the message player could not be loaded</source>
+        <translation>não foi possível carregar o leitor de mensagens</translation>
+    </message>
+    <message>
+        <source>the player did not stop at its end</source>
+        <translation>o leitor não parou no fim</translation>
+    </message>
+    <message>
+        <source>the player did not start</source>
+        <translation>o leitor não começou</translation>
+    </message>
+    <message>
+        <source>no audio player plugins are installed: install %1</source>
+        <translation>não está instalado nenhum módulo de reprodução de áudio: instale %1</translation>
+    </message>
+    <message>
+        <source>the player gave no reason</source>
+        <translation>o leitor não deu nenhum motivo</translation>
     </message>
 </context>
 <context>
@@ -519,6 +610,25 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>a quoted field that never ends</source>
         <translation>um campo entre aspas que nunca termina</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseRecord</name>
+    <message>
+        <source>The record %1 could not be written</source>
+        <translation>Não foi possível escrever o registo %1</translation>
+    </message>
+    <message>
+        <source>record: %1</source>
+        <translation>record: %1</translation>
+    </message>
+    <message>
+        <source>The record %1 is not open</source>
+        <translation>O registo %1 não está aberto</translation>
+    </message>
+    <message>
+        <source>report: %1 could not be written: %2</source>
+        <translation>report: não foi possível escrever %1: %2</translation>
     </message>
 </context>
 <context>
@@ -605,6 +715,22 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>Stopped before the end: provision this call box again.</source>
         <translation>Parado antes do fim: aprovisione de novo esta caixa.</translation>
+    </message>
+    <message>
+        <source>The station stopped without finishing this call box: power loss or a crash.</source>
+        <translation>A estação parou sem terminar esta caixa: falha de energia ou bloqueio.</translation>
+    </message>
+    <message>
+        <source>The names list gives this call box a name that another call box holds in the record.</source>
+        <translation>A lista de nomes dá a esta caixa um nome que outra caixa tem no registo.</translation>
+    </message>
+    <message>
+        <source>You may not use %1. Only the user at the computer&apos;s own screen and keyboard, and members of the group dialout, may: log in there, or add your user to the group dialout and log in again.</source>
+        <translation>Não pode usar %1. Só podem o utilizador sentado ao ecrã e ao teclado do computador e os membros do grupo dialout: inicie sessão aí, ou adicione o seu utilizador ao grupo dialout e volte a iniciar sessão.</translation>
+    </message>
+    <message>
+        <source>There is no port %1. Check the port name, or connect the call box and try again.</source>
+        <translation>Não existe a porta %1. Verifique o nome da porta, ou ligue a caixa e tente novamente.</translation>
     </message>
     <message>
         <source>The call box refused the settings.</source>
@@ -729,6 +855,63 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     </message>
 </context>
 <context>
+    <name>LabelPage</name>
+    <message>
+        <source>the font %1 is missing</source>
+        <translation>falta o tipo de letra %1</translation>
+    </message>
+    <message>
+        <source>the font %1 could not be loaded</source>
+        <translation>não foi possível carregar o tipo de letra %1</translation>
+    </message>
+    <message>
+        <source>the QR code could not be made</source>
+        <translation>não foi possível criar o código QR</translation>
+    </message>
+    <message>
+        <source>the page could not be drawn on</source>
+        <translation>não foi possível desenhar na página</translation>
+    </message>
+    <message>
+        <source>the label could not be finished</source>
+        <translation>não foi possível terminar a etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>LabelProgram</name>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>não há nenhuma impressora «%1»; as impressoras são: %2</translation>
+    </message>
+    <message>
+        <source>the label could not be staged: %1</source>
+        <translation>não foi possível preparar a etiqueta: %1</translation>
+    </message>
+    <message>
+        <source>the printer %1 refused the label: %2</source>
+        <translation>a impressora %1 recusou a etiqueta: %2</translation>
+    </message>
+    <message>
+        <source>the label request is not one</source>
+        <translation>o pedido de etiqueta não é válido</translation>
+    </message>
+</context>
+<context>
+    <name>LabelSetup</name>
+    <message>
+        <source>expected width x height in millimetres, as 62x29</source>
+        <translation>esperava-se largura x altura em milímetros, como 62x29</translation>
+    </message>
+    <message>
+        <source>each side from %1 to %2 millimetres</source>
+        <translation>cada lado de %1 a %2 milímetros</translation>
+    </message>
+    <message>
+        <source>the label program gave no reason</source>
+        <translation>o programa de etiquetas não deu nenhum motivo</translation>
+    </message>
+</context>
+<context>
     <name>LaneTile</name>
     <message>
         <source>Serial number</source>
@@ -815,28 +998,60 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>caixa já noutra via</translation>
     </message>
     <message>
+        <source>station stopped: power loss or a crash</source>
+        <translation>estação parada: falha de energia ou bloqueio</translation>
+    </message>
+    <message>
+        <source>name held by another call box</source>
+        <translation>nome que outra caixa tem</translation>
+    </message>
+    <message>
+        <source>no such printer</source>
+        <translation>impressora desconhecida</translation>
+    </message>
+    <message>
+        <source>the printer refused it</source>
+        <translation>impressora recusou</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>its file could not be written</source>
+        <translation>não foi possível escrever o ficheiro</translation>
+    </message>
+    <message>
+        <source>the label program is missing</source>
+        <translation>falta o programa de etiquetas</translation>
+    </message>
+    <message>
+        <source>the label program failed</source>
+        <translation>o programa de etiquetas falhou</translation>
+    </message>
+    <message>
+        <source>Printing the label…</source>
+        <translation>A imprimir a etiqueta…</translation>
+    </message>
+    <message>
+        <source>Label printed</source>
+        <translation>Etiqueta impressa</translation>
+    </message>
+    <message>
+        <source>No label: %1</source>
+        <translation>Sem etiqueta: %1</translation>
+    </message>
+    <message>
+        <source>Print Label</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
         <source>refused by the call box</source>
         <translation>recusa da caixa</translation>
     </message>
 </context>
 <context>
     <name>LanguageSwitch</name>
-    <message>
-        <source>French</source>
-        <translation>Francês</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espanhol</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Português</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Inglês</translation>
-    </message>
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
@@ -945,6 +1160,84 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <source>Battery message</source>
         <translation>Mensagem de bateria</translation>
     </message>
+    <message>
+        <source>This message could not be played: %1.</source>
+        <translation>Não foi possível reproduzir esta mensagem: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PostgresRecord</name>
+    <message>
+        <source>this PC&apos;s socket</source>
+        <translation>o socket deste PC</translation>
+    </message>
+    <message>
+        <source>the login name</source>
+        <translation>o nome de início de sessão</translation>
+    </message>
+    <message>
+        <source>The record %1 (server %2, user %3): %4</source>
+        <translation>O registo %1 (servidor %2, utilizador %3): %4</translation>
+    </message>
+    <message>
+        <source>the lock of station %1 is held by another session</source>
+        <translation>o bloqueio da estação %1 está com outra sessão</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessLabelPrinter</name>
+    <message>
+        <source>the label program %1 is not installed</source>
+        <translation>o programa de etiquetas %1 não está instalado</translation>
+    </message>
+    <message>
+        <source>the label program %1 could not be started: %2</source>
+        <translation>não foi possível iniciar o programa de etiquetas %1: %2</translation>
+    </message>
+    <message>
+        <source>the label program did not finish within %1 s</source>
+        <translation>o programa de etiquetas não terminou em %1 s</translation>
+    </message>
+    <message>
+        <source>the label program stopped: %1</source>
+        <translation>o programa de etiquetas parou: %1</translation>
+    </message>
+    <message>
+        <source>the label program gave no PDF</source>
+        <translation>o programa de etiquetas não deu nenhum PDF</translation>
+    </message>
+    <message>
+        <source>the label program answered nonsense (exit code %1): %2</source>
+        <translation>o programa de etiquetas respondeu algo sem sentido (código de saída %1): %2</translation>
+    </message>
+    <message>
+        <source>the label program&apos;s answer and exit code %1 disagree</source>
+        <translation>a resposta do programa de etiquetas e o seu código de saída %1 não coincidem</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Não foi possível escrever %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;: this computer has no printer</source>
+        <translation>não há nenhuma impressora «%1»: este computador não tem impressoras</translation>
+    </message>
+    <message>
+        <source>there is no printer &quot;%1&quot;; the printers are: %2</source>
+        <translation>não há nenhuma impressora «%1»; as impressoras são: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 não é uma pasta</translation>
+    </message>
+    <message>
+        <source>the folder %1 is not writable</source>
+        <translation>não é possível escrever na pasta %1</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSummary</name>
@@ -1006,22 +1299,6 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
 </context>
 <context>
     <name>ProvisionPage</name>
-    <message>
-        <source>English</source>
-        <translation>Inglês</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Francês</translation>
-    </message>
-    <message>
-        <source>Spanish</source>
-        <translation>Espanhol</translation>
-    </message>
-    <message>
-        <source>Portuguese</source>
-        <translation>Português</translation>
-    </message>
     <message>
         <source>Assurance message</source>
         <translation>Mensagem de confirmação</translation>
@@ -1151,6 +1428,22 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>%1 concluídas</translation>
     </message>
     <message>
+        <source>History:</source>
+        <translation>Histórico:</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Type or scan a call box&apos;s serial number and press Return to see what the record holds of it.</source>
+        <translation>Escreva ou leia o número de série de uma caixa e prima Enter para ver o que o registo guarda dela.</translation>
+    </message>
+    <message>
+        <source>The report could not be made from the record.</source>
+        <translation>Não foi possível gerar o relatório a partir do registo.</translation>
+    </message>
+    <message>
         <source>Show Profile</source>
         <translation>Mostrar perfil</translation>
     </message>
@@ -1168,14 +1461,53 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     </message>
 </context>
 <context>
+    <name>ProvisionRecord</name>
+    <message>
+        <source>The record %1: %2</source>
+        <translation>O registo %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a provisioning record (no schema version)</source>
+        <translation>%1: não é um registo de aprovisionamento (sem versão de esquema)</translation>
+    </message>
+    <message>
+        <source>%1: record version %2: made by a newer version of the tool</source>
+        <translation>%1: registo versão %2: criado por uma versão mais recente da ferramenta</translation>
+    </message>
+    <message>
+        <source>The record %1: no station started</source>
+        <translation>O registo %1: nenhuma estação iniciada</translation>
+    </message>
+    <message>
+        <source>The record %1: attempt %2 is no longer in progress (a station took this one for stopped)</source>
+        <translation>O registo %1: a tentativa %2 já não está em curso (uma estação julgou esta parada)</translation>
+    </message>
+    <message>
+        <source>The record %1: no name to take</source>
+        <translation>O registo %1: nenhum nome a tomar</translation>
+    </message>
+    <message>
+        <source>The record %1 needs Qt&apos;s %2 database driver: install the package %3.</source>
+        <translation>O registo %1 precisa do controlador de base de dados %2 do Qt: instale o pacote %3.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address holds a password. Leave it out: the password goes in ~/.pgpass, PGPASSFILE, PGPASSWORD or a service file.</source>
+        <translation>O endereço do registo contém uma palavra-passe. Retire-a: a palavra-passe vai em ~/.pgpass, PGPASSFILE, PGPASSWORD ou num ficheiro de serviço.</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address: the value of %1 may not hold a &quot;;&quot;</source>
+        <translation>O endereço do registo: o valor de %1 não pode conter «;»</translation>
+    </message>
+    <message>
+        <source>The record&apos;s address: &quot;%1&quot; is no connection keyword</source>
+        <translation>O endereço do registo: «%1» não é uma palavra-chave de ligação</translation>
+    </message>
+</context>
+<context>
     <name>ProvisioningStation</name>
     <message>
         <source>the station is already running</source>
         <translation>a estação já está em funcionamento</translation>
-    </message>
-    <message>
-        <source>report: %1 could not be written: %2</source>
-        <translation>report: não foi possível escrever %1: %2</translation>
     </message>
     <message>
         <source>The backup %1 could not be written: %2</source>
@@ -1188,14 +1520,6 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>The call box reports no known language.</source>
         <translation>A caixa não indica nenhum idioma conhecido.</translation>
-    </message>
-    <message>
-        <source>report: %1 is written by another station: %2 (process %3 on %4)</source>
-        <translation>report: outra estação escreve %1: %2 (processo %3 em %4)</translation>
-    </message>
-    <message>
-        <source>report: %1 could not be locked for this station</source>
-        <translation>report: não foi possível bloquear %1 para esta estação</translation>
     </message>
     <message>
         <source>the call box at %1</source>
@@ -1214,8 +1538,12 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>A caixa %1 já está na via %2.</translation>
     </message>
     <message>
-        <source>The report %1 could not be written: %2. The station stopped.</source>
-        <translation>Não foi possível escrever o relatório %1: %2. A estação parou.</translation>
+        <source>label: labels can&apos;t be made here</source>
+        <translation>label: aqui não se podem fazer etiquetas</translation>
+    </message>
+    <message>
+        <source>%1. The station stopped.</source>
+        <translation>%1. A estação parou.</translation>
     </message>
 </context>
 <context>
@@ -1225,12 +1553,12 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>desconhecido (%1)</translation>
     </message>
     <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
+        <source>The call box will be marked as holding its factory settings under a name of its own.</source>
+        <translation>A caixa ficará marcada como tendo as definições de fábrica com um nome próprio.</translation>
     </message>
     <message>
-        <source>Factory Settings Flag</source>
-        <translation>Indicador de definições de fábrica</translation>
+        <source>The call box will no longer be marked as holding its factory settings under a name of its own.</source>
+        <translation>A caixa deixará de estar marcada como tendo as definições de fábrica com um nome próprio.</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1679,14 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <source>%1: missing; no call box is deployed without a name</source>
         <translation>%1: em falta; nenhuma caixa é implementada sem nome</translation>
     </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Factory Settings Flag</source>
+        <translation>Indicador de definições de fábrica</translation>
+    </message>
 </context>
 <context>
     <name>SnackBar</name>
@@ -1381,6 +1717,17 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>The message was uploaded to the call box.</source>
         <translation>A mensagem foi carregada na caixa.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteRecord</name>
+    <message>
+        <source>The record %1 is on a network share (%2), where a record file is not safe. Keep it on this PC&apos;s own disk; to share a record between PCs, give the address of a PostgreSQL server (postgresql://user@server/database).</source>
+        <translation>O registo %1 está numa partilha de rede (%2), onde um ficheiro de registo não é seguro. Mantenha-o no disco deste PC; para partilhar um registo entre PC, indique o endereço de um servidor PostgreSQL (postgresql://utilizador@servidor/base).</translation>
+    </message>
+    <message>
+        <source>the file system does not take a write-ahead log</source>
+        <translation>o sistema de ficheiros não aceita um registo de escrita antecipada</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1980,58 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>lanes: expected a whole number from 0 to %1</source>
         <translation>lanes: espera-se um número inteiro de 0 a %1</translation>
+    </message>
+    <message>
+        <source>label: expected an object with a size</source>
+        <translation>label: esperava-se um objeto com um tamanho</translation>
+    </message>
+    <message>
+        <source>label.size: a size is required, as &quot;62x29&quot;</source>
+        <translation>label.size: é necessário um tamanho, como «62x29»</translation>
+    </message>
+    <message>
+        <source>label.copies: expected a whole number from 1 to %1</source>
+        <translation>label.copies: esperava-se um número inteiro de 1 a %1</translation>
+    </message>
+    <message>
+        <source>label.labels: %1 is not a folder</source>
+        <translation>label.labels: %1 não é uma pasta</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; holds %2, which the call box cannot show</source>
+        <translation>o nome «%1» contém %2, que a caixa não consegue mostrar</translation>
+    </message>
+    <message>
+        <source>record: %1 is a folder; give a file or a postgresql:// address</source>
+        <translation>record: %1 é uma pasta; indique um ficheiro ou um endereço postgresql://</translation>
+    </message>
+    <message>
+        <source>the profile</source>
+        <translation>o perfil</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>o ficheiro de definições</translation>
+    </message>
+    <message>
+        <source>the names list</source>
+        <translation>a lista de nomes</translation>
+    </message>
+    <message>
+        <source>the software image</source>
+        <translation>a imagem do software</translation>
+    </message>
+    <message>
+        <source>the message %1</source>
+        <translation>a mensagem %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 is %3 as well; the station would write over what it reads</source>
+        <translation>%1: %2 é também %3; a estação escreveria sobre o que lê</translation>
+    </message>
+    <message>
+        <source>record: give a file or a postgresql:// address, or leave the key out</source>
+        <translation>record: indique um ficheiro ou um endereço postgresql://, ou omita a chave</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/lanetile.h"
 
 #include "engine/failuresentence.h"
+#include "engine/labelsetup.h"
 #include "engine/outcomecause.h"
 #include "ui/style.h"
 #include "ui_lanetile.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -57,6 +59,7 @@ QString wordsOf(StationLane::State state, const QString &detail = QString())
 LaneTile::LaneTile(QWidget *parent) : QFrame(parent), ui(new Ui::LaneTile)
 {
     ui->setupUi(this);
+    setUpLabel();
     Style::applyRoles(this);
     // The serial, the cause and the sentence take the room the tile has left
     // and ask for none: the name, the verdict and the progress come first.
@@ -85,7 +88,7 @@ QSize LaneTile::minimumSizeHint() const
     const int width = qMax(minimumWidth(), this->width()) - margins.left() - margins.right() - 2 * frameWidth();
     int height = margins.top() + margins.bottom() + 2 * 3; // the widest border a tile draws
     height += qMax(ui->LanePositionLabel->sizeHint().height(), ui->LaneTimeLabel->sizeHint().height()) + 4;
-    for (QLabel *label : {ui->LaneNameLabel, ui->LaneVerdictLabel, ui->LaneStepLabel}) {
+    for (QLabel *label : {ui->LaneNameLabel, ui->LaneVerdictLabel, ui->LaneStepLabel, m_labelText}) {
         if (label->isHidden())
             continue;
         // Each wrapped line at its full line spacing, whatever the label reckons.
@@ -95,6 +98,8 @@ QSize LaneTile::minimumSizeHint() const
     }
     if (!ui->LaneProgressBar->isHidden())
         height += ui->LaneProgressBar->maximumHeight();
+    if (!m_printLabel->isHidden())
+        height += m_printLabel->sizeHint().height() + 4;
     return QSize(minimumWidth(), height);
 }
 
@@ -111,6 +116,8 @@ bool LaneTile::eventFilter(QObject *watched, QEvent *event)
         && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
             || event->type() == QEvent::Polish))
         fitLargeText();
+    if (event->type() == QEvent::Resize && watched == m_labelText)
+        keepLabelTextWhole();
     if (event->type() == QEvent::Resize
         && (watched == ui->LaneResultLabel || watched == ui->LaneCauseLabel || watched == ui->LaneSerialLabel))
         fitText(static_cast<QLabel *>(watched));
@@ -136,6 +143,17 @@ void LaneTile::fitText(QLabel *label)
     }
     if (label->text() != shown)
         label->setText(shown);
+}
+
+void LaneTile::keepLabelTextWhole()
+{
+    // How the label came out is read whole: as high as its lines at its width.
+    const QRect lines = m_labelText->fontMetrics().boundingRect(QRect(0, 0, m_labelText->contentsRect().width(), 100000),
+                                                                Qt::TextWordWrap, m_labelText->text());
+    const QMargins margins = m_labelText->contentsMargins();
+    const int need = m_labelText->text().isEmpty() ? 0 : lines.height() + margins.top() + margins.bottom();
+    if (m_labelText->minimumHeight() != need)
+        m_labelText->setMinimumHeight(need);
 }
 
 void LaneTile::setFitted(QLabel *label, const QString &text)
@@ -237,6 +255,10 @@ QString LaneTile::causeText(const QString &cause)
         return tr("call box already in another lane");
     case Kind::Refused:
         return tr("refused by the call box");
+    case Kind::StationLost:
+        return tr("station stopped: power loss or a crash");
+    case Kind::NameTaken:
+        return tr("name held by another call box");
     case Kind::Usage:
         return tr("a wrong request");
     }
@@ -356,6 +378,80 @@ void LaneTile::draw()
     ui->LaneVerdictLabel->setStyleSheet(QStringLiteral("color: %1;").arg(text));
     ui->LaneResultLabel->setStyleSheet(QStringLiteral("color: %1;").arg(text));
     ui->LaneCauseLabel->setStyleSheet(QStringLiteral("color: %1;").arg(text));
+    drawLabel();
     fitLargeText();
     updateGeometry(); // its height follows what it shows
+}
+
+QString LaneTile::labelCauseText(const QString &cause)
+{
+    using Failure = LabelOutcome::Failure;
+    switch (LabelOutcome::fromCauseName(cause)) {
+    case Failure::None:
+        break;
+    case Failure::UnknownPrinter:
+        return tr("no such printer");
+    case Failure::PrinterRefused:
+        return tr("the printer refused it");
+    case Failure::DiskFull:
+        return tr("the disk is full");
+    case Failure::NotWritten:
+        return tr("its file could not be written");
+    case Failure::ProgramMissing:
+        return tr("the label program is missing");
+    case Failure::ProgramFailed:
+        return tr("the label program failed");
+    }
+    return cause;
+}
+
+void LaneTile::setUpLabel()
+{
+    m_labelText = new QLabel(this);
+    m_labelText->setObjectName(QStringLiteral("LaneLabelText"));
+    m_labelText->setProperty("fontRole", QStringLiteral("small"));
+    m_labelText->setTextFormat(Qt::PlainText);
+    m_labelText->setWordWrap(true);
+    m_labelText->installEventFilter(this);
+    m_printLabel = new QPushButton(this);
+    m_printLabel->setObjectName(QStringLiteral("PrintLabelButton"));
+    m_printLabel->setProperty("fontRole", QStringLiteral("small"));
+    // Below the result, above the room left at the bottom.
+    const int at = ui->tileLayout->indexOf(ui->LaneCauseLabel) + 1;
+    ui->tileLayout->insertWidget(at, m_labelText);
+    ui->tileLayout->insertWidget(at + 1, m_printLabel, 0, Qt::AlignLeft);
+    connect(m_printLabel, &QPushButton::clicked, this, [this] { Q_EMIT printLabelRequested(m_lane.lane); });
+}
+
+void LaneTile::drawLabel()
+{
+    using Label = StationLane::Label;
+    // Only a box that ended ok, with its name, has a label.
+    const bool named = m_lane.shown() == StationLane::State::Done && !m_lane.name.isEmpty();
+    const Label label = named ? m_lane.label : Label::None;
+    QString text;
+    switch (label) {
+    case Label::None:
+        break;
+    case Label::Printing:
+        text = tr("Printing the label…");
+        break;
+    case Label::Ok:
+        text = tr("Label printed");
+        break;
+    case Label::Failed:
+        // Its cause in a few words; the whole reason when pointed at.
+        text = tr("No label: %1").arg(labelCauseText(m_lane.labelCause));
+        break;
+    }
+    m_labelText->setText(text);
+    m_labelText->setToolTip(label == Label::Failed ? m_lane.labelReason : QString());
+    m_labelText->setVisible(!text.isEmpty());
+    keepLabelTextWhole();
+    m_labelText->setStyleSheet(QStringLiteral("color: %1;")
+                                   .arg(QLatin1String(label == Label::Failed ? colourOf(StationLane::State::Failed)
+                                                                             : colourOf(StationLane::State::Done))));
+    m_printLabel->setText(tr("Print Label"));
+    m_printLabel->setVisible(label != Label::None);
+    m_printLabel->setEnabled(label != Label::Printing);
 }

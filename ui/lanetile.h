@@ -4,11 +4,12 @@
 
 #include <QFrame>
 
+class QLabel;
+class QPushButton;
+
 namespace Ui {
 class LaneTile;
 }
-
-class QLabel;
 
 // One lane of the provisioning station on the Provision Many page: where the
 // lane is, the box's name (its serial when it has none) and its verdict
@@ -41,6 +42,8 @@ public:
     static QString causeText(const QString &cause);
     // The failure sentence in the interface language.
     static QString sentenceText(const QString &sentence);
+    // Why a label was not made, in a few words, for its cause ("printer-refused", ...).
+    static QString labelCauseText(const QString &cause);
 
     // As high as what is read from afar needs: its place, the name, the
     // verdict, the step and its progress. The serial, the cause and the
@@ -48,6 +51,10 @@ public:
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return false; }
+
+Q_SIGNALS:
+    // Print Label: the label of the box in this lane made again.
+    void printLabelRequested(int lane);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -59,9 +66,15 @@ private:
     // A text shown whole where the label's room allows, else cut with "…".
     void setFitted(QLabel *label, const QString &text);
     void fitText(QLabel *label);
+    void keepLabelTextWhole();
+    // The label of a box that ended ok: how it came out, and Print Label.
+    void setUpLabel();
+    void drawLabel();
 
     Ui::LaneTile *ui = nullptr;
     StationLane m_lane;
     double m_scale = 1.0;
     bool m_fitting = false;
+    QLabel *m_labelText = nullptr;
+    QPushButton *m_printLabel = nullptr;
 };

@@ -102,8 +102,9 @@ constexpr int kChangeRowsShown = 8;
 constexpr int kMaxChangesWidth = 860;
 } // namespace
 
-void ConfigureNotice::setChanges(const QList<RecordDiff::Change> &changes)
+void ConfigureNotice::setChanges(const QList<RecordDiff::Change> &all)
 {
+    const QList<RecordDiff::Change> changes = RecordDiff::settings(all);
     if (!m_changesLine) {
         auto *content = qobject_cast<QBoxLayout *>(ui->labelNoticeTip->parentWidget()->layout());
         m_changesLine = new QLabel(this);
@@ -128,7 +129,14 @@ void ConfigureNotice::setChanges(const QList<RecordDiff::Change> &changes)
         const int spacer = content->count() - 2;
         content->insertWidget(spacer, m_changesLine);
         content->insertWidget(spacer + 1, m_changes);
-        content->insertSpacing(spacer + 2, 8);
+        m_flagLine = new QLabel(this);
+        m_flagLine->setObjectName(QStringLiteral("labelFlag"));
+        m_flagLine->setFont(Style::fontForRole(QStringLiteral("small")));
+        m_flagLine->setWordWrap(true);
+        m_flagLine->setTextFormat(Qt::PlainText);
+        m_flagLine->setContentsMargins(0, 6, 0, 0); // off the table above it
+        content->insertWidget(spacer + 2, m_flagLine);
+        content->insertSpacing(spacer + 3, 8);
     }
     m_changes->setHorizontalHeaderLabels({tr("Setting"), tr("On the call box"), tr("After deploying")});
     m_changes->setRowCount(int(changes.size()));
@@ -146,6 +154,8 @@ void ConfigureNotice::setChanges(const QList<RecordDiff::Change> &changes)
     m_changesLine->setText(changes.isEmpty() ? FailureSentence::translated(FailureSentence::kAlreadyHeld)
                                              : tr("Settings that will change: %1").arg(changes.size()));
     m_changes->setVisible(!changes.isEmpty());
+    m_flagLine->setText(RecordDiff::flagLine(all));
+    m_flagLine->setVisible(!m_flagLine->text().isEmpty());
 
     // Wide enough for every column, and tall enough for the rows shown.
     int height = 200;

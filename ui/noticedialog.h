@@ -73,13 +73,16 @@ public:
     // What the deploy will change, against what the call box held at its
     // last read: one row per field, the call box's value beside the new one,
     // or a line saying the call box holds these settings already. The
-    // dialog grows to show them; a long list scrolls.
+    // factory settings flag is no row: where it changes, a line under the
+    // rows says what that means for the call box. The dialog grows to show
+    // them; a long list scrolls.
     void setChanges(const QList<RecordDiff::Change> &changes);
 
 private:
     Ui::ConfigureNotice *ui;
     QLabel *m_changesLine = nullptr;
     QTableWidget *m_changes = nullptr;
+    QLabel *m_flagLine = nullptr;
 };
 
 // Asked before an audio message is uploaded; after confirmation it shows the

@@ -1,9 +1,13 @@
 #include "ui/provisionpage.h"
 
+#include "config/atomicwrite.h"
 #include "config/callboxrecord.h"
+#include "config/recordfields.h"
 #include "engine/failuresentence.h"
 #include "engine/profilesummary.h"
+#include "engine/recordreading.h"
 #include "engine/stationheadline.h"
+#include "ui/boxhistorydialog.h"
 #include "ui/closequestion.h"
 #include "ui/filedialogs.h"
 #include "ui/lanetile.h"
@@ -11,10 +15,12 @@
 #include "ui_provisionpage.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -26,10 +32,6 @@ namespace {
 const char *const kModes[] = {QT_TRANSLATE_NOOP("ConfigureCallbox", "1-Way Help Button"),
                               QT_TRANSLATE_NOOP("ConfigureCallbox", "2-Way Call Box"),
                               QT_TRANSLATE_NOOP("ConfigureCallbox", "Base Station")};
-const char *const kLanguages[] = {QT_TRANSLATE_NOOP("ProvisionPage", "English"),
-                                  QT_TRANSLATE_NOOP("ProvisionPage", "French"),
-                                  QT_TRANSLATE_NOOP("ProvisionPage", "Spanish"),
-                                  QT_TRANSLATE_NOOP("ProvisionPage", "Portuguese")};
 const char *const kKinds[] = {QT_TRANSLATE_NOOP("ProvisionPage", "Assurance message"),
                               QT_TRANSLATE_NOOP("ProvisionPage", "Radio message"),
                               QT_TRANSLATE_NOOP("ProvisionPage", "Battery message")};
@@ -43,6 +45,11 @@ ProvisionPage::ProvisionPage(ProvisioningStation *station, FileDialogs *dialogs,
     ui->LaneTilesScroll->viewport()->installEventFilter(this);
     ui->ProfileFoldedLabel->installEventFilter(this);
     ui->LaneTilesArea->installEventFilter(this);
+    // Wide enough for a whole serial number as a reader scans it.
+    QLineEdit *serial = ui->HistorySerialLineEdit;
+    const QFontMetrics metrics = serial->fontMetrics();
+    serial->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("VR520X2406000123"))
+                            + 4 * metrics.averageCharWidth()); // the frame and the clear button too
 
     connect(ui->ChooseProfileButton, &QPushButton::clicked, this, &ProvisionPage::chooseProfile);
     connect(ui->StartStationButton, &QPushButton::clicked, this, &ProvisionPage::start);
@@ -51,6 +58,7 @@ ProvisionPage::ProvisionPage(ProvisioningStation *station, FileDialogs *dialogs,
     connect(ui->OpenReportButton, &QPushButton::clicked, this, &ProvisionPage::openReport);
     connect(ui->OpenBackupsButton, &QPushButton::clicked, this, &ProvisionPage::openBackups);
     connect(ui->ProfileDetailsButton, &QPushButton::toggled, this, &ProvisionPage::foldProfile);
+    connect(ui->HistorySerialLineEdit, &QLineEdit::returnPressed, this, &ProvisionPage::showHistory);
     connect(m_station, &ProvisioningStation::stateChanged, this, &ProvisionPage::showState);
     connect(m_station, &ProvisioningStation::laneChanged, this, &ProvisionPage::showLane);
     connect(m_station, &ProvisioningStation::countsChanged, this, &ProvisionPage::updateCounts);
@@ -137,7 +145,7 @@ void ProvisionPage::start()
     // One transfer drives the call box ports at a time: the window's goes on.
     if (m_transferRunning && m_transferRunning()) {
         qWarning() << "a transfer is running, the station does not start";
-        refuse(FailureSentence::translated(FailureSentence::of(TransferRunner::Kind::ReadCfg, TransferOutcome::Cause::Busy)));
+        refuse(FailureSentence::translated(FailureSentence::of(Action::Kind::ReadCfg, TransferOutcome::Cause::Busy)));
         return;
     }
     // The files may have changed since the profile was chosen: checked again.
@@ -193,18 +201,58 @@ void ProvisionPage::foldProfile(bool open)
     ui->ProfileFoldedLabel->setVisible(m_folded);
     ui->ProfileDetailsButton->setVisible(m_folded);
     ui->ProfileDetailsButton->setText(open ? tr("Hide Profile") : tr("Show Profile"));
+    // The History field goes with the profile: Show Profile brings it back
+    // during a run, while the tiles keep the room.
+    ui->HistoryLabel->setVisible(!folded);
+    ui->HistorySerialLineEdit->setVisible(!folded);
     placeTiles();
 }
 
 void ProvisionPage::openReport()
 {
-    const QString path = m_profile.reportPath;
-    if (!QFileInfo::exists(path)) {
+    QString path = m_profile.reportPath;
+    const QString record = m_profile.recordAddress;
+    if (ProvisionRecord::isServerAddress(record) || QFileInfo::exists(record)) {
+        // A fresh export of the record, in a file of its own: the report a
+        // station writes is left to it, and an export open in a spreadsheet
+        // is not replaced under it.
+        QString error;
+        QByteArray csv;
+        std::unique_ptr<ProvisionRecord> opened = RecordReading::open(record, &error);
+        path = QDir(QDir::tempPath())
+                   .filePath(QStringLiteral("vr520x-report-%1.csv")
+                                 .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"))));
+        if (!opened || !opened->exportCsv(QDateTime(), &csv, &error) || !AtomicWrite::save(path, csv, &error)) {
+            qWarning().noquote() << "report not exported:" << error;
+            refuse(tr("The report could not be made from the record.") + QLatin1Char('\n') + error);
+            return;
+        }
+    } else if (!QFileInfo::exists(path)) {
         refuse(tr("There is no report yet: %1").arg(QDir::toNativeSeparators(path)));
         return;
     }
     if (!m_dialogs->openWithDesktop(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())))
         refuse(tr("No program of the desktop could open %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+void ProvisionPage::showHistory()
+{
+    const QString serial = ui->HistorySerialLineEdit->text().trimmed();
+    if (serial.isEmpty() || !m_profileLoaded)
+        return;
+    if (!m_history)
+        m_history = new BoxHistoryDialog(this);
+    QString error;
+    ProvisionRecord::History history;
+    std::unique_ptr<ProvisionRecord> record = RecordReading::open(m_profile.recordAddress, &error);
+    if (record && record->history(serial, &history, &error))
+        m_history->showHistory(history);
+    else
+        m_history->showProblem(serial, error);
+    m_history->show();
+    m_history->raise();
+    // The next scan replaces this serial.
+    ui->HistorySerialLineEdit->selectAll();
 }
 
 void ProvisionPage::openBackups()
@@ -224,6 +272,7 @@ void ProvisionPage::showLane(const StationLane &lane)
     if (!tile) {
         tile = new LaneTile(ui->LaneTilesArea);
         tile->setObjectName(QStringLiteral("LaneTile%1").arg(lane.lane));
+        connect(tile, &LaneTile::printLabelRequested, m_station, &ProvisioningStation::printLabel);
         m_tiles.insert(lane.lane, tile);
         m_columns = 0; // placed again
         if (!m_folded) {
@@ -337,6 +386,7 @@ void ProvisionPage::updateButtons()
     ui->RetryFailedButton->setEnabled(running && m_station->failedCount() > 0);
     ui->OpenReportButton->setEnabled(m_profileLoaded);
     ui->OpenBackupsButton->setEnabled(m_profileLoaded);
+    ui->HistorySerialLineEdit->setEnabled(m_profileLoaded);
 }
 
 void ProvisionPage::updateCounts()
@@ -406,7 +456,7 @@ void ProvisionPage::updateSummary()
     }
     lines << tr("Name of the next call box: %1").arg(next);
     lines << tr("Language: %1")
-                 .arg(p.language >= 0 ? tr(kLanguages[p.language]) : tr("each call box keeps its own"));
+                 .arg(p.language >= 0 ? RecordFields::languageName(p.language) : tr("each call box keeps its own"));
     QStringList messages;
     for (int kind = 0; kind < 3; ++kind) {
         if (!p.messages[kind].isEmpty())

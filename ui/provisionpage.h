@@ -12,6 +12,7 @@ namespace Ui {
 class ProvisionPage;
 }
 
+class BoxHistoryDialog;
 class FileDialogs;
 class LaneTile;
 
@@ -20,8 +21,10 @@ class LaneTile;
 // Once started the profile folds to one line, so that the headline (what
 // the station as a whole does), Stop and Retry Failed, the run's totals and
 // the tiles stay in view; the tiles sit in as many columns as the page's
-// width holds, scroll only upwards and downwards, and grow with the window. The report and the backups folder open with
-// the desktop's own programs.
+// width holds, scroll only upwards and downwards, and grow with the window.
+// The report (a fresh export of the record) and the backups folder open
+// with the desktop's own programs. A serial typed or scanned into the
+// History field, then Return, shows what the record holds of that call box.
 class ProvisionPage : public QWidget
 {
     Q_OBJECT
@@ -46,6 +49,8 @@ public:
     QList<LaneTile *> tiles() const { return m_tiles.values(); }
     // How many tiles a row holds at the page's width now.
     int tileColumns() const { return m_columns; }
+    // The history of the last serial looked up; null before the first.
+    BoxHistoryDialog *historyDialog() const { return m_history; }
 
     // The most tiles a row holds, and the narrowest a tile gets.
     static constexpr int kMostColumns = 4;
@@ -77,6 +82,8 @@ private:
     // Shows the profile whole, or (while the station runs, `open` false) as one line.
     void foldProfile(bool open);
     void openReport();
+    // The history of the serial in the History field, from the profile's record.
+    void showHistory();
     void openBackups();
     // Puts the tiles in rows of as many as the width holds.
     void placeTiles();
@@ -98,4 +105,5 @@ private:
     bool m_folded = false; // the profile shown as one line (from Start on)
     QMap<int, LaneTile *> m_tiles;
     int m_columns = 0;
+    BoxHistoryDialog *m_history = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "config/callboxname.h"
 #include "config/callboxrecord.h"
 #include "config/filesafename.h"
+#include "config/languageandkind.h"
 #include "config/moduleloader.h"
 #include "config/page/callboxnamevalidator.h"
 #include "config/page/messagepreview.h"
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstring>
@@ -52,10 +54,10 @@ qlonglong fieldNumber(const QLineEdit *edit)
                                                    : std::numeric_limits<qlonglong>::max();
 }
 
-// Writes the field's number back, limited to [low, high], and returns it.
-int clampField(QLineEdit *edit, int low, int high)
+// Writes the field's number back, limited to the range of its row, and returns it.
+int clampField(QLineEdit *edit, CallboxField field)
 {
-    const int value = int(std::clamp<qlonglong>(fieldNumber(edit), low, high));
+    const int value = RecordFields::clamp(RecordFields::row(field), fieldNumber(edit));
     edit->setText(QString::number(value));
     return value;
 }
@@ -79,6 +81,9 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent, FileDialogs *dialogs)
     ui->setupUi(this);
     Style::applyRoles(this);
     WheelGuard::install(this);
+    m_previewTimer = new QTimer(this);
+    m_previewTimer->setSingleShot(true);
+    connect(m_previewTimer, &QTimer::timeout, this, &ConfigureCallbox::onPreviewOverdue);
 
     m_slots[ASSURANCE_MSG] = std::make_unique<MessageSlot>(
         ASSURANCE_MSG,
@@ -88,7 +93,7 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent, FileDialogs *dialogs)
     m_slots[BATTERY_MSG] = std::make_unique<MessageSlot>(
         BATTERY_MSG,
         MessageSlot::Widgets{ui->BatteryLineEdit, ui->SlectBatteryButton, ui->PlayBatteryButton, ui->UploadBatteryButton});
-    m_messageLanguage = tr("English");
+    m_messageLanguage = RecordFields::languageName(Language::English);
 
     ui->DeploySettingButton->setEnabled(true);
     ui->frame_CallboxNameOverSize->hide();
@@ -119,17 +124,18 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent, FileDialogs *dialogs)
     connect(ui->CbModeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ConfigureCallbox::onCbModeBoxChanged);
 
-    connect(ui->PidLineEdit, &QLineEdit::editingFinished, this, [this] { clampField(ui->PidLineEdit, 0, 9999); });
+    connect(ui->PidLineEdit, &QLineEdit::editingFinished, this,
+            [this] { clampField(ui->PidLineEdit, CallboxField::ProfileId); });
     connect(ui->ChnRdyDelayLineEdit, &QLineEdit::editingFinished, this,
-            [this] { clampField(ui->ChnRdyDelayLineEdit, 8, 120); });
+            [this] { clampField(ui->ChnRdyDelayLineEdit, CallboxField::ChannelReadyDelay); });
     // The hold-off period never stays above the cycle delay.
     connect(ui->CycleDelayLineEdit, &QLineEdit::editingFinished, this, [this] {
-        const int cycleDelay = clampField(ui->CycleDelayLineEdit, 30, 180);
+        const int cycleDelay = clampField(ui->CycleDelayLineEdit, CallboxField::CycleDelay);
         if (fieldNumber(ui->HoldOffLineEdit) > cycleDelay)
             ui->HoldOffLineEdit->setText(QString::number(cycleDelay));
     });
     connect(ui->HoldOffLineEdit, &QLineEdit::editingFinished, this, [this] {
-        const int holdOff = clampField(ui->HoldOffLineEdit, 30, 180);
+        const int holdOff = clampField(ui->HoldOffLineEdit, CallboxField::HoldOff);
         if (fieldNumber(ui->CycleDelayLineEdit) < holdOff)
             ui->CycleDelayLineEdit->setText(QString::number(holdOff));
     });
@@ -271,14 +277,9 @@ void ConfigureCallbox::resetMsgDialog()
 void ConfigureCallbox::fillTopButtonList(bool baseStation)
 {
     ui->TpPrBtnBox->clear();
-    ui->TpPrBtnBox->addItem(tr("Disable"), 0);
-    if (baseStation) {
-        ui->TpPrBtnBox->addItem(tr("Call All Available"), 1);
-        ui->TpPrBtnBox->addItem(tr("Page All Available"), 2);
-        ui->TpPrBtnBox->addItem(tr("Private Reply"), 3);
-    } else {
-        ui->TpPrBtnBox->addItem(tr("End alert or call"), 4);
-    }
+    const FieldRow &buttons = RecordFields::row(CallboxField::TopButton);
+    for (int button : RecordFields::topButtonsFor(baseStation ? 2 : 0))
+        ui->TpPrBtnBox->addItem(RecordFields::valueText(buttons, button), button);
 }
 
 void ConfigureCallbox::onCbModeBoxChanged(int index)
@@ -563,40 +564,110 @@ void ConfigureCallbox::warnAboutAudio(const QString &text)
     QMessageBox::warning(this, QStringLiteral("Warning"), text, QMessageBox::Ok);
 }
 
-void ConfigureCallbox::playAudio(const QString &path)
+namespace {
+// How long a converted message plays: 16-bit mono samples at 11025 a
+// second after the 44 bytes of its header.
+int playingMs(const QString &path)
 {
+    const qint64 samples = qMax<qint64>(0, QFileInfo(path).size() - 44) / 2;
+    return int(qMin<qint64>(samples * 1000 / 11025, std::numeric_limits<int>::max() / 2));
+}
+
+// The preview module's player.
+MessagePreview *previewFromModule(QObject *parent, const MessagePreview::Events &events)
+{
+    QString why;
+    const auto make = reinterpret_cast<MessagePreviewFactory>(
+        ModuleLoader::resolve(QStringLiteral(VR520X_PREVIEW_MODULE), VR520X_PREVIEW_SYMBOL, &why));
+    if (!make) {
+        qWarning() << "preview failed:" << why;
+        return nullptr;
+    }
+    return make(parent, events);
+}
+} // namespace
+
+void ConfigureCallbox::playAudio(MessageSlot &slot)
+{
+    const QString path = slot.convertedPath();
     if (path.isEmpty())
         return;
+    slot.showPreviewProblem(nullptr);
     // Made at the first preview, from its module: the player loads Qt
     // Multimedia and the platform's media back end, which start-up does not need.
     if (!m_preview) {
-        QString why;
-        const auto make = reinterpret_cast<MessagePreviewFactory>(
-            ModuleLoader::resolve(QStringLiteral(VR520X_PREVIEW_MODULE), VR520X_PREVIEW_SYMBOL, &why));
-        if (!make) {
-            qWarning() << "preview failed:" << why;
+        MessagePreview::Events events;
+        events.ended = [this](bool failed, const QString &reason) { onPreviewEnded(failed, reason); };
+        events.started = [this] { onPreviewStarted(); };
+        m_preview.reset(m_makePreview ? m_makePreview(this, events) : previewFromModule(this, events));
+        if (!m_preview) {
+            slot.showPreviewProblem([] { return tr("the message player could not be loaded"); });
             return;
         }
-        m_preview.reset(make(this, [this](bool failed, const QString &reason) { onPreviewEnded(failed, reason); }));
+    }
+    // Asked before every Play: the media back end can't even make a player
+    // without its plugins, and they may be installed while the tool runs.
+    const QString package = m_preview->missingPackage();
+    if (!package.isEmpty()) {
+        qWarning().noquote() << "preview failed: no audio player plugins, install" << package;
+        slot.showPreviewProblem([package] { return tr("no audio player plugins are installed: install %1").arg(package); });
+        return;
     }
     m_isPlaying = true;
+    m_previewStarted = false;
+    m_previewSlot = &slot;
     updateAudioButtons();
+    m_previewTimer->start(m_previewLimits.startMs);
     m_preview->play(QFileInfo(path).absoluteFilePath());
+}
+
+void ConfigureCallbox::onPreviewStarted()
+{
+    if (!m_isPlaying || m_previewStarted)
+        return;
+    m_previewStarted = true;
+    m_previewTimer->start(playingMs(m_previewSlot->convertedPath()) + m_previewLimits.marginMs);
+}
+
+void ConfigureCallbox::onPreviewOverdue()
+{
+    if (!m_isPlaying)
+        return;
+    if (m_previewStarted)
+        failPreview([] { return tr("the player did not stop at its end"); });
+    else
+        failPreview([] { return tr("the player did not start"); });
 }
 
 void ConfigureCallbox::onPreviewEnded(bool failed, const QString &reason)
 {
-    if (failed)
-        qWarning() << "preview failed:" << reason;
+    if (!m_isPlaying)
+        return;
+    if (failed && reason.isEmpty())
+        failPreview([] { return tr("the player gave no reason"); });
+    else if (failed)
+        failPreview([reason] { return reason; }); // the player's own words
+    else
+        endPreview();
+}
+
+void ConfigureCallbox::failPreview(const std::function<QString()> &reason)
+{
+    qWarning().noquote() << "preview failed:" << reason();
+    MessageSlot *slot = m_previewSlot;
     endPreview();
+    if (slot)
+        slot->showPreviewProblem(reason);
 }
 
 void ConfigureCallbox::endPreview()
 {
     if (!m_isPlaying)
         return;
+    m_previewTimer->stop();
     m_preview->stop();
     m_isPlaying = false;
+    m_previewSlot = nullptr;
     updateAudioButtons();
 }
 
@@ -617,17 +688,17 @@ void ConfigureCallbox::onSelectBatteryClicked()
 
 void ConfigureCallbox::onPlayAssurClicked()
 {
-    playAudio(messageSlot(ASSURANCE_MSG).convertedPath());
+    playAudio(messageSlot(ASSURANCE_MSG));
 }
 
 void ConfigureCallbox::onPlayRadioClicked()
 {
-    playAudio(messageSlot(RADIO_MSG).convertedPath());
+    playAudio(messageSlot(RADIO_MSG));
 }
 
 void ConfigureCallbox::onPlayBatteryClicked()
 {
-    playAudio(messageSlot(BATTERY_MSG).convertedPath());
+    playAudio(messageSlot(BATTERY_MSG));
 }
 
 QString ConfigureCallbox::suggestedSettingsPath() const

@@ -4,12 +4,14 @@
 #include "config/callboxcfg.h"
 #include "config/page/fieldmarks.h"
 #include "config/msgtype.h"
+#include "config/page/messagepreview.h"
 #include "config/recorddiff.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -17,9 +19,9 @@ class ConfigureCallbox;
 }
 
 class FileDialogs;
-class MessagePreview;
 class MessageSlot;
 class QFileInfo;
+class QTimer;
 
 // The page on which the technician sees and edits the call box configuration,
 // starts a deploy or a software update, resets the settings to the defaults
@@ -36,6 +38,19 @@ public:
     ~ConfigureCallbox() override;
     // Settings files are written through `writer` (the device itself unless set).
     void setFileWriter(const FileWriter &writer) { m_fileWriter = writer; }
+
+    // How the page makes the player of its previews: from the preview
+    // module unless set. Null: no player can be had.
+    using PreviewMaker = std::function<MessagePreview *(QObject *parent, const MessagePreview::Events &events)>;
+    void setPreviewMaker(PreviewMaker make) { m_makePreview = std::move(make); }
+    // How long a preview may take: to begin playing, and beyond the
+    // message's own length once it plays. Past either, it ends as one the
+    // player could not play.
+    struct PreviewLimits {
+        int startMs = 5000;
+        int marginMs = 3000;
+    };
+    void setPreviewLimits(const PreviewLimits &limits) { m_previewLimits = limits; }
 
     // Record to page and page to record.
     void setCfg(const CallboxCfg &cfg);
@@ -129,9 +144,15 @@ private:
     // unless another slot's message already lives there.
     QString convertedAudioPath(const QFileInfo &source, const MessageSlot &slot) const;
     void warnAboutAudio(const QString &text);
-    void playAudio(const QString &path);
+    void playAudio(MessageSlot &slot);
     // The player has reported the end of a preview, or that it cannot play it.
     void onPreviewEnded(bool failed, const QString &reason);
+    void onPreviewStarted();
+    // A preview has run out of its time: to begin, or to end.
+    void onPreviewOverdue();
+    // Ends the preview and tells on its card why it could not be played,
+    // the reason asked for again when the language changes.
+    void failPreview(const std::function<QString()> &reason);
     void endPreview();
     // The call box name as a file name in the folder of the last settings
     // file; characters no file name may hold become "_".
@@ -147,6 +168,11 @@ private:
     FileDialogs *m_dialogs = nullptr;
     FileWriter m_fileWriter;
     std::unique_ptr<MessagePreview> m_preview; // made at the first Play
+    PreviewMaker m_makePreview;
+    PreviewLimits m_previewLimits;
+    QTimer *m_previewTimer = nullptr; // the time the preview has left to begin, or to end
+    MessageSlot *m_previewSlot = nullptr; // the card whose message plays
+    bool m_previewStarted = false;
     std::array<std::unique_ptr<MessageSlot>, 3> m_slots; // in E_VR520_MSG_TYPE order
     E_VR520_MSG_TYPE m_uploadType = ASSURANCE_MSG;
     bool m_isPlaying = false;

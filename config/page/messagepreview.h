@@ -17,6 +17,12 @@ public:
     // Runs for every end report of the player; the caller ignores those
     // that come after it has stopped the preview.
     using Ended = std::function<void(bool failed, const QString &reason)>;
+    // The player has begun to play the message out.
+    using Started = std::function<void()>;
+    struct Events {
+        Ended ended;
+        Started started;
+    };
 
     virtual ~MessagePreview() = default;
 
@@ -24,13 +30,17 @@ public:
     virtual void play(const QString &path) = 0;
     // Stops playing and lets go of the file.
     virtual void stop() = 0;
+    // The package to install for the part of the platform's media back end
+    // that this computer lacks to play a WAV; empty when none is known to
+    // be missing. Asked before play(), which is not called while it names one.
+    virtual QString missingPackage() const = 0;
 };
 
 extern "C" {
-// Makes the preview, its player a child of `parent`.
-typedef MessagePreview *(*MessagePreviewFactory)(QObject *parent, MessagePreview::Ended ended);
+// Makes the preview, its player (made at the first play) a child of `parent`.
+typedef MessagePreview *(*MessagePreviewFactory)(QObject *parent, const MessagePreview::Events &events);
 }
 
 // The name under which the module exports its MessagePreviewFactory, with
 // the version of this boundary.
-#define VR520X_PREVIEW_SYMBOL "vr520x_create_preview_v1"
+#define VR520X_PREVIEW_SYMBOL "vr520x_create_preview_v2"

@@ -8,7 +8,9 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QBoxLayout>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryFile>
@@ -16,6 +18,18 @@
 MessageSlot::MessageSlot(E_VR520_MSG_TYPE type, const Widgets &widgets) : m_type(type), m_widgets(widgets)
 {
     setPreviewRunning(false);
+    // The card's words about a preview go under the row of the file's field.
+    QWidget *row = widgets.name->parentWidget();
+    QWidget *card = row ? row->parentWidget() : nullptr;
+    auto *layout = card ? qobject_cast<QBoxLayout *>(card->layout()) : nullptr;
+    if (layout) {
+        m_problem = new QLabel(card);
+        m_problem->setObjectName(QLatin1String("PreviewProblem_") + tag());
+        m_problem->setWordWrap(true);
+        m_problem->setStyleSheet(Style::errorText());
+        m_problem->hide();
+        layout->insertWidget(layout->indexOf(row) + 1, m_problem);
+    }
 }
 
 QLatin1String MessageSlot::tag() const
@@ -76,10 +90,23 @@ void MessageSlot::setPreviewRunning(bool running)
     m_widgets.upload->setEnabled(ready);
 }
 
+void MessageSlot::showPreviewProblem(const Reason &reason)
+{
+    m_problemReason = reason;
+    if (!m_problem)
+        return;
+    QString shown = reason ? reason() : QString();
+    if (shown.endsWith(QLatin1Char('.')))
+        shown.chop(1);
+    m_problem->setText(shown.isEmpty() ? QString() : tr("This message could not be played: %1.").arg(shown));
+    m_problem->setVisible(!shown.isEmpty());
+}
+
 void MessageSlot::retranslate()
 {
     if (hasFile())
         showFile();
+    showPreviewProblem(m_problemReason);
 }
 
 void MessageSlot::showFile()

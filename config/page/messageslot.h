@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
+
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -47,6 +50,11 @@ public:
 
     // Play and Upload work once a file is chosen, and not while a preview plays.
     void setPreviewRunning(bool running);
+    // Why a message could not be played, in the language of the moment.
+    using Reason = std::function<QString()>;
+    // Says on the card that its message could not be played, and why (asked
+    // again at a change of language); no reason takes the words away.
+    void showPreviewProblem(const Reason &reason);
     // The form has put its own texts back: the chosen file name shows again.
     void retranslate();
 
@@ -58,4 +66,6 @@ private:
     QString m_sourceName;
     QString m_convertedPath;
     bool m_previewRunning = false;
+    QLabel *m_problem = nullptr; // under the file's field, in the card
+    Reason m_problemReason;
 };

@@ -36,35 +36,15 @@ _vr520x_cli()
         ((cword > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
     fi
 
-    local commands="ports read diff deploy update upload provision"
+    local commands="ports read diff deploy update upload provision label history export"
     local kinds="assurance radio battery"
     local languages="en fr es pt"
-
-    case $prev in
-        --port)
-            local ports
-            ports=$(compgen -G '/dev/ttyACM*'; compgen -G '/dev/ttyUSB*')
-            COMPREPLY=($(compgen -W "$ports" -- "$cur"))
-            return
-            ;;
-        --language)
-            COMPREPLY=($(compgen -W "$languages" -- "$cur"))
-            return
-            ;;
-        --out)
-            _vr520x_cli_files json
-            return
-            ;;
-        --count | --lanes | --demo-fault)
-            return
-            ;;
-    esac
 
     # The command and how many of its arguments are there already.
     local i command="" args=0
     for ((i = 1; i < cword; i++)); do
         case ${words[i]} in
-            --port | --language | --out | --count | --lanes | --demo-fault)
+            --port | --language | --out | --count | --lanes | --demo-fault | --record | --since | --printer | --size)
                 ((i++))
                 # A value with colons (a fault) comes as several words.
                 while [[ ${words[i + 1]} == : ]]; do
@@ -82,13 +62,52 @@ _vr520x_cli()
         esac
     done
 
+    case $prev in
+        --port)
+            local ports
+            ports=$(compgen -G '/dev/ttyACM*'; compgen -G '/dev/ttyUSB*')
+            COMPREPLY=($(compgen -W "$ports" -- "$cur"))
+            return
+            ;;
+        --language)
+            COMPREPLY=($(compgen -W "$languages" -- "$cur"))
+            return
+            ;;
+        --out)
+            if [[ $command == label ]]; then
+                _vr520x_cli_files pdf
+            elif [[ $command == export ]]; then
+                _vr520x_cli_files csv
+            else
+                _vr520x_cli_files json
+            fi
+            return
+            ;;
+        --record)
+            _vr520x_cli_files db
+            return
+            ;;
+        --printer)
+            local printers
+            printers=$(lpstat -e 2>/dev/null)
+            COMPREPLY=($(compgen -W "$printers" -- "$cur"))
+            return
+            ;;
+        --count | --lanes | --demo-fault | --since | --size)
+            return
+            ;;
+    esac
+
     if [[ $cur == -* ]]; then
         local options="--port --json --demo --demo-fault --help --version"
         case $command in
             read) options+=" --out" ;;
             diff | upload) options+=" --language" ;;
             deploy) options+=" --language --dry-run" ;;
-            provision) options+=" --count --lanes --dry-run" ;;
+            provision) options+=" --count --lanes --record --dry-run" ;;
+            label) options+=" --record --printer --out --size" ;;
+            history) options+=" --record" ;;
+            export) options+=" --record --since --out" ;;
         esac
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
         return

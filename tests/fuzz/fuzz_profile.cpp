@@ -2,7 +2,8 @@
 // a valid settings file, a names list, a message and an image, so that inputs
 // reach every key. It never crashes, and what it accepts is whole: the
 // settings read, a pattern with its counter, names that the configure page
-// would take, and a report and backups folder to write to.
+// would take, a report and backups folder to write to, and a label of a
+// size that can be drawn.
 
 #include "fuzzcheck.h"
 #include "config/callboxrecord.h"
@@ -63,6 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         break;
     case StationProfile::Naming::FromSettings:
         break;
+    }
+    if (p.label.enabled()) {
+        check(p.label.size.width() >= LabelSetup::kMinSide && p.label.size.width() <= LabelSetup::kMaxSide);
+        check(p.label.size.height() >= LabelSetup::kMinSide && p.label.size.height() <= LabelSetup::kMaxSide);
+        check(p.label.copies >= 1 && p.label.copies <= LabelSetup::kMaxCopies && !p.label.folder.isEmpty());
     }
     return 0;
 }

@@ -3,11 +3,11 @@
 #include <QList>
 #include <QSignalSpy>
 
-// The first argument of every emission a spy saw, as integers (progress values).
-inline QList<int> progressValues(const QSignalSpy &spy)
+// Argument `argument` of every emission a spy saw, as integers (progress values).
+inline QList<int> progressValues(const QSignalSpy &spy, int argument = 0)
 {
     QList<int> values;
     for (const QList<QVariant> &args : spy)
-        values.append(args.at(0).toInt());
+        values.append(args.at(argument).toInt());
     return values;
 }

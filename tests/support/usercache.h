@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/installplaces.h"
+#include "environmentsetting.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,17 +13,7 @@
 class OwnUserCache
 {
 public:
-    OwnUserCache() : m_had(qEnvironmentVariableIsSet("XDG_CACHE_HOME")), m_before(qgetenv("XDG_CACHE_HOME"))
-    {
-        qputenv("XDG_CACHE_HOME", m_folder.path().toLocal8Bit());
-    }
-    ~OwnUserCache()
-    {
-        if (m_had)
-            qputenv("XDG_CACHE_HOME", m_before);
-        else
-            qunsetenv("XDG_CACHE_HOME");
-    }
+    OwnUserCache() : m_setting("XDG_CACHE_HOME", m_folder.path().toLocal8Bit()) {}
     OwnUserCache(const OwnUserCache &) = delete;
     OwnUserCache &operator=(const OwnUserCache &) = delete;
 
@@ -31,7 +22,6 @@ public:
     static QString converted(const QString &name) { return convertedFolder() + QLatin1Char('/') + name; }
 
 private:
-    bool m_had;
-    QByteArray m_before;
-    QTemporaryDir m_folder;
+    QTemporaryDir m_folder; // made before the setting names it
+    EnvironmentSetting m_setting;
 };

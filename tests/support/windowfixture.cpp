@@ -65,6 +65,7 @@ void WindowFixture::open()
 {
     ToolSeams seams = seamsOver(m_ports, limits);
     seams.dialogs = dialogs;
+    seams.labelPrinter = labelPrinter;
     open(seams);
 }
 

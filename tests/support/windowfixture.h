@@ -45,13 +45,15 @@ public:
     // The file dialogs the window's pages ask through (the standard ones when
     // null); they must outlive the window.
     FileDialogs *dialogs = nullptr;
+    // What makes the station's labels (the label program when null); it must outlive the window.
+    LabelPrinter *labelPrinter = nullptr;
 
     // Starts the simulator, lists it as the call box and opens the window.
     bool start();
     // Opens the window with these seams instead (demo mode hands in its own
     // lister); any window before goes.
     void open(const ToolSeams &seams);
-    // The window over the test's port list, with `limits` and `dialogs`.
+    // The window over the test's port list, with `limits`, `dialogs` and `labelPrinter`.
     void open();
     void closeWindow();
 
