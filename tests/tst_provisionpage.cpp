@@ -280,7 +280,8 @@ private Q_SLOTS:
                                      && tile(page(), 1)->lane().label == StationLane::Label::Failed,
                                  20000);
         LaneTile *box = tile(page(), 1);
-        QCOMPARE(shown(box, "LaneResultLabel"), QStringLiteral("Done: unplug the call box"));
+        // The result fills the room the label leaves; it is whole when pointed at.
+        QCOMPARE(child<QLabel>(*box, "LaneResultLabel")->toolTip(), QStringLiteral("Done: unplug the call box"));
         QCOMPARE(shown(box, "LaneLabelText"), QStringLiteral("No label: the printer refused it"));
         QCOMPARE(child<QLabel>(*box, "LaneLabelText")->toolTip(), QStringLiteral("the printer is out of labels"));
         QCOMPARE(labels.asked.first().name, QStringLiteral("Lobby 07"));
