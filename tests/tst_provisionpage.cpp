@@ -624,8 +624,10 @@ private Q_SLOTS:
         const QString verdicts[] = {ok, ok, failed, ok, failed, failed, ok, stopped};
         for (int n = 1; n <= 8; ++n)
             QCOMPARE(shown(tile(page(), n), "LaneVerdictLabel"), verdicts[n - 1]);
-        // Without a name, the refused box's serial is what is large.
-        QCOMPARE(shown(tile(page(), 3), "LaneNameLabel"), QStringLiteral("VR520X2406000003"));
+        // The refused box had its name bound before its settings went: the
+        // name is what is large, the serial beneath it.
+        QCOMPARE(shown(tile(page(), 3), "LaneNameLabel"), QStringLiteral("Lobby 03"));
+        QCOMPARE(child<QLabel>(*tile(page(), 3), "LaneSerialLabel")->toolTip(), QStringLiteral("VR520X2406000003"));
         const StationCounts counts = page()->station()->counts();
         QCOMPARE(counts.done, 8);
         QCOMPARE(counts.ok, 4);

@@ -326,8 +326,9 @@ void LaneTile::draw()
         step = tr("%1: %2 %").arg(stepText(lane.step)).arg(lane.percent);
         if (lane.secondsLeft >= 0)
             step = tr("%1, %2 left").arg(step, clock(lane.secondsLeft));
-    } else if (lane.state == State::Waiting) {
-        step = wordsOf(State::Waiting); // where the next box goes
+    } else if (lane.state == State::Waiting && !kept) {
+        // Where the next box goes; a kept result says all the lane needs to.
+        step = wordsOf(State::Waiting);
     }
     ui->LaneStepLabel->setText(step);
     ui->LaneStepLabel->setVisible(!step.isEmpty());
