@@ -190,7 +190,8 @@ void LaneTile::fitLargeText()
             most = qMax(most, qMax(metrics.horizontalAdvance(word), metrics.boundingRect(word).width()));
         return most;
     };
-    while (room > 0 && font.pointSizeF() > 8 && widest(font) + 4 > room)
+    // A label asks for a pixel or two beyond its text's advance on some Qt versions.
+    while (room > 0 && font.pointSizeF() > 8 && widest(font) + 6 > room)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     if (ui->LaneNameLabel->font() != font || ui->LaneVerdictLabel->font() != font) {
         ui->LaneNameLabel->setFont(font);
