@@ -562,40 +562,8 @@ private Q_SLOTS:
         // The layout settles over a few turns of the event loop.
         const bool settledNow = QTest::qWaitFor([this] { return notInView(page()).isEmpty() && cutOffTexts(page()).isEmpty(); }, 2000);
         Q_UNUSED(settledNow) // what is still wrong is told below
-        {
-            QWidget *vp = child<QScrollArea>(*page(), "LaneTilesScroll")->viewport();
-            auto *outer = child<QScrollArea>(f().window(), "scrollArea");
-            qWarning() << "DBG" << f().window().size() << vp->mapTo(&f().window(), QPoint(0, 0)) << vp->size()
-                       << outer->viewport()->mapTo(&f().window(), QPoint(0, 0)) << outer->viewport()->size()
-                       << page()->size() << outer->verticalScrollBar()->maximum() << tile(page(), 5)->mapTo(vp, QPoint(0, 0))
-                       << tile(page(), 5)->isVisible() << child<QWidget>(*tile(page(), 5), "LaneNameLabel")->geometry();
-        }
         if (!shots.isEmpty())
             f().window().grab().save(shot.arg(QStringLiteral("mid")));
-        qWarning() << "DBG after" << tile(page(), 1)->geometry() << tile(page(), 5)->geometry()
-                   << child<QWidget>(*tile(page(), 5), "LaneNameLabel")->visibleRegion()
-                   << tile(page(), 5)->visibleRegion() << child<QWidget>(*page(), "LaneTilesArea")->geometry()
-                   << child<QWidget>(*page(), "LaneTilesArea")->minimumSizeHint()
-                   << child<QWidget>(*page(), "LaneTilesArea")->minimumSize()
-                   << child<QWidget>(*page(), "LaneTilesArea")->sizeHint()
-                   << child<QScrollArea>(*page(), "LaneTilesScroll")->viewport()->size()
-                   << child<QScrollArea>(*page(), "LaneTilesScroll")->widgetResizable()
-                   << page()->size() << page()->minimumSizeHint() << child<QWidget>(*page(), "LaneTilesScroll")->minimumSize()
-                   << child<QWidget>(*page(), "LaneTilesScroll")->minimumSizeHint()
-                   << child<QWidget>(*page(), "LaneTilesScroll")->sizeHint()
-                   << child<QWidget>(*page(), "LaneTilesScroll")->geometry()
-                   << child<QScrollArea>(f().window(), "scrollArea")->verticalScrollBar()->maximum()
-                   << child<QScrollArea>(f().window(), "scrollArea")->widget()->minimumSizeHint()
-                   << child<QScrollArea>(f().window(), "scrollArea")->widget()->hasHeightForWidth()
-                   << child<QScrollArea>(f().window(), "scrollArea")->widget()->heightForWidth(639)
-                   << child<QScrollArea>(f().window(), "scrollArea")->widget()->minimumSize()
-                   << child<QScrollArea>(f().window(), "scrollArea")->widget()->size()
-                   << child<QScrollArea>(f().window(), "scrollArea")->widget()->layout()->hasHeightForWidth()
-                   << child<QScrollArea>(f().window(), "scrollArea")->widget()->layout()->totalHeightForWidth(639)
-                   << child<QScrollArea>(f().window(), "scrollArea")->widget()->sizeHint();
-        for (int i = 0; i < f().pages()->count(); ++i)
-            qWarning() << "DBG page" << f().pages()->widget(i)->objectName() << f().pages()->widget(i)->minimumSizeHint()
-                       << f().pages()->widget(i)->hasHeightForWidth() << f().pages()->widget(i)->heightForWidth(639);
         QStringList faults = notInView(page());
         faults << cutOffTexts(page());
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("during the run:\n  ") + faults.join(QStringLiteral("\n  "))));

@@ -72,8 +72,8 @@ LaneTile::LaneTile(QWidget *parent) : QFrame(parent), ui(new Ui::LaneTile)
     }
     for (QLabel *label : {ui->LaneSerialLabel, ui->LaneCauseLabel, ui->LaneResultLabel}) {
         QSizePolicy policy = label->sizePolicy();
-        policy.setHeightForWidth(false);
         policy.setVerticalPolicy(QSizePolicy::Ignored);
+        policy.setVerticalStretch(1); // the room left shared among them
         label->setSizePolicy(policy);
         label->installEventFilter(this);
     }
