@@ -12,6 +12,7 @@ EngineController::EngineController(const ToolSeams &seams, QObject *parent)
       m_station(new ProvisioningStation(PortDiscovery(seams.ports), seams.timeLimits, this))
 {
     connectSession();
+    m_station->setEvents(seams.portEvents);
     m_station->setLabelPrinter(seams.labelPrinter ? seams.labelPrinter
                                                   : new ProcessLabelPrinter(ProcessLabelPrinter::defaultProgram(),
                                                                             FileWriter(), this));

@@ -1,5 +1,6 @@
 #include "app/demomode.h"
 #include "engine/loghandler.h"
+#include "engine/portevents.h"
 #include "app/programmingtool.h"
 #include "app/startoptions.h"
 #include "app/startup.h"
@@ -72,8 +73,14 @@ int main(int argc, char *argv[])
     CallboxName::charWidthTable();
 
     ToolSeams seams;
-    if (demo)
+    // The system's port events where it has them; demo ports come and go without.
+    std::unique_ptr<PortEvents> portEvents;
+    if (demo) {
         seams.ports = demo->portLister();
+    } else {
+        portEvents = PortEvents::system();
+        seams.portEvents = portEvents.get();
+    }
     ProgrammingTool window(seams);
     if (demo)
         demo->showIn(&window);

@@ -176,7 +176,9 @@ void ProgrammingTool::lockForStation(bool running)
 
 void ProgrammingTool::pageWidgetReize()
 {
-    ui->PageWidget->setMinimumSize(m_configureCallbox->minimumSizeHint());
+    // Only the page showing sets the room: another page would scroll in it.
+    if (ui->PageWidget->currentWidget() == m_configureCallbox)
+        ui->PageWidget->setMinimumSize(m_configureCallbox->minimumSizeHint());
 }
 
 // Starting transfers with the call box and turning each one's outcome into
@@ -271,7 +273,8 @@ bool ProgrammingTool::finishJob(Kind kind, const TransferOutcome &outcome)
     if (outcome.status == Status::DeviceRemoved && !m_presence->reported())
         m_presence->react(true);
     else if (outcome.status == Status::Failed
-             && (outcome.portLost || outcome.cause == TransferOutcome::Cause::Link))
+             && (outcome.portLost || outcome.cause == TransferOutcome::Cause::Link
+                 || outcome.cause == TransferOutcome::Cause::Refused))
         m_presence->failureTold(); // before its box, which an unplug check may run under
     return m_outcomeView->tell(kind, outcome, m_noPortWarned);
 }

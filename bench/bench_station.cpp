@@ -7,8 +7,14 @@
 // box's time in the report less the time its traffic took on the paced
 // line: port polling, conversions, file writes, the gaps between frames) and
 // the peak memory.
+//
+// Then, for the two ways the station learns of ports (the system's port
+// events, and polling the port list where there are none), it prints the
+// time from a port's appearance to the box's first frame, and the CPU time
+// an idle station takes per minute (polling the system's real port list).
 #include "config/callboxrecord.h"
 #include "config/settingsfile.h"
+#include "engine/portevents.h"
 #include "engine/provisioningstation.h"
 #include "sim/callboxsim.h"
 #include "tonewav.h"
@@ -21,7 +27,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -138,7 +147,140 @@ int runLanes(int lanes)
                 static_cast<long long>(peakMemoryKiB()));
     return 0;
 }
+// The process's CPU time so far, in milliseconds.
+double cpuMs()
+{
+    return double(std::clock()) * 1000.0 / CLOCKS_PER_SEC;
+}
+
+// One way of learning of ports ("events" or "poll"): prints "median-ms
+// worst-ms idle-cpu-ms-per-minute".
+int runLatency(const QString &path, int idleSeconds)
+{
+    constexpr int kPlugs = 10;
+    QTemporaryDir dir;
+    CallboxCfg settings = CallboxRecord::factoryDefault();
+    settings.ucMode = 1;
+    if (!dir.isValid() || !writeFile(dir.filePath(QStringLiteral("fleet.json")), SettingsFile::write(settings))
+        || !writeFile(dir.filePath(QStringLiteral("profile.json")),
+                      QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                                        "\"names\":{\"pattern\":\"Bench {n}\",\"digits\":2}}"))) {
+        std::fprintf(stderr, "could not write the profile\n");
+        return 1;
+    }
+    const StationProfile::Result profile = StationProfile::load(dir.filePath(QStringLiteral("profile.json")));
+    const bool events = path == QLatin1String("events");
+
+    // Idle: no call box, the system's own port list.
+    double idleCpuPerMinute = 0;
+    {
+        PortEvents portEvents;
+        ProvisioningStation idle{PortDiscovery()};
+        if (events)
+            idle.setEvents(&portEvents);
+        QString problem;
+        if (!idle.start(profile.profile, &problem)) {
+            std::fprintf(stderr, "station: %s\n", qPrintable(problem));
+            return 1;
+        }
+        QEventLoop loop;
+        QTimer::singleShot(200, &loop, &QEventLoop::quit); // past the first look
+        loop.exec();
+        const double cpu = cpuMs();
+        QElapsedTimer wall;
+        wall.start();
+        QTimer::singleShot(idleSeconds * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        idleCpuPerMinute = (cpuMs() - cpu) * 60000.0 / double(qMax<qint64>(1, wall.elapsed()));
+        idle.stop();
+    }
+
+    // A box plugged in: from its port's appearance to its first frame.
+    QList<SerialPortEntry> ports;
+    PortEvents portEvents;
+    ProvisioningStation station(PortDiscovery([&ports] { return ports; }));
+    if (events)
+        station.setEvents(&portEvents);
+    QString problem;
+    if (!station.start(profile.profile, &problem)) {
+        std::fprintf(stderr, "station: %s\n", qPrintable(problem));
+        return 1;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<double> delays;
+    for (int plug = 1; plug <= kPlugs; ++plug) {
+        auto sim = std::make_unique<CallboxSim>();
+        sim->setSerial(QStringLiteral("L%1").arg(plug).toLatin1().leftJustified(16, ' '));
+        std::atomic<qint64> firstFrameNs{-1};
+        sim->setObserver([&](CallboxSim::Direction direction, const QByteArray &) {
+            qint64 none = -1;
+            if (direction == CallboxSim::Direction::Received)
+                firstFrameNs.compare_exchange_strong(none, clock.nsecsElapsed());
+        });
+        if (!sim->start()) {
+            std::fprintf(stderr, "no pseudo-terminal\n");
+            return 1;
+        }
+        QEventLoop loop;
+        const QMetaObject::Connection done =
+            QObject::connect(&station, &ProvisioningStation::boxFinished, &loop, [&loop] { loop.quit(); });
+        // Plugged at a moment of its own, not in step with the poll.
+        QTimer::singleShot(37 * plug % 500, &loop, [&] {
+            ports = {SerialPortEntry::callBox(sim->portName())};
+            const qint64 appeared = clock.nsecsElapsed();
+            if (events)
+                Q_EMIT portEvents.portAdded(sim->portName());
+            QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+            auto once = std::make_shared<QMetaObject::Connection>();
+            *once = QObject::connect(&station, &ProvisioningStation::arrived, &loop, [&, appeared, once] {
+                QObject::disconnect(*once);
+                delays.push_back(double(firstFrameNs.load() - appeared) / 1e6);
+            });
+        });
+        loop.exec();
+        QObject::disconnect(done);
+        ports.clear();
+        if (events)
+            Q_EMIT portEvents.portRemoved(sim->portName());
+        QEventLoop gone;
+        QTimer::singleShot(5000, &gone, &QEventLoop::quit);
+        QObject::connect(&station, &ProvisioningStation::laneChanged, &gone, [&gone](const StationLane &lane) {
+            if (lane.state == StationLane::State::Waiting)
+                gone.quit();
+        });
+        gone.exec();
+    }
+    station.stop();
+    if (delays.empty()) {
+        std::fprintf(stderr, "no box was read\n");
+        return 1;
+    }
+    std::sort(delays.begin(), delays.end());
+    std::printf("%.1f %.1f %.1f\n", delays[delays.size() / 2], delays.back(), idleCpuPerMinute);
+    return 0;
+}
 } // namespace
+
+// Runs this program again with `arguments` and returns the fields of the
+// line it prints; empty, with the problem said, when it fails or prints no
+// `count` fields.
+QList<QByteArray> runAgain(const QStringList &arguments, int count, int timeoutMs, const QString &what)
+{
+    QProcess run;
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!run.waitForFinished(timeoutMs) || run.exitCode() != 0) {
+        std::fprintf(stderr, "%s: the run failed\n", qPrintable(what));
+        return {};
+    }
+    const QList<QByteArray> fields = run.readAllStandardOutput().trimmed().split(' ');
+    if (fields.size() != count) {
+        std::fprintf(stderr, "%s: no result\n", qPrintable(what));
+        return {};
+    }
+    return fields;
+}
 
 int main(int argc, char *argv[])
 {
@@ -150,22 +292,19 @@ int main(int argc, char *argv[])
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
         return runLanes(args.at(at + 1).toInt());
     }
+    const int latency = int(args.indexOf(QStringLiteral("--latency")));
+    if (latency > 0 && latency + 2 < args.size()) {
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        return runLatency(args.at(latency + 1), args.at(latency + 2).toInt());
+    }
 
     std::printf("lanes  boxes  ok  boxes/hour  ratio  station s/box  peak MiB\n");
     double oneLaneRate = 0;
     for (const int lanes : kLaneCounts) {
-        QProcess run;
-        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--lanes"), QString::number(lanes)});
-        if (!run.waitForFinished(600000) || run.exitCode() != 0) {
-            std::fprintf(stderr, "%d lanes: the run failed\n", lanes);
+        const QList<QByteArray> fields = runAgain({QStringLiteral("--lanes"), QString::number(lanes)}, 5, 600000,
+                                                  QStringLiteral("%1 lanes").arg(lanes));
+        if (fields.isEmpty())
             return 1;
-        }
-        const QList<QByteArray> fields = run.readAllStandardOutput().trimmed().split(' ');
-        if (fields.size() != 5) {
-            std::fprintf(stderr, "%d lanes: no result\n", lanes);
-            return 1;
-        }
         const int boxes = fields.at(0).toInt();
         const double wallS = fields.at(2).toDouble();
         const double rate = wallS > 0 ? double(fields.at(1).toInt()) * 3600.0 / wallS : 0;
@@ -177,6 +316,21 @@ int main(int argc, char *argv[])
                     fields.at(3).toDouble(),
                     peakKiB < 0 ? "n/a" : qPrintable(QString::number(double(peakKiB) / 1024.0, 'f', 1)));
     }
-    std::printf("goal: a ratio of at least 0.95 at 8 lanes\n");
+    std::printf("goal: a ratio of at least 0.95 at 8 lanes\n\n");
+
+    // An optional first argument: the idle time measured, in seconds.
+    const int idleSeconds = args.size() > 1 && args.at(1).toInt() > 0 ? args.at(1).toInt() : 60;
+    std::printf("path    first frame ms (median, worst)  idle CPU ms/minute  idle %% of a core\n");
+    for (const char *path : {"events", "poll"}) {
+        const QList<QByteArray> fields =
+            runAgain({QStringLiteral("--latency"), QLatin1String(path), QString::number(idleSeconds)}, 3,
+                     idleSeconds * 1000 + 600000, QLatin1String(path));
+        if (fields.isEmpty())
+            return 1;
+        const double idle = fields.at(2).toDouble();
+        std::printf("%-6s  %14.1f  %14.1f  %18.1f  %16.3f\n", path, fields.at(0).toDouble(), fields.at(1).toDouble(),
+                    idle, idle / 600.0);
+    }
+    std::printf("goals with the system's port events: first frame within 100 ms, idle under 0.2%% of a core\n");
     return 0;
 }

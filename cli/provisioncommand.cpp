@@ -4,14 +4,18 @@
 #include "config/callboxrecord.h"
 #include "config/messageaudio.h"
 #include "engine/labelprinter.h"
+#include "engine/portevents.h"
 #include "engine/profilesummary.h"
 #include "engine/provisionrecord.h"
+#include "engine/stationheadline.h"
 
 #include <QFileInfo>
 
 #include <QDir>
 #include <QJsonArray>
 #include <QTemporaryDir>
+
+ProvisionCommand::~ProvisionCommand() = default;
 
 void ProvisionCommand::start()
 {
@@ -36,6 +40,10 @@ void ProvisionCommand::start()
     }
     m_station = new ProvisioningStation(m_discovery, TimeLimits(), this);
     m_station->setLanes(m_options.lanes);
+    // Ports told the moment they come and go where the system tells; polled elsewhere.
+    m_events = PortEvents::system();
+    m_station->setEvents(m_events.get());
+    m_reportPath = profile.profile.reportPath;
     connectLabels();
     m_labelsOn = profile.profile.label.enabled();
     connect(m_station, &ProvisioningStation::stateChanged, this, [this](ProvisioningStation::State state) {
@@ -43,7 +51,7 @@ void ProvisionCommand::start()
         case ProvisioningStation::State::Waiting:
             m_reporter.event({{QStringLiteral("event"), QStringLiteral("waiting")}});
             if (!m_reporter.redraws()) // the lane lines say it on a terminal
-                m_reporter.say(QString::fromLatin1(StationLane::words(state, StationLane::Telling::Headline)) + QLatin1Char('.'), true);
+                m_reporter.say(StationHeadline::text(m_station->situation()), true);
             return;
         case ProvisioningStation::State::Idle:
         case ProvisioningStation::State::Provisioning:
@@ -59,13 +67,20 @@ void ProvisionCommand::start()
         if (!m_reporter.redraws())
             m_reporter.say(QStringLiteral("lane %1: provisioning %2…").arg(lane).arg(name.isEmpty() ? serial : QStringLiteral("%1 (%2)").arg(name, serial)), true);
     });
-    connect(m_station, &ProvisioningStation::progress, this, [this](int lane, const QString &step, int percent) {
-        m_reporter.event({{QStringLiteral("event"), QStringLiteral("progress")},
-                          {QStringLiteral("action"), step},
+    connect(m_station, &ProvisioningStation::arrived, this, [this](int lane, const QString &serial) {
+        m_reporter.event({{QStringLiteral("event"), QStringLiteral("arrived")},
                           {QStringLiteral("lane"), lane},
-                          {QStringLiteral("step"), step},
-                          {QStringLiteral("percent"), percent}});
+                          {QStringLiteral("serial"), serial}});
     });
+    connect(m_station, &ProvisioningStation::progress, this,
+            [this](int lane, const QString &serial, const QString &step, int percent) {
+                m_reporter.event({{QStringLiteral("event"), QStringLiteral("progress")},
+                                  {QStringLiteral("action"), step},
+                                  {QStringLiteral("lane"), lane},
+                                  {QStringLiteral("serial"), serial},
+                                  {QStringLiteral("step"), step},
+                                  {QStringLiteral("percent"), percent}});
+            });
     connect(m_station, &ProvisioningStation::boxFinished, this, &ProvisionCommand::onBoxFinished);
     connect(m_station, &ProvisioningStation::retryingChanged, this, [this](bool retrying, int left) {
         m_reporter.event({{QStringLiteral("event"), QStringLiteral("retry")},
@@ -86,6 +101,7 @@ void ProvisionCommand::start()
         m_reporter.endLanes();
         if (done())
             return;
+        summarize();
         if (m_stationProblem) {
             finish(ExitCode::FileRefused);
             return;
@@ -173,6 +189,29 @@ void ProvisionCommand::onBoxFinished(int lane, const ProvisionReport::Line &line
         m_reporter.say(QStringLiteral("lane %1: failed: %2 (%3): %4").arg(lane).arg(line.name, line.serial, message), true);
 }
 
+void ProvisionCommand::summarize()
+{
+    const StationCounts counts = m_station->counts();
+    m_reporter.event({{QStringLiteral("event"), QStringLiteral("summary")},
+                      {QStringLiteral("done"), counts.done},
+                      {QStringLiteral("ok"), counts.ok},
+                      {QStringLiteral("failed"), counts.failed},
+                      {QStringLiteral("stopped"), counts.stopped},
+                      {QStringLiteral("failedAttempts"), counts.failedAttempts},
+                      {QStringLiteral("perHour"), qRound(counts.perHour * 10) / 10.0},
+                      {QStringLiteral("report"), m_reportPath}});
+    if (!m_reporter.json())
+        m_reporter.say(QStringLiteral("%1 done: %2 ok, %3 failed (%4 failed attempts), %5 stopped; %6 call boxes an hour. "
+                                      "Report: %7")
+                           .arg(counts.done)
+                           .arg(counts.ok)
+                           .arg(counts.failed)
+                           .arg(counts.failedAttempts)
+                           .arg(counts.stopped)
+                           .arg(counts.perHour, 0, 'f', 0)
+                           .arg(m_reportPath));
+}
+
 void ProvisionCommand::describeProfile(const StationProfile &profile)
 {
     const QString action = QStringLiteral("provision");
@@ -226,7 +265,9 @@ void ProvisionCommand::tellBox(int lane, const ProvisionReport::Line &line, cons
                       {QStringLiteral("result"), line.result()},
                       {QStringLiteral("cause"), line.cause},
                       {QStringLiteral("message"), message},
-                      {QStringLiteral("seconds"), line.seconds}};
+                      {QStringLiteral("seconds"), line.seconds},
+                      {QStringLiteral("steps"), QJsonArray::fromStringList(line.steps)},
+                      {QStringLiteral("software"), line.software}};
     if (line.ok && m_labelsOn) {
         m_heldBoxes.insert(line.serial, event);
         return;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "cli/clijob.h"
+#include "engine/portevents.h"
 #include "engine/provisioningstation.h"
 
 #include <QHash>
 #include <QJsonObject>
+
+#include <memory>
 
 // provision PROFILE: the station, box after box as the profile says, until
 // --count boxes are done or until interrupted; with --dry-run the profile
@@ -13,6 +16,7 @@ class ProvisionCommand : public CliJob
 {
 public:
     using CliJob::CliJob;
+    ~ProvisionCommand() override;
     void start() override;
     void interrupt(const QString &reason) override;
 
@@ -20,6 +24,8 @@ private:
     void describeProfile(const StationProfile &profile);
     void onBoxFinished(int lane, const ProvisionReport::Line &line, const QString &message);
     void onLaneChanged(const StationLane &lane);
+    // The run's closing word: the summary event, and a line for people.
+    void summarize();
     // A lane's line on a terminal: where it is and what it does.
     static QString laneText(const StationLane &lane);
 
@@ -32,7 +38,9 @@ private:
     // With --dry-run: one sample label as a PDF file; false once a failure was told.
     bool writeSampleLabel(const StationProfile &profile, QJsonObject *done);
 
+    std::unique_ptr<PortEvents> m_events;
     ProvisioningStation *m_station = nullptr;
+    QString m_reportPath;
     int m_failedBoxes = 0;         // failed lines
     int m_endedBoxes = 0;          // ok and failed lines
     bool m_interrupted = false;    // stopped by a signal

@@ -59,6 +59,21 @@ const char *linkSentence(Kind kind)
     }
     return "";
 }
+
+const char *refusedSentence(Kind kind)
+{
+    switch (kind) {
+    case Kind::DeployCfg:
+        return QT_TRANSLATE_NOOP("FailureSentence", "The call box refused the settings.");
+    case Kind::UpdateSoftware:
+        return QT_TRANSLATE_NOOP("FailureSentence", "The call box refused the software.");
+    case Kind::UploadAudio:
+        return QT_TRANSLATE_NOOP("FailureSentence", "The call box refused the message.");
+    case Kind::ReadCfg:
+        break; // a read sends nothing the box could refuse
+    }
+    return linkSentence(kind);
+}
 } // namespace
 
 const char *of(Kind kind, Cause cause)
@@ -85,6 +100,8 @@ const char *of(Kind kind, Cause cause)
         break;
     case Cause::FileTooLarge:
         return QT_TRANSLATE_NOOP("FailureSentence", "The software file is too large for the call box.");
+    case Cause::Refused:
+        return refusedSentence(kind);
     case Cause::None:
     case Cause::Link:
     case Cause::PortOpen:

@@ -83,8 +83,13 @@ void LaneRunner::portGone()
         return;
     case StationLane::State::Done:
     case StationLane::State::Failed:
-    case StationLane::State::Ignored:
     case StationLane::State::Cancelled:
+        // The box's result stays in view until the next box arrives.
+        m_view.state = StationLane::State::Waiting;
+        m_view.port.clear();
+        setChanged();
+        return;
+    case StationLane::State::Ignored:
         empty();
         setChanged();
         return;
@@ -160,8 +165,7 @@ void LaneRunner::onProgress(Action::Kind kind, int percent)
         break;
     }
     const QString name = stepName(step);
-    if (kind != Action::Kind::ReadCfg)
-        Q_EMIT progress(name, percent);
+    Q_EMIT progress(name, percent);
     if (name != m_view.step) {
         m_view.step = name;
         m_view.percent = -1; // told below
@@ -210,6 +214,8 @@ void LaneRunner::onRead(const CfgPayload &reading)
     line.serial = reading.serialText();
     line.software = reading.versionText();
     m_view.serial = line.serial;
+    Q_EMIT arrived(line.serial);
+    Q_EMIT progress(stepName(Step::Read), 100);
     // The box just provisioned, back after the restart its update ends
     // with: still the same box on the table, not the next one.
     if (!m_lastOkSerial.isEmpty() && line.serial == m_lastOkSerial) {
@@ -242,8 +248,10 @@ void LaneRunner::onRead(const CfgPayload &reading)
             return m_attempt >= 0;
         }))
         return;
+    beginStep(Step::Backup);
     if (!backUp(reading))
         return;
+    Q_EMIT progress(stepName(Step::Backup), 100);
 
     // Its name: the one it got before, else from the list or the settings
     // file; from a pattern it is taken as the settings step begins.
@@ -428,6 +436,7 @@ void LaneRunner::settle(bool ok, bool cancelled, OutcomeCause::Kind cause, const
     m_view.message = message;
     m_view.state = ok ? StationLane::State::Done
                       : (cancelled ? StationLane::State::Cancelled : StationLane::State::Failed);
+    m_view.result = m_view.state;
     m_lastOkSerial = ok ? line.serial : QString();
 }
 

@@ -78,8 +78,10 @@ public:
 Q_SIGNALS:
     // Anything of the view changed.
     void changed();
-    // step: "messages", "settings" or "software"; percent of that step.
+    // step: "read", "backup", "messages", "settings" or "software"; percent of that step.
     void progress(const QString &step, int percent);
+    // A box was read in this lane: its serial, before anything else is done with it.
+    void arrived(const QString &serial);
     // The box was read and takes its steps; name: empty until its settings step.
     void boxStarted(const QString &serial, const QString &name);
     // The box ended: its line is settled in the view (ok, or failed with its

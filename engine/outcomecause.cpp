@@ -24,6 +24,7 @@ const Row kRows[] = {
     {Kind::Permission, "permission", ExitCode::NoPermission},
     {Kind::Interrupted, "interrupted", ExitCode::Interrupted},
     {Kind::SameSerial, "same-serial", ExitCode::LinkFailure},
+    {Kind::Refused, "refused", ExitCode::Refused},
     {Kind::StationLost, "station-lost", ExitCode::Interrupted, FailureSentence::kStationLost},
     {Kind::NameTaken, "name-taken", ExitCode::FileRefused, FailureSentence::kNameTaken},
 };
@@ -58,6 +59,8 @@ Kind of(const TransferOutcome &outcome)
         return Kind::PortBusy;
     case Cause::PortPermission:
         return Kind::Permission;
+    case Cause::Refused:
+        return Kind::Refused;
     case Cause::File:
     case Cause::FileEmpty:
     case Cause::FileTooLarge:

@@ -19,6 +19,7 @@ enum class ExitCode {
     PortInUse = 5,
     CallBoxRemoved = 6,
     NoPermission = 7,
+    Refused = 8,
     SettingsDiffer = 10, // diff, deploy --dry-run: something would change
     Interrupted = 130,
 };
@@ -31,7 +32,7 @@ namespace OutcomeCause {
 
 enum class Kind {
     None,          // a success or a cancel
-    Link,          // "link": no reply, refused, bad frame, wrong size
+    Link,          // "link": no reply, a frame broken or not the one expected, wrong size
     File,          // "file": a file refused or not written
     PortBusy,      // "port-busy": another program holds the port
     DeviceRemoved, // "device-removed": the call box went away
@@ -40,6 +41,7 @@ enum class Kind {
     Permission,    // "permission": the user may not use the port
     Interrupted,   // "interrupted": stopped in the middle (Stop, close, Ctrl-C, a stop signal)
     SameSerial,    // "same-serial": a call box whose serial number another lane holds now
+    Refused,       // "refused": the call box answered with a NACK (settings, message or software)
     StationLost,   // "station-lost": the station that had the call box in hand stopped without finishing it
     NameTaken,     // "name-taken": the names list gives a name the record binds to another call box
 };

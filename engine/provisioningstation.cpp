@@ -3,6 +3,7 @@
 #include "config/messageaudio.h"
 #include "engine/failuresentence.h"
 #include "engine/databaserecord.h"
+#include "engine/portevents.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -12,19 +13,24 @@
 #include <algorithm>
 
 ProvisioningStation::ProvisioningStation(PortDiscovery discovery, TimeLimits limits, QObject *parent)
-    : QObject(parent), m_discovery(std::move(discovery)), m_limits(limits), m_poll(new QTimer(this))
+    : QObject(parent), m_discovery(std::move(discovery)), m_limits(limits), m_poll(new QTimer(this)),
+      m_lookAgain(new QTimer(this))
 {
     qRegisterMetaType<ProvisionReport::Line>();
     qRegisterMetaType<StationLane>();
     qRegisterMetaType<LabelOutcome>();
     m_poll->setInterval(500);
     connect(m_poll, &QTimer::timeout, this, &ProvisioningStation::scan);
+    m_lookAgain->setSingleShot(true);
+    m_lookAgain->setInterval(100);
+    connect(m_lookAgain, &QTimer::timeout, this, &ProvisioningStation::scan);
 }
 
 ProvisioningStation::~ProvisioningStation()
 {
     // Whoever listened may be half gone: the lines are written, no word said.
     m_poll->stop();
+    m_lookAgain->stop();
     blockSignals(true);
     if (isRunning())
         cancelBoxes(false);
@@ -34,6 +40,41 @@ ProvisioningStation::~ProvisioningStation()
 void ProvisioningStation::setPollInterval(int ms)
 {
     m_poll->setInterval(ms);
+}
+
+void ProvisioningStation::setEvents(PortEvents *events)
+{
+    if (m_events)
+        disconnect(m_events, nullptr, this, nullptr);
+    m_events = events;
+    if (events) {
+        connect(events, &PortEvents::portAdded, this, &ProvisioningStation::portEvent);
+        connect(events, &PortEvents::portRemoved, this, &ProvisioningStation::portEvent);
+        // Tells at once: polling too would only cost.
+        m_poll->stop();
+    } else if (isRunning()) {
+        m_poll->start();
+    }
+    if (events) {
+        connect(events, &QObject::destroyed, this, [this] {
+            if (isRunning())
+                m_poll->start(); // no events any more: back to looking for them
+        });
+    }
+}
+
+bool ProvisioningStation::polls() const
+{
+    return m_poll->isActive();
+}
+
+void ProvisioningStation::portEvent()
+{
+    // A station ending once its labels are made takes no new box.
+    if (!isRunning() || m_endAfterLabels)
+        return;
+    scan();
+    m_lookAgain->start();
 }
 
 void ProvisioningStation::setLanes(int lanes)
@@ -56,6 +97,34 @@ QString ProvisioningStation::currentName() const
             return lane->lane().name;
     }
     return QString();
+}
+
+StationCounts ProvisioningStation::counts() const
+{
+    StationCounts counts;
+    counts.ok = m_okCount;
+    counts.failed = failedCount();
+    counts.stopped = m_stopped;
+    counts.done = counts.ok + counts.failed + counts.stopped;
+    counts.failedAttempts = m_failedAttempts;
+    counts.perHour = boxesPerHour();
+    return counts;
+}
+
+ProvisioningStation::Situation ProvisioningStation::situation() const
+{
+    Situation now;
+    now.running = isRunning();
+    now.started = m_started;
+    now.lanes = int(m_lanes.size());
+    now.inHand = int(std::count_if(m_lanes.cbegin(), m_lanes.cend(),
+                                   [](const std::unique_ptr<LaneRunner> &lane) { return lane->inHand(); }));
+    if (m_retrying)
+        now.retrying = failedBoxes();
+    now.retryDone = m_retryDone;
+    now.problem = m_problem;
+    now.counts = counts();
+    return now;
 }
 
 double ProvisioningStation::boxesPerHour() const
@@ -92,9 +161,15 @@ QString ProvisioningStation::boxInHandText() const
 
 QStringList ProvisioningStation::failedSerials() const
 {
-    QStringList serials(m_failed.cbegin(), m_failed.cend());
-    serials.sort();
-    return serials;
+    return m_failed.keys();
+}
+
+QList<RetryBox> ProvisioningStation::failedBoxes() const
+{
+    QList<RetryBox> boxes;
+    for (auto it = m_failed.cbegin(); it != m_failed.cend(); ++it)
+        boxes.append(RetryBox{it.key(), it.value()});
+    return boxes;
 }
 
 QString ProvisioningStation::nextName() const
@@ -206,14 +281,21 @@ bool ProvisioningStation::start(const StationProfile &profile, QString *problem,
     m_boxes = 0;
     m_okCount = 0;
     m_failedWithoutSerial = 0;
+    m_stopped = 0;
+    m_failedAttempts = 0;
     m_failed.clear();
+    m_started = true;
     m_retrying = false;
+    m_retryDone = false;
     m_recordBroken = false;
+    m_problem.clear();
     m_runClock.start();
-    qInfo().noquote() << "station started with profile" << profile.path << "lanes" << m_laneLimit;
+    qInfo().noquote() << "station started with profile" << profile.path << "lanes" << m_laneLimit
+                      << (m_events ? "on port events" : "polling");
     setState(State::Waiting);
     Q_EMIT countsChanged();
-    m_poll->start();
+    if (!m_events)
+        m_poll->start();
     // Told from the event loop, as every later look is.
     QTimer::singleShot(0, this, &ProvisioningStation::scan);
     return true;
@@ -231,6 +313,7 @@ void ProvisioningStation::stop()
 void ProvisioningStation::end()
 {
     m_poll->stop();
+    m_lookAgain->stop();
     if (endAfterLabels())
         return;
     setState(State::Idle);
@@ -251,12 +334,14 @@ void ProvisioningStation::cancelBoxes(bool tell)
         if (tell) {
             Q_EMIT laneChanged(lane->lane());
             Q_EMIT boxFinished(lane->lane().lane, lane->lane().line, message);
+            Q_EMIT countsChanged();
         }
     }
 }
 
 void ProvisioningStation::retryFailed()
 {
+    m_retryDone = false;
     setRetrying(isRunning() && retryLeft() > 0);
 }
 
@@ -264,6 +349,8 @@ void ProvisioningStation::setRetrying(bool retrying)
 {
     const bool was = m_retrying;
     m_retrying = retrying;
+    if (was && !retrying && isRunning())
+        m_retryDone = retryLeft() == 0;
     if (was != retrying || retrying)
         Q_EMIT retryingChanged(retrying, retryLeft());
     if (was && !retrying && isRunning())
@@ -296,8 +383,11 @@ LaneRunner *ProvisioningStation::addLane(const QString &position)
     m_lanes.push_back(std::make_unique<LaneRunner>(int(m_lanes.size()) + 1, position, std::move(own), m_limits, run));
     LaneRunner *lane = m_lanes.back().get();
     connect(lane, &LaneRunner::changed, this, [this, lane] { changed(*lane); });
-    connect(lane, &LaneRunner::progress, this,
-            [this, lane](const QString &step, int percent) { Q_EMIT progress(lane->lane().lane, step, percent); });
+    connect(lane, &LaneRunner::progress, this, [this, lane](const QString &step, int percent) {
+        Q_EMIT progress(lane->lane().lane, lane->lane().serial, step, percent);
+    });
+    connect(lane, &LaneRunner::arrived, this,
+            [this, lane](const QString &serial) { Q_EMIT arrived(lane->lane().lane, serial); });
     connect(lane, &LaneRunner::boxStarted, this, [this, lane](const QString &serial, const QString &name) {
         Q_EMIT boxStarted(lane->lane().lane, serial, name);
     });
@@ -366,7 +456,8 @@ void ProvisioningStation::recordBroken(const QString &error)
         return;
     m_recordBroken = true;
     qCritical().noquote() << "station: record not written:" << error;
-    Q_EMIT problem(tr("%1. The station stopped.").arg(error));
+    m_problem = tr("%1. The station stopped.").arg(error);
+    Q_EMIT problem(m_problem);
     // Out of the lane that found it; no box hears from the station again.
     QTimer::singleShot(0, this, &ProvisioningStation::stop);
 }
@@ -375,14 +466,19 @@ bool ProvisioningStation::keep(const LaneRunner &lane)
 {
     const ProvisionReport::Line &line = lane.lane().line;
     ++m_boxes;
+    // A box counts once, by how its last attempt ended.
+    if (!line.serial.isEmpty())
+        m_failed.remove(line.serial);
     if (line.ok) {
         ++m_okCount;
-        m_failed.remove(line.serial);
-    } else if (!line.cancelled) {
+    } else if (line.cancelled) {
+        ++m_stopped;
+    } else {
+        ++m_failedAttempts;
         if (line.serial.isEmpty())
             ++m_failedWithoutSerial;
         else
-            m_failed.insert(line.serial);
+            m_failed.insert(line.serial, line.name);
     }
     QString error;
     const bool written = !m_recordBroken && m_record->append(lane.attempt(), line, lane.lane().position, &error);
@@ -392,7 +488,8 @@ bool ProvisioningStation::keep(const LaneRunner &lane)
         qCritical().noquote() << "station: record not written:" << error;
         // The reason may be a sentence of its own, with its full stop.
         const QString reason = error.endsWith(QLatin1Char('.')) ? error.chopped(1) : error;
-        Q_EMIT problem(tr("%1. The station stopped.").arg(reason));
+        m_problem = tr("%1. The station stopped.").arg(reason);
+        Q_EMIT problem(m_problem);
     } else if (!written) {
         qCritical().noquote() << "station: record not written, the box stays in progress:" << ProvisionReport::format(line);
     }
@@ -508,7 +605,7 @@ void ProvisioningStation::labelEnded(int lane, const QString &serial, const Labe
 StationLane ProvisioningStation::withLabel(StationLane view) const
 {
     const auto label = m_labels.constFind(view.lane);
-    if (label != m_labels.constEnd() && view.state == State::Done && view.serial == label->serial) {
+    if (label != m_labels.constEnd() && view.shown() == State::Done && view.serial == label->serial) {
         view.label = label->state;
         view.labelReason = label->reason;
         view.labelCause = label->cause;
@@ -532,7 +629,7 @@ bool ProvisioningStation::printLabel(int lane)
         return false;
     const LaneRunner &runner = *m_lanes[std::size_t(lane - 1)];
     const StationLane view = withLabel(runner.lane());
-    if (view.state != State::Done || view.serial.isEmpty() || view.name.isEmpty()
+    if (view.shown() != State::Done || view.serial.isEmpty() || view.name.isEmpty()
         || view.label == StationLane::Label::Printing)
         return false;
     startLabel(view);

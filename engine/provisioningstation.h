@@ -13,8 +13,10 @@
 #include "engine/stationrecord.h"
 
 #include <QElapsedTimer>
+#include <QMap>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -23,7 +25,31 @@
 #include <memory>
 #include <vector>
 
+class PortEvents;
 class QTimer;
+
+// What a run has come to, as the window, the command line and the README
+// count it.
+struct StationCounts {
+    int done = 0;           // boxes done this run: ok + failed + stopped
+    int ok = 0;             // boxes that ended ok
+    int failed = 0;         // boxes whose last attempt failed (a retried box that ends ok moves to ok)
+    int stopped = 0;        // boxes stopped in their middle (Stop, close, interrupt)
+    int failedAttempts = 0; // every failed attempt of the run, retried or not
+    double perHour = 0;     // ok boxes per hour since the start; 0 before the first
+
+    bool operator==(const StationCounts &other) const
+    {
+        return done == other.done && ok == other.ok && failed == other.failed && stopped == other.stopped
+               && failedAttempts == other.failedAttempts;
+    }
+};
+
+// A failed box a retry waits for.
+struct RetryBox {
+    QString serial;
+    QString name; // empty when its settings were never written
+};
 
 // Provisions call boxes from one profile, with no click per box, several at
 // once: every call box port found (by its USB identifiers) is a lane, up to
@@ -78,17 +104,32 @@ public:
     QList<StationLane> lanes() const;
     // The name of a box in hand (the first lane's); empty when none.
     QString currentName() const;
-    int doneCount() const { return m_okCount; } // boxes that ended ok in this run
+    // The run's counts (StationCounts); the last run's once it ended.
+    StationCounts counts() const;
     int okCount() const { return m_okCount; }
     // Boxes failed in this run and not provisioned since, with the failed
     // lines without a serial (a port that can't be opened).
     int failedCount() const { return int(m_failed.size()) + m_failedWithoutSerial; }
     // Ok boxes per hour since start(); 0 before the first.
     double boxesPerHour() const;
+    // What the station as a whole is at, for its headline.
+    struct Situation {
+        bool running = false;
+        bool started = false;   // a run began since this station was made
+        int lanes = 0;          // lanes found so far
+        int inHand = 0;         // boxes being provisioned now
+        QList<RetryBox> retrying; // while retrying: the failed boxes still to come
+        bool retryDone = false; // the last failed box was retried: new boxes again
+        QString problem;        // the record's problem that stopped the station
+        StationCounts counts;
+    };
+    Situation situation() const;
     bool boxInHand() const; // any lane is Provisioning
     // The boxes in hand, e.g. "Lobby 07 (VR520X-123), step software"; empty when none.
     QString boxInHandText() const;
     QStringList failedSerials() const;
+    // The boxes failed in this run and not provisioned since, by serial.
+    QList<RetryBox> failedBoxes() const;
     bool isRetrying() const { return m_retrying; }
     // While retrying: the failed boxes not provisioned yet.
     int retryLeft() const { return int(m_failed.size()); }
@@ -96,6 +137,11 @@ public:
     // The name the next new box gets (pattern or settings file); empty with a list of names.
     QString nextName() const;
     void setPollInterval(int ms);
+    // The system's port events (PortEvents::system(), or a test's), kept by
+    // the caller: with them the station looks at the ports the moment one
+    // comes or goes and does not poll; without (nullptr) it polls.
+    void setEvents(PortEvents *events);
+    bool polls() const;
     // The backups and the report are written through `writer` (the device
     // itself unless set); set before start().
     void setFileWriter(const FileWriter &writer) { m_fileWriter = writer; }
@@ -123,8 +169,10 @@ Q_SIGNALS:
     void retryingChanged(bool retrying, int left);
     // name: empty until the box's settings step takes it from a pattern.
     void boxStarted(int lane, const QString &serial, const QString &name);
-    // step: "messages", "settings" or "software"; percent of that step.
-    void progress(int lane, const QString &step, int percent);
+    // A box was read in `lane`.
+    void arrived(int lane, const QString &serial);
+    // step: "read", "backup", "messages", "settings" or "software"; percent of that step.
+    void progress(int lane, const QString &serial, const QString &step, int percent);
     // A box's outcome, as its report line says it; message is what to tell
     // people (empty on success).
     void boxFinished(int lane, const ProvisionReport::Line &line, const QString &message);
@@ -148,6 +196,9 @@ private:
     bool record(const std::function<bool(StationRecord &, QString *)> &write, QString *error) const override;
 
     void scan();
+    // A port came or went: looked at at once, and once more shortly after
+    // for a system that lists it a moment later than it tells.
+    void portEvent();
     LaneRunner *laneAt(const QString &position) const;
     LaneRunner *addLane(const QString &position);
     void setState(State state);
@@ -178,6 +229,8 @@ private:
     PortDiscovery m_discovery;
     TimeLimits m_limits;
     QTimer *m_poll = nullptr;
+    QTimer *m_lookAgain = nullptr;
+    QPointer<PortEvents> m_events;
     StationProfile m_profile;
     StationNames m_names{m_profile};
     FileWriter m_fileWriter;
@@ -194,9 +247,14 @@ private:
     int m_boxes = 0;
     int m_okCount = 0;
     int m_failedWithoutSerial = 0;
-    QSet<QString> m_failed;
+    int m_stopped = 0;
+    int m_failedAttempts = 0;
+    QMap<QString, QString> m_failed; // serial -> name
+    bool m_started = false;
     bool m_retrying = false;
+    bool m_retryDone = false;
     bool m_recordBroken = false;
+    QString m_problem;
     QElapsedTimer m_runClock;
 
     struct LaneLabel {

@@ -7,7 +7,7 @@ namespace {
 struct Words {
     const char *tile;
     const char *tileDetail;
-    const char *headline;
+    const char *verdict;
     const char *line; // the command line's, never translated
 };
 
@@ -20,24 +20,24 @@ Words wordsOf(StationLane::State state)
     case State::Waiting:
         return {QT_TRANSLATE_NOOP("StationLane", "Connect a call box"),
                 QT_TRANSLATE_NOOP("StationLane", "Connect a call box"),
-                QT_TRANSLATE_NOOP("StationLane", "Connect the next call box"), "connect a call box"};
+                "", "connect a call box"};
     case State::Provisioning:
         return {"", "", "", ""};
     case State::Done:
         return {QT_TRANSLATE_NOOP("StationLane", "Done: unplug the call box"),
                 QT_TRANSLATE_NOOP("StationLane", "Done: unplug the call box"),
-                QT_TRANSLATE_NOOP("StationLane", "Done: unplug the call box"), "done: %1, unplug it"};
+                QT_TRANSLATE_NOOP("StationLane", "OK"), "done: %1, unplug it"};
     case State::Failed:
         return {QT_TRANSLATE_NOOP("StationLane", "Failed"), QT_TRANSLATE_NOOP("StationLane", "Failed: %1"),
-                QT_TRANSLATE_NOOP("StationLane", "Failed: unplug the call box"), "failed: %1: %2"};
+                QT_TRANSLATE_NOOP("StationLane", "FAILED"), "failed: %1: %2"};
     case State::Ignored:
         return {QT_TRANSLATE_NOOP("StationLane", "Not retried: it did not fail in this run"),
                 QT_TRANSLATE_NOOP("StationLane", "Not retried: it did not fail in this run"),
-                QT_TRANSLATE_NOOP("StationLane", "This call box did not fail in this run: unplug it"),
-                "%1 did not fail in this run: unplug it"};
+                "", "%1 did not fail in this run: unplug it"};
     case State::Cancelled:
         return {QT_TRANSLATE_NOOP("StationLane", "Stopped: provision it again"),
-                QT_TRANSLATE_NOOP("StationLane", "Stopped at %1: provision it again"), "", "cancelled: %1"};
+                QT_TRANSLATE_NOOP("StationLane", "Stopped at %1: provision it again"),
+                QT_TRANSLATE_NOOP("StationLane", "STOPPED"), "cancelled: %1"};
     }
     return {"", "", "", ""};
 }
@@ -51,8 +51,8 @@ const char *StationLane::words(State state, Telling telling)
         return words.tile;
     case Telling::TileDetail:
         return words.tileDetail;
-    case Telling::Headline:
-        return words.headline;
+    case Telling::Verdict:
+        return words.verdict;
     case Telling::Line:
         return words.line;
     }

@@ -30,10 +30,11 @@ public:
 
     // How a state is told: on a lane's tile, alone or with its detail (%1:
     // a failed box's sentence, or the step a stopped box stopped at); as the
-    // station's headline; or as a lane's line on the command line (%1: the
-    // box; %2: a failed box's sentence). The window translates the words in
-    // context kWordsContext; the command line shows them as they are.
-    enum class Telling { Tile, TileDetail, Headline, Line };
+    // verdict a tile shows large (OK, FAILED, STOPPED); or as a lane's line
+    // on the command line (%1: the box; %2: a failed box's sentence). The
+    // window translates the words in context kWordsContext; the command line
+    // shows them as they are.
+    enum class Telling { Tile, TileDetail, Verdict, Line };
     static constexpr const char *kWordsContext = "StationLane";
     // The words of `state`, in English; empty where that telling has none
     // (a box in hand is told by its step).
@@ -51,6 +52,13 @@ public:
     QString position;       // what the user reads: USB path ("1-1.3") or port name
     QString port;           // the port now in the lane, empty when none
     State state = State::Waiting;
+    // How the last box in this lane ended (Done, Failed or Cancelled), kept
+    // with its serial, name, line and message after it is unplugged until
+    // the next box arrives; Waiting while there was none.
+    State result = State::Waiting;
+    // What the lane shows: its state, or its last box's result while that
+    // box is kept in view after it was unplugged.
+    State shown() const { return state == State::Waiting && result != State::Waiting ? result : state; }
     QString serial;         // the box in the lane, once read
     QString name;           // the name it gets or got; empty before its settings step
     QString step;           // "read", "backup", "messages", "settings", "software"; empty when idle

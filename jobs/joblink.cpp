@@ -122,6 +122,28 @@ TransferOutcome JobLink::failure(const QString &text) const
     return outcome;
 }
 
+TransferOutcome JobLink::failure(Reply reply, int packetIndex) const
+{
+    TransferOutcome outcome = failure(JobText::forReply(reply, packetIndex));
+    if (reply == Reply::Nack && outcome.cause == TransferOutcome::Cause::Link)
+        outcome.cause = TransferOutcome::Cause::Refused;
+    return outcome;
+}
+
+bool JobLink::askAgain()
+{
+    constexpr int kMostAskedAgain = 3;
+    if (m_io.quietMs <= 0 || m_askedAgain >= kMostAskedAgain || !isOpen() || cancelled())
+        return false;
+    ++m_askedAgain;
+    // A probe's bytes and the box's refusal of them are no reply to us.
+    m_port->waitForReadyRead(m_io.quietMs);
+    const qint64 dropped = discardPendingInput(*m_port);
+    qInfo().noquote() << "port" << m_io.portName << "answered what a probe sent; asking again, dropped" << dropped
+                      << "bytes";
+    return true;
+}
+
 Reply JobLink::classify(const QByteArray &frame)
 {
     if (frame.size() < 4)

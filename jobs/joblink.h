@@ -60,8 +60,17 @@ public:
     // (port held by another program, or the link), and whether the port
     // itself failed.
     TransferOutcome failure(const QString &text) const;
+    // The outcome for a reply that is not an ACK: a NACK is the call box
+    // refusing what was sent; no reply or another frame is the link's fault.
+    TransferOutcome failure(Reply reply, int packetIndex) const;
 
     static Reply classify(const QByteArray &frame);
+
+    // On a port that has just appeared (io.quietMs): whether a reply that is
+    // not the one expected may be a probe's leftover rather than the box's
+    // answer, so the first frame is to be sent again. Drops what is waiting
+    // and counts the attempt; false once the attempts are used up.
+    bool askAgain();
 
 private:
     void waitForQuiet();
@@ -70,6 +79,7 @@ private:
     std::unique_ptr<QSerialPort> m_port;
     QSerialPort::SerialPortError m_openError = QSerialPort::NoError;
     bool m_portLost = false; // a read ended on a port error or a hang-up
+    int m_askedAgain = 0;
 };
 
 // The fixed failure texts.

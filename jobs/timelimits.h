@@ -13,6 +13,9 @@ struct TimeLimits {
     // granted) or held by a modem manager's probe for a while: within this
     // time of its appearance a busy or refused open is tried again.
     int portSettleMs = 15000;
-    // Before the first read of a box on a new port: no byte for this long.
-    int quietBeforeReadMs = 300;
+    // Before the first read of a box on a new port: what is waiting is
+    // dropped, and the read begins once no byte came for this long. A probe
+    // that still talks after it is told apart by the reply (the first read
+    // is asked again, see JobLink::askedAgain()).
+    int quietBeforeReadMs = 40;
 };

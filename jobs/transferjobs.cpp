@@ -49,6 +49,13 @@ void fail(JobLink &link, const JobSink &sink, const QString &text)
     sink.finished(outcome);
 }
 
+void fail(JobLink &link, const JobSink &sink, Reply reply, int packetIndex)
+{
+    const TransferOutcome outcome = link.failure(reply, packetIndex);
+    link.close();
+    sink.finished(outcome);
+}
+
 void failFile(const JobSink &sink, const QString &text)
 {
     sink.finished(TransferOutcome::failure(text, TransferOutcome::Cause::File));
@@ -71,9 +78,12 @@ void readCfgJob(const JobIo &io, const JobSink &sink)
         return;
     }
 
-    link.send(frameOf<AppCfgMsg>(AppCfgMsg::kSize));
-    qDebug() << "send cfg msg";
-    QByteArray frame = link.receive();
+    QByteArray frame;
+    do {
+        link.send(frameOf<AppCfgMsg>(AppCfgMsg::kSize));
+        qDebug() << "send cfg msg";
+        frame = link.receive();
+    } while (!frame.isEmpty() && Frame::type(frame) != Frame::kAppCfgInfo && link.askAgain());
     if (frame.isEmpty()) {
         qDebug() << "frame is empty";
         fail(link, sink, JobText::kNoReply);
@@ -159,7 +169,7 @@ void updateCfgJob(const JobIo &io, const QByteArray &record, const JobSink &sink
     const quint16 size = quint16(record.size());
     Reply reply = link.exchange(frameOf<AppCfgUpdateInfoMsg>(AppCfgUpdateInfoMsg::kSize, size, quint8(1)));
     if (reply != Reply::Ack) {
-        fail(link, sink, JobText::forReply(reply, -1));
+        fail(link, sink, reply, -1);
         return;
     }
     qDebug() << "recv ack";
@@ -171,7 +181,7 @@ void updateCfgJob(const JobIo &io, const QByteArray &record, const JobSink &sink
     reply = link.exchange(frameOf<AppCfgUpdateDataMsg>(AppCfgUpdateDataMsg::frameSize(size), quint8(0), size,
                                                         reinterpret_cast<const quint8 *>(record.constData())));
     if (reply != Reply::Ack) {
-        fail(link, sink, JobText::forReply(reply, 0));
+        fail(link, sink, reply, 0);
         return;
     }
     qDebug() << "recv ack";
@@ -227,7 +237,7 @@ void updateSoftJob(const JobIo &io, const QString &imagePath, const JobSink &sin
 
     Reply reply = link.exchange(frameOf<AppInfoMsg>(AppInfoMsg::kSize, quint32(imageSize), packets));
     if (reply != Reply::Ack) {
-        fail(link, sink, JobText::forReply(reply, -1));
+        fail(link, sink, reply, -1);
         return;
     }
     qDebug() << "recv ack";
@@ -246,7 +256,7 @@ void updateSoftJob(const JobIo &io, const QString &imagePath, const JobSink &sin
         qDebug() << "total msg size is " << AppDataMsg::frameSize(n) << " bytes from file.";
         reply = link.exchange(frameOf<AppDataMsg>(AppDataMsg::frameSize(n), index, n, reinterpret_cast<const quint8 *>(chunk.constData())));
         if (reply != Reply::Ack) {
-            fail(link, sink, JobText::forReply(reply, index));
+            fail(link, sink, reply, index);
             return;
         }
         qDebug() << "recv ack";
@@ -296,7 +306,7 @@ void uploadAudioJob(const JobIo &io, const QString &wavPath, quint8 slot, const 
     qDebug() << "填充后发送总大小：" << total << "字节";
     Reply reply = link.exchange(frameOf<AudioInfoMsg>(AudioInfoMsg::kSize, slot, total, packets));
     if (reply != Reply::Ack) {
-        fail(link, sink, JobText::forReply(reply, -1));
+        fail(link, sink, reply, -1);
         return;
     }
     qDebug() << "recv ack";
@@ -306,7 +316,7 @@ void uploadAudioJob(const JobIo &io, const QString &wavPath, quint8 slot, const 
     reply = link.exchange(frameOf<AudioDataMsg>(AudioDataMsg::frameSize(kAudioHeaderPacket), quint16(0), quint16(kAudioHeaderPacket),
                                                 reinterpret_cast<const quint8 *>(headerPacket.constData())));
     if (reply != Reply::Ack) {
-        fail(link, sink, JobText::forReply(reply, -1));
+        fail(link, sink, reply, -1);
         return;
     }
     qDebug() << "recv ack";
@@ -320,7 +330,7 @@ void uploadAudioJob(const JobIo &io, const QString &wavPath, quint8 slot, const 
         const quint8 *data = reinterpret_cast<const quint8 *>(samples.constData()) + (offset - kAudioHeaderPacket);
         reply = link.exchange(frameOf<AudioDataMsg>(AudioDataMsg::frameSize(n), index, n, data));
         if (reply != Reply::Ack) {
-            fail(link, sink, JobText::forReply(reply, index));
+            fail(link, sink, reply, index);
             return;
         }
         qDebug() << "recv ack";

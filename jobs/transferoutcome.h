@@ -21,6 +21,7 @@ struct TransferOutcome {
         PortBusy,     // another program holds the port
         Busy,         // another transfer is still running
         PortPermission, // the user may not use the port
+        Refused,      // the call box answered, and refused what was sent (NACK)
     };
 
     Status status = Status::Succeeded;

@@ -554,7 +554,7 @@ private Q_SLOTS:
 
         const QString image = writeFile(QStringLiteral("fault.bin"), imageOf(3000));
         QTest::newRow("refused") << QStringList{QStringLiteral("update"), image}
-                                 << QList<Fault>{Fault(Frame::kAppData, 2, Fault::Nack)} << 1 << QStringLiteral("link")
+                                 << QList<Fault>{Fault(Frame::kAppData, 2, Fault::Nack)} << 8 << QStringLiteral("refused")
                                  << true;
         QTest::newRow("silence") << QStringList{QStringLiteral("read")}
                                  << QList<Fault>{Fault(Frame::kAppCfg, 1, Fault::Silence)} << 1
@@ -917,6 +917,41 @@ private Q_SLOTS:
         QVERIFY(box.value(QStringLiteral("seconds")).toDouble() > 0);
         QVERIFY(!box.value(QStringLiteral("serial")).toString().isEmpty());
         QVERIFY(QFileInfo::exists(m_files.filePath(QStringLiteral("provision-report.csv"))));
+        // As the report has them: the steps done and the software the box had.
+        QCOMPARE(box.value(QStringLiteral("steps")).toArray(),
+                 (QJsonArray{QStringLiteral("backup"), QStringLiteral("settings")}));
+        QVERIFY(!box.value(QStringLiteral("software")).toString().isEmpty());
+        const QString serial = box.value(QStringLiteral("serial")).toString();
+        // The box's arrival, and every progress with its serial, read and backup too.
+        QCOMPARE(r.last(QStringLiteral("arrived")).value(QStringLiteral("serial")).toString(), serial);
+        QStringList steps;
+        for (const QJsonObject &event : r.events) {
+            if (event.value(QStringLiteral("event")).toString() != QLatin1String("progress"))
+                continue;
+            QCOMPARE(event.value(QStringLiteral("serial")).toString(), serial);
+            if (!steps.contains(event.value(QStringLiteral("step")).toString()))
+                steps << event.value(QStringLiteral("step")).toString();
+        }
+        QCOMPARE(steps, (QStringList{QStringLiteral("read"), QStringLiteral("backup"), QStringLiteral("settings")}));
+        // The closing word, last.
+        const QJsonObject summary = r.events.last();
+        QCOMPARE(summary.value(QStringLiteral("event")).toString(), QStringLiteral("summary"));
+        QCOMPARE(summary.value(QStringLiteral("done")).toInt(), 1);
+        QCOMPARE(summary.value(QStringLiteral("ok")).toInt(), 1);
+        QCOMPARE(summary.value(QStringLiteral("failed")).toInt(), 0);
+        QCOMPARE(summary.value(QStringLiteral("stopped")).toInt(), 0);
+        QCOMPARE(summary.value(QStringLiteral("failedAttempts")).toInt(), 0);
+        QVERIFY(summary.value(QStringLiteral("perHour")).toDouble() > 0);
+        QVERIFY(summary.value(QStringLiteral("report")).toString().endsWith(QLatin1String("provision-report.csv")));
+
+        // For people: one line at the end, with where the report is.
+        const Run plain = run({QStringLiteral("--demo"), QStringLiteral("provision"), profile, QStringLiteral("--count"),
+                               QStringLiteral("1")});
+        QCOMPARE(plain.exitCode, 0);
+        const QList<QByteArray> lines = plain.out.trimmed().split('\n');
+        QVERIFY2(lines.last().startsWith("1 done: 1 ok, 0 failed (0 failed attempts), 0 stopped; "), plain.out.constData());
+        QVERIFY2(lines.last().contains("call boxes an hour. Report: "), plain.out.constData());
+        QVERIFY2(lines.last().endsWith("provision-report.csv"), plain.out.constData());
     }
 
     // --record names the record instead of the profile's: the box is

@@ -270,8 +270,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("pageAfter");
         QTest::newRow("second packet refused")
-            << QStringLiteral("C6:2:nack")
-            << QStringLiteral("Warning|The software update failed. Check the USB-C connection and try again.")
+            << QStringLiteral("C6:2:nack") << QStringLiteral("Warning|The call box refused the software.")
             << 1; // back to the configure page, to try again
         // A dropped link takes the port away, as a pulled cable does.
         QTest::newRow("link dropped") << QStringLiteral("C6:2:drop")

@@ -286,11 +286,11 @@ private Q_SLOTS:
         QTest::newRow("read silence") << int(Kind::ReadCfg) << Fault(0xC0, 1, Fault::Silence)
                                       << int(Status::Failed) << int(Cause::Link);
         QTest::newRow("deploy refused") << int(Kind::DeployCfg) << Fault(CallboxSim::kAnyType, 1, Fault::Nack)
-                                        << int(Status::Failed) << int(Cause::Link);
+                                        << int(Status::Failed) << int(Cause::Refused);
         QTest::newRow("update silence") << int(Kind::UpdateSoftware) << Fault(CallboxSim::kAnyType, 2, Fault::Silence)
                                         << int(Status::Failed) << int(Cause::Link);
         QTest::newRow("upload refused") << int(Kind::UploadAudio) << Fault(CallboxSim::kAnyType, 2, Fault::Nack)
-                                        << int(Status::Failed) << int(Cause::Link);
+                                        << int(Status::Failed) << int(Cause::Refused);
     }
 
     void failuresAreTyped()

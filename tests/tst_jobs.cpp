@@ -620,8 +620,7 @@ private Q_SLOTS:
         f().unplug();
         QTRY_COMPARE(currentPage(), 0);
         QTest::qWait(1000);
-        QCOMPARE(f().modals().seen(), QStringList{QStringLiteral("Warning|Deploying the settings failed. Check the "
-                                                                 "USB-C connection and try again.")});
+        QCOMPARE(f().modals().seen(), QStringList{QStringLiteral("Warning|The call box refused the settings.")});
     }
 
     // The port list loses the call box while the link keeps working: the
@@ -855,19 +854,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<QString>("failure");
-        QTest::newRow("NACK on the announcement") << fault(Frame::kAppCfgUpdateInfo, 1, Fault::Nack) << "recv nack";
+        QTest::addColumn<QString>("sentence");
+        // A NACK is the box refusing; a silence or a stranger frame is the link.
+        const QString link = QStringLiteral("Deploying the settings failed. Check the USB-C connection and try again.");
+        QTest::newRow("NACK on the announcement") << fault(Frame::kAppCfgUpdateInfo, 1, Fault::Nack) << "recv nack"
+                                                  << QStringLiteral("The call box refused the settings.");
         QTest::newRow("0xC1 on the data frame")
-            << fault(Frame::kAppCfgUpdateData, 1, Fault::OtherType, Frame::kAppCfgInfo) << "recv unknown msg";
+            << fault(Frame::kAppCfgUpdateData, 1, Fault::OtherType, Frame::kAppCfgInfo) << "recv unknown msg" << link;
         QTest::newRow("silence on the announcement")
-            << fault(Frame::kAppCfgUpdateInfo, 1, Fault::Silence) << "no reply from call box";
+            << fault(Frame::kAppCfgUpdateInfo, 1, Fault::Silence) << "no reply from call box" << link;
         QTest::newRow("silence on the data frame")
-            << fault(Frame::kAppCfgUpdateData, 1, Fault::Silence) << "第 0 包未收到ACK";
+            << fault(Frame::kAppCfgUpdateData, 1, Fault::Silence) << "第 0 包未收到ACK" << link;
     }
     // What the window shows of a failed deploy; its frames are the engine's test.
     void deployFailures()
     {
         QFETCH(Fault, fault);
         QFETCH(QString, failure);
+        QFETCH(QString, sentence);
         m_sim->addFault(fault);
         startWindow();
         Q_EMIT f().configure()->requestSetDefault();
@@ -877,8 +881,7 @@ private Q_SLOTS:
         QVERIFY(waitForJobEnd());
         QCOMPARE(log.count(QtCriticalMsg, failure), 1);
         QTRY_COMPARE(f().modals().count(), 1);
-        QCOMPARE(f().modals().seen().first(),
-                 QStringLiteral("Warning|Deploying the settings failed. Check the USB-C connection and try again."));
+        QCOMPARE(f().modals().seen().first(), QStringLiteral("Warning|") + sentence);
         QVERIFY(progress.isEmpty());
         QVERIFY(!f().timer("cfgDeployedTimer")->isActive());
         QTest::qWait(3300); // the result page never follows a failure
@@ -943,15 +946,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QList<int>>("progress");
         QTest::addColumn<QString>("logged");
+        QTest::addColumn<QString>("sentence");
+        const QString link = QStringLiteral("The software update failed. Check the USB-C connection and try again.");
         // The progress ends back at 0, ready for the next try.
         QTest::newRow("NACK on packet 1") << QList<Fault>{fault(Frame::kAppData, 2, Fault::Nack)} << "recv nack"
-                                          << QList<int>{49, 0} << "recv nack";
+                                          << QList<int>{49, 0} << "recv nack"
+                                          << QStringLiteral("The call box refused the software.");
         QTest::newRow("wrong start byte on packet 2")
             << QList<Fault>{fault(Frame::kAppData, 3, Fault::WrongStart)} << "第 2 包未收到ACK" << QList<int>{49, 99, 0}
-            << "头部错误";
+            << "头部错误" << link;
         QTest::newRow("another type on the announcement")
             << QList<Fault>{fault(Frame::kAppInfo, 1, Fault::OtherType, Frame::kAppCfgInfo)} << "recv unknown msg"
-            << QList<int>{} << "recv unknown msg";
+            << QList<int>{} << "recv unknown msg" << link;
     }
     void softwareUpdateFailures()
     {
@@ -959,6 +965,7 @@ private Q_SLOTS:
         QFETCH(QString, failure);
         QFETCH(QList<int>, progress);
         QFETCH(QString, logged);
+        QFETCH(QString, sentence);
         for (const Fault &f : faults)
             m_sim->addFault(f);
         startWindow();
@@ -974,8 +981,7 @@ private Q_SLOTS:
         QVERIFY(log.countAny(logged) > 0);
         QCOMPARE(progressValues(bars), progress);
         QTRY_COMPARE(f().modals().count(), 1);
-        QCOMPARE(f().modals().seen().first(),
-                 QStringLiteral("Warning|The software update failed. Check the USB-C connection and try again."));
+        QCOMPARE(f().modals().seen().first(), QStringLiteral("Warning|") + sentence);
         QVERIFY(!f().timer("softUpdatedTimer")->isActive());
         QTRY_COMPARE(currentPage(), 1); // back to the settings, to try again
         QCOMPARE(bar(f().updating("updatingSoft"))->value(), 0);
@@ -1043,14 +1049,12 @@ private Q_SLOTS:
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<QString>("box");
         QTest::newRow("software update, NACK on packet 2")
-            << 3 << fault(Frame::kAppData, 2, Fault::Nack)
-            << "Warning|The software update failed. Check the USB-C connection and try again.";
+            << 3 << fault(Frame::kAppData, 2, Fault::Nack) << "Warning|The call box refused the software.";
         QTest::newRow("software update, link silent on packet 3")
             << 3 << fault(Frame::kAppData, 3, Fault::Silence)
             << "Warning|The software update failed. Check the USB-C connection and try again.";
         QTest::newRow("deploy, NACK on the announcement")
-            << 4 << fault(Frame::kAppCfgUpdateInfo, 1, Fault::Nack)
-            << "Warning|Deploying the settings failed. Check the USB-C connection and try again.";
+            << 4 << fault(Frame::kAppCfgUpdateInfo, 1, Fault::Nack) << "Warning|The call box refused the settings.";
     }
     void failureLeadsBackAndRetrySucceeds()
     {
@@ -1254,8 +1258,7 @@ private Q_SLOTS:
         child<QPushButton>(*page, "UploadAssurButton")->click(); // returns when the dialog has closed
 
         QCOMPARE(step, 2);
-        QCOMPARE(boxes, QStringList{QStringLiteral("Warning|Uploading the message failed. Check the USB-C connection "
-                                                   "and try again.")});
+        QCOMPARE(boxes, QStringList{QStringLiteral("Warning|The call box refused the message.")});
         QVERIFY(questionAgain);
         QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("recv nack")), 1);
         QVERIFY(log.contains(QtInfoMsg, QStringLiteral("end upload audio success")));

@@ -20,9 +20,11 @@
 #include "windowfixture.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -249,6 +251,10 @@ private Q_SLOTS:
         settings.ucMode = 1;
         CallboxRecord::setName(settings, QStringLiteral("Fleet"));
         QVERIFY(writeFile(QStringLiteral("fleet.json"), SettingsFile::write(settings)));
+        // Each case starts on a fresh record beside the profile: names bound
+        // by an earlier case's boxes would move the pattern's next name.
+        for (const char *suffix : {"", "-wal", "-shm"})
+            QFile::remove(m_dir.filePath(QStringLiteral("provision.db") + QLatin1String(suffix)));
         m_fixture = std::make_unique<WindowFixture>();
         m_dialogs.openedUrls.clear(); // each case sees what it opened
         m_dialogs.opened = true;
@@ -274,7 +280,8 @@ private Q_SLOTS:
                                      && tile(page(), 1)->lane().label == StationLane::Label::Failed,
                                  20000);
         LaneTile *box = tile(page(), 1);
-        QCOMPARE(shown(box, "LaneResultLabel"), QStringLiteral("Done: unplug the call box"));
+        // The result fills the room the label leaves; it is whole when pointed at.
+        QCOMPARE(child<QLabel>(*box, "LaneResultLabel")->toolTip(), QStringLiteral("Done: unplug the call box"));
         QCOMPARE(shown(box, "LaneLabelText"), QStringLiteral("No label: the printer refused it"));
         QCOMPARE(child<QLabel>(*box, "LaneLabelText")->toolTip(), QStringLiteral("the printer is out of labels"));
         QCOMPARE(labels.asked.first().name, QStringLiteral("Lobby 07"));
@@ -314,21 +321,32 @@ private Q_SLOTS:
         later.secondsLeft = 65;
         page()->showLane(later);
         QCOMPARE(page()->tiles().size(), 3);
+        QCoreApplication::processEvents();
 
         LaneTile *working = tile(page(), 1);
         QCOMPARE(shown(working, "LanePositionLabel"), QStringLiteral("Lane 1 · 3-1.4.1"));
         QCOMPARE(shown(working, "LaneNameLabel"), QStringLiteral("Lobby 07"));
         QCOMPARE(shown(working, "LaneSerialLabel"), QStringLiteral("SN08722AA1234567"));
         QCOMPARE(shown(working, "LaneStepLabel"), QStringLiteral("Software: 80 %, 1:05 left"));
-        QCOMPARE(shown(working, "LaneTimeLabel"), QStringLiteral("On this box: 1:23"));
+        QCOMPARE(shown(working, "LaneTimeLabel"), QStringLiteral("1:23"));
+        QCOMPARE(child<QLabel>(*working, "LaneTimeLabel")->toolTip(), QStringLiteral("On this box: 1:23"));
+        QVERIFY(child<QLabel>(*working, "LaneVerdictLabel")->isHidden()); // no verdict before its end
         QCOMPARE(child<QProgressBar>(*working, "LaneProgressBar")->value(), 80);
 
         QCOMPARE(shown(tile(page(), 2), "LaneResultLabel"), QStringLiteral("Done: unplug the call box"));
+        QCOMPARE(shown(tile(page(), 2), "LaneVerdictLabel"), QStringLiteral("OK"));
         LaneTile *failed = tile(page(), 3);
-        QVERIFY(child<QLabel>(*failed, "LaneNameLabel")->isHidden()); // no name before its settings
+        // No name before its settings: the serial is what is read from afar.
+        QCOMPARE(shown(failed, "LaneNameLabel"), QStringLiteral("SN08722AA1234567"));
+        QVERIFY(child<QLabel>(*failed, "LaneSerialLabel")->isHidden());
+        QCOMPARE(shown(failed, "LaneVerdictLabel"), QStringLiteral("FAILED"));
+        QCOMPARE(child<QLabel>(*failed, "LaneVerdictLabel")->font().pointSizeF(),
+                 child<QLabel>(*failed, "LaneNameLabel")->font().pointSizeF());
         QVERIFY(child<QLabel>(*failed, "LaneStepLabel")->isHidden());
         QCOMPARE(shown(failed, "LaneResultLabel"),
-                 QStringLiteral("Failed: Uploading the message failed. Check the USB-C connection and try again."));
+                 QStringLiteral("Uploading the message failed. Check the USB-C connection and try again."));
+        page()->showLane(eightLanes().at(4)); // stopped in its middle
+        QCOMPARE(shown(tile(page(), 5), "LaneVerdictLabel"), QStringLiteral("STOPPED"));
         QCOMPARE(shown(failed, "LaneCauseLabel"), QStringLiteral("Cause: link to the call box"));
         QVERIFY(child<QProgressBar>(*failed, "LaneProgressBar")->isHidden());
         // Told in colour too, and the colours differ.
@@ -357,7 +375,8 @@ private Q_SLOTS:
         for (const StationLane &lane : lanes)
             page()->showLane(lane);
         LaneTile *failed = tile(page(), 3);
-        const QString result = shown(failed, "LaneResultLabel");
+        // The whole sentence, as its tool tip gives it where the tile shows it cut.
+        const QString result = child<QLabel>(*failed, "LaneResultLabel")->toolTip();
         QVERIFY2(result.contains(sentence), qPrintable(result));
         const QString told = shown(failed, "LaneCauseLabel");
         QVERIFY2(told.startsWith(cause), qPrintable(told));
@@ -410,8 +429,13 @@ private Q_SLOTS:
             faults << QStringLiteral("the page scrolls sideways");
         if (page()->tileColumns() < 4)
             faults << QStringLiteral("%1 tiles a row in %2 px").arg(page()->tileColumns()).arg(page()->width());
+        // Beyond two rows the tiles scroll within their own area.
+        auto *tilesArea = child<QScrollArea>(*page(), "LaneTilesScroll");
+        if (tilesArea->horizontalScrollBar()->isVisible())
+            faults << QStringLiteral("the tiles scroll sideways");
         for (LaneTile *tile : page()->tiles()) {
-            area->ensureWidgetVisible(tile, 0, 0);
+            area->ensureWidgetVisible(tilesArea, 0, 0);
+            tilesArea->ensureWidgetVisible(tile, 0, 0);
             QCoreApplication::processEvents();
             if (tile->visibleRegion() != QRegion(tile->rect()))
                 faults << QStringLiteral("lane %1 shows %2x%3 of %4x%5 px")
@@ -423,11 +447,11 @@ private Q_SLOTS:
         }
         // All eight in view at once, scrolled to the tiles.
         QWidget *tiles = child<QWidget>(*page(), "LaneTilesArea");
-        area->ensureWidgetVisible(tiles, 0, 0);
-        if (count <= 8 && tiles->height() > area->viewport()->height())
-            faults << QStringLiteral("the tiles are %1 px high, the page shows %2")
+        area->ensureWidgetVisible(tilesArea, 0, 0);
+        if (count <= 8 && tiles->height() > tilesArea->viewport()->height())
+            faults << QStringLiteral("the tiles are %1 px high, their area shows %2")
                           .arg(tiles->height())
-                          .arg(area->viewport()->height());
+                          .arg(tilesArea->viewport()->height());
         faults << cutOffTexts(page());
         const QString shot = qEnvironmentVariable("VR520X_SHOTS");
         if (!shot.isEmpty() && screen == QSize(1366, 768) && count == 8) {
@@ -436,6 +460,150 @@ private Q_SLOTS:
             f().window().grab().save(QStringLiteral("%1/provision-many-%2.png").arg(shot, QString::fromLatin1(kCodes[language])));
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+    }
+
+    // Everything a technician reads from a step away, in view without
+    // scrolling: the totals, Stop and Retry Failed, and each tile's name,
+    // verdict and progress. The faults, each as "what: how much shows".
+    static QStringList notInView(ProvisionPage *page)
+    {
+        QStringList faults;
+        const auto check = [&faults](QWidget *widget, const QString &what) {
+            if (widget->isHidden())
+                return;
+            if (widget->visibleRegion() != QRegion(widget->rect()))
+                faults << QStringLiteral("%1 shows %2x%3 of %4x%5 px")
+                              .arg(what)
+                              .arg(widget->visibleRegion().boundingRect().width())
+                              .arg(widget->visibleRegion().boundingRect().height())
+                              .arg(widget->width())
+                              .arg(widget->height());
+        };
+        for (const char *name : {"DoneCountLabel", "StationCountsLabel", "StopStationButton", "RetryFailedButton",
+                                 "StationStateLabel"})
+            check(child<QWidget>(*page, name), QString::fromLatin1(name));
+        for (LaneTile *tile : page->tiles()) {
+            for (const char *name : {"LaneNameLabel", "LaneVerdictLabel", "LaneStepLabel", "LaneProgressBar"})
+                check(child<QWidget>(*tile, name), QStringLiteral("lane %1 %2").arg(tile->lane().lane).arg(QLatin1String(name)));
+            if (child<QLabel>(*tile, "LaneNameLabel")->isHidden())
+                faults << QStringLiteral("lane %1 has no name or serial shown").arg(tile->lane().lane);
+        }
+        return faults;
+    }
+
+    // A run of eight lanes at the default window size of the two small
+    // screens, in each language: two boxes fail (one refused, one on the
+    // link), one is unplugged in the middle and one is stopped. The totals,
+    // Stop and each tile stay in view during the run and at its end, and the
+    // tiles keep their boxes' verdicts.
+    void eightLaneRunStaysInView_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QSize>("screen");
+        for (int language = 0; language < 4; ++language) {
+            for (const QSize &screen : {QSize(1366, 768), QSize(1280, 800)})
+                QTest::addRow("%s, %dx%d", kLanguages[language], screen.width(), screen.height()) << language << screen;
+        }
+    }
+    void eightLaneRunStaysInView()
+    {
+        QFETCH(int, language);
+        QFETCH(QSize, screen);
+        using Fault = CallboxSim::Fault;
+        // Lanes 5 and 8 wait in their settings until unplugged or stopped.
+        f().limits.idleTimeoutMs = WindowFixture::kJobWaitMs;
+        f().limits.frameDeadlineMs = WindowFixture::kJobWaitMs;
+        QVERIFY(writeFile(QStringLiteral("profile.json"),
+                          QByteArrayLiteral("{\"format\":\"vr520x-profile\",\"version\":1,\"settings\":\"fleet.json\","
+                                            "\"names\":{\"pattern\":\"Lobby {n}\",\"start\":1,\"digits\":2},"
+                                            "\"report\":\"run8/report.csv\",\"backups\":\"run8/backups\"}")));
+        m_dialogs.open = [this](QWidget *, const QString &, const QString &, const QString &) {
+            return m_dir.filePath(QStringLiteral("profile.json"));
+        };
+        f().dialogs = &m_dialogs;
+        QDir(m_dir.filePath(QStringLiteral("run8"))).removeRecursively(); // each run its own report
+        openPageAt(screen, language);
+        child<QPushButton>(*page(), "ChooseProfileButton")->click();
+        std::vector<std::unique_ptr<CallboxSim>> sims;
+        QList<SerialPortEntry> ports;
+        for (int n = 1; n <= 8; ++n) {
+            auto sim = std::make_unique<CallboxSim>();
+            sim->setSerial(QByteArrayLiteral("VR520X240600000") + QByteArray::number(n));
+            if (n == 3)
+                sim->addFault({Frame::kAppCfgUpdateInfo, 1, Fault::Nack});
+            if (n == 6)
+                sim->addFault({Frame::kAppCfgUpdateInfo, 1, Fault::OtherType, Frame::kAppCfgInfo});
+            if (n == 5 || n == 8)
+                sim->addFault({Frame::kAppCfgUpdateInfo, 1, Fault::Silence});
+            QVERIFY(sim->start());
+            SerialPortEntry port = callBoxPort(sim->portName());
+            port.position = QStringLiteral("1-1.%1").arg(n);
+            ports << port;
+            sims.push_back(std::move(sim));
+        }
+        child<QPushButton>(*page(), "StartStationButton")->click();
+        QVERIFY(page()->isRunning());
+        f().ports().ports = ports;
+        const auto lane = [this](int n) { return tile(page(), n) ? tile(page(), n)->lane() : StationLane(); };
+        const auto settled = [&] {
+            for (int n : {1, 2, 3, 4, 6, 7}) {
+                const StationLane::State state = lane(n).state;
+                if (state != StationLane::State::Done && state != StationLane::State::Failed)
+                    return false;
+            }
+            return lane(5).step == QLatin1String("settings") && lane(8).step == QLatin1String("settings");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), WindowFixture::kJobWaitMs);
+        const QString shots = qEnvironmentVariable("VR520X_SHOTS");
+        const QString shot = QStringLiteral("%1/provision-run-%2-%3x%4-%5.png")
+                                 .arg(shots, QString::fromLatin1(kCodes[language]))
+                                 .arg(screen.width())
+                                 .arg(screen.height());
+        // The layout settles over a few turns of the event loop.
+        const bool settledNow = QTest::qWaitFor([this] { return notInView(page()).isEmpty() && cutOffTexts(page()).isEmpty(); }, 2000);
+        Q_UNUSED(settledNow) // what is still wrong is told below
+        if (!shots.isEmpty())
+            f().window().grab().save(shot.arg(QStringLiteral("mid")));
+        QStringList faults = notInView(page());
+        faults << cutOffTexts(page());
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("during the run:\n  ") + faults.join(QStringLiteral("\n  "))));
+
+        // Lane 5 unplugged in the middle: its failure stays on its tile.
+        ports.removeAt(4);
+        f().ports().ports = ports;
+        QTRY_COMPARE_WITH_TIMEOUT(lane(5).state, StationLane::State::Waiting, WindowFixture::kJobWaitMs);
+        QCOMPARE(lane(5).result, StationLane::State::Failed);
+        QCOMPARE(lane(5).line.cause, QStringLiteral("device-removed"));
+        QStringList asked;
+        answerQuestionsWith(QCoreApplication::translate("CloseQuestion", "Stop"), &asked);
+        child<QPushButton>(*page(), "StopStationButton")->click();
+        QVERIFY(!page()->isRunning());
+        const bool settledAtEnd = QTest::qWaitFor([this] { return notInView(page()).isEmpty() && cutOffTexts(page()).isEmpty(); }, 2000);
+        Q_UNUSED(settledAtEnd) // what is still wrong is told below
+        if (!shots.isEmpty())
+            f().window().grab().save(shot.arg(QStringLiteral("end")));
+        faults = notInView(page());
+        faults << cutOffTexts(page());
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("at the end:\n  ") + faults.join(QStringLiteral("\n  "))));
+
+        const QString ok = LaneTile::verdictText(StationLane::State::Done);
+        const QString failed = LaneTile::verdictText(StationLane::State::Failed);
+        const QString stopped = LaneTile::verdictText(StationLane::State::Cancelled);
+        const QString verdicts[] = {ok, ok, failed, ok, failed, failed, ok, stopped};
+        for (int n = 1; n <= 8; ++n)
+            QCOMPARE(shown(tile(page(), n), "LaneVerdictLabel"), verdicts[n - 1]);
+        // The refused box had its name bound before its settings went: the
+        // name is what is large, the serial beneath it.
+        QCOMPARE(shown(tile(page(), 3), "LaneNameLabel"), QStringLiteral("Lobby 03"));
+        QCOMPARE(child<QLabel>(*tile(page(), 3), "LaneSerialLabel")->toolTip(), QStringLiteral("VR520X2406000003"));
+        const StationCounts counts = page()->station()->counts();
+        QCOMPARE(counts.done, 8);
+        QCOMPARE(counts.ok, 4);
+        QCOMPARE(counts.failed, 3);
+        QCOMPARE(counts.stopped, 1);
+        QCOMPARE(counts.failedAttempts, 3);
+        QCOMPARE(child<QLabel>(*page(), "DoneCountLabel")->text(),
+                 QCoreApplication::translate("ProvisionPage", "%1 done").arg(8));
     }
 
     void oneBoxThroughThePage()
@@ -450,15 +618,16 @@ private Q_SLOTS:
         QVERIFY(page()->isRunning());
         QVERIFY(!child<QPushButton>(f().window(), "pushButtonHome")->isEnabled());
         QVERIFY(!child<QPushButton>(f().window(), "pushButtonSettings")->isEnabled());
-        QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), QStringLiteral("Connect the next call box"));
+        QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), QStringLiteral("Waiting for call boxes."));
 
         f().plugIn();
-        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(*page(), "StationStateLabel")->text(),
-                                  QStringLiteral("Done: unplug the call box"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(tile(page(), 1) ? int(tile(page(), 1)->lane().state) : -1,
+                                  int(StationLane::State::Done), 20000);
+        QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), QStringLiteral("Waiting for call boxes (lanes: 1)."));
         QCOMPARE(page()->tiles().size(), 1);
         LaneTile *box = tile(page(), 1);
         QCOMPARE(shown(box, "LaneNameLabel"), QStringLiteral("Lobby 07"));
-        QCOMPARE(shown(box, "LaneResultLabel"), QStringLiteral("Done: unplug the call box"));
+        QCOMPARE(child<QLabel>(*box, "LaneResultLabel")->toolTip(), QStringLiteral("Done: unplug the call box"));
         QCOMPARE(box->lane().line.name, QStringLiteral("Lobby 07"));
         QCOMPARE(child<QLabel>(*page(), "DoneCountLabel")->text(), QStringLiteral("1 done"));
         QCOMPARE(CallboxRecord::name(*reinterpret_cast<const CallboxCfg *>(f().sim().record().constData())),
@@ -466,8 +635,10 @@ private Q_SLOTS:
         QCOMPARE(quint8(f().sim().record().at(0)), quint8(2)); // Spanish
         // The window's own presence check stays quiet: the station's boxes come and go.
         f().unplug();
-        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(*page(), "StationStateLabel")->text(),
-                                  QStringLiteral("Connect the next call box"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(box->lane().state, StationLane::State::Waiting, 5000);
+        // Its result stays until the next box arrives.
+        QCOMPARE(shown(box, "LaneNameLabel"), QStringLiteral("Lobby 07"));
+        QCOMPARE(shown(box, "LaneVerdictLabel"), QStringLiteral("OK"));
         QCOMPARE(f().modals().count(), 0);
         QVERIFY(child<QLabel>(*page(), "ProfileSummaryLabel")->text().contains(QLatin1String("Lobby 08")));
 
@@ -537,7 +708,8 @@ private Q_SLOTS:
         QVERIFY(page()->isRunning());
         if (holdsBox) {
             f().plugIn();
-            QTRY_COMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), QStringLiteral("Reading the call box…"));
+            QTRY_COMPARE(child<QLabel>(*page(), "StationStateLabel")->text(),
+                         QStringLiteral("Running: 1 of 1 lanes busy."));
         }
         QStringList asked;
         answerQuestionsWith(answer, &asked);
@@ -581,10 +753,10 @@ private Q_SLOTS:
         }
         QStringList asked;
         answerQuestionsWith(answer, &asked);
+        const StationLane lane = holdsBox ? tile(page(), 1)->lane() : StationLane();
         child<QPushButton>(*page(), "StopStationButton")->click();
         QCOMPARE(asked.size(), holdsBox ? 1 : 0);
         if (holdsBox) {
-            const StationLane lane = tile(page(), 1)->lane();
             QVERIFY(!lane.name.isEmpty() && !lane.serial.isEmpty());
             const QString box = QStringLiteral("%1 (%2), step: Settings").arg(lane.name, lane.serial);
             QVERIFY2(asked.first().contains(box), qPrintable(asked.first()));
@@ -615,8 +787,8 @@ private Q_SLOTS:
 
         child<QPushButton>(*page(), "StartStationButton")->click();
         f().plugIn();
-        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(*page(), "StationStateLabel")->text(),
-                                  QStringLiteral("Done: unplug the call box"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(tile(page(), 1) ? int(tile(page(), 1)->lane().state) : -1,
+                                  int(StationLane::State::Done), 20000);
         child<QPushButton>(*page(), "OpenReportButton")->click();
         child<QPushButton>(*page(), "OpenBackupsButton")->click();
         QCOMPARE(m_dialogs.openedUrls.size(), 2);
@@ -738,8 +910,9 @@ private Q_SLOTS:
         QCOMPARE(shown.count('\n'), 4);
     }
 
-    // Retry Failed says that it retries and how many boxes are left; once
-    // the last failed box is done it says the station takes new boxes again.
+    // Retry Failed names the boxes it waits for; once the last failed box is
+    // done it says the station takes new boxes again. A refusal is told as
+    // one, not as the cable's fault.
     void retryFailedTellsWhatIsLeft()
     {
         f().sim().addFault({Frame::kAppCfgUpdateInfo, 1, CallboxSim::Fault::Nack});
@@ -748,21 +921,25 @@ private Q_SLOTS:
         f().plugIn();
         QTRY_COMPARE_WITH_TIMEOUT(tile(page(), 1) ? int(tile(page(), 1)->lane().state) : -1,
                                   int(StationLane::State::Failed), 20000);
-        QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), QStringLiteral("Failed: unplug the call box"));
-        QVERIFY(child<QLabel>(*tile(page(), 1), "LaneResultLabel")->text().startsWith(QLatin1String("Failed: Deploying")));
-        QCOMPARE(child<QLabel>(*tile(page(), 1), "LaneCauseLabel")->text(), QStringLiteral("Cause: link to the call box"));
+        // The station's headline, not the lane's failure.
+        QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), QStringLiteral("Waiting for call boxes (lanes: 1)."));
+        QCOMPARE(child<QLabel>(*tile(page(), 1), "LaneResultLabel")->toolTip(),
+                 QStringLiteral("The call box refused the settings."));
+        QCOMPARE(child<QLabel>(*tile(page(), 1), "LaneCauseLabel")->toolTip(), QStringLiteral("Cause: refused by the call box"));
+        const QString serial = tile(page(), 1)->lane().serial;
         auto *retry = child<QPushButton>(*page(), "RetryFailedButton");
         QVERIFY(retry->isEnabled());
         retry->click();
-        const QString retrying = QStringLiteral("Retrying the failed call boxes: 1 left. Connect them one by one.");
+        const QString retrying = QStringLiteral("Retrying %1: connect them in any lane.").arg(serial);
         QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), retrying);
         f().unplug();
         QTRY_COMPARE(tile(page(), 1)->lane().state, StationLane::State::Waiting);
         QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(), retrying);
+        QCOMPARE(child<QLabel>(*tile(page(), 1), "LaneVerdictLabel")->text(), QStringLiteral("FAILED")); // kept
         f().plugIn();
         QTRY_COMPARE_WITH_TIMEOUT(tile(page(), 1)->lane().state, StationLane::State::Done, 20000);
         QCOMPARE(child<QLabel>(*page(), "StationStateLabel")->text(),
-                 QStringLiteral("No failed call boxes left: the station takes new call boxes again."));
+                 QStringLiteral("No failed call boxes left: waiting for new call boxes."));
         QCOMPARE(f().modals().count(), 0);
     }
 
@@ -797,8 +974,8 @@ private Q_SLOTS:
         QCOMPARE(f().modals().seen().first(), kBusyBox);
 
         f().plugIn();
-        QTRY_COMPARE_WITH_TIMEOUT(child<QLabel>(*page(), "StationStateLabel")->text(),
-                                  QStringLiteral("Done: unplug the call box"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(tile(page(), 1) ? int(tile(page(), 1)->lane().state) : -1,
+                                  int(StationLane::State::Done), 20000);
         QVERIFY(tile(page(), 1)->lane().line.ok);
         QCOMPARE(f().modals().count(), 1);
     }

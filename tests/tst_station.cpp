@@ -8,8 +8,10 @@
 #include "config/settingsfile.h"
 #include "engine/csv.h"
 #include "engine/labelprinter.h"
+#include "engine/portevents.h"
 #include "engine/provisioningstation.h"
 #include "engine/provisionrecord.h"
+#include "engine/stationheadline.h"
 #include "fakeports.h"
 #include "protocol/frame.h"
 #include "protocol/seriallink.h"
@@ -34,6 +36,7 @@
 
 using Fault = CallboxSim::Fault;
 using State = ProvisioningStation::State;
+Q_DECLARE_METATYPE(ProvisioningStation::Situation)
 
 namespace {
 constexpr int kBoxMs = 20000;
@@ -182,7 +185,7 @@ class StationTest : public QObject
         return QTest::qWaitFor(
             [&] {
                 return std::any_of(progress.cbegin(), progress.cend(),
-                                   [&step](const QList<QVariant> &args) { return args.at(1).toString() == step; });
+                                   [&step](const QList<QVariant> &args) { return args.at(2).toString() == step; });
             },
             kBoxMs);
     }
@@ -295,10 +298,10 @@ private Q_SLOTS:
         QString message;
         const ProvisionReport::Line failed = provision(*bad, &message);
         QVERIFY(!failed.ok);
-        QCOMPARE(failed.cause, QStringLiteral("link"));
+        QCOMPARE(failed.cause, QStringLiteral("refused"));
         QCOMPARE(failed.steps, (QStringList{QStringLiteral("backup"), QStringLiteral("messages"),
                                             QStringLiteral("settings")}));
-        QVERIFY(message.contains(QLatin1String("software update failed")));
+        QCOMPARE(message, QStringLiteral("The call box refused the software."));
         QCOMPARE(failed.name, QStringLiteral("Lobby 01"));
         QCOMPARE(m_station->state(), State::Failed);
         unplug();
@@ -310,7 +313,7 @@ private Q_SLOTS:
         QCOMPARE(m_station->failedSerials(), QStringList{QStringLiteral("SN-BAD")});
         const QStringList lines = reportLines();
         QCOMPARE(lines.size(), 3);
-        QVERIFY(lines.at(1).contains(QLatin1String(",failed,link,")));
+        QVERIFY(lines.at(1).contains(QLatin1String(",failed,refused,")));
     }
 
     // A full disk, as the writer handed to the station tells it: a backup
@@ -412,6 +415,7 @@ private Q_SLOTS:
         }
         QTimer release; // stopped when the row ends
         release.setSingleShot(true);
+        release.setTimerType(Qt::PreciseTimer); // a coarse timer may fire early, before the time measured
         connect(&release, &QTimer::timeout, this, [&] {
             holder.reset();
             QFile::setPermissions(port, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -433,6 +437,195 @@ private Q_SLOTS:
             if (cause == QLatin1String("permission"))
                 QVERIFY2(message.startsWith(QStringLiteral("You may not use %1.").arg(port)), qPrintable(message));
         }
+    }
+
+    // A box that answers NACK refused what it was sent: its own cause and
+    // sentence, apart from a box that says nothing, which is the link's.
+    void refusedApartFromLink_data()
+    {
+        QTest::addColumn<quint8>("frame");
+        QTest::addColumn<int>("action"); // Fault::Action
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("sentence");
+        const QString check = QStringLiteral(" Check the USB-C connection and try again.");
+        QTest::newRow("message refused") << Frame::kAudioInfo << int(Fault::Nack) << "refused"
+                                         << "The call box refused the message.";
+        QTest::newRow("message silent") << Frame::kAudioInfo << int(Fault::Silence) << "link"
+                                        << QStringLiteral("Uploading the message failed.") + check;
+        QTest::newRow("settings refused") << Frame::kAppCfgUpdateInfo << int(Fault::Nack) << "refused"
+                                          << "The call box refused the settings.";
+        QTest::newRow("settings silent") << Frame::kAppCfgUpdateInfo << int(Fault::Silence) << "link"
+                                         << QStringLiteral("Deploying the settings failed.") + check;
+        QTest::newRow("software refused") << Frame::kAppInfo << int(Fault::Nack) << "refused"
+                                          << "The call box refused the software.";
+        QTest::newRow("software silent") << Frame::kAppInfo << int(Fault::Silence) << "link"
+                                         << QStringLiteral("The software update failed.") + check;
+    }
+    void refusedApartFromLink()
+    {
+        QFETCH(quint8, frame);
+        QFETCH(int, action);
+        QFETCH(QString, cause);
+        QFETCH(QString, sentence);
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> sim = newBox("SN-REFUSES");
+        QVERIFY(sim);
+        sim->addFault(Fault(frame, 1, Fault::Action(action)));
+        QString message;
+        const ProvisionReport::Line line = provision(*sim, &message);
+        QVERIFY(!line.ok);
+        QCOMPARE(line.cause, cause);
+        QCOMPARE(message, sentence);
+        QCOMPARE(int(OutcomeCause::exitCode(OutcomeCause::fromName(cause))), cause == QLatin1String("refused") ? 8 : 1);
+    }
+
+    // The headline tells the station as a whole, never one lane's event.
+    void headline_data()
+    {
+        using Situation = ProvisioningStation::Situation;
+        QTest::addColumn<Situation>("situation");
+        QTest::addColumn<QString>("headline");
+        Situation running;
+        running.running = running.started = true;
+        running.lanes = 8;
+        running.inHand = 3;
+        QTest::newRow("running") << running << "Running: 3 of 8 lanes busy.";
+        Situation lastFailed = running;
+        lastFailed.inHand = 1;
+        lastFailed.counts.ok = 6;
+        lastFailed.counts.failed = 1; // the lane that just failed
+        QTest::newRow("last lane failing, others ok") << lastFailed << "Running: 1 of 8 lanes busy.";
+        Situation waiting = running;
+        waiting.inHand = 0;
+        QTest::newRow("waiting") << waiting << "Waiting for call boxes (lanes: 8).";
+        Situation none = waiting;
+        none.lanes = 0;
+        QTest::newRow("no lane yet") << none << "Waiting for call boxes.";
+        Situation retrying = running;
+        retrying.retrying = {RetryBox{QStringLiteral("SN-1"), QStringLiteral("Lobby 01")}, RetryBox{QStringLiteral("SN-2"), QString()}};
+        QTest::newRow("retrying") << retrying << "Retrying Lobby 01 (SN-1), SN-2: connect them in any lane.";
+        Situation retried = waiting;
+        retried.retryDone = true;
+        QTest::newRow("retried") << retried << "No failed call boxes left: waiting for new call boxes.";
+        Situation stopped;
+        stopped.started = true;
+        stopped.counts.done = 8;
+        stopped.counts.ok = 6;
+        stopped.counts.failed = 2;
+        QTest::newRow("stopped") << stopped << "Stopped: 8 done, 6 OK, 2 failed.";
+        Situation broken = stopped;
+        broken.problem = QStringLiteral("The report r.csv could not be written: disk full. The station stopped.");
+        QTest::newRow("the record's problem") << broken << broken.problem;
+        QTest::newRow("never started") << Situation() << QString();
+    }
+    void headline()
+    {
+        QFETCH(ProvisioningStation::Situation, situation);
+        QFETCH(QString, headline);
+        QCOMPARE(StationHeadline::text(situation), headline);
+    }
+
+    // The counts through a failure, an unplug, a successful retry and a
+    // stop: each box once, by how its last attempt ended.
+    void countsThroughARun()
+    {
+        QVERIFY(startStation(fullProfile()));
+        std::unique_ptr<CallboxSim> refusing = newBox("SN-REFUSE");
+        std::unique_ptr<CallboxSim> pulled = newBox("SN-PULLED");
+        std::unique_ptr<CallboxSim> good = newBox("SN-GOOD");
+        QVERIFY(refusing && pulled && good);
+        pulled->addFault(Fault(Frame::kAppData, 0, Fault::Dribble, 20));
+        refusing->addFault(Fault(Frame::kAppCfgUpdateInfo, 1, Fault::Nack));
+        QVERIFY(!provision(*refusing).ok);
+        unplug();
+        // Pulled out in its software.
+        QSignalSpy progress(m_station.get(), &ProvisioningStation::progress);
+        QSignalSpy finished(m_station.get(), &ProvisioningStation::boxFinished);
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(m_station->state(), State::Waiting, kBoxMs); }();
+        m_ports = {callBoxPort(pulled->portName())};
+        QVERIFY(waitForStep(progress, QStringLiteral("software")));
+        unplug();
+        pulled->unplug();
+        QVERIFY(finished.wait(kBoxMs));
+        QCOMPARE(finished.first().at(1).value<ProvisionReport::Line>().cause, QStringLiteral("device-removed"));
+        QVERIFY(provision(*good).ok);
+        unplug();
+        StationCounts counts = m_station->counts();
+        QCOMPARE(counts.done, 3);
+        QCOMPARE(counts.ok, 1);
+        QCOMPARE(counts.failed, 2);
+        QCOMPARE(counts.failedAttempts, 2);
+        // Retried, the refusing box ends ok: it moves to ok, its failed attempt stays counted.
+        m_station->retryFailed();
+        QCOMPARE(m_station->failedBoxes().size(), 2);
+        refusing->clearFaults();
+        QVERIFY(provision(*refusing).ok);
+        unplug();
+        counts = m_station->counts();
+        QCOMPARE(counts.done, 3);
+        QCOMPARE(counts.ok, 2);
+        QCOMPARE(counts.failed, 1);
+        QCOMPARE(counts.failedAttempts, 2);
+        // The pulled box, retried too, is stopped in its middle: stopped now, not failed.
+        QVERIFY(m_station->isRetrying());
+        std::unique_ptr<CallboxSim> again = newBox("SN-PULLED"); // plugged back in
+        QVERIFY(again);
+        again->addFault(Fault(Frame::kAppCfgUpdateInfo, 1, Fault::Silence));
+        progress.clear();
+        m_ports = {callBoxPort(again->portName())};
+        const auto inSettings = [this] {
+            const QList<StationLane> lanes = m_station->lanes();
+            return std::any_of(lanes.cbegin(), lanes.cend(),
+                               [](const StationLane &lane) { return lane.step == QLatin1String("settings"); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(inSettings(), kBoxMs);
+        m_station->stop();
+        counts = m_station->counts();
+        QCOMPARE(counts.stopped, 1);
+        QCOMPARE(counts.failed, 0);
+        QCOMPARE(counts.ok, 2);
+        QCOMPARE(counts.done, 3);
+        QCOMPARE(counts.failedAttempts, 2);
+        QCOMPARE(reportLines().size() - 1, 5); // every attempt has its line
+    }
+
+    // Where the system tells of ports, the station looks the moment one
+    // comes or goes and does not poll at all.
+    void portEventsInsteadOfPolling()
+    {
+        PortEvents events;
+        m_station->setPollInterval(60000); // a poll would come far too late
+        m_station->setEvents(&events);
+        QVERIFY(startStation(fullProfile()));
+        QVERIFY(!m_station->polls());
+        std::unique_ptr<CallboxSim> sim = newBox("SN-EVENT");
+        QVERIFY(sim);
+        sim->addFault(Fault(Frame::kAppData, 0, Fault::Dribble, 20));
+        QSignalSpy arrived(m_station.get(), &ProvisioningStation::arrived);
+        QSignalSpy progress(m_station.get(), &ProvisioningStation::progress);
+        QSignalSpy finished(m_station.get(), &ProvisioningStation::boxFinished);
+        QTRY_COMPARE(m_station->state(), State::Waiting);
+        m_ports = {callBoxPort(sim->portName())};
+        QElapsedTimer seen;
+        seen.start();
+        Q_EMIT events.portAdded(sim->portName());
+        QVERIFY(arrived.wait(kBoxMs));
+        QCOMPARE(arrived.first().at(1).toString(), QStringLiteral("SN-EVENT"));
+        qInfo() << "event to the box read:" << seen.elapsed() << "ms";
+        QVERIFY2(seen.elapsed() < 5000, qPrintable(QString::number(seen.elapsed())));
+        // Unplugged in its software: told by the event alone.
+        QVERIFY(waitForStep(progress, QStringLiteral("software")));
+        unplug();
+        seen.restart();
+        Q_EMIT events.portRemoved(sim->portName());
+        sim->unplug();
+        QVERIFY(finished.wait(kBoxMs));
+        QCOMPARE(finished.first().at(1).value<ProvisionReport::Line>().cause, QStringLiteral("device-removed"));
+        qInfo() << "event to the unplug told:" << seen.elapsed() << "ms";
+        QVERIFY(!m_station->polls());
+        // Without events the poll comes back.
+        m_station->setEvents(nullptr);
+        QVERIFY(m_station->polls());
     }
 
     // A modem manager probing a new port leaves bytes behind; the station
@@ -495,7 +688,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor(
             [&] {
                 for (const QList<QVariant> &args : progress) {
-                    if (args.at(1).toString() == QLatin1String("software"))
+                    if (args.at(2).toString() == QLatin1String("software"))
                         return true;
                 }
                 return false;
@@ -914,7 +1107,7 @@ private Q_SLOTS:
         const QHash<QString, ProvisionReport::Line> lines = linesBySerial(finished);
         const ProvisionReport::Line refused = lines.value(QStringLiteral("SN-L2"));
         QVERIFY(!refused.ok);
-        QCOMPARE(refused.cause, QStringLiteral("link"));
+        QCOMPARE(refused.cause, QStringLiteral("refused"));
         QCOMPARE(refused.name, QString());
         QCOMPARE(refused.lane, 2);
         QVERIFY(sims[1]->received(Frame::kAppInfo).isEmpty()); // nothing after the refusal

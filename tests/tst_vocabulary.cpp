@@ -36,6 +36,22 @@ const char *linkSentence(Action::Kind kind)
     return "";
 }
 
+// What a box that answered NACK refused; a read sends nothing to refuse.
+const char *refusedSentence(Action::Kind kind)
+{
+    switch (kind) {
+    case Action::Kind::ReadCfg:
+        return linkSentence(kind);
+    case Action::Kind::DeployCfg:
+        return "The call box refused the settings.";
+    case Action::Kind::UpdateSoftware:
+        return "The call box refused the software.";
+    case Action::Kind::UploadAudio:
+        return "The call box refused the message.";
+    }
+    return "";
+}
+
 struct Expected {
     const char *cause;
     const char *sentence; // nullptr: nothing is said
@@ -64,6 +80,8 @@ Expected failed(Action::Kind kind, Cause cause)
         return {"port-busy", kPortBusy, 5};
     case Cause::PortPermission:
         return {"permission", kPermission, 7};
+    case Cause::Refused:
+        return {"refused", refusedSentence(kind), 8};
     }
     return {"?", nullptr, -1};
 }
@@ -72,9 +90,9 @@ const Status kStatuses[] = {Status::Succeeded, Status::Failed, Status::Cancelled
 const char *const kStatusNames[] = {"succeeded", "failed", "cancelled", "removed"};
 const Cause kCauses[] = {Cause::None,         Cause::Link,     Cause::PortOpen, Cause::File,
                          Cause::FileEmpty,    Cause::FileTooLarge, Cause::PortBusy, Cause::Busy,
-                         Cause::PortPermission};
+                         Cause::PortPermission, Cause::Refused};
 const char *const kCauseNames[] = {"none", "link", "port-open", "file", "file-empty", "too-large", "port-busy", "busy",
-                                   "permission"};
+                                   "permission", "refused"};
 } // namespace
 
 class VocabularyTest : public QObject

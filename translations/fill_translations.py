@@ -11,6 +11,23 @@ import re
 import sys
 
 T = {
+ "The call box refused the settings.": ("Le boîtier a refusé les paramètres.", "La caja rechazó los ajustes.", "A caixa recusou as definições."),
+ "The call box refused the message.": ("Le boîtier a refusé le message.", "La caja rechazó el mensaje.", "A caixa recusou a mensagem."),
+ "The call box refused the software.": ("Le boîtier a refusé le logiciel.", "La caja rechazó el software.", "A caixa recusou o software."),
+ "refused by the call box": ("refus du boîtier", "rechazo de la caja", "recusa da caixa"),
+ "FAILED": ("ÉCHEC", "FALLIDA", "FALHOU"),
+ "STOPPED": ("ARRÊTÉ", "DETENIDA", "PARADA"),
+ "%1 (%2)": ("%1 (%2)", "%1 (%2)", "%1 (%2)"),
+ "Stopped: %1 done, %2 OK, %3 failed.": ("Arrêtée : %1 traités, %2 OK, %3 en échec.", "Detenida: %1 hechas, %2 OK, %3 fallidas.", "Parada: %1 feitas, %2 OK, %3 falhadas."),
+ "Retrying %1: connect them in any lane.": ("Nouvel essai de %1 : branchez-les dans n’importe quelle voie.", "Reintentando %1: conéctelas en cualquier carril.", "A repetir %1: ligue-as em qualquer via."),
+ "Running: %1 of %2 lanes busy.": ("En marche : %1 voies occupées sur %2.", "En marcha: %1 de %2 carriles ocupados.", "Em curso: %1 de %2 vias ocupadas."),
+ "No failed call boxes left: waiting for new call boxes.": ("Plus aucun boîtier en échec : en attente de nouveaux boîtiers.", "No quedan cajas fallidas: esperando cajas nuevas.", "Não restam caixas falhadas: à espera de caixas novas."),
+ "Waiting for call boxes (lanes: %1).": ("En attente de boîtiers (voies : %1).", "Esperando cajas (carriles: %1).", "À espera de caixas (vias: %1)."),
+ "Waiting for call boxes.": ("En attente de boîtiers.", "Esperando cajas.", "À espera de caixas."),
+ "Show Profile": ("Afficher le profil", "Mostrar perfil", "Mostrar perfil"),
+ "Hide Profile": ("Masquer le profil", "Ocultar perfil", "Ocultar perfil"),
+ "Profile %1 · next name: %2": ("Profil %1 · nom suivant : %2", "Perfil %1 · nombre siguiente: %2", "Perfil %1 · nome seguinte: %2"),
+ "OK: %1 · Failed: %2 · Failed attempts: %3 · %4 call boxes an hour": ("OK : %1 · Échecs : %2 · Essais échoués : %3 · %4 boîtiers par heure", "OK: %1 · Fallidas: %2 · Intentos fallidos: %3 · %4 cajas por hora", "OK: %1 · Falhadas: %2 · Tentativas falhadas: %3 · %4 caixas por hora"),
  '%1: no name bound to it': ('%1 : aucun nom ne lui est lié', '%1: ningún nombre vinculado', '%1: nenhum nome associado'),
  'Backups, newest first:': ('Sauvegardes, la plus récente d’abord :', 'Copias, la más reciente primero:', 'Cópias, a mais recente primeiro:'),
  'Cancelled': ('Annulé', 'Cancelado', 'Cancelado'),

@@ -744,6 +744,18 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <source>There is no port %1. Check the port name, or connect the call box and try again.</source>
         <translation>There is no port %1. Check the port name, or connect the call box and try again.</translation>
     </message>
+    <message>
+        <source>The call box refused the settings.</source>
+        <translation>The call box refused the settings.</translation>
+    </message>
+    <message>
+        <source>The call box refused the software.</source>
+        <translation>The call box refused the software.</translation>
+    </message>
+    <message>
+        <source>The call box refused the message.</source>
+        <translation>The call box refused the message.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -1044,6 +1056,10 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>Print Label</source>
         <translation>Print Label</translation>
+    </message>
+    <message>
+        <source>refused by the call box</source>
+        <translation>refused by the call box</translation>
     </message>
 </context>
 <context>
@@ -1350,14 +1366,6 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>Choose a profile.</translation>
     </message>
     <message>
-        <source>Reading the call box…</source>
-        <translation>Reading the call box…</translation>
-    </message>
-    <message>
-        <source>Provisioning %1 …</source>
-        <translation>Provisioning %1 …</translation>
-    </message>
-    <message>
         <source>Settings: %1, %2</source>
         <translation>Settings: %1, %2</translation>
     </message>
@@ -1426,24 +1434,8 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>There are no backups yet: %1</translation>
     </message>
     <message>
-        <source>Provisioning %1 call boxes…</source>
-        <translation>Provisioning %1 call boxes…</translation>
-    </message>
-    <message>
-        <source>Retrying the failed call boxes: %1 left. Connect them one by one.</source>
-        <translation>Retrying the failed call boxes: %1 left. Connect them one by one.</translation>
-    </message>
-    <message>
-        <source>No failed call boxes left: the station takes new call boxes again.</source>
-        <translation>No failed call boxes left: the station takes new call boxes again.</translation>
-    </message>
-    <message>
         <source>%1 done</source>
         <translation>%1 done</translation>
-    </message>
-    <message>
-        <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
-        <translation>OK: %1 · Failed: %2 · %3 call boxes an hour</translation>
     </message>
     <message>
         <source>History:</source>
@@ -1460,6 +1452,22 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     <message>
         <source>The report could not be made from the record.</source>
         <translation>The report could not be made from the record.</translation>
+    </message>
+    <message>
+        <source>Show Profile</source>
+        <translation>Show Profile</translation>
+    </message>
+    <message>
+        <source>Hide Profile</source>
+        <translation>Hide Profile</translation>
+    </message>
+    <message>
+        <source>OK: %1 · Failed: %2 · Failed attempts: %3 · %4 call boxes an hour</source>
+        <translation>OK: %1 · Failed: %2 · Failed attempts: %3 · %4 call boxes an hour</translation>
+    </message>
+    <message>
+        <source>Profile %1 · next name: %2</source>
+        <translation>Profile %1 · next name: %2</translation>
     </message>
 </context>
 <context>
@@ -1752,14 +1760,41 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
     </message>
 </context>
 <context>
+    <name>StationHeadline</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 done, %2 OK, %3 failed.</source>
+        <translation>Stopped: %1 done, %2 OK, %3 failed.</translation>
+    </message>
+    <message>
+        <source>Retrying %1: connect them in any lane.</source>
+        <translation>Retrying %1: connect them in any lane.</translation>
+    </message>
+    <message>
+        <source>Running: %1 of %2 lanes busy.</source>
+        <translation>Running: %1 of %2 lanes busy.</translation>
+    </message>
+    <message>
+        <source>No failed call boxes left: waiting for new call boxes.</source>
+        <translation>No failed call boxes left: waiting for new call boxes.</translation>
+    </message>
+    <message>
+        <source>Waiting for call boxes (lanes: %1).</source>
+        <translation>Waiting for call boxes (lanes: %1).</translation>
+    </message>
+    <message>
+        <source>Waiting for call boxes.</source>
+        <translation>Waiting for call boxes.</translation>
+    </message>
+</context>
+<context>
     <name>StationLane</name>
     <message>
         <source>Connect a call box</source>
         <translation>Connect a call box</translation>
-    </message>
-    <message>
-        <source>Connect the next call box</source>
-        <translation>Connect the next call box</translation>
     </message>
     <message>
         <source>Done: unplug the call box</source>
@@ -1774,10 +1809,6 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>Failed: %1</translation>
     </message>
     <message>
-        <source>Failed: unplug the call box</source>
-        <translation>Failed: unplug the call box</translation>
-    </message>
-    <message>
         <source>Not retried: it did not fail in this run</source>
         <translation>Not retried: it did not fail in this run</translation>
     </message>
@@ -1790,8 +1821,16 @@ Stopping now leaves it half done: the report marks it cancelled and it must be p
         <translation>Stopped at %1: provision it again</translation>
     </message>
     <message>
-        <source>This call box did not fail in this run: unplug it</source>
-        <translation>This call box did not fail in this run: unplug it</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>FAILED</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>STOPPED</translation>
     </message>
 </context>
 <context>

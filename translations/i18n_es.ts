@@ -744,6 +744,18 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <source>There is no port %1. Check the port name, or connect the call box and try again.</source>
         <translation>No existe el puerto %1. Compruebe el nombre del puerto, o conecte la caja e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>The call box refused the settings.</source>
+        <translation>La caja rechazó los ajustes.</translation>
+    </message>
+    <message>
+        <source>The call box refused the software.</source>
+        <translation>La caja rechazó el software.</translation>
+    </message>
+    <message>
+        <source>The call box refused the message.</source>
+        <translation>La caja rechazó el mensaje.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -1044,6 +1056,10 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>Print Label</source>
         <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>refused by the call box</source>
+        <translation>rechazo de la caja</translation>
     </message>
 </context>
 <context>
@@ -1352,14 +1368,6 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>Elija un perfil.</translation>
     </message>
     <message>
-        <source>Reading the call box…</source>
-        <translation>Leyendo la caja…</translation>
-    </message>
-    <message>
-        <source>Provisioning %1 …</source>
-        <translation>Configurando %1 …</translation>
-    </message>
-    <message>
         <source>Settings: %1, %2</source>
         <translation>Ajustes: %1, %2</translation>
     </message>
@@ -1428,24 +1436,8 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>Todavía no hay copias: %1</translation>
     </message>
     <message>
-        <source>Provisioning %1 call boxes…</source>
-        <translation>Configurando %1 cajas…</translation>
-    </message>
-    <message>
-        <source>Retrying the failed call boxes: %1 left. Connect them one by one.</source>
-        <translation>Reintentando las cajas fallidas: quedan %1. Conéctelas una por una.</translation>
-    </message>
-    <message>
-        <source>No failed call boxes left: the station takes new call boxes again.</source>
-        <translation>No quedan cajas fallidas: la estación vuelve a aceptar cajas nuevas.</translation>
-    </message>
-    <message>
         <source>%1 done</source>
         <translation>%1 listas</translation>
-    </message>
-    <message>
-        <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
-        <translation>OK: %1 · Fallidas: %2 · %3 cajas por hora</translation>
     </message>
     <message>
         <source>History:</source>
@@ -1462,6 +1454,22 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     <message>
         <source>The report could not be made from the record.</source>
         <translation>No se pudo generar el informe a partir del registro.</translation>
+    </message>
+    <message>
+        <source>Show Profile</source>
+        <translation>Mostrar perfil</translation>
+    </message>
+    <message>
+        <source>Hide Profile</source>
+        <translation>Ocultar perfil</translation>
+    </message>
+    <message>
+        <source>OK: %1 · Failed: %2 · Failed attempts: %3 · %4 call boxes an hour</source>
+        <translation>OK: %1 · Fallidas: %2 · Intentos fallidos: %3 · %4 cajas por hora</translation>
+    </message>
+    <message>
+        <source>Profile %1 · next name: %2</source>
+        <translation>Perfil %1 · nombre siguiente: %2</translation>
     </message>
 </context>
 <context>
@@ -1754,14 +1762,41 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
     </message>
 </context>
 <context>
+    <name>StationHeadline</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 done, %2 OK, %3 failed.</source>
+        <translation>Detenida: %1 hechas, %2 OK, %3 fallidas.</translation>
+    </message>
+    <message>
+        <source>Retrying %1: connect them in any lane.</source>
+        <translation>Reintentando %1: conéctelas en cualquier carril.</translation>
+    </message>
+    <message>
+        <source>Running: %1 of %2 lanes busy.</source>
+        <translation>En marcha: %1 de %2 carriles ocupados.</translation>
+    </message>
+    <message>
+        <source>No failed call boxes left: waiting for new call boxes.</source>
+        <translation>No quedan cajas fallidas: esperando cajas nuevas.</translation>
+    </message>
+    <message>
+        <source>Waiting for call boxes (lanes: %1).</source>
+        <translation>Esperando cajas (carriles: %1).</translation>
+    </message>
+    <message>
+        <source>Waiting for call boxes.</source>
+        <translation>Esperando cajas.</translation>
+    </message>
+</context>
+<context>
     <name>StationLane</name>
     <message>
         <source>Connect a call box</source>
         <translation>Conecte una caja</translation>
-    </message>
-    <message>
-        <source>Connect the next call box</source>
-        <translation>Conecte la siguiente caja</translation>
     </message>
     <message>
         <source>Done: unplug the call box</source>
@@ -1776,10 +1811,6 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>Falló: %1</translation>
     </message>
     <message>
-        <source>Failed: unplug the call box</source>
-        <translation>Falló: desconecte la caja</translation>
-    </message>
-    <message>
         <source>Not retried: it did not fail in this run</source>
         <translation>Sin reintento: no falló en esta tanda</translation>
     </message>
@@ -1792,8 +1823,16 @@ Detener ahora la deja a medias: el informe la marca como cancelada y habrá que 
         <translation>Detenida en %1: hay que repetirla</translation>
     </message>
     <message>
-        <source>This call box did not fail in this run: unplug it</source>
-        <translation>Esta caja no falló en esta serie: desconéctela</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>FALLIDA</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>DETENIDA</translation>
     </message>
 </context>
 <context>

@@ -744,6 +744,18 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <source>There is no port %1. Check the port name, or connect the call box and try again.</source>
         <translation>Il n’existe pas de port %1. Vérifiez le nom du port, ou branchez le boîtier et réessayez.</translation>
     </message>
+    <message>
+        <source>The call box refused the settings.</source>
+        <translation>Le boîtier a refusé les paramètres.</translation>
+    </message>
+    <message>
+        <source>The call box refused the software.</source>
+        <translation>Le boîtier a refusé le logiciel.</translation>
+    </message>
+    <message>
+        <source>The call box refused the message.</source>
+        <translation>Le boîtier a refusé le message.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -1044,6 +1056,10 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>Print Label</source>
         <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>refused by the call box</source>
+        <translation>refus du boîtier</translation>
     </message>
 </context>
 <context>
@@ -1351,14 +1367,6 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>Choisissez un profil.</translation>
     </message>
     <message>
-        <source>Reading the call box…</source>
-        <translation>Lecture du boîtier…</translation>
-    </message>
-    <message>
-        <source>Provisioning %1 …</source>
-        <translation>Configuration de %1 …</translation>
-    </message>
-    <message>
         <source>Settings: %1, %2</source>
         <translation>Paramètres : %1, %2</translation>
     </message>
@@ -1427,24 +1435,8 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>Il n’y a pas encore de sauvegardes : %1</translation>
     </message>
     <message>
-        <source>Provisioning %1 call boxes…</source>
-        <translation>Configuration de %1 boîtiers…</translation>
-    </message>
-    <message>
-        <source>Retrying the failed call boxes: %1 left. Connect them one by one.</source>
-        <translation>Nouvel essai des boîtiers en échec : il en reste %1. Branchez-les un par un.</translation>
-    </message>
-    <message>
-        <source>No failed call boxes left: the station takes new call boxes again.</source>
-        <translation>Plus aucun boîtier en échec : la station reprend de nouveaux boîtiers.</translation>
-    </message>
-    <message>
         <source>%1 done</source>
         <translation>%1 terminés</translation>
-    </message>
-    <message>
-        <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
-        <translation>OK : %1 · Échecs : %2 · %3 boîtiers par heure</translation>
     </message>
     <message>
         <source>History:</source>
@@ -1461,6 +1453,22 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     <message>
         <source>The report could not be made from the record.</source>
         <translation>Le rapport n’a pas pu être tiré du registre.</translation>
+    </message>
+    <message>
+        <source>Show Profile</source>
+        <translation>Afficher le profil</translation>
+    </message>
+    <message>
+        <source>Hide Profile</source>
+        <translation>Masquer le profil</translation>
+    </message>
+    <message>
+        <source>OK: %1 · Failed: %2 · Failed attempts: %3 · %4 call boxes an hour</source>
+        <translation>OK : %1 · Échecs : %2 · Essais échoués : %3 · %4 boîtiers par heure</translation>
+    </message>
+    <message>
+        <source>Profile %1 · next name: %2</source>
+        <translation>Profil %1 · nom suivant : %2</translation>
     </message>
 </context>
 <context>
@@ -1753,14 +1761,41 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
     </message>
 </context>
 <context>
+    <name>StationHeadline</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 done, %2 OK, %3 failed.</source>
+        <translation>Arrêtée : %1 traités, %2 OK, %3 en échec.</translation>
+    </message>
+    <message>
+        <source>Retrying %1: connect them in any lane.</source>
+        <translation>Nouvel essai de %1 : branchez-les dans n’importe quelle voie.</translation>
+    </message>
+    <message>
+        <source>Running: %1 of %2 lanes busy.</source>
+        <translation>En marche : %1 voies occupées sur %2.</translation>
+    </message>
+    <message>
+        <source>No failed call boxes left: waiting for new call boxes.</source>
+        <translation>Plus aucun boîtier en échec : en attente de nouveaux boîtiers.</translation>
+    </message>
+    <message>
+        <source>Waiting for call boxes (lanes: %1).</source>
+        <translation>En attente de boîtiers (voies : %1).</translation>
+    </message>
+    <message>
+        <source>Waiting for call boxes.</source>
+        <translation>En attente de boîtiers.</translation>
+    </message>
+</context>
+<context>
     <name>StationLane</name>
     <message>
         <source>Connect a call box</source>
         <translation>Branchez un boîtier</translation>
-    </message>
-    <message>
-        <source>Connect the next call box</source>
-        <translation>Branchez le boîtier suivant</translation>
     </message>
     <message>
         <source>Done: unplug the call box</source>
@@ -1775,10 +1810,6 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>Échec : %1</translation>
     </message>
     <message>
-        <source>Failed: unplug the call box</source>
-        <translation>Échec : débranchez le boîtier</translation>
-    </message>
-    <message>
         <source>Not retried: it did not fail in this run</source>
         <translation>Pas de nouvel essai : il n’a pas échoué dans cette série</translation>
     </message>
@@ -1791,8 +1822,16 @@ Arrêter maintenant le laisse à moitié fait : le rapport le marque annulé et 
         <translation>Arrêté à l’étape %1 : à refaire</translation>
     </message>
     <message>
-        <source>This call box did not fail in this run: unplug it</source>
-        <translation>Ce boîtier n’a pas échoué dans cette série : débranchez-le</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>ÉCHEC</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>ARRÊTÉ</translation>
     </message>
 </context>
 <context>

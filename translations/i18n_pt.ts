@@ -744,6 +744,18 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <source>There is no port %1. Check the port name, or connect the call box and try again.</source>
         <translation>Não existe a porta %1. Verifique o nome da porta, ou ligue a caixa e tente novamente.</translation>
     </message>
+    <message>
+        <source>The call box refused the settings.</source>
+        <translation>A caixa recusou as definições.</translation>
+    </message>
+    <message>
+        <source>The call box refused the software.</source>
+        <translation>A caixa recusou o software.</translation>
+    </message>
+    <message>
+        <source>The call box refused the message.</source>
+        <translation>A caixa recusou a mensagem.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMarks</name>
@@ -1044,6 +1056,10 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>Print Label</source>
         <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>refused by the call box</source>
+        <translation>recusa da caixa</translation>
     </message>
 </context>
 <context>
@@ -1352,14 +1368,6 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>Escolha um perfil.</translation>
     </message>
     <message>
-        <source>Reading the call box…</source>
-        <translation>A ler a caixa…</translation>
-    </message>
-    <message>
-        <source>Provisioning %1 …</source>
-        <translation>A configurar %1 …</translation>
-    </message>
-    <message>
         <source>Settings: %1, %2</source>
         <translation>Definições: %1, %2</translation>
     </message>
@@ -1428,24 +1436,8 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>Ainda não há cópias: %1</translation>
     </message>
     <message>
-        <source>Provisioning %1 call boxes…</source>
-        <translation>A configurar %1 caixas…</translation>
-    </message>
-    <message>
-        <source>Retrying the failed call boxes: %1 left. Connect them one by one.</source>
-        <translation>A tentar de novo as caixas falhadas: faltam %1. Ligue-as uma a uma.</translation>
-    </message>
-    <message>
-        <source>No failed call boxes left: the station takes new call boxes again.</source>
-        <translation>Não restam caixas falhadas: a estação volta a aceitar caixas novas.</translation>
-    </message>
-    <message>
         <source>%1 done</source>
         <translation>%1 concluídas</translation>
-    </message>
-    <message>
-        <source>OK: %1 · Failed: %2 · %3 call boxes an hour</source>
-        <translation>OK: %1 · Falhadas: %2 · %3 caixas por hora</translation>
     </message>
     <message>
         <source>History:</source>
@@ -1462,6 +1454,22 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     <message>
         <source>The report could not be made from the record.</source>
         <translation>Não foi possível gerar o relatório a partir do registo.</translation>
+    </message>
+    <message>
+        <source>Show Profile</source>
+        <translation>Mostrar perfil</translation>
+    </message>
+    <message>
+        <source>Hide Profile</source>
+        <translation>Ocultar perfil</translation>
+    </message>
+    <message>
+        <source>OK: %1 · Failed: %2 · Failed attempts: %3 · %4 call boxes an hour</source>
+        <translation>OK: %1 · Falhadas: %2 · Tentativas falhadas: %3 · %4 caixas por hora</translation>
+    </message>
+    <message>
+        <source>Profile %1 · next name: %2</source>
+        <translation>Perfil %1 · nome seguinte: %2</translation>
     </message>
 </context>
 <context>
@@ -1754,14 +1762,41 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
     </message>
 </context>
 <context>
+    <name>StationHeadline</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Stopped: %1 done, %2 OK, %3 failed.</source>
+        <translation>Parada: %1 feitas, %2 OK, %3 falhadas.</translation>
+    </message>
+    <message>
+        <source>Retrying %1: connect them in any lane.</source>
+        <translation>A repetir %1: ligue-as em qualquer via.</translation>
+    </message>
+    <message>
+        <source>Running: %1 of %2 lanes busy.</source>
+        <translation>Em curso: %1 de %2 vias ocupadas.</translation>
+    </message>
+    <message>
+        <source>No failed call boxes left: waiting for new call boxes.</source>
+        <translation>Não restam caixas falhadas: à espera de caixas novas.</translation>
+    </message>
+    <message>
+        <source>Waiting for call boxes (lanes: %1).</source>
+        <translation>À espera de caixas (vias: %1).</translation>
+    </message>
+    <message>
+        <source>Waiting for call boxes.</source>
+        <translation>À espera de caixas.</translation>
+    </message>
+</context>
+<context>
     <name>StationLane</name>
     <message>
         <source>Connect a call box</source>
         <translation>Ligue uma caixa</translation>
-    </message>
-    <message>
-        <source>Connect the next call box</source>
-        <translation>Ligue a caixa seguinte</translation>
     </message>
     <message>
         <source>Done: unplug the call box</source>
@@ -1776,10 +1811,6 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>Falhou: %1</translation>
     </message>
     <message>
-        <source>Failed: unplug the call box</source>
-        <translation>Falhou: desligue a caixa</translation>
-    </message>
-    <message>
         <source>Not retried: it did not fail in this run</source>
         <translation>Sem nova tentativa: não falhou nesta série</translation>
     </message>
@@ -1792,8 +1823,16 @@ Parar agora deixa-a a meio: o relatório marca-a como cancelada e terá de ser c
         <translation>Parada em %1: é preciso repetir</translation>
     </message>
     <message>
-        <source>This call box did not fail in this run: unplug it</source>
-        <translation>Esta caixa não falhou nesta série: desligue-a</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>FALHOU</translation>
+    </message>
+    <message>
+        <source>STOPPED</source>
+        <translation>PARADA</translation>
     </message>
 </context>
 <context>

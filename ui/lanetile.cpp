@@ -7,6 +7,7 @@
 #include "ui_lanetile.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -60,7 +61,144 @@ LaneTile::LaneTile(QWidget *parent) : QFrame(parent), ui(new Ui::LaneTile)
     ui->setupUi(this);
     setUpLabel();
     Style::applyRoles(this);
+    // The serial, the cause and the sentence take the room the tile has left
+    // and ask for none: the name, the verdict and the progress come first.
+    // What is read from afar never gives up its height to the rest.
+    for (QLabel *label : {ui->LanePositionLabel, ui->LaneTimeLabel, ui->LaneNameLabel, ui->LaneVerdictLabel,
+                          ui->LaneStepLabel}) {
+        QSizePolicy policy = label->sizePolicy();
+        policy.setVerticalPolicy(QSizePolicy::Minimum);
+        label->setSizePolicy(policy);
+    }
+    for (QLabel *label : {ui->LaneSerialLabel, ui->LaneCauseLabel, ui->LaneResultLabel}) {
+        QSizePolicy policy = label->sizePolicy();
+        policy.setVerticalPolicy(QSizePolicy::Ignored);
+        policy.setVerticalStretch(1); // the room left shared among them
+        label->setSizePolicy(policy);
+        label->installEventFilter(this);
+    }
+    ui->LaneNameLabel->installEventFilter(this);
+    ui->LaneVerdictLabel->installEventFilter(this);
     draw();
+}
+
+QSize LaneTile::minimumSizeHint() const
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int width = qMax(minimumWidth(), this->width()) - margins.left() - margins.right() - 2 * frameWidth();
+    int height = margins.top() + margins.bottom() + 2 * 3; // the widest border a tile draws
+    height += qMax(ui->LanePositionLabel->sizeHint().height(), ui->LaneTimeLabel->sizeHint().height()) + 4;
+    for (QLabel *label : {ui->LaneNameLabel, ui->LaneVerdictLabel, ui->LaneStepLabel, m_labelText}) {
+        if (label->isHidden())
+            continue;
+        // Each wrapped line at its full line spacing, whatever the label reckons.
+        const QRect lines = label->fontMetrics().boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, label->text());
+        height += qMax(qMax(label->heightForWidth(width), label->sizeHint().height()),
+                       lines.height() + 2 * label->fontMetrics().leading() + 6);
+    }
+    if (!ui->LaneProgressBar->isHidden())
+        height += ui->LaneProgressBar->maximumHeight();
+    if (!m_printLabel->isHidden())
+        height += m_printLabel->sizeHint().height() + 4;
+    return QSize(minimumWidth(), height);
+}
+
+QSize LaneTile::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
+bool LaneTile::eventFilter(QObject *watched, QEvent *event)
+{
+    // A style sheet put on the tile polishes its labels again, and may give
+    // them back the style's font: the large text is fitted once more.
+    if ((watched == ui->LaneNameLabel || watched == ui->LaneVerdictLabel) && !m_fitting
+        && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+            || event->type() == QEvent::Polish))
+        fitLargeText();
+    if (event->type() == QEvent::Resize && watched == m_labelText)
+        keepLabelTextWhole();
+    if (event->type() == QEvent::Resize
+        && (watched == ui->LaneResultLabel || watched == ui->LaneCauseLabel || watched == ui->LaneSerialLabel))
+        fitText(static_cast<QLabel *>(watched));
+    return QFrame::eventFilter(watched, event);
+}
+
+void LaneTile::fitText(QLabel *label)
+{
+    // What the room left holds, cut at a word with "…"; the whole text is
+    // its tool tip.
+    const QString whole = label->toolTip();
+    const QRect room = label->contentsRect();
+    const QFontMetrics metrics(label->font());
+    const auto fits = [&](const QString &text) {
+        return metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text).height() <= room.height();
+    };
+    QString shown = whole;
+    if (room.height() > 0 && !fits(shown)) {
+        QStringList words = whole.split(QLatin1Char(' '));
+        while (!words.isEmpty() && !fits(words.join(QLatin1Char(' ')) + QChar(0x2026)))
+            words.removeLast();
+        shown = words.isEmpty() ? QString() : words.join(QLatin1Char(' ')) + QChar(0x2026);
+    }
+    if (label->text() != shown)
+        label->setText(shown);
+}
+
+void LaneTile::keepLabelTextWhole()
+{
+    // How the label came out is read whole: as high as its lines at its width.
+    const QRect lines = m_labelText->fontMetrics().boundingRect(QRect(0, 0, m_labelText->contentsRect().width(), 100000),
+                                                                Qt::TextWordWrap, m_labelText->text());
+    const QMargins margins = m_labelText->contentsMargins();
+    const int need = m_labelText->text().isEmpty() ? 0 : lines.height() + margins.top() + margins.bottom();
+    if (m_labelText->minimumHeight() != need)
+        m_labelText->setMinimumHeight(need);
+}
+
+void LaneTile::setFitted(QLabel *label, const QString &text)
+{
+    label->setToolTip(text);
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+    fitText(label);
+}
+
+void LaneTile::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    fitLargeText();
+}
+
+void LaneTile::fitLargeText()
+{
+    m_fitting = true;
+    // A long serial or name is made smaller until it fits the tile's width;
+    // the verdict stays as large as the name.
+    const QMargins margins = layout()->contentsMargins();
+    // Within the widest border a tile draws, whether the labels are placed yet or not.
+    const int room = width() - margins.left() - margins.right() - 2 * 3 - 4;
+    QFont font = Style::fontForRole(QStringLiteral("snid"));
+    font.setPointSizeF(font.pointSizeF() * m_scale);
+    QStringList words;
+    for (QLabel *label : {ui->LaneNameLabel, ui->LaneVerdictLabel})
+        words << label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto widest = [&words](const QFont &f) {
+        const QFontMetrics metrics(f);
+        int most = 0;
+        for (const QString &word : qAsConst(words))
+            most = qMax(most, qMax(metrics.horizontalAdvance(word), metrics.boundingRect(word).width()));
+        return most;
+    };
+    // A label asks for a pixel or two beyond its text's advance on some Qt versions.
+    while (room > 0 && font.pointSizeF() > 8 && widest(font) + 6 > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (ui->LaneNameLabel->font() != font || ui->LaneVerdictLabel->font() != font) {
+        ui->LaneNameLabel->setFont(font);
+        ui->LaneVerdictLabel->setFont(font);
+        updateGeometry();
+    }
+    m_fitting = false;
 }
 
 LaneTile::~LaneTile()
@@ -116,6 +254,8 @@ QString LaneTile::causeText(const QString &cause)
         return tr("stopped before the end");
     case Kind::SameSerial:
         return tr("call box already in another lane");
+    case Kind::Refused:
+        return tr("refused by the call box");
     case Kind::StationLost:
         return tr("station stopped: power loss or a crash");
     case Kind::NameTaken:
@@ -132,47 +272,91 @@ QString LaneTile::sentenceText(const QString &sentence)
     return QCoreApplication::translate(FailureSentence::kContext, source.constData());
 }
 
+void LaneTile::setTypeScale(double scale)
+{
+    scale = qBound(1.0, scale, 3.0);
+    if (qFuzzyCompare(scale, m_scale))
+        return;
+    m_scale = scale;
+    // The name and the verdict grow most: they are what is read from a step away.
+    const auto grow = [](QWidget *label, const char *role, double factor) {
+        QFont font = Style::fontForRole(QLatin1String(role));
+        font.setPointSizeF(font.pointSizeF() * factor);
+        label->setFont(font);
+    };
+    const double small = 1.0 + (scale - 1.0) / 2.0;
+    for (QWidget *label : {static_cast<QWidget *>(ui->LanePositionLabel), static_cast<QWidget *>(ui->LaneTimeLabel),
+                           static_cast<QWidget *>(ui->LaneStepLabel), static_cast<QWidget *>(ui->LaneSerialLabel),
+                           static_cast<QWidget *>(ui->LaneCauseLabel), static_cast<QWidget *>(ui->LaneResultLabel)})
+        grow(label, "small", small);
+    ui->LaneProgressBar->setMaximumHeight(int(12 * small));
+    fitLargeText();
+}
+
+QString LaneTile::verdictText(StationLane::State result)
+{
+    return QCoreApplication::translate(StationLane::kWordsContext,
+                                       StationLane::words(result, StationLane::Telling::Verdict));
+}
+
 void LaneTile::draw()
 {
     using State = StationLane::State;
     const StationLane &lane = m_lane;
+    // A box's result stays until the next box arrives, unplugged or not.
+    const bool working = lane.state == State::Provisioning;
+    const bool kept = lane.state == State::Waiting && lane.result != State::Waiting;
+    const State shown = kept ? lane.result : lane.state;
     ui->LanePositionLabel->setText(lane.position.isEmpty() ? tr("Lane %1").arg(lane.lane)
                                                            : tr("Lane %1 · %2").arg(lane.lane).arg(lane.position));
-    const bool boxHere = lane.state != State::Waiting;
-    ui->LaneNameLabel->setText(boxHere ? lane.name : QString());
-    ui->LaneNameLabel->setVisible(!ui->LaneNameLabel->text().isEmpty());
-    ui->LaneSerialLabel->setText(boxHere ? lane.serial : QString());
-    ui->LaneSerialLabel->setVisible(!ui->LaneSerialLabel->text().isEmpty());
+    ui->LanePositionLabel->setToolTip(ui->LanePositionLabel->text());
+    const bool boxHere = shown != State::Waiting;
+    // Without a name the serial is what is read from afar.
+    const QString big = !boxHere ? QString() : (lane.name.isEmpty() ? lane.serial : lane.name);
+    ui->LaneNameLabel->setText(big);
+    ui->LaneNameLabel->setVisible(!big.isEmpty());
+    const QString serial = boxHere && !lane.name.isEmpty() ? lane.serial : QString();
+    setFitted(ui->LaneSerialLabel, serial);
+    const QString verdict = verdictText(shown);
+    ui->LaneVerdictLabel->setText(verdict);
+    ui->LaneVerdictLabel->setVisible(!verdict.isEmpty());
 
     // While the box is in hand its step tells what happens; once it ended, its result.
-    const bool working = lane.state == State::Provisioning;
     QString step;
     if (working && !lane.step.isEmpty()) {
         step = tr("%1: %2 %").arg(stepText(lane.step)).arg(lane.percent);
         if (lane.secondsLeft >= 0)
             step = tr("%1, %2 left").arg(step, clock(lane.secondsLeft));
+    } else if (lane.state == State::Waiting && !kept) {
+        // Where the next box goes; a kept result says all the lane needs to.
+        step = wordsOf(State::Waiting);
     }
     ui->LaneStepLabel->setText(step);
     ui->LaneStepLabel->setVisible(!step.isEmpty());
     ui->LaneProgressBar->setValue(qBound(0, lane.percent, 100));
     ui->LaneProgressBar->setVisible(working);
-    ui->LaneTimeLabel->setText(boxHere && lane.boxMs > 0 ? tr("On this box: %1").arg(clock(lane.boxMs / 1000)) : QString());
+    ui->LaneTimeLabel->setText(boxHere && lane.boxMs > 0 ? clock(lane.boxMs / 1000) : QString());
+    ui->LaneTimeLabel->setToolTip(boxHere && lane.boxMs > 0 ? tr("On this box: %1").arg(clock(lane.boxMs / 1000))
+                                                            : QString());
     ui->LaneTimeLabel->setVisible(!ui->LaneTimeLabel->text().isEmpty());
 
     QString result;
     QString cause;
-    switch (lane.state) {
+    switch (shown) {
     case State::Idle:
     case State::Provisioning:
-        break;
     case State::Waiting:
+        break;
     case State::Done:
+        if (!kept)
+            result = wordsOf(shown);
+        break;
     case State::Ignored:
-        result = wordsOf(lane.state);
+        result = wordsOf(shown);
         break;
     case State::Failed:
         // The sentence names what failed; the step it failed at adds nothing.
-        result = wordsOf(lane.state, lane.message.isEmpty() ? QString() : sentenceText(lane.message));
+        result = lane.message.isEmpty() ? wordsOf(shown) : sentenceText(lane.message);
         if (!lane.line.cause.isEmpty())
             cause = tr("Cause: %1").arg(causeText(lane.line.cause));
         break;
@@ -181,22 +365,24 @@ void LaneTile::draw()
         if (!lane.message.isEmpty())
             result = sentenceText(lane.message);
         else
-            result = wordsOf(lane.state, lane.step.isEmpty() ? QString() : stepText(lane.step));
+            result = wordsOf(shown, lane.step.isEmpty() ? QString() : stepText(lane.step));
         cause = tr("Cause: %1").arg(causeText(QStringLiteral("interrupted")));
         break;
     }
-    ui->LaneResultLabel->setText(result);
-    ui->LaneResultLabel->setVisible(!result.isEmpty());
-    ui->LaneCauseLabel->setText(cause);
-    ui->LaneCauseLabel->setVisible(!cause.isEmpty());
+    setFitted(ui->LaneResultLabel, result);
+    setFitted(ui->LaneCauseLabel, cause);
 
-    const QString colour = QLatin1String(colourOf(lane.state));
-    setStyleSheet(QStringLiteral("LaneTile { background-color: white; border: 2px solid %1; border-radius: 5px; }")
-                      .arg(colour));
-    const QString text = lane.state == State::Waiting ? QStringLiteral("#505050") : colour;
+    const QString colour = QLatin1String(colourOf(shown));
+    setStyleSheet(QStringLiteral("LaneTile { background-color: white; border: %2px solid %1; border-radius: 5px; }")
+                      .arg(colour)
+                      .arg(boxHere ? 3 : 2));
+    const QString text = shown == State::Waiting ? QStringLiteral("#505050") : colour;
+    ui->LaneVerdictLabel->setStyleSheet(QStringLiteral("color: %1;").arg(text));
     ui->LaneResultLabel->setStyleSheet(QStringLiteral("color: %1;").arg(text));
     ui->LaneCauseLabel->setStyleSheet(QStringLiteral("color: %1;").arg(text));
     drawLabel();
+    fitLargeText();
+    updateGeometry(); // its height follows what it shows
 }
 
 QString LaneTile::labelCauseText(const QString &cause)
@@ -228,6 +414,7 @@ void LaneTile::setUpLabel()
     m_labelText->setProperty("fontRole", QStringLiteral("small"));
     m_labelText->setTextFormat(Qt::PlainText);
     m_labelText->setWordWrap(true);
+    m_labelText->installEventFilter(this);
     m_printLabel = new QPushButton(this);
     m_printLabel->setObjectName(QStringLiteral("PrintLabelButton"));
     m_printLabel->setProperty("fontRole", QStringLiteral("small"));
@@ -242,7 +429,7 @@ void LaneTile::drawLabel()
 {
     using Label = StationLane::Label;
     // Only a box that ended ok, with its name, has a label.
-    const bool named = m_lane.state == StationLane::State::Done && !m_lane.name.isEmpty();
+    const bool named = m_lane.shown() == StationLane::State::Done && !m_lane.name.isEmpty();
     const Label label = named ? m_lane.label : Label::None;
     QString text;
     switch (label) {
@@ -262,6 +449,7 @@ void LaneTile::drawLabel()
     m_labelText->setText(text);
     m_labelText->setToolTip(label == Label::Failed ? m_lane.labelReason : QString());
     m_labelText->setVisible(!text.isEmpty());
+    keepLabelTextWhole();
     m_labelText->setStyleSheet(QStringLiteral("color: %1;")
                                    .arg(QLatin1String(label == Label::Failed ? colourOf(StationLane::State::Failed)
                                                                              : colourOf(StationLane::State::Done))));

@@ -6,6 +6,7 @@
 #include "engine/failuresentence.h"
 #include "engine/profilesummary.h"
 #include "engine/recordreading.h"
+#include "engine/stationheadline.h"
 #include "ui/boxhistorydialog.h"
 #include "ui/closequestion.h"
 #include "ui/filedialogs.h"
@@ -23,6 +24,8 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QUrl>
 
 namespace {
@@ -39,6 +42,9 @@ ProvisionPage::ProvisionPage(ProvisioningStation *station, FileDialogs *dialogs,
 {
     ui->setupUi(this);
     Style::applyRoles(this);
+    ui->LaneTilesScroll->viewport()->installEventFilter(this);
+    ui->ProfileFoldedLabel->installEventFilter(this);
+    ui->LaneTilesArea->installEventFilter(this);
     // Wide enough for a whole serial number as a reader scans it.
     QLineEdit *serial = ui->HistorySerialLineEdit;
     const QFontMetrics metrics = serial->fontMetrics();
@@ -51,6 +57,7 @@ ProvisionPage::ProvisionPage(ProvisioningStation *station, FileDialogs *dialogs,
     connect(ui->RetryFailedButton, &QPushButton::clicked, this, &ProvisionPage::retryFailed);
     connect(ui->OpenReportButton, &QPushButton::clicked, this, &ProvisionPage::openReport);
     connect(ui->OpenBackupsButton, &QPushButton::clicked, this, &ProvisionPage::openBackups);
+    connect(ui->ProfileDetailsButton, &QPushButton::toggled, this, &ProvisionPage::foldProfile);
     connect(ui->HistorySerialLineEdit, &QLineEdit::returnPressed, this, &ProvisionPage::showHistory);
     connect(m_station, &ProvisioningStation::stateChanged, this, &ProvisionPage::showState);
     connect(m_station, &ProvisioningStation::laneChanged, this, &ProvisionPage::showLane);
@@ -58,7 +65,11 @@ ProvisionPage::ProvisionPage(ProvisioningStation *station, FileDialogs *dialogs,
     connect(m_station, &ProvisioningStation::problem, this, [this](const QString &text) {
         QMessageBox::warning(this, tr("Warning"), text, QMessageBox::Ok);
     });
-    connect(m_station, &ProvisioningStation::finished, this, &ProvisionPage::updateButtons);
+    connect(m_station, &ProvisioningStation::retryingChanged, this, [this] { showState(m_station->state()); });
+    connect(m_station, &ProvisioningStation::finished, this, [this] {
+        showState(m_station->state());
+        foldProfile(ui->ProfileDetailsButton->isChecked());
+    });
     retranslate();
 }
 
@@ -81,6 +92,7 @@ void ProvisionPage::retranslate()
 {
     ui->retranslateUi(this);
     updateSummary();
+    foldProfile(ui->ProfileDetailsButton->isChecked());
     updateCounts();
     showState(m_station->state());
     updateButtons();
@@ -99,6 +111,7 @@ QString ProvisionPage::loadProfile(const QString &path)
     m_folder = QFileInfo(path).absolutePath();
     ui->ProfilePathLineEdit->setText(QFileInfo(path).absoluteFilePath());
     updateSummary();
+    foldProfile(ui->ProfileDetailsButton->isChecked());
     showState(m_station->state());
     return QString();
 }
@@ -109,8 +122,11 @@ void ProvisionPage::chooseProfile()
     if (path.isEmpty())
         return;
     const QString problem = loadProfile(path);
-    if (problem.isEmpty())
+    if (problem.isEmpty()) {
+        m_folded = false; // a new profile is shown whole
+        foldProfile(false);
         return;
+    }
     qWarning().noquote() << "profile refused:" << path << problem;
     refuse(tr("This profile can't be used.") + QLatin1Char('\n') + problem);
 }
@@ -140,12 +156,12 @@ void ProvisionPage::start()
         refuse(tr("This profile can't be used.") + QLatin1Char('\n') + problem);
         return;
     }
-    // A new run: its own lanes, totals and retry.
+    // A new run: its own lanes and totals; the tiles take the page.
     qDeleteAll(m_tiles);
     m_tiles.clear();
-    m_retrying = false;
-    m_retryDone = false;
-    m_retryLeft.clear();
+    m_folded = true;
+    ui->ProfileDetailsButton->setChecked(false);
+    foldProfile(false);
     const QList<StationLane> lanes = m_station->lanes();
     for (const StationLane &lane : lanes)
         showLane(lane);
@@ -166,13 +182,30 @@ bool ProvisionPage::stop()
 
 void ProvisionPage::retryFailed()
 {
-    // The boxes to retry are those failed so far; each done one is off the list.
-    const QStringList failed = m_station->failedSerials();
-    m_retryLeft = QSet<QString>(failed.cbegin(), failed.cend());
     m_station->retryFailed();
-    m_retrying = true;
-    m_retryDone = false;
     showState(m_station->state());
+}
+
+void ProvisionPage::foldProfile(bool open)
+{
+    // From Start on the profile is one line, until it is opened or another
+    // is chosen: the tiles need the room, while the run lasts and after.
+    const bool running = m_station->isRunning();
+    const bool folded = m_folded && !open;
+    ui->ProvisionIntroLabel->setVisible(!m_folded);
+    ui->ProfilePathLineEdit->setVisible(!running && !folded);
+    ui->ChooseProfileButton->setVisible(!running && !folded);
+    ui->ProfileSummaryLabel->setVisible(!folded && m_profileLoaded);
+    ui->ProfileSettingsLabel->setVisible(!folded && m_profileLoaded);
+    ui->ProfileOpenRow->setVisible(!folded);
+    ui->ProfileFoldedLabel->setVisible(m_folded);
+    ui->ProfileDetailsButton->setVisible(m_folded);
+    ui->ProfileDetailsButton->setText(open ? tr("Hide Profile") : tr("Show Profile"));
+    // The History field goes with the profile: Show Profile brings it back
+    // during a run, while the tiles keep the room.
+    ui->HistoryLabel->setVisible(!folded);
+    ui->HistorySerialLineEdit->setVisible(!folded);
+    placeTiles();
 }
 
 void ProvisionPage::openReport()
@@ -242,16 +275,15 @@ void ProvisionPage::showLane(const StationLane &lane)
         connect(tile, &LaneTile::printLabelRequested, m_station, &ProvisioningStation::printLabel);
         m_tiles.insert(lane.lane, tile);
         m_columns = 0; // placed again
+        if (!m_folded) {
+            // Tiles come with a run: they take the room of the profile.
+            m_folded = true;
+            foldProfile(ui->ProfileDetailsButton->isChecked());
+        }
         placeTiles();
     }
     tile->setLane(lane);
     updateTotals(); // the pace changes as time goes
-    if (m_retrying && lane.state == StationLane::State::Done && m_retryLeft.remove(lane.serial)
-        && m_retryLeft.isEmpty()) {
-        // The last failed box is done: the station takes new boxes again by itself.
-        m_retrying = false;
-        m_retryDone = true;
-    }
     showState(m_station->state());
 }
 
@@ -259,72 +291,88 @@ void ProvisionPage::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     placeTiles();
+    fitFoldedLine();
+}
+
+void ProvisionPage::fitFoldedLine()
+{
+    QLabel *line = ui->ProfileFoldedLabel;
+    line->setText(line->fontMetrics().elidedText(line->toolTip(), Qt::ElideRight, line->contentsRect().width()));
+}
+
+bool ProvisionPage::eventFilter(QObject *watched, QEvent *event)
+{
+    // The room for the tiles changes with the page and with the profile folding.
+    if (watched == ui->LaneTilesScroll->viewport() && event->type() == QEvent::Resize)
+        placeTiles();
+    // A tile asks for another height (a longer name, larger type): the room is set again.
+    if (watched == ui->LaneTilesArea && event->type() == QEvent::LayoutRequest)
+        placeTiles();
+    if (watched == ui->ProfileFoldedLabel && event->type() == QEvent::Resize)
+        fitFoldedLine();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ProvisionPage::placeTiles()
 {
+    if (m_placing)
+        return; // the scroll area's own resize, from the room set below
+    m_placing = true;
+    placeTilesNow();
+    m_placing = false;
+}
+
+void ProvisionPage::placeTilesNow()
+{
     auto *grid = static_cast<QGridLayout *>(ui->LaneTilesArea->layout());
-    const QMargins margins = layout()->contentsMargins();
-    const int width = contentsRect().width() - margins.left() - margins.right();
+    QScrollArea *scroll = ui->LaneTilesScroll;
+    // The width left beside a vertical scroll bar, so that it never scrolls sideways.
+    const int width = scroll->viewport()->width() - scroll->verticalScrollBar()->sizeHint().width();
     const int narrowest = m_tiles.isEmpty() ? 1 : m_tiles.first()->minimumWidth();
     const int spacing = grid->horizontalSpacing();
     const int columns = qBound(1, (width + spacing) / (narrowest + spacing), kMostColumns);
-    if (columns == m_columns && grid->count() == m_tiles.size())
-        return;
-    m_columns = columns;
-    for (LaneTile *tile : qAsConst(m_tiles))
-        grid->removeWidget(tile);
-    for (int c = 0; c < grid->columnCount(); ++c)
-        grid->setColumnStretch(c, 0);
-    int i = 0;
-    for (LaneTile *tile : qAsConst(m_tiles)) {
-        grid->addWidget(tile, i / columns, i % columns);
-        tile->show();
-        ++i;
+    if (columns != m_columns || grid->count() != m_tiles.size()) {
+        m_columns = columns;
+        for (LaneTile *tile : qAsConst(m_tiles))
+            grid->removeWidget(tile);
+        for (int c = 0; c < grid->columnCount(); ++c)
+            grid->setColumnStretch(c, 0);
+        for (int r = 0; r < grid->rowCount(); ++r)
+            grid->setRowStretch(r, 0);
+        int i = 0;
+        for (LaneTile *tile : qAsConst(m_tiles)) {
+            grid->addWidget(tile, i / columns, i % columns);
+            tile->show();
+            ++i;
+        }
+        for (int c = 0; c < columns; ++c)
+            grid->setColumnStretch(c, 1);
+        for (int r = 0; r * columns < m_tiles.size(); ++r)
+            grid->setRowStretch(r, 1);
     }
-    for (int c = 0; c < columns; ++c)
-        grid->setColumnStretch(c, 1);
+    // Up to two rows fill the room; their type grows with it.
+    if (m_tiles.isEmpty())
+        return;
+    const int rows = qMax(2, (int(m_tiles.size()) + columns - 1) / columns);
+    const int tileWidth = (width - (columns - 1) * spacing) / columns;
+    const int tileHeight = (scroll->viewport()->height() - (rows - 1) * grid->verticalSpacing()) / rows;
+    const double scale = qMin(double(tileWidth) / kEasyTileWidth, double(tileHeight) / kEasyTileHeight);
+    for (LaneTile *tile : qAsConst(m_tiles))
+        tile->setTypeScale(scale);
+    // Two rows always have their room; more scroll within the tiles.
+    const int allRows = (int(m_tiles.size()) + columns - 1) / columns;
+    int tallest = 0;
+    for (LaneTile *tile : qAsConst(m_tiles))
+        tallest = qMax(tallest, tile->minimumSizeHint().height());
+    const int shownRows = qMin(2, allRows);
+    scroll->setMinimumHeight(shownRows * tallest + qMax(0, shownRows - 1) * grid->verticalSpacing());
 }
 
 void ProvisionPage::showState(ProvisioningStation::State state)
 {
-    using State = ProvisioningStation::State;
-    QString text;
-    switch (state) {
-    case State::Idle:
+    QString text = StationHeadline::text(m_station->situation());
+    if (text.isEmpty() && state == ProvisioningStation::State::Idle)
         text = m_profileLoaded ? tr("Press Start to provision call boxes.") : tr("Choose a profile.");
-        break;
-    case State::Waiting:
-    case State::Done:
-    case State::Failed:
-    case State::Ignored:
-    case State::Cancelled:
-        text = QCoreApplication::translate(StationLane::kWordsContext,
-                                           StationLane::words(state, StationLane::Telling::Headline));
-        break;
-    case State::Provisioning: {
-        QStringList names;
-        int inHand = 0;
-        for (LaneTile *tile : qAsConst(m_tiles)) {
-            if (tile->lane().state != StationLane::State::Provisioning)
-                continue;
-            ++inHand;
-            if (!tile->lane().name.isEmpty())
-                names << tile->lane().name;
-        }
-        if (inHand > 1)
-            text = tr("Provisioning %1 call boxes…").arg(inHand);
-        else if (names.isEmpty())
-            text = tr("Reading the call box…");
-        else
-            text = tr("Provisioning %1 …").arg(names.first());
-        break;
-    }
-    }
-    if (state != State::Idle && m_retrying)
-        text = tr("Retrying the failed call boxes: %1 left. Connect them one by one.").arg(m_retryLeft.size());
-    else if (state != State::Idle && m_retryDone && state != State::Provisioning)
-        text = tr("No failed call boxes left: the station takes new call boxes again.");
     ui->StationStateLabel->setText(text);
     updateButtons();
 }
@@ -349,11 +397,13 @@ void ProvisionPage::updateCounts()
 
 void ProvisionPage::updateTotals()
 {
-    ui->DoneCountLabel->setText(tr("%1 done").arg(m_station->doneCount()));
-    ui->StationCountsLabel->setText(tr("OK: %1 · Failed: %2 · %3 call boxes an hour")
-                                        .arg(m_station->doneCount())
-                                        .arg(m_station->failedCount())
-                                        .arg(QLocale().toString(m_station->boxesPerHour(), 'f', 0)));
+    const StationCounts counts = m_station->counts();
+    ui->DoneCountLabel->setText(tr("%1 done").arg(counts.done));
+    ui->StationCountsLabel->setText(tr("OK: %1 · Failed: %2 · Failed attempts: %3 · %4 call boxes an hour")
+                                        .arg(counts.ok)
+                                        .arg(counts.failed)
+                                        .arg(counts.failedAttempts)
+                                        .arg(QLocale().toString(counts.perHour, 'f', 0)));
 }
 
 void ProvisionPage::updateSettingsList()
@@ -376,7 +426,7 @@ void ProvisionPage::updateSettingsList()
     }
     html += QStringLiteral("</table>");
     ui->ProfileSettingsLabel->setText(html);
-    ui->ProfileSettingsLabel->show();
+    ui->ProfileSettingsLabel->setVisible(!m_folded || ui->ProfileDetailsButton->isChecked());
 }
 
 void ProvisionPage::updateSummary()
@@ -421,4 +471,6 @@ void ProvisionPage::updateSummary()
         lines << tr("Software: %1 (call boxes at %2 are skipped)").arg(QFileInfo(p.imagePath).fileName(), p.softwareVersion);
     lines << tr("Report: %1").arg(p.reportPath);
     ui->ProfileSummaryLabel->setText(lines.join(QLatin1Char('\n')));
+    ui->ProfileFoldedLabel->setToolTip(tr("Profile %1 · next name: %2").arg(QFileInfo(p.path).fileName(), next));
+    fitFoldedLine();
 }

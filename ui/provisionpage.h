@@ -17,13 +17,14 @@ class FileDialogs;
 class LaneTile;
 
 // "Provision Many": choose a profile, see what it will do, then Start, and
-// the station provisions box after box with no click, one box per lane. A
-// line tells what the station waits for or does; the run's totals stand
-// above one tile per lane, in as many columns as the page's width holds
-// (never scrolled sideways). The report (a fresh export of the record) and
-// the backups folder open with the desktop's own programs. A serial typed or
-// scanned into the History field, then Return, shows what the record holds
-// of that call box.
+// the station provisions box after box with no click, one box per lane.
+// Once started the profile folds to one line, so that the headline (what
+// the station as a whole does), Stop and Retry Failed, the run's totals and
+// the tiles stay in view; the tiles sit in as many columns as the page's
+// width holds, scroll only upwards and downwards, and grow with the window.
+// The report (a fresh export of the record) and the backups folder open
+// with the desktop's own programs. A serial typed or scanned into the
+// History field, then Return, shows what the record holds of that call box.
 class ProvisionPage : public QWidget
 {
     Q_OBJECT
@@ -53,6 +54,10 @@ public:
 
     // The most tiles a row holds, and the narrowest a tile gets.
     static constexpr int kMostColumns = 4;
+    // A tile at least this large shows its type as the style gives it; a
+    // larger one scales it up.
+    static constexpr int kEasyTileWidth = 190;
+    static constexpr int kEasyTileHeight = 150;
 
 public Q_SLOTS:
     // Draws this copy of a lane on its tile (made the first time the lane is seen).
@@ -60,6 +65,7 @@ public Q_SLOTS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void chooseProfile();
@@ -73,12 +79,17 @@ private:
     // The totals alone: done, ok, failed, boxes an hour.
     void updateTotals();
     void retryFailed();
+    // Shows the profile whole, or (while the station runs, `open` false) as one line.
+    void foldProfile(bool open);
     void openReport();
     // The history of the serial in the History field, from the profile's record.
     void showHistory();
     void openBackups();
     // Puts the tiles in rows of as many as the width holds.
     void placeTiles();
+    void placeTilesNow();
+    // The folded profile's line, cut with "…" to the room it has.
+    void fitFoldedLine();
 
     void refuse(const QString &text);
 
@@ -90,10 +101,9 @@ private:
     bool m_profileLoaded = false;
     QString m_folder; // where the last profile came from
 
+    bool m_placing = false;
+    bool m_folded = false; // the profile shown as one line (from Start on)
     QMap<int, LaneTile *> m_tiles;
     int m_columns = 0;
-    bool m_retrying = false; // Retry Failed pressed, failed boxes still left
-    bool m_retryDone = false; // the last failed box is done: back to new boxes
-    QSet<QString> m_retryLeft; // serials of the failed boxes not yet done again
     BoxHistoryDialog *m_history = nullptr;
 };
