@@ -157,7 +157,7 @@ const QList<ExitStatus> &exitCodes()
 {
     static const QList<ExitStatus> rows = {
         {ExitCode::Success, {QStringLiteral("success")}},
-        {ExitCode::LinkFailure, {QStringLiteral("link failure: no reply, refused, bad frame, wrong size")}},
+        {ExitCode::LinkFailure, {QStringLiteral("link failure: no reply, bad frame, wrong size")}},
         {ExitCode::UsageError, {QStringLiteral("usage error: unknown command or option, missing argument")}},
         {ExitCode::NoCallBox,
          {QStringLiteral("no call box found, or the port can't be opened; history: the record knows no"),
@@ -168,6 +168,7 @@ const QList<ExitStatus> &exitCodes()
         {ExitCode::PortInUse, {QStringLiteral("port in use by another program")}},
         {ExitCode::CallBoxRemoved, {QStringLiteral("call box removed during the transfer")}},
         {ExitCode::NoPermission, {QStringLiteral("no permission to use the port")}},
+        {ExitCode::Refused, {QStringLiteral("the call box refused the settings, a message or the software")}},
         {ExitCode::SettingsDiffer, {QStringLiteral("diff, deploy --dry-run: the settings differ")}},
         {ExitCode::Interrupted, {QStringLiteral("interrupted (Ctrl-C, SIGTERM or SIGHUP)")}},
     };
