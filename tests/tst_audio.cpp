@@ -440,6 +440,7 @@ private Q_SLOTS:
 
     // The configure page
     void clearConvertedAudio();
+    void windowsKeepTheirOwnMessages();
     void namingRule_data();
     void namingRule();
     void accepted_data();
@@ -914,6 +915,30 @@ void AudioTest::clearConvertedAudio()
     earlier.close();
     ConfigureCallbox page(nullptr, &s_dialogs);
     QCOMPARE(convertedFiles(), QStringList());
+}
+
+// Two windows at once, each with its messages: the second one's start
+// leaves the first one's conversions alone, and a folder is taken again,
+// cleared, once its window is gone.
+void AudioTest::windowsKeepTheirOwnMessages()
+{
+    writeSeconds(input(QStringLiteral("first.wav")), 0.5);
+    auto first = std::make_unique<ConfigureCallbox>(nullptr, &s_dialogs);
+    QCOMPARE(first->convertedAudioFolder(), OwnUserCache::convertedFolder());
+    choose(*first, kKinds[0], input(QStringLiteral("first.wav")));
+    const QString converted = OwnUserCache::converted(QStringLiteral("firstfromwav.wav"));
+    QVERIFY(QFile::exists(converted));
+
+    auto second = std::make_unique<ConfigureCallbox>(nullptr, &s_dialogs);
+    QCOMPARE(second->convertedAudioFolder(), OwnUserCache::convertedFolder() + QStringLiteral("-2"));
+    QVERIFY2(QFile::exists(converted), "the second window cleared the first one's message");
+    QCOMPARE(uploadPath(*first, 0), converted);
+
+    // The first window closed: the next one takes its folder and what it left goes.
+    first.reset();
+    ConfigureCallbox third(nullptr, &s_dialogs);
+    QCOMPARE(third.convertedAudioFolder(), OwnUserCache::convertedFolder());
+    QVERIFY(!QFile::exists(converted));
 }
 
 void AudioTest::namingRule_data()

@@ -65,6 +65,8 @@ int runStation(const QStringList &args)
     BoxFeeder boxes(serials, lanes);
     if (!boxes.started())
         return 1;
+    for (int box = 0; box < serials.size(); ++box)
+        out << "port " << boxes.sim(box).portName() << Qt::endl;
     if (fault != QLatin1String("-")) {
         CallboxSim::Fault first;
         if (!CallboxSim::parseFault(fault, &first))
@@ -124,6 +126,34 @@ public:
         m_process.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--station")} + args);
     }
     QProcess &process() { return m_process; }
+    // Kills the station as a power loss would, and takes away the port locks
+    // it may leave: killed between making a lock file and writing its
+    // process number in, it leaves one that holds the port for half a minute,
+    // and the next process to get that pseudo-terminal's number (in this
+    // test or any other run beside it) would find the port busy.
+    bool kill()
+    {
+        const qint64 pid = m_process.processId();
+        m_process.kill();
+        if (!m_process.waitForFinished(kRunMs))
+            return false;
+        for (const QString &line : lines()) {
+            if (!line.startsWith(QLatin1String("port /dev/")))
+                continue;
+            // Where Qt Serial Port keeps its locks, and how it names them.
+            const QString name = QStringLiteral("LCK..") + line.mid(10).replace(QLatin1Char('/'), QLatin1Char('_'));
+            for (const char *folder : {"/var/lock", "/run/lock", "/tmp", "/var/tmp"}) {
+                QFile lock(QLatin1String(folder) + QLatin1Char('/') + name);
+                if (!lock.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray owner = lock.readLine().trimmed();
+                lock.close();
+                if (owner.isEmpty() || owner.toLongLong() == pid)
+                    lock.remove();
+            }
+        }
+        return true;
+    }
     // Every whole line told so far.
     QStringList lines()
     {
@@ -299,8 +329,7 @@ private Q_SLOTS:
         // In the read the serial is not known yet.
         const QString at = killed.waitFor(QStringLiteral("at %1 %2").arg(step == QLatin1String("read") ? QStringLiteral("?") : QStringLiteral("SN-KILLED"), step));
         QVERIFY2(!at.isEmpty(), qPrintable(killed.lines().join(QLatin1Char('\n'))));
-        killed.process().kill();
-        QVERIFY(killed.process().waitForFinished(kRunMs));
+        QVERIFY(killed.kill());
 
         StationProcess next;
         next.start({profilePath, record, QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("-"), QStringLiteral("SN-AFTER")});

@@ -70,6 +70,7 @@ LaneTile::LaneTile(QWidget *parent) : QFrame(parent), ui(new Ui::LaneTile)
         policy.setVerticalPolicy(QSizePolicy::Minimum);
         label->setSizePolicy(policy);
     }
+    ui->LanePositionLabel->installEventFilter(this);
     for (QLabel *label : {ui->LaneSerialLabel, ui->LaneCauseLabel, ui->LaneResultLabel}) {
         QSizePolicy policy = label->sizePolicy();
         policy.setVerticalPolicy(QSizePolicy::Ignored);
@@ -119,30 +120,60 @@ bool LaneTile::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Resize && watched == m_labelText)
         keepLabelTextWhole();
     if (event->type() == QEvent::Resize
-        && (watched == ui->LaneResultLabel || watched == ui->LaneCauseLabel || watched == ui->LaneSerialLabel))
+        && (watched == ui->LaneResultLabel || watched == ui->LaneCauseLabel || watched == ui->LaneSerialLabel
+            || watched == ui->LanePositionLabel))
         fitText(static_cast<QLabel *>(watched));
     return QFrame::eventFilter(watched, event);
 }
 
 void LaneTile::fitText(QLabel *label)
 {
-    // What the room left holds, cut at a word with "…"; the whole text is
-    // its tool tip.
+    // What the room left holds: first in a slightly smaller type, then cut at
+    // a word with "…", a single word too wide for the tile cut within. The
+    // whole text is its tool tip.
+    if (m_fittingText)
+        return;
+    m_fittingText = true;
     const QString whole = label->toolTip();
     const QRect room = label->contentsRect();
-    const QFontMetrics metrics(label->font());
-    const auto fits = [&](const QString &text) {
-        return metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text).height() <= room.height();
+    const int flags = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+    QFont font = smallFont();
+    const auto fits = [&](const QString &text, const QFont &f) {
+        const QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, room.width(), 100000), flags, text);
+        return need.width() <= room.width() && need.height() <= room.height();
     };
     QString shown = whole;
-    if (room.height() > 0 && !fits(shown)) {
-        QStringList words = whole.split(QLatin1Char(' '));
-        while (!words.isEmpty() && !fits(words.join(QLatin1Char(' ')) + QChar(0x2026)))
-            words.removeLast();
-        shown = words.isEmpty() ? QString() : words.join(QLatin1Char(' ')) + QChar(0x2026);
+    if (room.width() > 0 && room.height() > 0 && !fits(shown, font)) {
+        // Never below four fifths of the tile's small type.
+        const double floor = qMax(7.0, font.pointSizeF() * 0.8);
+        while (font.pointSizeF() - 0.5 >= floor && !fits(shown, font))
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        if (!fits(shown, font)) {
+            const QFontMetrics metrics(font);
+            QStringList words = whole.split(QLatin1Char(' '));
+            while (words.size() > 1 && !fits(words.join(QLatin1Char(' ')) + QChar(0x2026), font))
+                words.removeLast();
+            shown = words.join(QLatin1Char(' ')) + QChar(0x2026);
+            if (words.size() == 1 && !fits(shown, font)) {
+                // One word: as much of it as the width holds.
+                shown = metrics.elidedText(words.constFirst(), Qt::ElideRight, room.width());
+                if (!fits(shown, font))
+                    shown.clear();
+            }
+        }
     }
+    if (label->font() != font)
+        label->setFont(font);
     if (label->text() != shown)
         label->setText(shown);
+    m_fittingText = false;
+}
+
+QFont LaneTile::smallFont() const
+{
+    QFont font = Style::fontForRole(QStringLiteral("small"));
+    font.setPointSizeF(font.pointSizeF() * (1.0 + (m_scale - 1.0) / 2.0));
+    return font;
 }
 
 void LaneTile::keepLabelTextWhole()
@@ -290,6 +321,11 @@ void LaneTile::setTypeScale(double scale)
                            static_cast<QWidget *>(ui->LaneCauseLabel), static_cast<QWidget *>(ui->LaneResultLabel)})
         grow(label, "small", small);
     ui->LaneProgressBar->setMaximumHeight(int(12 * small));
+    for (QLabel *label : std::initializer_list<QLabel *>{ui->LanePositionLabel, ui->LaneSerialLabel, ui->LaneCauseLabel,
+                                                          ui->LaneResultLabel}) {
+        label->setText(label->toolTip());
+        fitText(label);
+    }
     fitLargeText();
 }
 
@@ -307,9 +343,8 @@ void LaneTile::draw()
     const bool working = lane.state == State::Provisioning;
     const bool kept = lane.state == State::Waiting && lane.result != State::Waiting;
     const State shown = kept ? lane.result : lane.state;
-    ui->LanePositionLabel->setText(lane.position.isEmpty() ? tr("Lane %1").arg(lane.lane)
-                                                           : tr("Lane %1 · %2").arg(lane.lane).arg(lane.position));
-    ui->LanePositionLabel->setToolTip(ui->LanePositionLabel->text());
+    setFitted(ui->LanePositionLabel, lane.position.isEmpty() ? tr("Lane %1").arg(lane.lane)
+                                                             : tr("Lane %1 · %2").arg(lane.lane).arg(lane.position));
     const bool boxHere = shown != State::Waiting;
     // Without a name the serial is what is read from afar.
     const QString big = !boxHere ? QString() : (lane.name.isEmpty() ? lane.serial : lane.name);

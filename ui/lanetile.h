@@ -66,6 +66,7 @@ private:
     // A text shown whole where the label's room allows, else cut with "…".
     void setFitted(QLabel *label, const QString &text);
     void fitText(QLabel *label);
+    QFont smallFont() const;
     void keepLabelTextWhole();
     // The label of a box that ended ok: how it came out, and Print Label.
     void setUpLabel();
@@ -75,6 +76,7 @@ private:
     StationLane m_lane;
     double m_scale = 1.0;
     bool m_fitting = false;
+    bool m_fittingText = false;
     QLabel *m_labelText = nullptr;
     QPushButton *m_printLabel = nullptr;
 };

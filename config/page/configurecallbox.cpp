@@ -32,12 +32,6 @@
 
 namespace {
 
-// Converted messages live in the user's cache folder.
-QString convertedAudioFolder()
-{
-    return InstallPlaces::cacheFolder() + QLatin1String("/converted_audio");
-}
-
 // A numeric field read as a decimal integer; 0 when it holds no number.
 qlonglong fieldNumber(const QLineEdit *edit)
 {
@@ -72,7 +66,8 @@ quint16 fieldWord(const QLineEdit *edit)
 } // namespace
 
 ConfigureCallbox::ConfigureCallbox(QWidget *parent, FileDialogs *dialogs)
-    : QWidget(parent), ui(new Ui::ConfigureCallbox), m_dialogs(dialogs)
+    : QWidget(parent), ui(new Ui::ConfigureCallbox), m_dialogs(dialogs),
+      m_convertedFolder(InstallPlaces::cacheFolder())
 {
     if (!m_dialogs) {
         m_ownDialogs = std::make_unique<FileDialogs>();
@@ -102,7 +97,8 @@ ConfigureCallbox::ConfigureCallbox(QWidget *parent, FileDialogs *dialogs)
     ui->CbNameLineEdit->setValidator(CallboxName::createValidator(this));
     ui->CbNameLineEdit->setMaxLength(CallboxName::kMaxLength);
 
-    clearConvertedAudio(convertedAudioFolder()); // files left from an earlier run
+    if (m_convertedFolder.held())
+        clearConvertedAudio(m_convertedFolder.path()); // files left from an earlier run
 
     setShortcuts();
     connect(ui->UpdateSoftButton, &QPushButton::clicked, this, &ConfigureCallbox::onUpdateSoftButtonClicked);
@@ -517,18 +513,7 @@ void ConfigureCallbox::onUploadConfirm()
 
 bool ConfigureCallbox::clearConvertedAudio(const QString &folder)
 {
-    const QDir dir(folder);
-    if (!dir.exists())
-        return true;
-    bool allDeleted = true;
-    const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QFileInfo &file : files) {
-        if (!QFile::remove(file.absoluteFilePath())) {
-            qDebug() << "删除失败:" << file.absoluteFilePath();
-            allDeleted = false;
-        }
-    }
-    return allDeleted;
+    return ConvertedFolder::clear(folder);
 }
 
 void ConfigureCallbox::selectAudioFile(MessageSlot &slot)

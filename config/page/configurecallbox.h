@@ -2,6 +2,7 @@
 
 #include "config/atomicwrite.h"
 #include "config/callboxcfg.h"
+#include "config/page/convertedfolder.h"
 #include "config/page/fieldmarks.h"
 #include "config/msgtype.h"
 #include "config/page/messagepreview.h"
@@ -86,6 +87,9 @@ public:
     // Deletes every file in the folder of converted messages. True when all
     // of them went or the folder does not exist.
     static bool clearConvertedAudio(const QString &folder);
+    // This window's folder of converted messages, apart from any other
+    // window's that runs at the same time.
+    QString convertedAudioFolder() const { return m_convertedFolder.path(); }
 
 Q_SIGNALS:
     void requestPageSwitch(int index);
@@ -183,6 +187,7 @@ private:
     // kind during this run.
     QString m_softwareFolder;
     QString m_messageFolder;
+    ConvertedFolder m_convertedFolder;
     QString m_settingsFolder; // where the last settings file was saved or loaded
     bool m_boxKnown = false;  // m_boxCfg holds what the call box holds
     CallboxCfg m_boxCfg{};
