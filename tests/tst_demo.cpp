@@ -419,8 +419,7 @@ private Q_SLOTS:
         const QString driver = QCoreApplication::applicationDirPath() + QStringLiteral("/libvr520x-demodriver.so");
         QVERIFY2(QFileInfo(program).isExecutable(), "build the vr520x-tool target");
         QVERIFY2(QFileInfo::exists(driver), "build the vr520x-demodriver target");
-        // A tool starting elsewhere for this user clears the converted
-        // messages of the cache; this one converts into a cache of its own.
+        // This tool converts into a cache of its own.
         OwnUserCache cache;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LD_PRELOAD"), driver);

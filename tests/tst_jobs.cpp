@@ -706,13 +706,13 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i)
             wav.append(char((samples.size() >> (8 * i)) & 0xFF));
         m_sim->addFault(fault(Frame::kAudioData, 0, Fault::Dribble, 20));
+        OwnUserCache cache; // the converted messages go there, from the window's start
         startWindow();
         ConfigureCallbox *page = f().configure();
 
         // The message is chosen as the user chooses it; the converted file
         // the page then uploads is replaced by the one above, so that the
         // upload is long enough to be cut short.
-        OwnUserCache cache; // the converted messages go there
         const QString source = writeFile(QStringLiteral("assurance.wav"), toneWav(8000, 1000));
         m_dialogs.open = [source](QWidget *, const QString &, const QString &, const QString &) { return source; };
         child<QPushButton>(*page, "SelectAssurButton")->click();
@@ -1216,13 +1216,13 @@ private Q_SLOTS:
             wav.append(char((samples.size() >> (8 * i)) & 0xFF));
         wav.append(samples);
         m_sim->addFault(fault(Frame::kAudioData, 2, Fault::Nack));
+        OwnUserCache cache; // the converted messages go there, from the window's start
         startWindow();
         ConfigureCallbox *page = f().configure();
 
         // The message is chosen as the user chooses it; the converted file
         // the page then uploads is replaced by the one above, so that what
         // the call box must hold is known to the byte.
-        OwnUserCache cache; // the converted messages go there
         const QString source = writeFile(QStringLiteral("assurance.wav"), toneWav(8000, 1000));
         m_dialogs.open = [source](QWidget *, const QString &, const QString &, const QString &) { return source; };
         child<QPushButton>(*page, "SelectAssurButton")->click();

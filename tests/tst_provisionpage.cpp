@@ -596,8 +596,8 @@ private Q_SLOTS:
         // name is what is large, the serial beneath it.
         // Which name each box gets depends on which lane reached its
         // settings first; what holds is that the tile shows its own box's name.
-        QVERIFY2(lane(3).line.name.startsWith(QLatin1String("Lobby 0")), qPrintable(lane(3).line.name));
-        QCOMPARE(shown(tile(page(), 3), "LaneNameLabel"), lane(3).line.name);
+        QVERIFY2(lane(3).name.startsWith(QLatin1String("Lobby 0")), qPrintable(lane(3).name));
+        QCOMPARE(shown(tile(page(), 3), "LaneNameLabel"), lane(3).name);
         QCOMPARE(child<QLabel>(*tile(page(), 3), "LaneSerialLabel")->toolTip(), QStringLiteral("VR520X2406000003"));
         const StationCounts counts = page()->station()->counts();
         QCOMPARE(counts.done, 8);
@@ -648,6 +648,9 @@ private Q_SLOTS:
         child<QPushButton>(*page(), "StopStationButton")->click();
         QVERIFY(!page()->isRunning());
         QVERIFY(child<QPushButton>(f().window(), "pushButtonHome")->isEnabled());
+        // Stopped, the page still names the box that comes next, not the first of the pattern.
+        QVERIFY2(child<QLabel>(*page(), "ProfileSummaryLabel")->text().contains(QLatin1String("Lobby 08")),
+                 qPrintable(child<QLabel>(*page(), "ProfileSummaryLabel")->text()));
     }
 
     // Once a profile is chosen, the page lists every setting it writes, in

@@ -13,6 +13,10 @@
 
 namespace {
 
+// What a fitted label was given and what fitting made of it.
+const char *const kGivenFont = "fitGivenFont";
+const char *const kFittedFont = "fitFittedFont";
+
 // m:ss, or h:mm:ss from an hour on.
 QString clock(qint64 seconds)
 {
@@ -119,7 +123,7 @@ bool LaneTile::eventFilter(QObject *watched, QEvent *event)
         fitLargeText();
     if (event->type() == QEvent::Resize && watched == m_labelText)
         keepLabelTextWhole();
-    if (event->type() == QEvent::Resize
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::FontChange)
         && (watched == ui->LaneResultLabel || watched == ui->LaneCauseLabel || watched == ui->LaneSerialLabel
             || watched == ui->LanePositionLabel))
         fitText(static_cast<QLabel *>(watched));
@@ -137,7 +141,11 @@ void LaneTile::fitText(QLabel *label)
     const QString whole = label->toolTip();
     const QRect room = label->contentsRect();
     const int flags = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
-    QFont font = smallFont();
+    // The type the label was given, not the smaller one fitting chose last.
+    QFont base = label->font();
+    if (label->property(kFittedFont).value<QFont>() == base && label->property(kGivenFont).isValid())
+        base = label->property(kGivenFont).value<QFont>();
+    QFont font = base;
     const auto fits = [&](const QString &text, const QFont &f) {
         const QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, room.width(), 100000), flags, text);
         return need.width() <= room.width() && need.height() <= room.height();
@@ -162,18 +170,14 @@ void LaneTile::fitText(QLabel *label)
             }
         }
     }
-    if (label->font() != font)
+    if (label->font() != font) {
+        label->setProperty(kGivenFont, base);
+        label->setProperty(kFittedFont, font);
         label->setFont(font);
+    }
     if (label->text() != shown)
         label->setText(shown);
     m_fittingText = false;
-}
-
-QFont LaneTile::smallFont() const
-{
-    QFont font = Style::fontForRole(QStringLiteral("small"));
-    font.setPointSizeF(font.pointSizeF() * (1.0 + (m_scale - 1.0) / 2.0));
-    return font;
 }
 
 void LaneTile::keepLabelTextWhole()

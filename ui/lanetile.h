@@ -66,7 +66,6 @@ private:
     // A text shown whole where the label's room allows, else cut with "…".
     void setFitted(QLabel *label, const QString &text);
     void fitText(QLabel *label);
-    QFont smallFont() const;
     void keepLabelTextWhole();
     // The label of a box that ended ok: how it came out, and Print Label.
     void setUpLabel();

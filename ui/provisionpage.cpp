@@ -108,6 +108,7 @@ QString ProvisionPage::loadProfile(const QString &path)
         return result.problem;
     m_profile = result.profile;
     m_profileLoaded = true;
+    m_nextSeen.clear();
     m_folder = QFileInfo(path).absolutePath();
     ui->ProfilePathLineEdit->setText(QFileInfo(path).absoluteFilePath());
     updateSummary();
@@ -445,7 +446,11 @@ void ProvisionPage::updateSummary()
     QString next;
     switch (p.naming) {
     case StationProfile::Naming::Pattern:
-        next = m_station->isRunning() ? m_station->nextName() : p.patternName(0);
+        // Once a run has ended, the name it would have given next: the first
+        // one of the pattern has gone to a box by then.
+        if (m_station->isRunning())
+            m_nextSeen = m_station->nextName();
+        next = m_nextSeen.isEmpty() ? p.patternName(0) : m_nextSeen;
         break;
     case StationProfile::Naming::FromSettings:
         next = CallboxRecord::name(p.settings);

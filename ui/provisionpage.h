@@ -99,6 +99,7 @@ private:
     std::function<bool()> m_transferRunning;
     StationProfile m_profile;
     bool m_profileLoaded = false;
+    QString m_nextSeen; // the next name the last run told
     QString m_folder; // where the last profile came from
 
     bool m_placing = false;
