@@ -72,6 +72,7 @@ void LaneRunner::empty()
     empty.lane = m_view.lane;
     empty.position = m_view.position;
     m_view = empty;
+    m_nameBefore.clear();
 }
 
 void LaneRunner::portGone()
@@ -262,6 +263,7 @@ void LaneRunner::onRead(const CfgPayload &reading)
         return;
     }
     m_view.name = name;
+    m_nameBefore = name;
 
     const StationProfile &profile = m_run.profile();
     const int language = profile.language >= 0 ? profile.language : reading.cfg.ucLangId;
@@ -426,9 +428,10 @@ void LaneRunner::settle(bool ok, bool cancelled, OutcomeCause::Kind cause, const
     line.cause = ok ? QString() : QString(OutcomeCause::name(cause));
     line.seconds = double(m_clock.elapsed()) / 1000.0;
     line.lane = m_view.lane;
-    // A name whose settings frame never went is not the box's.
+    // A name whose settings frame never went is not the box's: one taken
+    // for it in this attempt goes back, and the tile shows what it had.
     line.name = m_settingsWritten || m_settingsSent ? m_view.name : QString();
-    m_view.name = line.name.isEmpty() ? m_run.names().boundName(line.serial) : line.name;
+    m_view.name = line.name.isEmpty() ? m_nameBefore : line.name;
     m_view.boxMs = m_clock.elapsed();
     m_view.step.clear();
     m_view.percent = 0;

@@ -121,5 +121,6 @@ private:
     bool m_settingsWritten = false;
     bool m_settingsSent = false; // the settings frame went: the name is the box's
     StationRecord::Attempt m_attempt = -1;
+    QString m_nameBefore;       // the name the box in hand had before this attempt
     QString m_lastOkSerial;     // the box provisioned last here, while no other came
 };

@@ -592,13 +592,13 @@ private Q_SLOTS:
         const QString verdicts[] = {ok, ok, failed, ok, failed, failed, ok, stopped};
         for (int n = 1; n <= 8; ++n)
             QCOMPARE(shown(tile(page(), n), "LaneVerdictLabel"), verdicts[n - 1]);
-        // The refused box had its name bound before its settings went: the
-        // name is what is large, the serial beneath it.
-        // Which name each box gets depends on which lane reached its
-        // settings first; what holds is that the tile shows its own box's name.
-        QVERIFY2(lane(3).name.startsWith(QLatin1String("Lobby 0")), qPrintable(lane(3).name));
-        QCOMPARE(shown(tile(page(), 3), "LaneNameLabel"), lane(3).name);
-        QCOMPARE(child<QLabel>(*tile(page(), 3), "LaneSerialLabel")->toolTip(), QStringLiteral("VR520X2406000003"));
+        // The boxes that failed or stopped before their settings frame went
+        // (refused, the wrong reply, no reply) hold no name: the name taken
+        // for each went back, so its serial is what is large.
+        for (int n : {3, 5, 6, 8}) {
+            QCOMPARE(shown(tile(page(), n), "LaneNameLabel"), QStringLiteral("VR520X240600000%1").arg(n));
+            QCOMPARE(lane(n).line.name, QString());
+        }
         const StationCounts counts = page()->station()->counts();
         QCOMPARE(counts.done, 8);
         QCOMPARE(counts.ok, 4);
@@ -607,6 +607,18 @@ private Q_SLOTS:
         QCOMPARE(counts.failedAttempts, 3);
         QCOMPARE(child<QLabel>(*page(), "DoneCountLabel")->text(),
                  QCoreApplication::translate("ProvisionPage", "%1 done").arg(8));
+        // The next name the folded profile tells is none a tile shows: the
+        // lowest of those given back.
+        QStringList names;
+        for (int n = 1; n <= 8; ++n) {
+            if (!lane(n).name.isEmpty())
+                names << lane(n).name;
+        }
+        QCOMPARE(names.size(), 4);
+        const QString folded = child<QLabel>(*page(), "ProfileFoldedLabel")->toolTip();
+        const QString next = folded.mid(folded.lastIndexOf(QLatin1Char(' '), folded.size() - 4) + 1);
+        QVERIFY2(next.startsWith(QLatin1String("Lobby 0")) && !names.contains(next),
+                 qPrintable(folded + QStringLiteral(" / ") + names.join(QStringLiteral(", "))));
     }
 
     void oneBoxThroughThePage()
