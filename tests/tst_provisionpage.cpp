@@ -340,8 +340,11 @@ private Q_SLOTS:
         QCOMPARE(shown(failed, "LaneNameLabel"), QStringLiteral("SN08722AA1234567"));
         QVERIFY(child<QLabel>(*failed, "LaneSerialLabel")->isHidden());
         QCOMPARE(shown(failed, "LaneVerdictLabel"), QStringLiteral("FAILED"));
-        QCOMPARE(child<QLabel>(*failed, "LaneVerdictLabel")->font().pointSizeF(),
-                 child<QLabel>(*failed, "LaneNameLabel")->font().pointSizeF());
+        // A long serial is made smaller to fit; the verdict keeps its own
+        // large size, never smaller than the name's.
+        const double verdictSize = child<QLabel>(*failed, "LaneVerdictLabel")->font().pointSizeF();
+        QVERIFY(verdictSize >= child<QLabel>(*failed, "LaneNameLabel")->font().pointSizeF());
+        QCOMPARE(verdictSize, child<QLabel>(*tile(page(), 2), "LaneVerdictLabel")->font().pointSizeF());
         QVERIFY(child<QLabel>(*failed, "LaneStepLabel")->isHidden());
         QCOMPARE(shown(failed, "LaneResultLabel"),
                  QStringLiteral("Uploading the message failed. Check the USB-C connection and try again."));

@@ -209,30 +209,42 @@ void LaneTile::fitLargeText()
 {
     m_fitting = true;
     // A long serial or name is made smaller until it fits the tile's width;
-    // the verdict stays as large as the name.
+    // the verdict keeps its own size, never smaller than the name's.
     const QMargins margins = layout()->contentsMargins();
     // Within the widest border a tile draws, whether the labels are placed yet or not.
     const int room = width() - margins.left() - margins.right() - 2 * 3 - 4;
-    QFont font = Style::fontForRole(QStringLiteral("snid"));
-    font.setPointSizeF(font.pointSizeF() * m_scale);
-    QStringList words;
-    for (QLabel *label : {ui->LaneNameLabel, ui->LaneVerdictLabel})
-        words << label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const auto widest = [&words](const QFont &f) {
-        const QFontMetrics metrics(f);
-        int most = 0;
-        for (const QString &word : qAsConst(words))
-            most = qMax(most, qMax(metrics.horizontalAdvance(word), metrics.boundingRect(word).width()));
-        return most;
+    QFont large = Style::fontForRole(QStringLiteral("snid"));
+    large.setPointSizeF(large.pointSizeF() * m_scale);
+    const auto fitted = [&](const QLabel *label) {
+        const QStringList words = label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const auto widest = [&words](const QFont &f) {
+            const QFontMetrics metrics(f);
+            int most = 0;
+            for (const QString &word : words)
+                most = qMax(most, qMax(metrics.horizontalAdvance(word), metrics.boundingRect(word).width()));
+            return most;
+        };
+        QFont font = large;
+        // A label asks for a pixel or two beyond its text's advance on some Qt versions.
+        while (room > 0 && font.pointSizeF() > 8 && widest(font) + 6 > room)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        return font;
     };
-    // A label asks for a pixel or two beyond its text's advance on some Qt versions.
-    while (room > 0 && font.pointSizeF() > 8 && widest(font) + 6 > room)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    if (ui->LaneNameLabel->font() != font || ui->LaneVerdictLabel->font() != font) {
-        ui->LaneNameLabel->setFont(font);
-        ui->LaneVerdictLabel->setFont(font);
-        updateGeometry();
+    const QFont name = fitted(ui->LaneNameLabel);
+    QFont verdict = fitted(ui->LaneVerdictLabel);
+    if (verdict.pointSizeF() < name.pointSizeF())
+        verdict = name;
+    bool changed = false;
+    if (ui->LaneNameLabel->font() != name) {
+        ui->LaneNameLabel->setFont(name);
+        changed = true;
     }
+    if (ui->LaneVerdictLabel->font() != verdict) {
+        ui->LaneVerdictLabel->setFont(verdict);
+        changed = true;
+    }
+    if (changed)
+        updateGeometry();
     m_fitting = false;
 }
 
