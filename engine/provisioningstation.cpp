@@ -24,6 +24,7 @@ ProvisioningStation::ProvisioningStation(PortDiscovery discovery, TimeLimits lim
     m_lookAgain->setSingleShot(true);
     m_lookAgain->setInterval(100);
     connect(m_lookAgain, &QTimer::timeout, this, &ProvisioningStation::scan);
+    connect(&m_labels, &StationLabels::ended, this, &ProvisioningStation::labelEnded);
 }
 
 ProvisioningStation::~ProvisioningStation()
@@ -86,7 +87,7 @@ QList<StationLane> ProvisioningStation::lanes() const
 {
     QList<StationLane> all;
     for (const std::unique_ptr<LaneRunner> &lane : m_lanes)
-        all.append(withLabel(lane->view()));
+        all.append(m_labels.with(lane->view()));
     return all;
 }
 
@@ -229,7 +230,7 @@ void ProvisioningStation::updateState()
 
 void ProvisioningStation::changed(const LaneRunner &lane)
 {
-    Q_EMIT laneChanged(withLabel(lane.lane()));
+    Q_EMIT laneChanged(m_labels.with(lane.lane()));
     updateState();
 }
 
@@ -258,7 +259,8 @@ bool ProvisioningStation::start(const StationProfile &profile, QString *problem,
         }
         m_converted[kind] = output;
     }
-    const QString labels = checkLabels(profile);
+    m_endAfterLabels = false;
+    const QString labels = m_labels.beginRun(profile);
     if (!labels.isEmpty()) {
         *problem = labels;
         return false;
@@ -500,7 +502,7 @@ void ProvisioningStation::boxEnded(LaneRunner &lane, const QString &message)
 {
     const bool written = keep(lane);
     if (lane.lane().line.ok)
-        startLabel(lane.lane());
+        m_labels.start(lane.lane(), isRunning());
     changed(lane);
     Q_EMIT boxFinished(lane.lane().lane, lane.lane().line, message);
     Q_EMIT countsChanged();
@@ -518,72 +520,8 @@ void ProvisioningStation::boxEnded(LaneRunner &lane, const QString &message)
     // The lane waits for its box to go (an unplugged one is gone at the next look).
 }
 
-QString ProvisioningStation::checkLabels(const StationProfile &profile)
+void ProvisioningStation::labelEnded(int lane, const QString &serial, const LabelOutcome &outcome, bool ofTheRun)
 {
-    m_labels.clear();
-    m_labelsMaking = 0;
-    m_endAfterLabels = false;
-    ++m_labelRun;
-    if (!profile.label.enabled())
-        return QString();
-    if (!m_labelPrinter)
-        return tr("label: labels can't be made here");
-    const LabelOutcome outcome = m_labelPrinter->check(profile.label);
-    if (outcome.ok())
-        return QString();
-    qWarning().noquote() << "station: labels can't be made:" << outcome.reason;
-    switch (outcome.failure) {
-    case LabelOutcome::Failure::UnknownPrinter:
-    case LabelOutcome::Failure::PrinterRefused:
-        return QStringLiteral("label.printer: %1").arg(outcome.reason);
-    case LabelOutcome::Failure::DiskFull:
-    case LabelOutcome::Failure::NotWritten:
-        return QStringLiteral("label.labels: %1").arg(outcome.reason);
-    case LabelOutcome::Failure::None:
-    case LabelOutcome::Failure::ProgramMissing:
-    case LabelOutcome::Failure::ProgramFailed:
-        break;
-    }
-    return QStringLiteral("label: %1").arg(outcome.reason);
-}
-
-void ProvisioningStation::startLabel(const StationLane &view)
-{
-    if (!m_profile.label.enabled() || !m_labelPrinter)
-        return;
-    // The software the box runs now: the profile's once it was updated.
-    const ProvisionReport::Line &line = view.line;
-    const bool updated = line.steps.contains(LaneRunner::stepName(LaneRunner::Step::Software));
-    const QString software = updated && !m_profile.softwareVersion.isEmpty() ? m_profile.softwareVersion : line.software;
-    const LabelContent content{view.serial, view.name, software, QDate::currentDate()};
-    m_labels.insert(view.lane, {view.serial, StationLane::Label::Printing, QString(), QString()});
-    const bool ofTheRun = isRunning();
-    if (ofTheRun)
-        ++m_labelsMaking;
-    qInfo().noquote() << "station: lane" << view.lane << "label of" << view.serial << view.name;
-    const QPointer<ProvisioningStation> station(this);
-    const int lane = view.lane;
-    const int run = m_labelRun;
-    m_labelPrinter->print(m_profile.label, content,
-                          [station, lane, serial = view.serial, run, ofTheRun](const LabelOutcome &outcome) {
-                              if (station)
-                                  station->labelEnded(lane, serial, outcome, run, ofTheRun);
-                          });
-}
-
-void ProvisioningStation::labelEnded(int lane, const QString &serial, const LabelOutcome &outcome, int run,
-                                     bool ofTheRun)
-{
-    if (run != m_labelRun) {
-        qInfo().noquote() << "station: label of" << serial << "from an earlier run:" << LabelOutcome::causeName(outcome.failure);
-        return;
-    }
-    auto label = m_labels.find(lane);
-    if (label != m_labels.end() && label->serial == serial) {
-        label->state = outcome.ok() ? StationLane::Label::Ok : StationLane::Label::Failed;
-        label->reason = outcome.ok() ? QString() : outcome.reason;
-        label->cause = outcome.ok() ? QString() : LabelOutcome::causeName(outcome.failure);
-    }
     if (ofTheRun && m_record)
         m_record->noteLabel(serial, outcome);
     else if (outcome.ok())
@@ -591,48 +529,34 @@ void ProvisioningStation::labelEnded(int lane, const QString &serial, const Labe
     else
         qWarning().noquote() << "station: label of" << serial << "not made:" << outcome.reason;
     if (lane >= 1 && lane <= int(m_lanes.size()))
-        Q_EMIT laneChanged(withLabel(m_lanes[std::size_t(lane - 1)]->lane()));
+        Q_EMIT laneChanged(m_labels.with(m_lanes[std::size_t(lane - 1)]->lane()));
     Q_EMIT labelFinished(lane, serial, outcome);
-    if (!ofTheRun)
-        return;
-    --m_labelsMaking;
-    if (m_labelsMaking == 0 && m_endAfterLabels) {
+    if (ofTheRun && m_labels.making() == 0 && m_endAfterLabels) {
         m_endAfterLabels = false;
         end();
     }
 }
 
-StationLane ProvisioningStation::withLabel(StationLane view) const
-{
-    const auto label = m_labels.constFind(view.lane);
-    if (label != m_labels.constEnd() && view.shown() == State::Done && view.serial == label->serial) {
-        view.label = label->state;
-        view.labelReason = label->reason;
-        view.labelCause = label->cause;
-    }
-    return view;
-}
-
 bool ProvisioningStation::endAfterLabels()
 {
-    if (m_labelsMaking == 0)
+    if (m_labels.making() == 0)
         return false;
     if (!m_endAfterLabels)
-        qInfo() << "station: ending once its" << m_labelsMaking << "labels are made";
+        qInfo() << "station: ending once its" << m_labels.making() << "labels are made";
     m_endAfterLabels = true;
     return true;
 }
 
 bool ProvisioningStation::printLabel(int lane)
 {
-    if (lane < 1 || lane > int(m_lanes.size()) || !m_profile.label.enabled() || !m_labelPrinter)
+    if (lane < 1 || lane > int(m_lanes.size()) || !m_labels.enabled())
         return false;
     const LaneRunner &runner = *m_lanes[std::size_t(lane - 1)];
-    const StationLane view = withLabel(runner.lane());
+    const StationLane view = m_labels.with(runner.lane());
     if (view.shown() != State::Done || view.serial.isEmpty() || view.name.isEmpty()
         || view.label == StationLane::Label::Printing)
         return false;
-    startLabel(view);
-    Q_EMIT laneChanged(withLabel(runner.lane()));
+    m_labels.start(view, isRunning());
+    Q_EMIT laneChanged(m_labels.with(runner.lane()));
     return true;
 }

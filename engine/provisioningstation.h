@@ -3,6 +3,7 @@
 #include "config/atomicwrite.h"
 #include "config/languageandkind.h"
 #include "engine/labelprinter.h"
+#include "engine/stationlabels.h"
 #include "engine/lanerunner.h"
 #include "engine/outcomecause.h"
 #include "engine/portdiscovery.h"
@@ -153,7 +154,7 @@ public:
     // What makes the labels when the profile asks for them (its "label"
     // key): checked at start(), then one label as each box ends ok, in the
     // order the boxes end. The station does not own it; set before start().
-    void setLabelPrinter(LabelPrinter *printer) { m_labelPrinter = printer; }
+    void setLabelPrinter(LabelPrinter *printer) { m_labels.setPrinter(printer); }
     // Makes the label of the box that ended ok in `lane` again; false when
     // that lane holds none, its label is being made, or labels are off.
     bool printLabel(int lane);
@@ -215,14 +216,8 @@ private:
     void end();
     void setRetrying(bool retrying);
 
-    // Labels: the problem that refuses the start, or empty.
-    QString checkLabels(const StationProfile &profile);
-    // The label of the box in this view starts.
-    void startLabel(const StationLane &view);
-    // `run`: the run it was started in; `ofTheRun`: started while the station ran.
-    void labelEnded(int lane, const QString &serial, const LabelOutcome &outcome, int run, bool ofTheRun);
-    // The view with its box's label.
-    StationLane withLabel(StationLane view) const;
+    // A label ended: noted in the record when it is the run's, shown on its tile.
+    void labelEnded(int lane, const QString &serial, const LabelOutcome &outcome, bool ofTheRun);
     // Whether the station's end waits for labels still being made.
     bool endAfterLabels();
 
@@ -257,15 +252,6 @@ private:
     QString m_problem;
     QElapsedTimer m_runClock;
 
-    struct LaneLabel {
-        QString serial;
-        StationLane::Label state = StationLane::Label::None;
-        QString reason;
-        QString cause;
-    };
-    LabelPrinter *m_labelPrinter = nullptr;
-    QHash<int, LaneLabel> m_labels; // by lane: the label of the box that ended ok there
-    int m_labelsMaking = 0;          // of this run
-    int m_labelRun = 0;              // labels of an earlier run are not this run's
+    StationLabels m_labels;
     bool m_endAfterLabels = false;
 };
