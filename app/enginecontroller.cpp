@@ -1,17 +1,20 @@
 #include "app/enginecontroller.h"
 
 #include "engine/labelprinter.h"
+#include "engine/portevents.h"
 #include "engine/provisioningstation.h"
 #include "jobs/joblink.h"
 #include "ui/closequestion.h"
 
 #include <QDebug>
+#include <QTimer>
 
 EngineController::EngineController(const ToolSeams &seams, QObject *parent)
     : QObject(parent), m_session(new CallboxSession(PortDiscovery(seams.ports), seams.timeLimits, this)),
       m_station(new ProvisioningStation(PortDiscovery(seams.ports), seams.timeLimits, this))
 {
     connectSession();
+    m_portEvents = seams.portEvents;
     m_station->setEvents(seams.portEvents);
     m_station->setLabelPrinter(seams.labelPrinter ? seams.labelPrinter
                                                   : new ProcessLabelPrinter(ProcessLabelPrinter::defaultProgram(),
@@ -51,6 +54,15 @@ PresenceReaction *EngineController::watchPresence(PresenceReaction::Parts parts)
         if (running)
             m_presence->pause();
     });
+    // Where the system tells of a port removed, the watched box is looked
+    // for at once; the timer stays for a system that tells nothing.
+    if (m_portEvents) {
+        QTimer *timer = parts.checkTimer;
+        connect(m_portEvents, &PortEvents::portRemoved, m_presence, [this, timer] {
+            if (timer->isActive())
+                m_presence->check();
+        });
+    }
     return m_presence;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/callboxsession.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class ProvisioningStation;
@@ -73,5 +74,6 @@ private:
     CallboxSession *m_session = nullptr;
     ProvisioningStation *m_station = nullptr;
     PresenceReaction *m_presence = nullptr;
+    QPointer<PortEvents> m_portEvents; // the system's, or none
     bool m_stationRunning = false; // as last told by stationRunningChanged()
 };

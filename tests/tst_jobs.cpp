@@ -24,6 +24,7 @@
 #include "ui/updated.h"
 #include "ui/updating.h"
 #include "windowfixture.h"
+#include "engine/portevents.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -476,6 +477,42 @@ private Q_SLOTS:
         QCOMPARE(log.count(QtCriticalMsg, QStringLiteral("串口打开失败")), 1);
         QTRY_COMPARE(f().modals().count(), 1);
         QCOMPARE(f().modals().seen().first(), told.arg(m_sim->portName()));
+    }
+
+    // Where the system tells of a port removed, the window looks for the
+    // call box it shows at once instead of at its next presence check; a
+    // port of something else going changes nothing.
+    void removalEventSeenAtOnce_data()
+    {
+        QTest::addColumn<bool>("callBoxGoes");
+        QTest::newRow("the call box's port") << true;
+        QTest::newRow("another port") << false;
+    }
+    void removalEventSeenAtOnce()
+    {
+        QFETCH(bool, callBoxGoes);
+        PortEvents events;
+        f().portEvents = &events;
+        startWindow();
+        Q_EMIT f().home()->requestReadCfg();
+        QVERIFY(waitForJobEnd());
+        QCOMPARE(currentPage(), 1);
+        QTimer *check = f().timer("deviceCheckTimer");
+        QVERIFY(check->isActive());
+        check->start(60000); // the timer's next look comes far too late
+        const QString port = m_sim->portName();
+        if (callBoxGoes)
+            f().unplug();
+        Q_EMIT events.portRemoved(callBoxGoes ? port : QStringLiteral("/dev/ttyUSB7"));
+        if (callBoxGoes) {
+            QTRY_COMPARE_WITH_TIMEOUT(currentPage(), 0, 1000);
+            QVERIFY(!check->isActive());
+        } else {
+            QCoreApplication::processEvents();
+            QCOMPARE(currentPage(), 1);
+            QVERIFY(check->isActive());
+        }
+        f().closeWindow(); // before the events go
     }
 
     void unplugDuringUpdate_data()

@@ -66,6 +66,7 @@ void WindowFixture::open()
     ToolSeams seams = seamsOver(m_ports, limits);
     seams.dialogs = dialogs;
     seams.labelPrinter = labelPrinter;
+    seams.portEvents = portEvents;
     open(seams);
 }
 

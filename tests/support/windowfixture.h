@@ -47,6 +47,8 @@ public:
     FileDialogs *dialogs = nullptr;
     // What makes the station's labels (the label program when null); it must outlive the window.
     LabelPrinter *labelPrinter = nullptr;
+    // The system's port events as the window gets them (none when null); they must outlive the window.
+    PortEvents *portEvents = nullptr;
 
     // Starts the simulator, lists it as the call box and opens the window.
     bool start();
