@@ -14,7 +14,6 @@ QString StationLabels::beginRun(const StationProfile &profile)
     ++m_run;
     m_setup = profile.label;
     m_softwareVersion = profile.softwareVersion;
-    m_enabled = profile.label.enabled() && m_printer;
     if (!profile.label.enabled())
         return QString();
     if (!m_printer)
@@ -40,7 +39,7 @@ QString StationLabels::beginRun(const StationProfile &profile)
 
 void StationLabels::start(const StationLane &view, bool ofTheRun)
 {
-    if (!m_enabled)
+    if (!enabled())
         return;
     // The software the box runs now: the profile's once it was updated.
     const ProvisionReport::Line &line = view.line;

@@ -24,7 +24,7 @@ public:
     // The problem that refuses the start ("label.printer: …"), or empty.
     QString beginRun(const StationProfile &profile);
     // Whether boxes of this run get labels.
-    bool enabled() const { return m_enabled; }
+    bool enabled() const { return m_setup.enabled() && m_printer; }
     // The label of the box in `view` (ended ok) starts; `ofTheRun`: while
     // the station runs, so that its end waits for it and its record notes it.
     void start(const StationLane &view, bool ofTheRun);
@@ -50,7 +50,6 @@ private:
     LabelPrinter *m_printer = nullptr;
     LabelSetup m_setup;
     QString m_softwareVersion; // what an updated box runs
-    bool m_enabled = false;
     QHash<int, LaneLabel> m_labels; // by lane: the label of the box that ended ok there
     int m_making = 0;               // of this run
     int m_run = 0;                  // labels of an earlier run are not this run's
